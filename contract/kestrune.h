@@ -152,8 +152,13 @@ enum {
     KS_INFO_APP_COPYRIGHT = 0x1C,
     KS_INFO_APP_AUTHOR = 0x1D,
     KS_INFO_APP_DESCRIPTION = 0x1E,
-    KS_INFO_RAISE_LIBRARY_ERRORS = 0x2C /* word: 0 keeps library errors silent */
+    KS_INFO_RAISE_LIBRARY_ERRORS = 0x2C, /* word: 0 keeps library errors silent */
+    KS_INFO_SYSTEM_CHARSET = 0x2D        /* text: the system character set, KS_CHARSET_UTF8 or KS_CHARSET_ISO_8859_1 */
 };
+
+/* Names of the system character sets a host may answer for KS_INFO_SYSTEM_CHARSET. */
+#define KS_CHARSET_UTF8 "UTF-8"
+#define KS_CHARSET_ISO_8859_1 "ISO-8859-1"
 
 /*
  * Hook kinds. Kind 0 is a plugin's event pump, which the host runs from its

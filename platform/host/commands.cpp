@@ -124,6 +124,13 @@ int cmd_Clock(lua_State *L)
     return 1;
 }
 
+// SystemCharset() -> "UTF-8" or "ISO-8859-1", the character set of file names and of the GUI's texts.
+int cmd_SystemCharset(lua_State *L)
+{
+    lua_pushstring(L, charset_name());
+    return 1;
+}
+
 struct HostCommand {
     const char *name;
     lua_CFunction function;
@@ -143,6 +150,7 @@ const HostCommand kCommands[] = {
     {"ObjectsFreed", cmd_ObjectsFreed},
     {"DefineVirtualFileFromString", cmd_DefineVirtualFileFromString},
     {"Clock", cmd_Clock},
+    {"SystemCharset", cmd_SystemCharset},
     {nullptr, nullptr},
 };
 

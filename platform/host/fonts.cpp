@@ -57,13 +57,7 @@ struct AddedFont {
 
 std::vector<AddedFont> g_added;
 
-bool same_name(const char *a, const char *b)
-{
-    for (;; a++, b++) {
-        if (latin1_lower(static_cast<unsigned char>(*a)) != latin1_lower(static_cast<unsigned char>(*b))) return false;
-        if (!*a) return true;
-    }
-}
+bool same_name(const char *a, const char *b) { return compare_no_case(a, b) == 0; }
 
 bool fill(KsFontFile *result, const std::string &path, int64_t offset, int64_t length)
 {

@@ -17,10 +17,14 @@ inline lua_State *L_of(ScriptState *s) { return reinterpret_cast<lua_State *>(s)
 inline ScriptState *S_of(lua_State *L) { return reinterpret_cast<ScriptState *>(L); }
 
 // ---- options and identity
+// The system character set.
+enum class Charset { Utf8, Latin1, Unknown };
+
 struct Options {
     int versionMajor = 10;
     int versionMinor = 0;
     int utf8Mode = 1;
+    Charset charset = Charset::Utf8;
     std::string pluginDir;
 };
 Options &options();
@@ -44,17 +48,26 @@ int last_error_code();
 // Turns a command's return value into its result count, raising the error it names.
 int finish_command(lua_State *L, int result);
 
-// ---- system.cpp: information, hooks, object types, text conversion, capabilities
+// ---- charset.cpp: the system character set, text conversion and case mapping
+Charset parse_charset(const char *name); // "utf-8" or "iso-8859-1", any case; Unknown otherwise
+const char *charset_name();              // KS_CHARSET_UTF8 or KS_CHARSET_ISO_8859_1
+// One UTF-8 sequence at p: its length (0 when it is not valid UTF-8 or p is at the end) and code point.
+size_t decode_utf8(const unsigned char *p, uint32_t *code);
+std::string encode_utf8(uint32_t code);
+int system_lower(int c); // a byte (ISO-8859-1) or a code point (UTF-8)
+int system_upper(int c);
+int compare_no_case(const char *a, const char *b);
+void lower_case(char *buffer);
+char *convert_text(const char *text, int from, int to);
+void free_text(char *text);
+
+// ---- system.cpp: information, hooks, object types, capabilities, runtime services
 void set_app_info(const char *key, const char *value);
 bool is_app_info_key(const char *key);
 void set_info_word(int key, uintptr_t value);
-int latin1_lower(int c);
-int latin1_upper(int c);
 void set_utf8_mode(int mode);
 int query_object_type(lua_State *L, int type, const ScriptId &id, int attribute);
 size_t object_freed_count();
-char *convert_text(const char *text, int from, int to);
-void free_text(char *text);
 int run_hooks(int kind, intptr_t value); // calls every hook of that kind; returns how many
 
 // ---- events.cpp, plugin_list.cpp, screens.cpp: event classes, the plugin list, palette screens

@@ -1,5 +1,5 @@
 // kestrune: the stand-in host. Runs a Lua script with plugins available.
-//   kestrune [--host-version MAJOR.MINOR] [--plugins DIR] [--utf8 0|1] SCRIPT [ARGS...]
+//   kestrune [--host-version MAJOR.MINOR] [--plugins DIR] [--utf8 0|1] [--charset utf-8|iso-8859-1] SCRIPT [ARGS...]
 #include "host.h"
 
 extern "C" {
@@ -9,6 +9,7 @@ extern "C" {
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -37,7 +38,7 @@ std::string program_dir()
 
 int usage()
 {
-    std::fprintf(stderr, "usage: kestrune [--host-version MAJOR.MINOR] [--plugins DIR] [--utf8 0|1] SCRIPT [ARGS...]\n");
+    std::fprintf(stderr, "usage: kestrune [--host-version MAJOR.MINOR] [--plugins DIR] [--utf8 0|1] [--charset utf-8|iso-8859-1] SCRIPT [ARGS...]\n");
     return 2;
 }
 
@@ -55,6 +56,11 @@ int main(int argc, char **argv)
 {
     host::Options &o = host::options();
     o.pluginDir = program_dir();
+    // The system character set: the option, else KESTRUNE_CHARSET, else UTF-8.
+    if (const char *env = std::getenv("KESTRUNE_CHARSET"); env && *env) {
+        o.charset = host::parse_charset(env);
+        if (o.charset == host::Charset::Unknown) return usage();
+    }
     int i = 1;
     for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; i++) {
         if (std::strcmp(argv[i], "--host-version") == 0 && i + 1 < argc) {
@@ -63,6 +69,9 @@ int main(int argc, char **argv)
             o.pluginDir = argv[++i];
         } else if (std::strcmp(argv[i], "--utf8") == 0 && i + 1 < argc) {
             o.utf8Mode = std::atoi(argv[++i]) ? 1 : 0;
+        } else if (std::strcmp(argv[i], "--charset") == 0 && i + 1 < argc) {
+            o.charset = host::parse_charset(argv[++i]);
+            if (o.charset == host::Charset::Unknown) return usage();
         } else {
             return usage();
         }

@@ -1,5 +1,5 @@
 // System services: information queries, hooks, object types, capabilities and
-// text conversion between UTF-8 and the system character set (ISO-8859-1).
+// the runtime services.
 #include "host.h"
 
 extern "C" {
@@ -54,6 +54,9 @@ int queryInfo(const KsTagItem *list)
             auto it = g_appInfo.find(key);
             *reinterpret_cast<const char **>(t->data) = it == g_appInfo.end() ? "" : it->second.c_str();
             answered++;
+        } else if (key == KS_INFO_SYSTEM_CHARSET) {
+            *reinterpret_cast<const char **>(t->data) = charset_name();
+            answered++;
         } else if (auto it = g_infoWords.find(key); it != g_infoWords.end()) {
             *reinterpret_cast<uint32_t *>(t->data) = uint32_t(it->second);
             answered++;
@@ -93,36 +96,13 @@ int format(char *buffer, size_t size, const char *fmt, ...)
     return n;
 }
 int compare(const char *a, const char *b) { return std::strcmp(a, b); }
-int compareNoCase(const char *a, const char *b)
-{
-    for (;; a++, b++) {
-        int ca = latin1_lower(static_cast<unsigned char>(*a)), cb = latin1_lower(static_cast<unsigned char>(*b));
-        if (ca != cb || !ca) return ca - cb;
-    }
-}
-void lowerCase(char *buffer)
-{
-    for (; buffer && *buffer; buffer++) *buffer = char(latin1_lower(static_cast<unsigned char>(*buffer)));
-}
-int toUpper(int c) { return latin1_upper(c); }
-int toLower(int c) { return latin1_lower(c); }
+int compareNoCase(const char *a, const char *b) { return compare_no_case(a, b); }
+void lowerCase(char *buffer) { lower_case(buffer); }
+int toUpper(int c) { return system_upper(c); }
+int toLower(int c) { return system_lower(c); }
 void *runtimeAlloc(size_t size) { return alloc_mem(size, 0, "runtime"); }
 
 } // namespace
-
-// Case mapping of the system character set (ISO-8859-1): ASCII letters and
-// the Latin-1 letters 0xC0..0xDE / 0xE0..0xFE, except the multiplication and
-// division signs.
-int latin1_lower(int c)
-{
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
-    return c;
-}
-int latin1_upper(int c)
-{
-    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
-    return c;
-}
 
 void set_app_info(const char *key, const char *value)
 {
@@ -161,45 +141,6 @@ int query_object_type(lua_State *L, int type, const ScriptId &id, int attribute)
 }
 
 size_t object_freed_count() { return g_objectsFreed; }
-
-char *convert_text(const char *text, int from, int to)
-{
-    if (!text) return nullptr;
-    std::string out;
-    const auto *p = reinterpret_cast<const unsigned char *>(text);
-    if (from == to) {
-        out = text;
-    } else if (from == KS_ENCODING_UTF8 && to == KS_ENCODING_SYSTEM) {
-        while (*p) {
-            if (*p < 0x80) {
-                out += char(*p++);
-            } else if ((p[0] & 0xE0) == 0xC0 && (p[1] & 0xC0) == 0x80) {
-                unsigned c = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-                if (c < 0x80 || c > 0xFF) return nullptr; // overlong, or not representable
-                out += char(c);
-                p += 2;
-            } else {
-                return nullptr; // invalid UTF-8 or a character beyond ISO-8859-1
-            }
-        }
-    } else if (from == KS_ENCODING_SYSTEM && to == KS_ENCODING_UTF8) {
-        for (; *p; p++) {
-            if (*p < 0x80) {
-                out += char(*p);
-            } else {
-                out += char(0xC0 | (*p >> 6));
-                out += char(0x80 | (*p & 0x3F));
-            }
-        }
-    } else {
-        return nullptr;
-    }
-    char *copy = static_cast<char *>(alloc_mem(out.size() + 1, 0, "convtext"));
-    if (copy) std::memcpy(copy, out.c_str(), out.size() + 1);
-    return copy;
-}
-
-void free_text(char *text) { free_mem(text); }
 
 const KsRuntimeServices runtime_services = {
     format, compare, compareNoCase, lowerCase, toUpper, toLower, runtimeAlloc, free_mem,

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <initializer_list>
 #include <unistd.h>
 #include <vector>
@@ -281,6 +282,17 @@ uint64_t unitBytes(int64_t units) { return units > 0 ? static_cast<uint64_t>(uni
 
 void Configure(const char *pluginPath) { client::setServerProgram(client::serverPathFor(pluginPath)); }
 
+namespace {
+const char *g_charset = protocol::kCharsetUtf8;
+} // namespace
+
+int SetSystemCharset(const char *charset) {
+    if (!protocol::knownCharset(charset))
+        return -1;
+    g_charset = charset == std::string_view(protocol::kCharsetUtf8) ? protocol::kCharsetUtf8 : protocol::kCharsetLatin1;
+    return 0;
+}
+
 void Close() {
     client::disconnect();
     client::unmapAllPixels();
@@ -288,15 +300,15 @@ void Close() {
 
 Handle FPDF_LoadDocument(const char *path, const char *password) {
     // The server runs in its own directory, so the name goes as a full path when the file
-    // can be found; it stays in the system character set on the wire.
+    // can be found; it stays in the system character set on the wire, which names it.
     char absolute[PATH_MAX];
     char native[PATH_MAX];
     char resolved[PATH_MAX];
     const char *name = path;
-    if (path && protocol::systemToUtf8(path, native, sizeof native) == 0 && realpath(native, resolved) &&
-        protocol::utf8ToSystem(resolved, absolute, 1024) == 0)
+    if (path && protocol::toUtf8(g_charset, path, native, sizeof native) == 0 && realpath(native, resolved) &&
+        protocol::fromUtf8(g_charset, resolved, absolute, 1024) == 0)
         name = absolute;
-    return callWord(Op::FPDF_LoadDocument, {pointer(name), pointer(password)});
+    return callWord(Op::FPDF_LoadDocument, {pointer(name), pointer(password), pointer(g_charset)});
 }
 
 void FPDF_CloseDocument(Handle document) { callWord(Op::FPDF_CloseDocument, {word(document)}); }

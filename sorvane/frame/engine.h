@@ -18,6 +18,10 @@ using Handle = uintptr_t;
 // beside it.
 void Configure(const char *pluginPath);
 
+// The character set of the file names handed to FPDF_LoadDocument: "UTF-8" (the default)
+// or "ISO-8859-1", as the host reports its system character set. -1 for another name.
+int SetSystemCharset(const char *charset);
+
 // Called by ClosePlugin: drops the connection and the bitmap mappings. The server keeps
 // running for its other clients.
 void Close();

@@ -41,6 +41,16 @@ bool libraries_usable()
 
 void utf8_hook(int, intptr_t value, void *) { sv.utf8 = value ? 1 : 0; }
 
+// File names reach the engine in the host's system character set. A host that does not
+// name its set has the 8-bit ISO-8859-1.
+void tell_engine_the_charset()
+{
+    const char *charset = nullptr;
+    KsTagItem query[2] = {{KS_INFO_SYSTEM_CHARSET, reinterpret_cast<uintptr_t>(&charset)}, {0, 0}};
+    if (sv_system().queryInfo(query) != 1 || engine::SetSystemCharset(charset) != 0)
+        engine::SetSystemCharset(KS_CHARSET_ISO_8859_1);
+}
+
 } // namespace
 
 int InitPlugin(PluginInfo *info, const HostApi *api, const char *path)
@@ -75,6 +85,7 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *path)
     sv_register_errors();
     sv_system().configureCapability(info, KS_CAP_ANIM, 1, nullptr);
     sv_system().registerHook(KS_HOOK_UTF8_MODE, utf8_hook, nullptr);
+    tell_engine_the_charset();
     return 1;
 }
 

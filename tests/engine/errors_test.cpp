@@ -70,10 +70,12 @@ TEST_F(Errors, KeepsTheLastErrorPerConnection) {
     EXPECT_EQ(FPDF_GetLastError(), kSuccess);
 }
 
-// Names arrive in ISO-8859-1 and are opened under their UTF-8 spelling, never under
-// their raw bytes (which would be another file); a relative name is resolved against the
-// caller's directory, not the server's.
+// Names arrive in the caller's system character set and are opened under their UTF-8
+// spelling, never under their raw bytes (which would be another file); a relative name is
+// resolved against the caller's directory, not the server's.
 TEST_F(Errors, OpensNamesGivenInTheSystemCharacterSet) {
+    std::filesystem::create_directory(scratch + "/\xE6\x97\xA5\xE6\x9C\xAC");          // "日本"
+    std::filesystem::copy_file(twoPages, scratch + "/\xE6\x97\xA5\xE6\x9C\xAC/a.pdf");
     std::filesystem::copy_file(twoPages, scratch + "/caf\xC3\xA9.pdf"); // "café.pdf" in UTF-8
     std::filesystem::copy_file(twoPages, scratch + "/na\xEFve.pdf");     // raw ISO-8859-1 bytes
     {
@@ -82,17 +84,35 @@ TEST_F(Errors, OpensNamesGivenInTheSystemCharacterSet) {
         fputs("not a PDF", decoy);
         fclose(decoy);
     }
-    Handle doc = 0;
-    EXPECT_EQ(openError(scratch + "/caf\xE9.pdf", nullptr, &doc), kSuccess);
-    EXPECT_EQ(FPDF_GetPageCount(doc), 2);
-    EXPECT_EQ(openError(scratch + "/na\xEFve.pdf", nullptr, &doc), kFile);
-    EXPECT_EQ(doc, 0u);
+    struct Case {
+        const char *charset, *name;
+        unsigned error;
+    } const cases[] = {
+        {"ISO-8859-1", "/caf\xE9.pdf", kSuccess},                    // café.pdf, not the decoy
+        {"ISO-8859-1", "/na\xEFve.pdf", kFile},                      // names naïve.pdf in UTF-8
+        {"UTF-8", "/caf\xC3\xA9.pdf", kSuccess},
+        {"UTF-8", "/caf\xE9.pdf", kFile},                            // not UTF-8: never the decoy
+        {"UTF-8", "/\xE6\x97\xA5\xE6\x9C\xAC/a.pdf", kSuccess},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.charset) + c.name);
+        ASSERT_EQ(SetSystemCharset(c.charset), 0);
+        Handle doc = 0;
+        EXPECT_EQ(openError(scratch + c.name, nullptr, &doc), c.error);
+        EXPECT_EQ(doc != 0, c.error == kSuccess);
+        if (doc) {
+            EXPECT_EQ(FPDF_GetPageCount(doc), 2);
+        }
+    }
+    EXPECT_EQ(SetSystemCharset("KOI8-R"), -1);
 
+    ASSERT_EQ(SetSystemCharset("ISO-8859-1"), 0);
     std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(scratch);
     Handle relative = FPDF_LoadDocument("caf\xE9.pdf", nullptr);
     std::filesystem::current_path(before);
     EXPECT_EQ(FPDF_GetPageCount(relative), 2);
+    SetSystemCharset("UTF-8");
 }
 
 } // namespace

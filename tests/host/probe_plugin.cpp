@@ -113,11 +113,37 @@ int cmd_Info(ScriptState *s)
     int key = int(S().checkInteger(s, 1));
     const char *text = nullptr;
     uint32_t word = 1;
-    KsTagItem list[2] = {{uintptr_t(key), key >= 0x1A && key <= 0x1E ? uintptr_t(&text) : uintptr_t(&word)}, {0, 0}};
+    KsTagItem list[2] = {{uintptr_t(key), (key >= 0x1A && key <= 0x1E) || key == KS_INFO_SYSTEM_CHARSET ? uintptr_t(&text) : uintptr_t(&word)}, {0, 0}};
     int answered = g_api->system->queryInfo(list);
     if (text) S().pushString(s, text); else S().pushInteger(s, word);
     S().pushInteger(s, answered);
     return 2;
+}
+
+// Lower(text) -> the text lowered in place by the runtime service; Same(a, b) -> whether they
+// compare equal ignoring case; Upper(code) -> the upper case of one character code.
+int cmd_Lower(ScriptState *s)
+{
+    size_t n;
+    const char *text = S().checkString(s, 1, &n);
+    std::string copy(text, n);
+    g_api->runtime->lowerCase(copy.data());
+    S().pushString(s, copy.c_str());
+    return 1;
+}
+
+int cmd_Same(ScriptState *s)
+{
+    size_t n;
+    std::string a = S().checkString(s, 1, &n);
+    S().pushInteger(s, g_api->runtime->compareNoCase(a.c_str(), S().checkString(s, 2, &n)) == 0);
+    return 1;
+}
+
+int cmd_Upper(ScriptState *s)
+{
+    S().pushInteger(s, g_api->runtime->toUpper(int(S().checkInteger(s, 1))));
+    return 1;
 }
 
 // ReadFile(name) -> contents through the host's file services, with a special-file flag.
@@ -193,7 +219,7 @@ int cmd_FileRoundTrip(ScriptState *s)
 const CommandEntry kCommands[] = {
     {"Leak", cmd_Leak}, {"AllocFree", cmd_AllocFree}, {"Fail", cmd_Fail}, {"ErrorIds", cmd_ErrorIds},
     {"Utf8", cmd_Utf8}, {"Type", cmd_Type}, {"Options", cmd_Options}, {"Convert", cmd_Convert},
-    {"Info", cmd_Info}, {"ReadFile", cmd_ReadFile}, {"FileRoundTrip", cmd_FileRoundTrip}, {nullptr, nullptr},
+    {"Info", cmd_Info}, {"Lower", cmd_Lower}, {"Same", cmd_Same}, {"Upper", cmd_Upper}, {"ReadFile", cmd_ReadFile}, {"FileRoundTrip", cmd_FileRoundTrip}, {nullptr, nullptr},
 };
 
 const HelpString kHelp[] = {
@@ -206,6 +232,9 @@ const HelpString kHelp[] = {
     {"s$=probe.Options() -- options seen by RequirePlugin", 0},
     {"s$=probe.Convert(s$,from,to) -- convert text", 0},
     {"v,n=probe.Info(key) -- information query", 0},
+    {"s$=probe.Lower(s$) -- lower case in place", 0},
+    {"same=probe.Same(a$,b$) -- compare ignoring case", 0},
+    {"code=probe.Upper(code) -- upper case of a character", 0},
     {"data$,special,left=probe.ReadFile(f$) -- read through the file resolver", 0},
     {"...=probe.FileRoundTrip() -- file services round trip", 0},
 };

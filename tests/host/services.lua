@@ -47,18 +47,46 @@ T.eq(GetAttribute(probe.Type(), 2, 1), 20, "attribute of object 2")
 T.fails("Unknown attribute! (error 1080)", GetAttribute, probe.Type(), 2, 5)
 T.fails("Object  has no number 0", GetAttribute, probe.Type(), 9, 1)
 
--- Text conversion between UTF-8 and ISO-8859-1 in both directions.
-local cases = {
-  {"plain", 1, 2, "plain"},
-  {"caf\xC3\xA9", 1, 2, "caf\xE9"},
-  {"caf\xE9", 2, 1, "caf\xC3\xA9"},
-  {"\xE2\x82\xAC", 1, 2, nil},   -- the euro sign has no ISO-8859-1 code
-  {"bad\xC3", 1, 2, nil},        -- truncated sequence
-  {"\xC0\x80", 1, 2, nil},       -- overlong form
+-- The system character set: UTF-8 by default, ISO-8859-1 when the host runs with --charset iso-8859-1.
+-- Conversion, case mapping and the information query follow it; each row has a column per set.
+local charset = SystemCharset()
+local latin1 = charset == "ISO-8859-1"
+local function expected(row, utf8Column) -- the column of this run's character set
+  if latin1 then return row[utf8Column + 1] end
+  return row[utf8Column]
+end
+T.eq(probe.Info(0x2D), charset, "the information query names the system character set")
+local cases = { -- text, from, to, result with UTF-8, result with ISO-8859-1
+  {"plain", 1, 2, "plain", "plain"},
+  {"caf\xC3\xA9", 1, 2, "caf\xC3\xA9", "caf\xE9"},
+  {"caf\xE9", 2, 1, nil, "caf\xC3\xA9"},                     -- a lone 0xE9 is not UTF-8
+  {"caf\xC3\xA9", 2, 1, "caf\xC3\xA9", "caf\xC3\x83\xC2\xA9"},
+  {"\xE2\x82\xAC", 1, 2, "\xE2\x82\xAC", nil},               -- the euro sign has no ISO-8859-1 code
+  {"\xF0\x9F\x98\x80 \xE6\x97\xA5", 1, 2, "\xF0\x9F\x98\x80 \xE6\x97\xA5", nil},
+  {"bad\xC3", 1, 2, nil, nil},                              -- truncated sequence
+  {"\xC0\x80", 1, 2, nil, nil},                              -- overlong form
+  {"\xED\xA0\x80", 1, 2, nil, nil},                          -- a UTF-16 surrogate
+  {"\xF4\x90\x80\x80", 1, 2, nil, nil},                      -- beyond Unicode
 }
 for _, c in ipairs(cases) do
-  T.eq(probe.Convert(c[1], c[2], c[3]), c[4], "conversion of " .. c[1])
+  T.eq(probe.Convert(c[1], c[2], c[3]), expected(c, 4), charset .. " conversion of " .. c[1])
 end
+
+-- Case mapping: bytes in ISO-8859-1, whole characters in UTF-8 (never a byte of a sequence).
+local casing = { -- text, lowered with UTF-8, lowered with ISO-8859-1
+  {"ABC xyz", "abc xyz", "abc xyz"},
+  {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9", "\xE3\x89t\xE3\x89"},      -- ÉTÉ; Latin-1 lowers the bytes
+  {"\xCE\xA9\xCE\x9C\xD0\x96", "\xCF\x89\xCE\xBC\xD0\xB6", "\xEE\xA9\xEE\x9C\xF0\x96"},
+  {"\xC8\xBA", "\xC8\xBA", "\xE8\xBA"},                   -- a lower case of another length stays in UTF-8
+}
+for _, c in ipairs(casing) do
+  T.eq(probe.Lower(c[1]), expected(c, 2), charset .. " lower case of " .. c[1])
+end
+T.eq(probe.Same("\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89"), latin1 and 0 or 1, "compare ignoring case: whole characters in UTF-8 only")
+T.eq(probe.Same("CAF\xC9", "caf\xE9"), 1, "compare ignoring case of single bytes")
+T.eq(probe.Same("a", "ab"), 0, "a prefix is not equal")
+T.eq(probe.Upper(0x3C9), latin1 and 0x3C9 or 0x3A9, "upper case of omega")
+T.eq(probe.Upper(0xE9), 0xC9, "upper case of e acute")
 
 -- Information queries: application information and words.
 SetAppInfo{title = "Demo", author = "Me"}

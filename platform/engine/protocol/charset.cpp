@@ -34,12 +34,26 @@ int convert(const char *from, const char *to, const char *in, char *out, size_t 
 
 } // namespace
 
-int systemToUtf8(const char *in, char *out, size_t outSize) {
-    return convert(kSystemCharset, "UTF-8", in, out, outSize);
+bool knownCharset(const char *charset) {
+    return charset && (std::strcmp(charset, kCharsetUtf8) == 0 || std::strcmp(charset, kCharsetLatin1) == 0);
 }
 
-int utf8ToSystem(const char *in, char *out, size_t outSize) {
-    return convert("UTF-8", kSystemCharset, in, out, outSize);
+int toUtf8(const char *charset, const char *in, char *out, size_t outSize) {
+    if (!knownCharset(charset)) {
+        if (outSize)
+            out[0] = '\0';
+        return EINVAL;
+    }
+    return convert(charset, kCharsetUtf8, in, out, outSize);
+}
+
+int fromUtf8(const char *charset, const char *in, char *out, size_t outSize) {
+    if (!knownCharset(charset)) {
+        if (outSize)
+            out[0] = '\0';
+        return EINVAL;
+    }
+    return convert(kCharsetUtf8, charset, in, out, outSize);
 }
 
 } // namespace engine::protocol

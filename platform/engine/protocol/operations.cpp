@@ -53,7 +53,7 @@ constexpr Row row(Op op, const char *name, Result result, Kind kind, std::initia
 #define ROW(op, result, kind, ...) row(Op::op, #op, Result::result, Kind::kind, {__VA_ARGS__})
 
 constexpr Row kRows[] = {
-    ROW(FPDF_LoadDocument, Word, Document, kText, kText),
+    ROW(FPDF_LoadDocument, Word, Document, kText, kText, kText),
     ROW(FPDF_CloseDocument, None, None, kDocument),
     ROW(FPDF_GetPageCount, Word, None, kDocument),
     ROW(FPDF_LoadPage, Word, Page, kDocument, kInt),

@@ -44,7 +44,7 @@ struct Call {
     size_t bufferBytes = 0; // bytes of `buffer` that go back into the caller's buffer
     int passFd = -1;        // a descriptor to attach to the reply (shared bitmap pixels)
 
-    std::vector<char> text[2];
+    std::vector<char> text[3];
     std::vector<unsigned short> wide;
     std::vector<uint8_t> buffer;
 

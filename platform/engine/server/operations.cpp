@@ -28,10 +28,11 @@ template <typename T> T *out(Argument &a, T &field) { return a.present ? &field 
 bool loadDocument(Call &c) {
     Session &s = *c.session;
     c.result = 0;
-    // Names arrive in the system character set; the file system wants UTF-8. A name that
-    // cannot be converted must not be passed on as it is: it could name another file.
+    // Names arrive in the caller's system character set, named by the third argument; the
+    // file system wants UTF-8. A name that cannot be converted must not be passed on as it
+    // is: it could name another file.
     char name[PATH_MAX];
-    if (!c.args[0].text || protocol::systemToUtf8(c.args[0].text, name, sizeof name) != 0 || !name[0]) {
+    if (!c.args[0].text || protocol::toUtf8(c.args[2].text, c.args[0].text, name, sizeof name) != 0 || !name[0]) {
         s.lastError = FPDF_ERR_FILE;
         return true;
     }
