@@ -2,6 +2,7 @@
 #include "text_encoding.h"
 
 #include "../frame/plugin.h"
+#include "toolkit/charset.h"
 
 #include <cstring>
 
@@ -25,6 +26,13 @@ char *adopt(char *converted)
     return copy;
 }
 
+// A valid UTF-8 copy: broken bytes become U+FFFD.
+char *valid_utf8(const char *text)
+{
+    const std::string valid = tk::toUtf8(text);
+    return copy_of(valid.c_str(), valid.size());
+}
+
 } // namespace
 
 bool fl_has_high_bytes(const char *text)
@@ -41,6 +49,13 @@ char *fl_utf8_to_system(const char *text, size_t length)
     if (char *converted = adopt(fl_system().convertText(bounded, KS_ENCODING_UTF8, KS_ENCODING_SYSTEM))) {
         fl_system().freeMem(bounded);
         return converted;
+    }
+    // The converter refuses a text that is not valid UTF-8. When the system set is UTF-8
+    // too, its valid characters stay and each broken byte becomes U+FFFD.
+    if (fl.systemUtf8) {
+        char *valid = valid_utf8(bounded);
+        fl_system().freeMem(bounded);
+        return valid;
     }
     // Fallback: a byte of 128 or more leads a two-byte sequence taken as one character.
     size_t out = 0;
@@ -60,5 +75,9 @@ char *fl_utf8_to_system(const char *text, size_t length)
 char *fl_system_to_utf8(const char *text)
 {
     if (!fl_has_high_bytes(text)) return copy_of(text, std::strlen(text));
-    return adopt(fl_system().convertText(text, KS_ENCODING_SYSTEM, KS_ENCODING_UTF8));
+    if (char *converted = adopt(fl_system().convertText(text, KS_ENCODING_SYSTEM, KS_ENCODING_UTF8)))
+        return converted;
+    // A UTF-8 system text with broken bytes (a script without UTF-8 mode may set any bytes)
+    // still reaches the script, as valid UTF-8.
+    return fl.systemUtf8 ? valid_utf8(text) : nullptr;
 }

@@ -8,8 +8,11 @@
 bool fl_has_high_bytes(const char *text);
 
 // A new text in the system character set (host memory, freed with the
-// host's freeMem), or null when out of memory. Uses the host's converter and
-// falls back to decoding two-byte sequences itself; never reads past `length`.
+// host's freeMem), or null when out of memory. Uses the host's converter; when
+// that refuses the text, falls back to decoding two-byte sequences itself
+// (ISO-8859-1) or to keeping the valid characters with U+FFFD for each broken
+// byte (UTF-8). Never reads past `length`.
 char *fl_utf8_to_system(const char *text, size_t length);
-// A new text in UTF-8 (host memory), or null when out of memory.
+// A new text in UTF-8 (host memory), or null when out of memory or, in
+// ISO-8859-1, when the host cannot convert it.
 char *fl_system_to_utf8(const char *text);

@@ -67,6 +67,7 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
     fl.version4 = version > 20 || (version == 20 && revision > 5500);
 
     fl_register_errors();
+    fl_use_system_charset();
 
     fl.eventType = fl_system().registerEventType ? fl_system().registerEventType("Ferrolin", fl_event_converter)
                                                  : nullptr;

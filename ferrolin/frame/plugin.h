@@ -97,6 +97,7 @@ struct FlPlugin {
     PluginInfo *info;          // the record the host passed to InitPlugin
     int librariesOpen;         // the widget layer and expat answered
     int utf8;                  // script strings are UTF-8
+    int systemUtf8;            // the system character set (the toolkit's) is UTF-8, not ISO-8859-1
     int version4;              // the toolkit is newer than 20.5500
     int errors[FL_ERR_COUNT];  // custom error ids
     KsEventType *eventType;    // the event class "Ferrolin"

@@ -1,5 +1,5 @@
 // What the frame asks of the widget layer: its version, the private classes,
-// and the depth of the active screen.
+// its character set and the depth of the active screen.
 #pragma once
 
 namespace tk { struct Class; }
@@ -14,6 +14,11 @@ bool fl_create_private_classes();
 void fl_delete_private_classes();
 // A private class by its number, 1 to 22; null while the classes do not exist.
 tk::Class *fl_private_class(int number);
+
+// Asks the host for its system character set, in which the widget layer then
+// takes and returns every text: UTF-8, or ISO-8859-1 for a host that does not
+// say. Sets fl.systemUtf8.
+void fl_use_system_charset();
 
 // The number of bit planes of the screen that is active now.
 int fl_screen_depth();

@@ -47,7 +47,7 @@ void tell_engine_the_charset()
 {
     const char *charset = nullptr;
     KsTagItem query[2] = {{KS_INFO_SYSTEM_CHARSET, reinterpret_cast<uintptr_t>(&charset)}, {0, 0}};
-    if (sv_system().queryInfo(query) != 1 || engine::SetSystemCharset(charset) != 0)
+    if (!sv_system().queryInfo || sv_system().queryInfo(query) != 1 || engine::SetSystemCharset(charset) != 0)
         engine::SetSystemCharset(KS_CHARSET_ISO_8859_1);
 }
 

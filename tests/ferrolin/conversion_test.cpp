@@ -258,18 +258,38 @@ TEST(ScriptNumbers, Colors)
     EXPECT_EQ(fl_collect_color(components), 0x12AB00u);
 }
 
+// Script texts into the system character set and back, in both sets. What the host refuses
+// is decoded by the fallback of the set, within the given length.
 TEST_F(Conversion, TextEncoding)
 {
-    char *latin = fl_utf8_to_system("Gr\xC3\xBC\xC3\x9F" "e", 7);
-    EXPECT_STREQ(latin, "Gr\xFC\xDF" "e");
-    char *back = fl_system_to_utf8(latin);
-    EXPECT_STREQ(back, "Gr\xC3\xBC\xC3\x9F" "e");
-    host.system.freeMem(latin);
-    host.system.freeMem(back);
-    // What the host cannot convert is decoded by the fallback, within the given length.
-    char *fallback = fl_utf8_to_system("a\xE2\x82\xAC", 3);
-    EXPECT_STREQ(fallback, "a\x82");
-    host.system.freeMem(fallback);
+    struct Case {
+        const char *utf8;
+        size_t length;
+        const char *asUtf8, *asLatin1; // in the system set; back to UTF-8 when the set holds it
+    } const cases[] = {
+        {"plain", 5, "plain", "plain"},
+        {"Gr\xC3\xBC\xC3\x9F" "e", 7, "Gr\xC3\xBC\xC3\x9F" "e", "Gr\xFC\xDF" "e"},
+        {"\xCE\xA9\xE6\x97\xA5", 5, "\xCE\xA9\xE6\x97\xA5", "\xA9\x97"},           // beyond Latin-1
+        {"a\xE2\x82\xAC", 3, "a\xEF\xBF\xBD\xEF\xBF\xBD", "a\x82"},                 // cut inside a sequence
+        {"\xFF" "b", 2, "\xEF\xBF\xBD" "b", "\xE2"},                                   // not UTF-8 at all
+    };
+    for (const char *charset : {KS_CHARSET_UTF8, KS_CHARSET_ISO_8859_1}) {
+        host.charset = charset;
+        ASSERT_EQ(host.init(10, 0), 1);
+        const bool utf8 = host.charset == KS_CHARSET_UTF8;
+        EXPECT_EQ(fl.systemUtf8, utf8 ? 1 : 0);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(charset) + ": " + c.utf8);
+            char *system = fl_utf8_to_system(c.utf8, c.length);
+            EXPECT_STREQ(system, utf8 ? c.asUtf8 : c.asLatin1);
+            char *back = fl_system_to_utf8(system);
+            if (utf8) {
+                EXPECT_STREQ(back, c.asUtf8) << "a UTF-8 system text goes back unchanged";
+            }
+            host.system.freeMem(system);
+            host.system.freeMem(back);
+        }
+    }
     EXPECT_FALSE(fl_has_high_bytes("plain"));
     EXPECT_TRUE(fl_has_high_bytes("\x80"));
 }

@@ -41,16 +41,31 @@ int queryInfo(const KsTagItem *list)
 {
     int answered = 0;
     for (const KsTagItem *t = list; t->tag; t++) {
-        if (t->tag != KS_INFO_APP_TITLE) continue;
-        *reinterpret_cast<const char **>(t->data) = fake->title.c_str();
+        if (t->tag == KS_INFO_APP_TITLE)
+            *reinterpret_cast<const char **>(t->data) = fake->title.c_str();
+        else if (t->tag == KS_INFO_SYSTEM_CHARSET)
+            *reinterpret_cast<const char **>(t->data) = fake->charset.c_str();
+        else
+            continue;
         answered++;
     }
     return answered;
 }
-// Between UTF-8 and ISO-8859-1; null for what ISO-8859-1 cannot hold.
+// Between UTF-8 and the system character set: ISO-8859-1 (null for what it cannot hold),
+// or UTF-8 (checked for two- and three-byte sequences, else null).
 char *convertText(const char *text, int from, int to)
 {
     std::string out;
+    if (fake->charset == KS_CHARSET_UTF8) {
+        for (auto *p = reinterpret_cast<const unsigned char *>(text); *p;) {
+            const int n = *p < 0x80 ? 1 : (*p & 0xE0) == 0xC0 ? 2 : (*p & 0xF0) == 0xE0 ? 3 : 0;
+            for (int i = 1; i < n; i++)
+                if ((p[i] & 0xC0) != 0x80) return nullptr;
+            if (!n) return nullptr;
+            p += n;
+        }
+        return strdup(text);
+    }
     if (from == KS_ENCODING_SYSTEM && to == KS_ENCODING_UTF8) {
         for (auto *p = reinterpret_cast<const unsigned char *>(text); *p; p++) {
             if (*p < 0x80) out += char(*p);

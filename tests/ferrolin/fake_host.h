@@ -23,6 +23,7 @@ struct FakeHost {
     std::vector<std::string> plugins = {"ferrolin"};
     int paletteAnswer = 0;
     std::string title = "Test Program";
+    std::string charset = KS_CHARSET_ISO_8859_1; // the system character set it answers
     bool brushesReadable = true;
     long allocations = 0;
 

@@ -1,5 +1,7 @@
 #include "toolkit/input.h"
 
+#include "toolkit/charset.h"
+
 #include "class_support.h"
 #include "draw/overlays.h"
 #include "toolkit/layout.h"
@@ -88,7 +90,7 @@ void clickAt(Object *object, const InputEvent &base)
 
 struct KeySpec {
     uint32_t code = 0;      // raw key, when the key has no character
-    uint32_t character = 0; // the character, lower case
+    uint32_t character = 0; // the character (a code point), lower case
     uint32_t qualifier = 0;
 };
 
@@ -107,8 +109,9 @@ bool keyByName(const char *name, bool numpad, KeySpec *key)
         {"f7", 0x56, 0},           {"f8", 0x57, 0},            {"f9", 0x58, 0},             {"f10", 0x59, 0},
     };
     if (!name || !*name) return false;
-    if (!name[1]) {
-        key->character = uint32_t(tolower(static_cast<unsigned char>(name[0])));
+    // A single character (in the system character set) names the key that types it.
+    if (charLength(name, 0) == std::strlen(name)) {
+        key->character = lowerChar(charAt(name, 0));
         key->code = 0;
         return true;
     }
@@ -171,7 +174,7 @@ bool qualifiersMatch(uint32_t wanted, uint32_t pressed)
 bool keyMatches(const KeySpec &wanted, const InputEvent &e)
 {
     if (!qualifiersMatch(wanted.qualifier, e.qualifier)) return false;
-    if (wanted.character) return uint32_t(tolower(int(e.character))) == wanted.character;
+    if (wanted.character) return lowerChar(e.character) == wanted.character;
     return wanted.code == (e.code & 0x7F);
 }
 
@@ -239,8 +242,8 @@ Object *findShortcut(Object *level, uint32_t character)
     for (Object *child : level->children) {
         if (isA(child, "Menuitem.mui") && child->children.empty() && !getOr(child, attr::ItemCommandString, 0)) {
             const char *shortcut = reinterpret_cast<const char *>(getOr(child, attr::ItemShortcut, 0));
-            if (shortcut && shortcut[0] && !shortcut[1] &&
-                tolower(static_cast<unsigned char>(shortcut[0])) == int(tolower(int(character))))
+            if (shortcut && shortcut[0] && charLength(shortcut, 0) == std::strlen(shortcut) &&
+                lowerChar(charAt(shortcut, 0)) == lowerChar(character))
                 return child;
         }
         if (Object *found = findShortcut(child, character)) return found;
@@ -294,7 +297,7 @@ void keyPress(Object *target, const KeySpec &key, uint32_t qualifier)
         if (!eaten && key.character && !(e.qualifier & (kQualCommand | kQualControl | kQualAlt)) && isAlive(receiver)) {
             InputEvent c = e;
             c.kind = InputEvent::Character;
-            c.character = (e.qualifier & kQualShift) ? uint32_t(toupper(int(key.character))) : key.character;
+            c.character = (e.qualifier & kQualShift) ? upperChar(key.character) : key.character;
             eaten = deliver(receiver, c);
         }
     }
@@ -401,9 +404,10 @@ void process(const InputAction &a)
         return;
     case InputAction::Type: {
         if (window && target != window) set(window, attr::WinActiveObject, reinterpret_cast<Word>(target));
-        for (const char *p = a.text.c_str(); *p && isAlive(target); ++p) {
+        // One event a character: a UTF-8 sequence is one character, never its bytes.
+        for (size_t at = 0; at < a.text.size() && isAlive(target); at += charLength(a.text, at)) {
             InputEvent e = event(InputEvent::Character, 0, a.qualifier);
-            e.character = static_cast<unsigned char>(*p);
+            e.character = charAt(a.text, at);
             deliver(target, e);
         }
         return;

@@ -1,5 +1,7 @@
 #include "toolkit/requester.h"
 
+#include "toolkit/charset.h"
+
 #include "draw/overlays.h"
 #include "toolkit/world.h"
 
@@ -174,12 +176,14 @@ std::string formatBody(const char *format, const Word *args, size_t count)
         case 's': {
             const char *text = reinterpret_cast<const char *>(arg());
             std::string value = text ? text : "";
-            if (precision >= 0 && value.size() > size_t(precision)) value.resize(size_t(precision));
-            std::string pad(width > int(value.size()) ? size_t(width) - value.size() : 0, ' ');
+            // Precision and width count characters, and a cut never splits one.
+            if (precision >= 0) value = std::string(firstChars(value, size_t(precision)));
+            const size_t shown = charCount(value);
+            std::string pad(width > int(shown) ? size_t(width) - shown : 0, ' ');
             out += leftAlign ? value + pad : pad + value;
             break;
         }
-        case 'c': out += char(arg()); break;
+        case 'c': out += encodeChar(uint32_t(arg())); break;
         case 'd':
         case 'i':
             snprintf(buffer, sizeof buffer, (conversion + "lld").c_str(),

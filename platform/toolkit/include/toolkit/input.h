@@ -25,7 +25,7 @@ struct InputEvent {
     uint64_t timeMs = 0;     // the simulated clock
     long value = 0;          // Move of a drag: the value the knob is dragged to
     bool hasValue = false;
-    uint32_t character = 0;  // Character: the character typed, in the system character set
+    uint32_t character = 0;  // Character: the character typed, a Unicode code point
     int column = 0;          // Button on a list row (value = row): the column clicked
 };
 
@@ -86,7 +86,7 @@ void click(const Target &target);
 void toggle(const Target &target);
 void typeText(const Target &target, const char *text);
 // A key by name: "return", "tab", "escape", "backspace", "del", "up",
-// "down", "left", "right", or a single character.
+// "down", "left", "right", or a single character (in UTF-8, one sequence).
 void pressKey(const Target &target, const char *key, uint32_t qualifier = 0);
 void activate(const Target &target);
 // A menu item by name, or by window and a "Menu/Item" path of titles.

@@ -1,4 +1,4 @@
-// The text engine: texts in the system character set (ISO-8859-1) with the
+// The text engine: texts in the system character set (charset.h) with the
 // layer's formatting codes, laid out in lines and drawn with fixed fonts.
 //
 // Codes (ESC, then a letter): b bold, i italic, u underline, n all three off

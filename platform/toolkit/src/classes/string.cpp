@@ -1,9 +1,11 @@
 // String.mui: a one-line text field. Typing respects the accepted and
 // rejected characters and the maximum length; a marked range is replaced by
 // what is typed or pasted; cut, copy and paste use the layer's clipboard;
-// every edit can be undone and redone.
+// every edit can be undone and redone. Positions, marks and lengths count
+// characters of the system character set, never bytes.
 #include "class_support.h"
 #include "draw/parts.h"
+#include "toolkit/charset.h"
 #include "toolkit/input.h"
 #include "toolkit/world.h"
 
@@ -16,20 +18,24 @@ namespace {
 
 struct Snapshot {
     std::string text;
-    long cursor;
+    long cursor; // in characters
 };
 
 struct StringData {
     std::string text, accept, reject;
     bool secret = false, advanceOnCR = false;
     long maxLen = 80; // buffer size including the end byte: at most maxLen - 1 characters
-    long cursor = 0;
-    long markStart = -1, markEnd = -1;
+    long cursor = 0;                  // characters before the cursor
+    long markStart = -1, markEnd = -1; // character positions
     std::vector<Snapshot> undo, redo;
 };
 
 long limit(const StringData *d) { return d->maxLen > 1 ? d->maxLen - 1 : 0; }
-long length(const StringData *d) { return long(d->text.size()); }
+long length(const StringData *d) { return long(charCount(d->text)); }
+// The byte offset of a character position.
+size_t at(const std::string &text, long position) { return charOffset(text, size_t(std::max(0L, position))); }
+// A text cut to the field's maximum length.
+std::string cut(const StringData *d, std::string text) { return std::string(firstChars(text, size_t(limit(d)))); }
 bool hasMark(const StringData *d) { return d->markStart >= 0 && d->markEnd >= 0 && d->markStart != d->markEnd; }
 long markLow(const StringData *d) { return std::min(d->markStart, d->markEnd); }
 long markHigh(const StringData *d) { return std::max(d->markStart, d->markEnd); }
@@ -37,9 +43,9 @@ long markHigh(const StringData *d) { return std::max(d->markStart, d->markEnd); 
 // Replaces the whole text as one undoable edit.
 void commit(Object *object, StringData *d, std::string text, long cursor, bool quiet)
 {
-    if (long(text.size()) > limit(d)) text.resize(size_t(limit(d)));
+    text = cut(d, std::move(text));
     d->markStart = d->markEnd = -1;
-    d->cursor = std::clamp(cursor, 0L, long(text.size()));
+    d->cursor = std::clamp(cursor, 0L, long(charCount(text)));
     if (text == d->text) return;
     d->undo.push_back(Snapshot{d->text, d->cursor});
     d->redo.clear();
@@ -47,11 +53,25 @@ void commit(Object *object, StringData *d, std::string text, long cursor, bool q
     changed(object, attr::StringContents, textWord(d->text), quiet);
 }
 
-bool acceptable(const StringData *d, char c)
+bool holds(const std::string &set, uint32_t c)
 {
-    if (!d->accept.empty() && d->accept.find(c) == std::string::npos) return false;
-    if (!d->reject.empty() && d->reject.find(c) != std::string::npos) return false;
-    return static_cast<unsigned char>(c) >= 32;
+    for (size_t i = 0; i < set.size(); i += charLength(set, i))
+        if (charAt(set, i) == c) return true;
+    return false;
+}
+
+bool acceptable(const StringData *d, uint32_t c)
+{
+    if (!d->accept.empty() && !holds(d->accept, c)) return false;
+    if (!d->reject.empty() && holds(d->reject, c)) return false;
+    return c >= 32 && c != 127;
+}
+
+// A byte that starts no valid UTF-8 sequence is not a character that can be typed.
+bool broken(const std::string &text, size_t offset)
+{
+    return systemCharset() == Charset::Utf8 && charLength(text, offset) == 1 &&
+           static_cast<unsigned char>(text[offset]) >= 0x80;
 }
 
 // Inserts at the cursor, replacing the marked range. Characters the field
@@ -59,24 +79,29 @@ bool acceptable(const StringData *d, char c)
 void insertText(Object *object, StringData *d, const char *chars)
 {
     std::string text = d->text;
-    long at = d->cursor;
+    long position = d->cursor;
     if (hasMark(d)) {
-        at = markLow(d);
-        text.erase(size_t(at), size_t(markHigh(d) - at));
+        position = markLow(d);
+        text.erase(at(text, position), at(text, markHigh(d)) - at(text, position));
     }
+    const std::string given = chars ? chars : "";
     std::string add;
-    for (const char *p = chars; p && *p; ++p)
-        if (acceptable(d, *p) && long(text.size() + add.size()) < limit(d)) add += *p;
+    long room = limit(d) - long(charCount(text)), added = 0;
+    for (size_t i = 0; i < given.size(); i += charLength(given, i))
+        if (!broken(given, i) && acceptable(d, charAt(given, i)) && added < room) {
+            add.append(given, i, charLength(given, i));
+            added++;
+        }
     if (add.empty() && !hasMark(d)) return;
-    text.insert(size_t(at), add);
-    commit(object, d, text, at + long(add.size()), false);
+    text.insert(at(text, position), add);
+    commit(object, d, text, position + added, false);
 }
 
 void deleteRange(Object *object, StringData *d, long from, long to)
 {
     if (from >= to) return;
     std::string text = d->text;
-    text.erase(size_t(from), size_t(to - from));
+    text.erase(at(text, from), at(text, to) - at(text, from));
     commit(object, d, text, from, false);
 }
 
@@ -101,11 +126,10 @@ void applySet(Object *object, StringData *d, const TagItem *tags, bool creating)
         case attr::StringContents: {
             std::string t = text ? text : "";
             if (creating) {
-                if (long(t.size()) > limit(d)) t.resize(size_t(limit(d)));
-                d->text = t;
+                d->text = cut(d, t);
                 d->cursor = length(d);
             } else {
-                commit(object, d, t, long(t.size()), w.quiet());
+                commit(object, d, t, long(charCount(t)), w.quiet());
             }
             break;
         }
@@ -133,8 +157,9 @@ Word handleEvent(Object *object, StringData *d, const InputEvent *e)
 {
     if (!e || getOr(object, attr::Disabled, 0)) return 0;
     if (e->kind == InputEvent::Character) {
-        const char c[2] = {char(e->character), 0};
-        insertText(object, d, c);
+        // A character the system character set cannot hold is not typed.
+        const std::string c = encodeChar(e->character);
+        if (!c.empty()) insertText(object, d, c.c_str());
         return kEat;
     }
     if (e->kind == InputEvent::Button && e->code == kSelectDown) {
@@ -179,13 +204,13 @@ void drawField(Object *object, StringData *d)
     RastPort *rp = rastPortOf(object);
     const Rect in = innerBox(object);
     clearInner(object, kColField);
-    std::string shown = d->secret ? std::string(d->text.size(), '*') : d->text;
+    std::string shown = d->secret ? std::string(size_t(length(d)), '*') : d->text;
     for (char &c : shown)
         if (static_cast<unsigned char>(c) < 32) c = ' ';
     // Underscores are characters here, not shortcut marks: the plain text
     // goes through the engine with every code character replaced above.
     TextOptions o = textOptionsOf(object);
-    auto widthOf = [&](long n) { return measureText(shown.substr(0, size_t(n)).c_str(), o).width; };
+    auto widthOf = [&](long n) { return measureText(std::string(firstChars(shown, size_t(n))).c_str(), o).width; };
     if (hasMark(d)) {
         const int x0 = in.x + widthOf(markLow(d)), x1 = in.x + widthOf(markHigh(d));
         rectFill(rp, x0, in.y, x1 - 1, in.y + in.height - 1, kColFill);
@@ -248,7 +273,7 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
     case method::StringCopy: {
         StringData *d = instance<StringData>(cls, object);
         if (!hasMark(d)) return 0;
-        world().clipboard = d->text.substr(size_t(markLow(d)), size_t(markHigh(d) - markLow(d)));
+        world().clipboard = d->text.substr(at(d->text, markLow(d)), at(d->text, markHigh(d)) - at(d->text, markLow(d)));
         if (msg[0] == method::StringCut) deleteRange(object, d, markLow(d), markHigh(d));
         return 1;
     }

@@ -2,6 +2,8 @@
 // windows of their own that the screen shows over the open windows.
 #include "draw/overlays.h"
 
+#include "toolkit/charset.h"
+
 #include "draw/window_frame.h"
 #include "toolkit/attributes.h"
 #include "toolkit/draw.h"
@@ -11,6 +13,7 @@
 #include "toolkit/text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cctype>
 #include <vector>
 
@@ -59,8 +62,11 @@ std::string shortcutText(Object *item)
 {
     const char *s = textOf(item, attr::ItemShortcut);
     if (!s || !*s) return "";
-    if (!s[1] && !getOr(item, attr::ItemCommandString, 0))
-        return std::string("Cmd+") + char(toupper(static_cast<unsigned char>(s[0])));
+    // A single character, which in UTF-8 may take several bytes.
+    if (charLength(s, 0) == std::strlen(s) && !getOr(item, attr::ItemCommandString, 0)) {
+        const std::string upper = encodeChar(upperChar(charAt(s, 0)));
+        return "Cmd+" + (upper.empty() ? std::string(s) : upper);
+    }
     return s;
 }
 

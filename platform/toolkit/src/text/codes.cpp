@@ -1,6 +1,8 @@
 // Reading formatting codes: a text becomes lines of runs of one style.
 #include "toolkit/text.h"
 
+#include "toolkit/charset.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -43,7 +45,8 @@ void skipArgument(const char *&p)
 class Builder {
 public:
     explicit Builder(std::vector<TextLine> &lines) : lines_(lines) { lines_.emplace_back(); }
-    void character(char c, bool shortcut = false)
+    // Appends one character (the bytes of one character of the system set).
+    void character(std::string_view c, bool shortcut = false)
     {
         std::vector<TextRun> &runs = lines_.back().runs;
         const bool underline = style_.underline || shortcut;
@@ -57,7 +60,7 @@ public:
             run.shortcut = shortcut;
             runs.push_back(run);
         }
-        runs.back().text += c;
+        runs.back().text.append(c);
     }
     void image(uint32_t key, bool list)
     {
@@ -131,11 +134,16 @@ std::vector<TextLine> parseText(const char *text, bool markShortcut)
         }
         if (c == '_' && !shortcutSeen) {
             shortcutSeen = true;
-            if (*p && *p != '\n' && *p != kEsc) b.character(*p++, true);
+            // The marked character is a whole character, however many bytes it has.
+            if (*p && *p != '\n' && *p != kEsc) {
+                const size_t n = charLength(p, 0);
+                b.character(std::string_view(p, n), true);
+                p += n;
+            }
             continue;
         }
         if (static_cast<unsigned char>(c) < 32 && c != '\t') continue;
-        b.character(c == '\t' ? ' ' : c);
+        b.character(c == '\t' ? std::string_view(" ") : std::string_view(p - 1, 1));
     }
     return lines;
 }

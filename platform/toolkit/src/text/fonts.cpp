@@ -44,7 +44,10 @@ Fonts &fonts()
 {
     static Fonts f;
     if (f.map) return f;
-    FcConfig *config = FcConfigCreate();
+    // The system's fonts (through its cached configuration) stand behind the DejaVu
+    // faces, so a character DejaVu lacks (CJK, for one) is drawn from a font that has it.
+    FcConfig *config = FcInitLoadConfigAndFonts();
+    if (!config) config = FcConfigCreate();
     for (const char *file : kFontFiles)
         FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>((std::string(kFontDir) + file).c_str()));
     f.map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);

@@ -5,6 +5,7 @@
 
 #include "gfx/cairo_paint.h"
 #include "text/fonts.h"
+#include "toolkit/charset.h"
 #include "toolkit/images.h"
 
 #include <pango/pangocairo.h>
@@ -16,21 +17,6 @@ namespace tk {
 namespace {
 
 constexpr int kImageGap = 2; // space after an inline image
-
-std::string toUtf8(const std::string &latin1)
-{
-    std::string out;
-    out.reserve(latin1.size());
-    for (unsigned char c : latin1) {
-        if (c < 0x80) {
-            out += char(c);
-        } else {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 PangoLayout *runLayout(PangoContext *context, const TextRun &run, int font)
 {

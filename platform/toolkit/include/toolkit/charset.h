@@ -1,0 +1,48 @@
+// The system character set of every text the layer takes and returns: UTF-8
+// (the default) or ISO-8859-1, one setting for the whole process. Whatever
+// counts, indexes, cuts or moves through a text goes through these functions,
+// so it counts characters, never bytes, and never splits a UTF-8 sequence.
+// In UTF-8 a byte that does not start a valid sequence counts as one
+// character of its own, so a broken text is still walked safely.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tk {
+
+enum class Charset { Utf8, Latin1 };
+
+void setSystemCharset(Charset charset);
+Charset systemCharset();
+
+// The length in bytes of the character at `offset` (0 at the end).
+size_t charLength(std::string_view text, size_t offset);
+// The character at `offset` as a code point (U+FFFD for a broken byte in UTF-8).
+uint32_t charAt(std::string_view text, size_t offset);
+// The offset of the character before `offset` (0 at the start).
+size_t previousChar(std::string_view text, size_t offset);
+// The number of characters.
+size_t charCount(std::string_view text);
+// The byte offset of character number `index`; the text's size past its end.
+size_t charOffset(std::string_view text, size_t index);
+// The character index of a byte offset (rounded down to its character).
+size_t charIndex(std::string_view text, size_t offset);
+// The first `count` characters.
+std::string_view firstChars(std::string_view text, size_t count);
+
+// A code point in the system character set; empty when the set cannot hold it.
+std::string encodeChar(uint32_t code);
+// The text as valid UTF-8 for the text engine (broken bytes become U+FFFD).
+std::string toUtf8(std::string_view text);
+// UTF-8 (file names from the desktop, typed text) in the system character
+// set; characters the set cannot hold are left out.
+std::string fromUtf8(std::string_view utf8);
+
+// Case mapping of one code point.
+uint32_t lowerChar(uint32_t code);
+uint32_t upperChar(uint32_t code);
+
+} // namespace tk

@@ -1,0 +1,154 @@
+// Walking texts in the system character set.
+#include "toolkit/charset.h"
+
+#include <glib.h>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+Charset g_charset = Charset::Utf8;
+
+constexpr uint32_t kReplacement = 0xFFFD;
+
+// A valid UTF-8 sequence at `offset`: its length and code point, or 0.
+size_t decodeUtf8(std::string_view text, size_t offset, uint32_t *code)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data()) + offset;
+    const size_t left = text.size() - offset;
+    const unsigned lead = p[0];
+    size_t n;
+    uint32_t c, least;
+    if (lead < 0x80) {
+        *code = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        n = 2, c = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        n = 3, c = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        n = 4, c = lead & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (n > left) return 0;
+    for (size_t i = 1; i < n; i++) {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (p[i] & 0x3Fu);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    *code = c;
+    return n;
+}
+
+void appendUtf8(std::string &out, uint32_t c)
+{
+    char buffer[6];
+    out.append(buffer, size_t(g_unichar_to_utf8(gunichar(c), buffer)));
+}
+
+} // namespace
+
+void setSystemCharset(Charset charset) { g_charset = charset; }
+Charset systemCharset() { return g_charset; }
+
+size_t charLength(std::string_view text, size_t offset)
+{
+    if (offset >= text.size()) return 0;
+    uint32_t c;
+    if (g_charset == Charset::Utf8)
+        if (size_t n = decodeUtf8(text, offset, &c)) return n;
+    return 1;
+}
+
+uint32_t charAt(std::string_view text, size_t offset)
+{
+    if (offset >= text.size()) return 0;
+    const auto byte = static_cast<unsigned char>(text[offset]);
+    if (g_charset == Charset::Latin1) return byte;
+    uint32_t c;
+    return decodeUtf8(text, offset, &c) ? c : kReplacement;
+}
+
+size_t previousChar(std::string_view text, size_t offset)
+{
+    offset = std::min(offset, text.size());
+    if (offset == 0) return 0;
+    if (g_charset == Charset::Utf8) {
+        // Step back over continuation bytes to a lead whose sequence ends here.
+        for (size_t back = 2; back <= 4 && back <= offset; back++)
+            if (charLength(text, offset - back) == back) return offset - back;
+    }
+    return offset - 1;
+}
+
+size_t charCount(std::string_view text)
+{
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); at += charLength(text, at)) count++;
+    return count;
+}
+
+size_t charOffset(std::string_view text, size_t index)
+{
+    size_t at = 0;
+    for (; index > 0 && at < text.size(); index--) at += charLength(text, at);
+    return at;
+}
+
+size_t charIndex(std::string_view text, size_t offset)
+{
+    size_t index = 0;
+    for (size_t at = 0; at < text.size();) {
+        const size_t next = at + charLength(text, at);
+        if (next > offset) break;
+        at = next;
+        index++;
+    }
+    return index;
+}
+
+std::string_view firstChars(std::string_view text, size_t count) { return text.substr(0, charOffset(text, count)); }
+
+std::string encodeChar(uint32_t code)
+{
+    std::string out;
+    if (g_charset == Charset::Latin1) {
+        if (code <= 0xFF) out += char(code);
+    } else if (code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF)) {
+        appendUtf8(out, code);
+    }
+    return out;
+}
+
+std::string toUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size(); at += charLength(text, at)) {
+        if (g_charset == Charset::Utf8 && charLength(text, at) > 1)
+            out.append(text.substr(at, charLength(text, at)));
+        else
+            appendUtf8(out, charAt(text, at));
+    }
+    return out;
+}
+
+std::string fromUtf8(std::string_view utf8)
+{
+    std::string out;
+    for (size_t at = 0; at < utf8.size();) {
+        uint32_t c;
+        const size_t n = decodeUtf8(utf8, at, &c);
+        if (n) out += encodeChar(c);
+        at += n ? n : 1;
+    }
+    return out;
+}
+
+uint32_t lowerChar(uint32_t code) { return uint32_t(g_unichar_tolower(gunichar(code))); }
+uint32_t upperChar(uint32_t code) { return uint32_t(g_unichar_toupper(gunichar(code))); }
+
+} // namespace tk
