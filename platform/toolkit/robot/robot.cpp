@@ -613,6 +613,11 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
     if (!api) return 1;
     g_api = api;
     tk::world(); // join the layer's world, or make it
+    // Texts are in the host's system character set.
+    const char *charset = nullptr;
+    KsTagItem query[2] = {{KS_INFO_SYSTEM_CHARSET, reinterpret_cast<uintptr_t>(&charset)}, {0, 0}};
+    if (!api->system || !api->system->queryInfo || api->system->queryInfo(query) != 1) charset = nullptr;
+    tk::setSystemCharset(tk::charsetNamed(charset));
     return 1;
 }
 

@@ -15,8 +15,11 @@ namespace tk {
 
 enum class Charset { Utf8, Latin1 };
 
+// One setting for the process, shared by every module that links the layer.
 void setSystemCharset(Charset charset);
 Charset systemCharset();
+// The set a host names: "UTF-8", else (also for no name) ISO-8859-1.
+Charset charsetNamed(const char *name);
 
 // The length in bytes of the character at `offset` (0 at the end).
 size_t charLength(std::string_view text, size_t offset);

@@ -4,6 +4,8 @@
 // one world: the first to start publishes it and the second attaches to it.
 #pragma once
 
+#include "toolkit/charset.h"
+
 #include "toolkit/object.h"
 
 #include <cstdint>
@@ -55,6 +57,8 @@ struct World {
     // Fault injection (faults.h).
     long customClassFailCountdown = -1;
     std::map<std::string, long> newObjectFailCountdown;
+
+    Charset charset = Charset::Utf8;     // charset.h: the system character set of every text
 
     std::string clipboard;
     uint64_t clockMs = 0;                // simulated clock for double clicks

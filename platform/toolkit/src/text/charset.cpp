@@ -1,6 +1,8 @@
 // Walking texts in the system character set.
 #include "toolkit/charset.h"
 
+#include "toolkit/world.h"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -8,8 +10,6 @@
 namespace tk {
 
 namespace {
-
-Charset g_charset = Charset::Utf8;
 
 constexpr uint32_t kReplacement = 0xFFFD;
 
@@ -51,14 +51,19 @@ void appendUtf8(std::string &out, uint32_t c)
 
 } // namespace
 
-void setSystemCharset(Charset charset) { g_charset = charset; }
-Charset systemCharset() { return g_charset; }
+void setSystemCharset(Charset charset) { world().charset = charset; }
+Charset systemCharset() { return world().charset; }
+
+Charset charsetNamed(const char *name)
+{
+    return name && std::string_view(name) == "UTF-8" ? Charset::Utf8 : Charset::Latin1;
+}
 
 size_t charLength(std::string_view text, size_t offset)
 {
     if (offset >= text.size()) return 0;
     uint32_t c;
-    if (g_charset == Charset::Utf8)
+    if (systemCharset() == Charset::Utf8)
         if (size_t n = decodeUtf8(text, offset, &c)) return n;
     return 1;
 }
@@ -67,7 +72,7 @@ uint32_t charAt(std::string_view text, size_t offset)
 {
     if (offset >= text.size()) return 0;
     const auto byte = static_cast<unsigned char>(text[offset]);
-    if (g_charset == Charset::Latin1) return byte;
+    if (systemCharset() == Charset::Latin1) return byte;
     uint32_t c;
     return decodeUtf8(text, offset, &c) ? c : kReplacement;
 }
@@ -76,7 +81,7 @@ size_t previousChar(std::string_view text, size_t offset)
 {
     offset = std::min(offset, text.size());
     if (offset == 0) return 0;
-    if (g_charset == Charset::Utf8) {
+    if (systemCharset() == Charset::Utf8) {
         // Step back over continuation bytes to a lead whose sequence ends here.
         for (size_t back = 2; back <= 4 && back <= offset; back++)
             if (charLength(text, offset - back) == back) return offset - back;
@@ -115,7 +120,7 @@ std::string_view firstChars(std::string_view text, size_t count) { return text.s
 std::string encodeChar(uint32_t code)
 {
     std::string out;
-    if (g_charset == Charset::Latin1) {
+    if (systemCharset() == Charset::Latin1) {
         if (code <= 0xFF) out += char(code);
     } else if (code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF)) {
         appendUtf8(out, code);
@@ -128,7 +133,7 @@ std::string toUtf8(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (size_t at = 0; at < text.size(); at += charLength(text, at)) {
-        if (g_charset == Charset::Utf8 && charLength(text, at) > 1)
+        if (systemCharset() == Charset::Utf8 && charLength(text, at) > 1)
             out.append(text.substr(at, charLength(text, at)));
         else
             appendUtf8(out, charAt(text, at));
