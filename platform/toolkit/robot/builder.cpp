@@ -1,7 +1,7 @@
 // A window from a script table. A node is {kind, field = value, ..., child,
 // child, ...}: kind "vgroup", "hgroup", "pages", "register" (titles = {...}),
 // "virtgroup", "scrollgroup" (one child), "text", "label", "button",
-// "string", "check", "cycle", "radio" (entries = {...}, active), "gauge"
+// "string" (text, secret, maxlen), "check", "cycle", "radio" (entries = {...}, active), "gauge"
 // (value, max, info), "slider" (min, max, value), "scrollbar" (total,
 // visible, first, horiz), "list" (entries), "floattext", "rect", "hbar",
 // "busy", "colour" (rgb). Every node may give name, frame (a frame number),
@@ -235,6 +235,7 @@ Object *buildObject(const KsScriptServices &S, ScriptState *s, int pos, const ch
         add(tk::attr::Frame, tk::kFrameString);
         add(tk::attr::StringContents, w(text));
         add(tk::attr::StringSecret, Word(node.number("secret")));
+        if (node.number("maxlen") > 0) add(tk::attr::StringMaxLen, Word(node.number("maxlen")));
         add(tk::attr::CycleChain, 1);
     } else if (kind == "check") {
         cls = "Image.mui";

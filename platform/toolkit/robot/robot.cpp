@@ -496,6 +496,23 @@ int cmd_Box(ScriptState *s)
     return 4;
 }
 
+// Get(target, tag[, "text"]) -> the attribute's value as a signed number, or as a text.
+int cmd_Get(ScriptState *s)
+{
+    tk::Target target;
+    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    tk::Object *object = tk::resolveTarget(target);
+    tk::Word value = 0;
+    if (!object || !tk::get(object, tk::Word(S().checkInteger(s, 2)), &value)) return 0;
+    size_t n;
+    if (std::strcmp(S().optString(s, 3, "", &n), "text") == 0) {
+        S().pushString(s, value ? reinterpret_cast<const char *>(value) : "");
+    } else {
+        S().pushInteger(s, int64_t(int32_t(value)));
+    }
+    return 1;
+}
+
 int cmd_Resize(ScriptState *s)
 {
     tk::Object *window = windowArgument(s, 1);
@@ -552,6 +569,7 @@ const CommandEntry kCommands[] = {
     {"RequesterShot", cmd_RequesterShot},
     {"Box", cmd_Box},
     {"Resize", cmd_Resize},
+    {"Get", cmd_Get},
     {"Screen", cmd_Screen},
     {nullptr, nullptr},
 };
@@ -596,6 +614,7 @@ const HelpString kHelp[] = {
     {"ok=robot.RequesterShot(path$) -- save the last requester's picture as PNG", 0},
     {"l,t,w,h=robot.Box(target) -- a widget's box, or a window's place on the screen", 0},
     {"ok=robot.Resize(window$,w,h) -- resize a window's inside", 0},
+    {"v=robot.Get(target,tag[,\"text\"]) -- an attribute of a widget, a number or a text; nothing when unknown", 0},
     {"ok=robot.Screen(w,h,depth[,format]) -- configure the screen while no window is open", 0},
     {nullptr, 0},
 };
