@@ -7,7 +7,7 @@
 #include "brush_images.h"
 #include "named_values.h"
 #include "script_values.h"
-#include "text_codes.h"
+#include "../widgets/text_codes.h"
 #include "text_encoding.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // What later work builds answers clearly until then: the commands (after the
 // require check, which every command but FreeImage makes), the event loop,
-// the event converter, freeing the application, and the text formatting codes.
-#include "../attributes/text_codes.h"
+// the event converter and freeing the application.
+#include "../widgets/text_codes.h"
 #include "commands.h"
 #include "entries.h"
 #include "plugin.h"
@@ -43,8 +43,6 @@ int fl_event_converter(ScriptState *, KsEventType *, void *) { return 0; }
 // There is no application yet to free.
 void fl_free_everything() {}
 
-// Texts pass through unchanged until the formatting codes are built.
-int fl_unescape_markup_text(char **) { return 0; }
 
 // No icon loader yet: an IconFile attribute carries no icon.
 void *fl_load_icon(const char *) { return nullptr; }

@@ -1,0 +1,2 @@
+set(FL_WIDGETS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/text_codes.cpp)

@@ -1,0 +1,36 @@
+// The text formatting codes the plugin itself handles: backslash sequences
+// of XML texts, the icon prefix of labels, and the style codes carried across
+// lines into text views and cleaned up when such a text is read back. A code
+// is the escape character (27) and a letter, for some letters with a
+// "[...]" argument. The codes are ASCII bytes, so a scan byte by byte never
+// splits a UTF-8 character.
+#pragma once
+
+// Turns the backslash sequences of a text from an XML description into
+// control characters, in place (the text never grows): \n line feed, \t tab,
+// \\ backslash, \33 escape. 0, or the "Unknown escape code! (line %d)" error
+// (the caller, which knows the line, gives the number) with the text left as
+// it was.
+int fl_unescape_markup_text(char **text);
+
+// A label with an icon starts with the 13-byte prefix "\eA[xxxxxxxx] ".
+// The new text with the old text's prefix in front when the old text has one:
+// a new block (host memory, in *owned, for the caller to free), else `text`
+// itself with *owned null. Null when out of memory.
+const char *fl_keep_icon_prefix(const char *old, const char *text, char **owned);
+// The label without its icon prefix: the text after the first "]" and the
+// blank after it; the label itself when it has no prefix or no "]".
+const char *fl_strip_icon_prefix(const char *label);
+
+// For texts given to a text view or editor: every line starts plain there, so
+// the bold, underline and italic codes and the colour in force are repeated
+// after each line feed. A new text (host memory), or null when the text holds
+// a code other than b, i, u, n and P[6 hex digits] or memory runs out.
+char *fl_carry_line_styles(const char *text);
+// For texts read back from a text view or editor: drops codes that change
+// nothing and codes the script should not see. A new text (host memory), or
+// null for a malformed colour code or when memory runs out.
+char *fl_normalize_styled_text(const char *text);
+
+// The platform's icon for a file name, or null.
+void *fl_load_icon(const char *name);
