@@ -1,2 +1,3 @@
 set(FL_WIDGETS_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/text_codes.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/text_codes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/listview.cpp)
