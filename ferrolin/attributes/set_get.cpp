@@ -302,9 +302,9 @@ void free_converted(Converted *items, int count)
 
 FL_COMMAND(Set)
 {
+    if (int err = fl_check_required()) return err;
     size_t length;
     const char *id = fl_script().checkString(state, 1, &length);
-    if (int err = fl_check_required()) return err;
     FlRecord *record = fl_find_object(id);
     if (!record) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
     const int count = fl_script().argCount(state);
@@ -420,10 +420,10 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
 
 FL_COMMAND(Get)
 {
+    if (int err = fl_check_required()) return err;
     size_t length;
     const char *id = fl_script().checkString(state, 1, &length);
     const char *name = fl_script().checkString(state, 2, &length);
-    if (int err = fl_check_required()) return err;
     FlRecord *record = fl_find_object(id);
     if (!record) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
     if (fl_runtime().compareNoCase(name, "userdata") == 0) {

@@ -9,7 +9,8 @@ T.fails(REQUIRE, tiko.HaveObject, "x")
 T.fails("tiko.FreeImage is not available yet", tiko.FreeImage, 1)
 
 Require("ferrolin")
-T.fails("tiko.CreateApp is not available yet", tiko.CreateApp, "<application/>")
+T.fails("Need at least one <window> element!", tiko.CreateApp, "<application/>")
+T.eq(tiko.HaveObject("x"), 0, "commands run once the plugin is required")
 
 -- Thirteen commands, each with its help string.
 local count = 0
