@@ -128,6 +128,9 @@ struct Converted {
     bool owned = false;
 };
 
+// Tag data of a 32-bit value: negative values stay negative in the wider word.
+uintptr_t word(int32_t value) { return uintptr_t(intptr_t(value)); }
+
 int32_t number_of(const Value &v)
 {
     if (v.type == KS_TYPE_NUMBER) return fl_script_number(v.number);
@@ -189,14 +192,14 @@ int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *
     case FL_TYPE_CHOICE: {
         int32_t value = 0;
         if (int err = fl_choice(fl_names(*row), text, &value)) return err;
-        out->data = uint32_t(value);
+        out->data = word(value);
         return 0;
     }
     case FL_TYPE_NUMBER_OR_NAME: {
         int32_t value = 0;
         if (v.type == KS_TYPE_NUMBER) value = fl_script_number(v.number);
         else if (int err = fl_number_or_name(fl_names(*row), text, &value)) return err;
-        out->data = uint32_t(value);
+        out->data = word(value);
         return 0;
     }
     case FL_TYPE_COLOR: {
@@ -208,7 +211,7 @@ int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *
         return 0;
     }
     case FL_TYPE_INVERTED_BOOLEAN: out->data = number_of(v) == 0 ? 1 : 0; return 0;
-    default: out->data = uint32_t(number_of(v)); break;
+    default: out->data = word(number_of(v)); break;
     }
     if (row->tag == kTagGroupIcon) {
         record->groupIcon = number_of(v);
@@ -252,6 +255,11 @@ Value read_value(ScriptState *state, int position)
         v.number = fl_script().toNumber(state, position, &isNumber);
     }
     v.text = fl_script().toString(state, position, &length);
+    if (v.type == KS_TYPE_BOOLEAN && fl_script().toBoolean) {
+        // A truth value is the number 1 or 0.
+        v.type = KS_TYPE_NUMBER;
+        v.number = fl_script().toBoolean(state, position);
+    }
     return v;
 }
 
@@ -275,7 +283,7 @@ int set_builtin(ScriptState *state, FlRecord *record, const char *name, int posi
     }
     if (fl_runtime().compareNoCase(name, "nonotify") == 0) {
         out->tag = kTagNoNotify;
-        out->data = uint32_t(number_of(v));
+        out->data = word(number_of(v));
         return 0;
     }
     *handled = false;

@@ -240,7 +240,11 @@ int build_container(FlRecord *container)
             forget_objects(container);
             return err;
         }
-        creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
+        bool slotted = false; // a class with a single child has a slot for it in its list
+        if (childTag == tk::attr::ScrollContents)
+            for (tk::TagItem &t : creation.tags)
+                if (t.tag == childTag && !t.data) t.data = reinterpret_cast<Word>(placed(child)), slotted = true;
+        if (!slotted) creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
         if (container->classRow == FL_CLASS_PAGEVIEW) {
             const char *title = reinterpret_cast<const char *>(data_of(child, 0x8000004A));
             titles.push_back(title ? title : "");

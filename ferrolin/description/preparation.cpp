@@ -50,6 +50,19 @@ void put(FlCreation *c, Word tag, Word data)
     add(c, tag, data);
 }
 
+// Moves the pair of a tag to the front: the layer applies a list in order, and
+// an item list's entries must be there before its active entry is chosen.
+void to_front(FlCreation *c, Word tag)
+{
+    for (size_t i = 0; i < c->tags.size(); i++)
+        if (c->tags[i].tag == tag) {
+            const tk::TagItem item = c->tags[i];
+            c->tags.erase(c->tags.begin() + long(i));
+            c->tags.insert(c->tags.begin(), item);
+            return;
+        }
+}
+
 bool marks_shortcut(const FlRecord *record, const char *text)
 {
     return text && std::strchr(text, '_') && !data_of(record, kTagNoAutoKey);
@@ -92,7 +105,14 @@ int prepare_label(FlRecord *record, FlCreation *c)
 
 int prepare_cycle(FlRecord *, FlCreation *c)
 {
+    to_front(c, tk::attr::CycleEntries);
     add(c, tk::attr::Frame, tk::kFrameButton);
+    return 0;
+}
+
+int prepare_radio(FlRecord *, FlCreation *c)
+{
+    to_front(c, tk::attr::RadioEntries);
     return 0;
 }
 
@@ -181,7 +201,7 @@ const PreparationRow kPreparations[] = {
     {FL_CLASS_BUTTON, "Text.mui", prepare_button},
     {FL_CLASS_CHOICE, "Cycle.mui", prepare_cycle},
     {FL_CLASS_LISTVIEW, "Listview.mui", nothing},
-    {FL_CLASS_RADIO, "Radio.mui", nothing},
+    {FL_CLASS_RADIO, "Radio.mui", prepare_radio},
     {FL_CLASS_RECTANGLE, "Rectangle.mui", nothing},
     {FL_CLASS_TEXT, "Text.mui", prepare_text},
     {FL_CLASS_TEXTENTRY, "String.mui", nothing},
