@@ -62,16 +62,14 @@ int fl_add_notification(AttributeRow *table, const char *name, FlRecord *record,
     return FL_NOT_FOUND;
 }
 
-void fl_add_notification_by_tag(FlRecord *record, uint32_t tag, bool generic)
+int fl_add_notification_by_tag(FlRecord *record, uint32_t tag, bool generic)
 {
     AttributeRow *table = generic ? fl_generic_attributes : record->attributes;
     for (FlNotification *n = record->notifications; n; n = n->next)
-        if (n->row->tag == tag) return;
+        if (n->row->tag == tag) return 0;
     for (AttributeRow *row = table; row && row->tag; row++)
-        if (row->tag == tag) {
-            append(record, row, nullptr);
-            return;
-        }
+        if (row->tag == tag) return append(record, row, nullptr);
+    return 0;
 }
 
 int fl_add_notify_list(FlRecord *record, const char *names, int line)
@@ -102,29 +100,33 @@ int fl_add_notify_list(FlRecord *record, const char *names, int line)
     return 0;
 }
 
-void fl_add_implicit_notifications(FlRecord *record)
+int fl_add_implicit_notifications(FlRecord *record)
 {
+    uint32_t tag = 0;
     if (record->id) {
         switch (record->classRow) {
-        case FL_CLASS_MENU_ITEM: fl_add_notification_by_tag(record, kTagItemSelectedNotify, false); break;
+        case FL_CLASS_MENU_ITEM: tag = kTagItemSelectedNotify; break;
         case FL_CLASS_BUTTON: {
             const KsTagItem *toggle = find_tag(record->tags, kTagButtonToggle);
-            fl_add_notification_by_tag(record, toggle ? kTagButtonSelected : kTagButtonPressed, false);
+            tag = toggle ? kTagButtonSelected : kTagButtonPressed;
             break;
         }
         case FL_CLASS_LISTVIEW:
-        case FL_CLASS_TREEVIEW: fl_add_notification_by_tag(record, kTagListActivation, false); break;
+        case FL_CLASS_TREEVIEW: tag = kTagListActivation; break;
         case FL_CLASS_TOOLBAR_BUTTON: {
             const KsTagItem *type = find_tag(record->tags, kTagToolbarButtonType);
             const bool toggles = type && (type->data == 1 || type->data == 2);
-            fl_add_notification_by_tag(record, toggles ? kTagButtonSelected : kTagButtonPressed, false);
+            tag = toggles ? kTagButtonSelected : kTagButtonPressed;
             break;
         }
-        case FL_CLASS_ACCELERATOR_ITEM: fl_add_notification_by_tag(record, kTagAcceleratorPressed, false); break;
+        case FL_CLASS_ACCELERATOR_ITEM: tag = kTagAcceleratorPressed; break;
         default: break;
         }
     }
-    if (find_tag(record->tags, kTagContextMenu)) fl_add_notification_by_tag(record, kTagContextMenuTrigger, true);
+    if (tag)
+        if (int err = fl_add_notification_by_tag(record, tag, false)) return err;
+    if (find_tag(record->tags, kTagContextMenu)) return fl_add_notification_by_tag(record, kTagContextMenuTrigger, true);
+    return 0;
 }
 
 void fl_free_notifications(FlRecord *record)

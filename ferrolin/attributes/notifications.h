@@ -28,13 +28,14 @@ constexpr int FL_NOT_FOUND = -1;
 // type "%s"!" when the object has one for that row already, or 1000.
 int fl_add_notification(AttributeRow *table, const char *name, FlRecord *record, FlNotification **added);
 // Appends a record for the row with `tag` of the generic table (`generic`) or
-// of the class's own table, unless the object has one for such a row.
-void fl_add_notification_by_tag(FlRecord *record, uint32_t tag, bool generic);
+// of the class's own table, unless the object has one for such a row. 0, or
+// 1000 when the record cannot be made (a lost request is an error, not silence).
+int fl_add_notification_by_tag(FlRecord *record, uint32_t tag, bool generic);
 // The "notify" attribute of an element: names separated by ";". 0, or the
 // error of the first name that fails ("Unknown notification %s" with
 // "\"name\" in line n!").
 int fl_add_notify_list(FlRecord *record, const char *names, int line);
 // The implicit notifications of an element: the class's row when it has an
-// id, "__ContextMenu" when its creation tags hold "ContextMenu".
-void fl_add_implicit_notifications(FlRecord *record);
+// id, "__ContextMenu" when its creation tags hold "ContextMenu". 0 or 1000.
+int fl_add_implicit_notifications(FlRecord *record);
 void fl_free_notifications(FlRecord *record);

@@ -159,8 +159,7 @@ int parse_attributes(FlRecord *record, const Attributes &attributes, int line)
         }
     }
     if (int err = fl_apply_class_defaults(record->classRow, list, &cursor, line)) return err;
-    fl_add_implicit_notifications(record);
-    return 0;
+    return fl_add_implicit_notifications(record);
 }
 
 // The common step behind every accepted element.
