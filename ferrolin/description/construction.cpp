@@ -74,6 +74,18 @@ bool is_container(const FlRecord *record)
     }
 }
 
+// The class's tag list keeps an empty pair for what construction fills in
+// (a single child, page titles, a list); without one the pair is added.
+void fill_slot(FlCreation *creation, Word tag, Word data)
+{
+    for (tk::TagItem &t : creation->tags)
+        if (t.tag == tag && !t.data) {
+            t.data = data;
+            return;
+        }
+    creation->tags.push_back({tag, data});
+}
+
 bool is_menu_row(int row) { return row == FL_CLASS_MENUBAR || row == FL_CLASS_MENU || row == FL_CLASS_MENU_ITEM; }
 
 // A menu item's title loses its first underscore (unless NoAutoKey) and the
@@ -134,10 +146,7 @@ int build_listview(FlRecord *record, FlCreation *creation)
 {
     tk::Object *list = fl_build_list_of(record);
     if (!list) return create_failed(record);
-    bool put = false;
-    for (tk::TagItem &t : creation->tags)
-        if (t.tag == tk::attr::ListviewList) t.data = reinterpret_cast<Word>(list), put = true;
-    if (!put) creation->tags.push_back({tk::attr::ListviewList, reinterpret_cast<Word>(list)});
+    fill_slot(creation, tk::attr::ListviewList, reinterpret_cast<Word>(list));
     record->object = fl_create_prepared(record, creation);
     if (!record->object) {
         tk::disposeObject(list);
@@ -240,11 +249,8 @@ int build_container(FlRecord *container)
             forget_objects(container);
             return err;
         }
-        bool slotted = false; // a class with a single child has a slot for it in its list
-        if (childTag == tk::attr::ScrollContents)
-            for (tk::TagItem &t : creation.tags)
-                if (t.tag == childTag && !t.data) t.data = reinterpret_cast<Word>(placed(child)), slotted = true;
-        if (!slotted) creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
+        if (childTag == tk::attr::ScrollContents) fill_slot(&creation, childTag, reinterpret_cast<Word>(placed(child)));
+        else creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
         if (container->classRow == FL_CLASS_PAGEVIEW) {
             const char *title = reinterpret_cast<const char *>(data_of(child, 0x8000004A));
             titles.push_back(title ? title : "");
@@ -252,7 +258,7 @@ int build_container(FlRecord *container)
     }
     if (container->classRow == FL_CLASS_PAGEVIEW) {
         titles.push_back(nullptr);
-        creation.tags.push_back({tk::attr::RegisterTitles, reinterpret_cast<Word>(titles.data())});
+        fill_slot(&creation, tk::attr::RegisterTitles, reinterpret_cast<Word>(titles.data()));
     }
     container->object = fl_create_prepared(container, &creation);
     if (!container->object) {

@@ -146,6 +146,18 @@ int prepare_busy(FlRecord *, FlCreation *c)
     return 0;
 }
 
+// A page view asks for the register frame and background of the fourth toolkit
+// generation (21 and 27); the layer draws its tabs over a group frame.
+int prepare_pageview(FlRecord *, FlCreation *c)
+{
+    constexpr Word kRegisterFrame = 21, kRegisterBackground = 27;
+    for (tk::TagItem &t : c->tags) {
+        if (t.tag == tk::attr::Frame && t.data == kRegisterFrame) t.data = tk::kFrameGroup;
+        if (t.tag == tk::attr::Background && t.data == kRegisterBackground) t.tag = tk::kTagIgnore;
+    }
+    return 0;
+}
+
 int nothing(FlRecord *, FlCreation *) { return 0; }
 
 // An add-on class the layer must have in at least this version, else `error`.
@@ -197,7 +209,7 @@ const PreparationRow kPreparations[] = {
     {FL_CLASS_SCROLLGROUP, "Scrollgroup.mui", nothing},
     {FL_CLASS_SCROLLCANVAS, "Rectangle.mui", nothing},
     {FL_CLASS_VIRTGROUP, "Virtgroup.mui", prepare_group},
-    {FL_CLASS_PAGEVIEW, "Register.mui", nothing},
+    {FL_CLASS_PAGEVIEW, "Register.mui", prepare_pageview},
     {FL_CLASS_BUTTON, "Text.mui", prepare_button},
     {FL_CLASS_CHOICE, "Cycle.mui", prepare_cycle},
     {FL_CLASS_LISTVIEW, "Listview.mui", nothing},
