@@ -501,16 +501,21 @@ int create_app(const char *xml)
 
 } // namespace
 
-FL_COMMAND(CreateApp)
+int fl_create_app(const char *xml)
 {
-    if (int err = fl_check_required()) return err;
-    size_t length;
-    const char *xml = fl_script().checkString(state, 1, &length);
-    fl.state = state;
     fl_free_everything();
     if (int err = create_app(xml)) {
         fl_free_everything();
         return err;
     }
     return 0;
+}
+
+FL_COMMAND(CreateApp)
+{
+    if (int err = fl_check_required()) return err;
+    size_t length;
+    const char *xml = fl_script().checkString(state, 1, &length);
+    fl.state = state;
+    return fl_create_app(xml);
 }

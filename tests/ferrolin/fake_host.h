@@ -29,6 +29,7 @@ struct FakeHost {
 
     HostApi api{};
     KsSystemServices system{};
+    KsRuntimeServices runtime{};
     KsGraphicsServices graphics{};
     KsDisplayServices display{};
     PluginInfo info{};
