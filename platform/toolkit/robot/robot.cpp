@@ -496,12 +496,31 @@ int cmd_Box(ScriptState *s)
     return 4;
 }
 
+// A widget named by a target, or by the light pointer robot.Object answered (so a
+// benchmark's direct calls pay no name lookup). Null when there is none.
+tk::Object *widgetArgument(ScriptState *s, int pos)
+{
+    if (S().typeOf(s, pos) == KS_TYPE_LIGHTPOINTER) {
+        auto *object = static_cast<tk::Object *>(S().toPointer(s, pos));
+        return tk::isAlive(object) ? object : nullptr;
+    }
+    tk::Target target;
+    return readTarget(s, pos, &target) ? tk::resolveTarget(target) : nullptr;
+}
+
+// Object(target) -> the widget as a light pointer, or nothing.
+int cmd_Object(ScriptState *s)
+{
+    tk::Object *object = widgetArgument(s, 1);
+    if (!object) return 0;
+    S().pushLightPointer(s, object);
+    return 1;
+}
+
 // Get(target, tag[, "text"]) -> the attribute's value as a signed number, or as a text.
 int cmd_Get(ScriptState *s)
 {
-    tk::Target target;
-    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
-    tk::Object *object = tk::resolveTarget(target);
+    tk::Object *object = widgetArgument(s, 1);
     tk::Word value = 0;
     if (!object || !tk::get(object, tk::Word(S().checkInteger(s, 2)), &value)) return 0;
     size_t n;
@@ -511,6 +530,15 @@ int cmd_Get(ScriptState *s)
         S().pushInteger(s, int64_t(int32_t(value)));
     }
     return 1;
+}
+
+// Set(target, tag, number): sets one attribute of a widget straight on the layer.
+int cmd_Set(ScriptState *s)
+{
+    tk::Object *object = widgetArgument(s, 1);
+    if (!object) return KS_ERR_USAGE;
+    tk::set(object, tk::Word(S().checkInteger(s, 2)), tk::Word(tk::SWord(S().checkInteger(s, 3))));
+    return 0;
 }
 
 int cmd_Resize(ScriptState *s)
@@ -570,6 +598,8 @@ const CommandEntry kCommands[] = {
     {"Box", cmd_Box},
     {"Resize", cmd_Resize},
     {"Get", cmd_Get},
+    {"Set", cmd_Set},
+    {"Object", cmd_Object},
     {"Screen", cmd_Screen},
     {nullptr, nullptr},
 };
@@ -615,6 +645,8 @@ const HelpString kHelp[] = {
     {"l,t,w,h=robot.Box(target) -- a widget's box, or a window's place on the screen", 0},
     {"ok=robot.Resize(window$,w,h) -- resize a window's inside", 0},
     {"v=robot.Get(target,tag[,\"text\"]) -- an attribute of a widget, a number or a text; nothing when unknown", 0},
+    {"robot.Set(target,tag,n) -- set a numeric attribute of a widget", 0},
+    {"obj=robot.Object(target) -- the widget as a light pointer, for Get and Set without a name lookup", 0},
     {"ok=robot.Screen(w,h,depth[,format]) -- configure the screen while no window is open", 0},
     {nullptr, 0},
 };
