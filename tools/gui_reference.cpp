@@ -21,23 +21,19 @@ namespace {
 
 constexpr const char *kRegenerate = "cmake --build build --target gui-reference";
 
-// Words for a parser level kind: where an element may stand and what it holds.
-struct KindWords {
-    uint32_t kind;
-    const char *parent; // how a level of this kind reads in "allowed under"; null: by its element names
+// Words for a code of the tables: a level kind, a type code, an access flag or a parameter kind.
+struct Words {
+    uint32_t code;
+    const char *words;
 };
 
-const KindWords kLevelWords[] = {
+// The levels no element opens, as "allowed under" names them; the others go by their elements' names.
+const Words kLevelWords[] = {
     {FL_KIND_ROOT, "the top of a `CreateApp` description"},
     {FL_KIND_DYNAMIC_ROOT, "the top of a `CreateObject` or `CreateDialog` description"},
 };
 
-struct TypeWords {
-    uint32_t type;
-    const char *words;
-};
-
-const TypeWords kTypeWords[] = {
+const Words kTypeWords[] = {
     {FL_TYPE_NUMBER, "number"},
     {FL_TYPE_TEXT, "text"},
     {FL_TYPE_BOOLEAN, "boolean"},
@@ -52,13 +48,8 @@ const TypeWords kTypeWords[] = {
     {FL_TYPE_ICON_FILE, "icon file name"},
 };
 
-struct AccessWords {
-    uint32_t flag;
-    const char *words;
-};
-
 // In the order the access column lists them; "notify" gets its trigger added.
-const AccessWords kAccessWords[] = {
+const Words kAccessWords[] = {
     {FL_ACCESS_INIT, "init"},
     {FL_ACCESS_SET, "set"},
     {FL_ACCESS_GET, "get"},
@@ -68,12 +59,8 @@ const AccessWords kAccessWords[] = {
     {FL_ACCESS_NUMERIC_GET, "get gives the number"},
 };
 
-struct ParamWords {
-    uint32_t type; // the value kind, without FL_PARAM_OPTIONAL
-    const char *words;
-};
-
-const ParamWords kParamWords[] = {
+// By the value kind of a parameter slot, without FL_PARAM_OPTIONAL.
+const Words kParamWords[] = {
     {FL_PARAM_NUMBER, "number"},
     {FL_PARAM_TEXT, "text"},
     {FL_PARAM_NAME, "name"},
@@ -134,16 +121,16 @@ std::string parents(int row)
     for (int other = 0; fl_classes[other].className; other++) {
         if (fl_classes[other].typeBit & fl_classes[row].parentMask) add(link(other));
     }
-    for (const KindWords &k : kLevelWords) {
-        if (k.kind & fl_classes[row].parentMask) add(k.parent);
+    for (const Words &k : kLevelWords) {
+        if (k.code & fl_classes[row].parentMask) add(k.words);
     }
     return out;
 }
 
-const char *typeWords(uint32_t type)
+template <size_t N> const char *wordsFor(const Words (&table)[N], uint32_t code)
 {
-    for (const TypeWords &t : kTypeWords) {
-        if (t.type == type) return t.words;
+    for (const Words &w : table) {
+        if (w.code == code) return w.words;
     }
     return "?";
 }
@@ -175,7 +162,7 @@ std::string valueWords(const AttributeRow &row, int32_t value)
 
 std::string attributeType(const AttributeRow &row)
 {
-    std::string out = typeWords(row.type);
+    std::string out = wordsFor(kTypeWords, row.type);
     if (row.type == FL_TYPE_NUMBER && (row.access & FL_ACCESS_BRUSH_NUMBER)) out = "brush number";
     if (row.access & FL_ACCESS_SINGLE_LINE) out = "one-line " + out;
     return out;
@@ -184,10 +171,10 @@ std::string attributeType(const AttributeRow &row)
 std::string attributeAccess(const AttributeRow &row)
 {
     std::string out;
-    for (const AccessWords &a : kAccessWords) {
-        if (!(row.access & a.flag)) continue;
+    for (const Words &a : kAccessWords) {
+        if (!(row.access & a.code)) continue;
         out += (out.empty() ? "" : ", ") + std::string(a.words);
-        if (a.flag != FL_ACCESS_NOTIFY) continue;
+        if (a.code != FL_ACCESS_NOTIFY) continue;
         out += row.trigger == FL_TRIGGER_EVERY_TIME ? " (every change)" : " (at " + valueWords(row, int32_t(row.trigger)) + ")";
     }
     return out;
@@ -250,10 +237,7 @@ void attributeRows(std::string &out, const AttributeRow *table, Source source, i
 std::string parameterWords(const MethodParam &slot)
 {
     uint32_t kind = slot.type & ~FL_PARAM_OPTIONAL;
-    std::string out = "?";
-    for (const ParamWords &p : kParamWords) {
-        if (p.type == kind) out = p.words;
-    }
+    std::string out = wordsFor(kParamWords, kind);
     const EnumEntry *names = fl_names(slot);
     if (names && (kind == FL_PARAM_NAME || kind == FL_PARAM_NUMBER_OR_NAME || kind == FL_PARAM_FLAG_NAMES ||
                   kind == FL_PARAM_TREE_NODE || kind == FL_PARAM_TREE_ENTRY || kind == FL_PARAM_ENTRY_OR_UID)) {
