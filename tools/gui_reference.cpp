@@ -43,7 +43,7 @@ const Words kTypeWords[] = {
     {FL_TYPE_INVERTED_BOOLEAN, "boolean"},
     {FL_TYPE_PARAM_NUMBER_OR_NAME, "number or name"},
     {FL_TYPE_FLAG_SET, "names joined by ;"},
-    {FL_TYPE_TREE_ENTRY, "name, or id of a node or leaf"},
+    {FL_TYPE_TREE_ENTRY, "node or leaf id or name"},
     {FL_TYPE_ENTRY_UID, "entry handle"},
     {FL_TYPE_ICON_FILE, "icon file name"},
 };
@@ -69,10 +69,10 @@ const Words kParamWords[] = {
     {FL_PARAM_MENU_ID, "id of an object"},
     {FL_PARAM_OBJECT_ID, "object id"},
     {FL_PARAM_NEW_ID, "new id"},
-    {FL_PARAM_TREE_NODE, "name, or id of a node"},
-    {FL_PARAM_TREE_ENTRY, "name, or id of a node or leaf"},
-    {FL_PARAM_ENTRY_OR_UID, "UID, or name"},
-    {FL_PARAM_COLUMN_TEXTS, "one text per column (a brush number first for an icon column)"},
+    {FL_PARAM_TREE_NODE, "node id or name"},
+    {FL_PARAM_TREE_ENTRY, "node or leaf id or name"},
+    {FL_PARAM_ENTRY_OR_UID, "UID or name"},
+    {FL_PARAM_COLUMN_TEXTS, "one text per column (an icon column takes a brush number first)"},
     {FL_PARAM_FUNCTION, "function"},
     {FL_PARAM_ANY_VALUE, "any value"},
 };
@@ -262,7 +262,7 @@ void methodRows(std::string &out, const MethodRow *table, Source source, int row
         for (const MethodParam &slot : m->params) {
             if (!slot.type) break;
             if (slot.type & FL_PARAM_IMPLICIT) continue; // supplied by the plugin, not by the script
-            params += (params.empty() ? "" : ", ") + parameterWords(slot);
+            params += (params.empty() ? "" : "; ") + parameterWords(slot);
         }
         out += "| " + code(m->name) + " | " + cell(params.empty() ? "none" : params) + " | " + sourceWords(source, row) +
                " |\n";
