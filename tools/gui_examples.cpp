@@ -12,6 +12,7 @@
 
 #include <expat.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -147,6 +148,7 @@ int checkExample(const char *path, const std::string &xml, int firstLine)
     ex.path = path;
     ex.firstLine = firstLine;
     size_t open = xml.find('<');
+    while (open != std::string::npos && !isalpha(static_cast<unsigned char>(xml[open + 1]))) open = xml.find('<', open + 1);
     bool app = open != std::string::npos && strncasecmp(xml.c_str() + open + 1, "application", 11) == 0;
     ex.levels.push_back({app ? uint32_t(FL_KIND_ROOT) : uint32_t(FL_KIND_DYNAMIC_ROOT), -1});
     ex.parser = XML_ParserCreate(nullptr);
