@@ -4,6 +4,7 @@
 #include "preparation.h"
 
 #include "../frame/plugin.h"
+#include "../frame/toolkit_link.h"
 #include "class_registry.h"
 #include "records.h"
 #include "toolkit/attributes.h"
@@ -191,64 +192,65 @@ struct PreparationRow {
     int classRow;
     const char *layerClass;
     int (*prepare)(FlRecord *record, FlCreation *creation);
+    int privateClass; // the size-limited (12 to 22) or other private subclass, 0 for the class itself
 };
 
 // Rows the construction builds itself (application, windows, menus, page
 // views, scroll groups and the parts of lists, trees, toolbars, status bars and
 // accelerators) still name their layer class here.
 const PreparationRow kPreparations[] = {
-    {FL_CLASS_APPLICATION, "Application.mui", nothing},
-    {FL_CLASS_WINDOW, "Window.mui", nothing},
-    {FL_CLASS_DIALOG, "Window.mui", nothing},
-    {FL_CLASS_MENUBAR, "Menustrip.mui", nothing},
-    {FL_CLASS_MENU, "Menu.mui", nothing},
-    {FL_CLASS_MENU_ITEM, "Menuitem.mui", nothing},
-    {FL_CLASS_VGROUP, "Group.mui", prepare_group},
-    {FL_CLASS_HGROUP, "Group.mui", prepare_group},
-    {FL_CLASS_COLGROUP, "Group.mui", prepare_group},
-    {FL_CLASS_SCROLLGROUP, "Scrollgroup.mui", nothing},
-    {FL_CLASS_SCROLLCANVAS, "Rectangle.mui", nothing},
-    {FL_CLASS_VIRTGROUP, "Virtgroup.mui", prepare_group},
-    {FL_CLASS_PAGEVIEW, "Register.mui", prepare_pageview},
-    {FL_CLASS_BUTTON, "Text.mui", prepare_button},
-    {FL_CLASS_CHOICE, "Cycle.mui", prepare_cycle},
-    {FL_CLASS_LISTVIEW, "Listview.mui", nothing},
-    {FL_CLASS_RADIO, "Radio.mui", prepare_radio},
-    {FL_CLASS_RECTANGLE, "Rectangle.mui", nothing},
-    {FL_CLASS_TEXT, "Text.mui", prepare_text},
-    {FL_CLASS_TEXTENTRY, "String.mui", nothing},
-    {FL_CLASS_PROGRESSBAR, "Gauge.mui", nothing},
-    {FL_CLASS_SLIDER, "Slider.mui", nothing},
-    {FL_CLASS_CHECKBOX, "Group.mui", nothing},
-    {FL_CLASS_TEXTVIEW, "Floattext.mui", prepare_floattext},
-    {FL_CLASS_HSPACE, "Rectangle.mui", nothing},
-    {FL_CLASS_VSPACE, "Rectangle.mui", nothing},
-    {FL_CLASS_HLINE, "Rectangle.mui", prepare_hline},
-    {FL_CLASS_VLINE, "Rectangle.mui", prepare_vline},
-    {FL_CLASS_LABEL, "Text.mui", prepare_label},
-    {FL_CLASS_SCROLLBAR, "Scrollbar.mui", nothing},
-    {FL_CLASS_IMAGE, "Image.mui", nothing},
-    {FL_CLASS_KESTRUNE, "Rectangle.mui", nothing},
-    {FL_CLASS_POPCOLOR, "Poppen.mui", prepare_popup},
-    {FL_CLASS_POPFILE, "Popasl.mui", nothing},
-    {FL_CLASS_POPPATH, "Popasl.mui", nothing},
-    {FL_CLASS_POPFONT, "Popasl.mui", nothing},
-    {FL_CLASS_COMBOBOX, "Popobject.mui", nothing},
-    {FL_CLASS_TREEVIEW, "Listtree.mcc", nothing},
-    {FL_CLASS_TOOLBAR, "TheBar.mcc", nothing},
-    {FL_CLASS_TEXTEDITOR, "TextEditor.mcc", nothing},
-    {FL_CLASS_HTMLVIEW, "HTMLview.mcc", nothing},
-    {FL_CLASS_STATUSBAR, "Group.mui", nothing},
-    {FL_CLASS_BUSYBAR, "Busy.mcc", prepare_busy},
-    {FL_CLASS_ACCELERATOR, "Notify.mui", nothing},
-    {FL_CLASS_TREEVIEW_COLUMN, nullptr, nothing},
-    {FL_CLASS_NODE, nullptr, nothing},
-    {FL_CLASS_LEAF, nullptr, nothing},
-    {FL_CLASS_LISTVIEW_COLUMN, nullptr, nothing},
-    {FL_CLASS_LISTVIEW_ITEM, nullptr, nothing},
-    {FL_CLASS_TOOLBAR_BUTTON, nullptr, nothing},
-    {FL_CLASS_STATUSBAR_ITEM, "Text.mui", nothing},
-    {FL_CLASS_ACCELERATOR_ITEM, "Notify.mui", nothing},
+    {FL_CLASS_APPLICATION, "Application.mui", nothing, 0},
+    {FL_CLASS_WINDOW, "Window.mui", nothing, 0},
+    {FL_CLASS_DIALOG, "Window.mui", nothing, 0},
+    {FL_CLASS_MENUBAR, "Menustrip.mui", nothing, 0},
+    {FL_CLASS_MENU, "Menu.mui", nothing, 0},
+    {FL_CLASS_MENU_ITEM, "Menuitem.mui", nothing, 0},
+    {FL_CLASS_VGROUP, "Group.mui", prepare_group, 0},
+    {FL_CLASS_HGROUP, "Group.mui", prepare_group, 0},
+    {FL_CLASS_COLGROUP, "Group.mui", prepare_group, 0},
+    {FL_CLASS_SCROLLGROUP, "Scrollgroup.mui", nothing, 20},
+    {FL_CLASS_SCROLLCANVAS, "Rectangle.mui", nothing, 0},
+    {FL_CLASS_VIRTGROUP, "Virtgroup.mui", prepare_group, 0},
+    {FL_CLASS_PAGEVIEW, "Register.mui", prepare_pageview, 0},
+    {FL_CLASS_BUTTON, "Text.mui", prepare_button, 0},
+    {FL_CLASS_CHOICE, "Cycle.mui", prepare_cycle, 15},
+    {FL_CLASS_LISTVIEW, "Listview.mui", nothing, 12},
+    {FL_CLASS_RADIO, "Radio.mui", prepare_radio, 0},
+    {FL_CLASS_RECTANGLE, "Rectangle.mui", nothing, 16},
+    {FL_CLASS_TEXT, "Text.mui", prepare_text, 14},
+    {FL_CLASS_TEXTENTRY, "String.mui", nothing, 21},
+    {FL_CLASS_PROGRESSBAR, "Gauge.mui", nothing, 13},
+    {FL_CLASS_SLIDER, "Slider.mui", nothing, 0},
+    {FL_CLASS_CHECKBOX, "Group.mui", nothing, 0},
+    {FL_CLASS_TEXTVIEW, "Floattext.mui", prepare_floattext, 0},
+    {FL_CLASS_HSPACE, "Rectangle.mui", nothing, 0},
+    {FL_CLASS_VSPACE, "Rectangle.mui", nothing, 0},
+    {FL_CLASS_HLINE, "Rectangle.mui", prepare_hline, 16},
+    {FL_CLASS_VLINE, "Rectangle.mui", prepare_vline, 16},
+    {FL_CLASS_LABEL, "Text.mui", prepare_label, 0},
+    {FL_CLASS_SCROLLBAR, "Scrollbar.mui", nothing, 0},
+    {FL_CLASS_IMAGE, "Image.mui", nothing, 0},
+    {FL_CLASS_KESTRUNE, "Rectangle.mui", nothing, 0},
+    {FL_CLASS_POPCOLOR, "Poppen.mui", prepare_popup, 17},
+    {FL_CLASS_POPFILE, "Popasl.mui", nothing, 18},
+    {FL_CLASS_POPPATH, "Popasl.mui", nothing, 18},
+    {FL_CLASS_POPFONT, "Popasl.mui", nothing, 18},
+    {FL_CLASS_COMBOBOX, "Popobject.mui", nothing, 19},
+    {FL_CLASS_TREEVIEW, "Listtree.mcc", nothing, 0},
+    {FL_CLASS_TOOLBAR, "TheBar.mcc", nothing, 0},
+    {FL_CLASS_TEXTEDITOR, "TextEditor.mcc", nothing, 0},
+    {FL_CLASS_HTMLVIEW, "HTMLview.mcc", nothing, 0},
+    {FL_CLASS_STATUSBAR, "Group.mui", nothing, 0},
+    {FL_CLASS_BUSYBAR, "Busy.mcc", prepare_busy, 22},
+    {FL_CLASS_ACCELERATOR, "Notify.mui", nothing, 0},
+    {FL_CLASS_TREEVIEW_COLUMN, nullptr, nothing, 0},
+    {FL_CLASS_NODE, nullptr, nothing, 0},
+    {FL_CLASS_LEAF, nullptr, nothing, 0},
+    {FL_CLASS_LISTVIEW_COLUMN, nullptr, nothing, 0},
+    {FL_CLASS_LISTVIEW_ITEM, nullptr, nothing, 0},
+    {FL_CLASS_TOOLBAR_BUTTON, nullptr, nothing, 0},
+    {FL_CLASS_STATUSBAR_ITEM, "Text.mui", nothing, 0},
+    {FL_CLASS_ACCELERATOR_ITEM, "Notify.mui", nothing, 0},
 };
 static_assert(sizeof kPreparations / sizeof kPreparations[0] == FL_CLASS_COUNT);
 
@@ -258,6 +260,7 @@ int fl_prepare_creation(FlRecord *record, FlCreation *creation)
 {
     const PreparationRow &row = kPreparations[record->classRow];
     creation->className = row.layerClass;
+    creation->privateClass = row.privateClass;
     creation->tags.clear();
     for (const KsTagItem *t = record->tags; t && t->tag; t++) add(creation, t->tag, t->data);
     if (int err = check_add_on(record->classRow)) return err;
@@ -268,7 +271,10 @@ tk::Object *fl_create_prepared(FlRecord *record, FlCreation *creation)
 {
     if (!creation->className) return nullptr;
     add(creation, tk::kTagDone, 0);
-    tk::Object *object = tk::newObject(creation->className, creation->tags.data());
+    // The private subclass when the classes exist (they do once the library is open).
+    tk::Class *subclass = creation->privateClass ? fl_private_class(creation->privateClass) : nullptr;
+    tk::Object *object = subclass ? tk::newObject(subclass, creation->tags.data())
+                                  : tk::newObject(creation->className, creation->tags.data());
     if (object && record->id) tk::setName(object, record->id);
     return object;
 }

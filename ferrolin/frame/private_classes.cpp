@@ -3,6 +3,8 @@
 // class's dispatcher hands every method on to its superclass.
 #include "toolkit_link.h"
 
+#include "../widgets/size_limits.h"
+
 #include "toolkit/object.h"
 #include "toolkit/versions.h"
 #include "toolkit/world.h"
@@ -16,10 +18,10 @@ tk::Word pass_on(tk::Class *cls, tk::Object *object, const tk::Word *message)
     return tk::doSuperMethodA(cls, object, message);
 }
 
-// Classes 12 to 22 share one dispatcher.
+// Classes 12 to 22 are the size-limited versions of standard widgets.
 tk::Word shared_dispatcher(tk::Class *cls, tk::Object *object, const tk::Word *message)
 {
-    return tk::doSuperMethodA(cls, object, message);
+    return fl_size_limits_dispatcher(cls, object, message);
 }
 
 struct PrivateClassRow {

@@ -168,3 +168,19 @@ T.fails("Too many arguments! (error 1193)", tiko.FreeObject, "loose", 2)
 tiko.FreeApp()
 T.eq(HeldMemory(), 0, "FreeApp leaves no memory held")
 tiko.FreeApp()
+
+-- Size limits: a given Width is the least width, never below the widget's own; FixWidth holds it.
+Require("robot")
+tiko.CreateApp(app([[<window id="sw"><vgroup>
+  <hgroup><text id="wide" width="300">w</text><hspace/></hgroup>
+  <hgroup><text id="narrow" width="1">narrow text</text><hspace/></hgroup>
+  <hgroup><text id="plain">narrow text</text><hspace/></hgroup>
+  <hgroup><rectangle id="fixed" width="40" fixwidth="true"/><rectangle/></hgroup>
+</vgroup></window>]]))
+local function width(id) local _, _, w = robot.Box(id) return w end
+T.ok(width("wide") >= 300, "a given least width (" .. width("wide") .. ")")
+T.eq(width("narrow"), width("plain"), "a least width below the widget's own keeps the widget's")
+T.eq(width("fixed"), 40, "a fixed width")
+robot.Resize("sw", 800, 300)
+T.eq(width("fixed"), 40, "a fixed width stays when the window grows")
+tiko.FreeApp()
