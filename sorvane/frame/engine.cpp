@@ -286,6 +286,10 @@ void Close() {
     client::unmapAllPixels();
 }
 
+uint64_t Session() { return client::session(); }
+
+const uint64_t kMaxBitmapBytes = protocol::kMaxBitmapBytes;
+
 Handle FPDF_LoadDocument(const char *path, const char *password) {
     // The server runs in its own directory, so the name goes as a full path when the file
     // can be found; it stays in the system character set on the wire.

@@ -22,6 +22,15 @@ void Configure(const char *pluginPath);
 // running for its other clients.
 void Close();
 
+// The number of the live connection to the server, 0 while there is none. Every
+// connection gets a new number, and handles are good only on the connection they came
+// from: a number that changed, or went to 0, means the engine was lost in between
+// (the server died, stopped answering, or was replaced).
+uint64_t Session();
+
+// The largest bitmap FPDFBitmap_Create makes, in bytes (4 per pixel).
+extern const uint64_t kMaxBitmapBytes;
+
 // Documents.
 Handle FPDF_LoadDocument(const char *path, const char *password);
 void FPDF_CloseDocument(Handle document);

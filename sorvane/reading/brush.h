@@ -13,9 +13,9 @@ struct SvBrush {
     int height;
     int transparent;
     int rotated;
-    int pageOwnedElsewhere; // 1 when the page belongs to a page node of LoadPage
-    uint32_t *pixels;
-    engine::Handle bitmap;  // the engine bitmap holding the pixels, or 0 for a host block
+    SvPage *node;      // the page node of LoadPage whose page this brush draws, or null for a page of its own
+    uint32_t *pixels;  // host block ("rgbbuf")
+    uint64_t session;  // the engine connection the page came from
 };
 
 extern SvBrush *sv_brushes;

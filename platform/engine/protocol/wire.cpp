@@ -7,7 +7,30 @@
 
 namespace engine::protocol {
 
-int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs) {
+namespace {
+
+// Waits until `fd` is ready for `events`, slice by slice as `patience` decides. Returns 0
+// or an errno value.
+int awaitReady(int fd, short events, const Patience &patience) {
+    int64_t waited = 0;
+    for (;;) {
+        pollfd p{fd, events, 0};
+        int r = poll(&p, 1, patience.sliceMs);
+        if (r > 0)
+            return 0;
+        if (r < 0 && errno != EINTR)
+            return errno;
+        if (r == 0) {
+            waited += patience.sliceMs;
+            if (!patience.keepWaiting(patience.context, waited))
+                return ETIMEDOUT;
+        }
+    }
+}
+
+} // namespace
+
+int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs, const Patience *patience) {
     const auto *p = static_cast<const uint8_t *>(data);
     size_t sent = 0;
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
@@ -27,13 +50,18 @@ int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs
             c->cmsg_len = CMSG_LEN(sizeof(int));
             std::memcpy(CMSG_DATA(c), &passFd, sizeof(int));
         }
-        ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL);
+        ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL | (patience ? MSG_DONTWAIT : 0));
         if (n > 0) {
             sent += static_cast<size_t>(n);
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && patience && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (int e = awaitReady(fd, POLLOUT, *patience))
+                return e;
+            continue;
+        }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             pollfd w{fd, POLLOUT, 0};
             int r = poll(&w, 1, timeoutMs);
@@ -83,7 +111,8 @@ ssize_t receiveSome(int fd, uint8_t *into, size_t room, int *receivedFd) {
 
 } // namespace
 
-int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int *receivedFd) {
+int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int *receivedFd,
+                   const Patience *patience) {
     if (receivedFd)
         *receivedFd = -1;
     auto fail = [&](int e) {
@@ -99,6 +128,9 @@ int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int
     size_t have = 0;
     size_t want = 0; // unknown until the size word has arrived
     for (;;) {
+        if (patience)
+            if (int e = awaitReady(fd, POLLIN, *patience))
+                return fail(e);
         ssize_t n = receiveSome(fd, buffer.data() + have, buffer.size() - have, receivedFd);
         if (n <= 0)
             return fail(n == 0 ? EPIPE : errno);
