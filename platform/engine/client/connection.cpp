@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -135,7 +136,16 @@ void disconnect() {
 
 bool connected() { return serverFd >= 0; }
 
-uint64_t session() { return currentSerial; }
+uint64_t session() {
+    // Between calls the server never writes: a socket with anything to read, or hung
+    // up, means the server has gone (or broke the protocol), which one poll shows.
+    if (serverFd >= 0) {
+        pollfd p{serverFd, POLLIN | POLLRDHUP, 0};
+        if (poll(&p, 1, 0) != 0)
+            disconnect();
+    }
+    return currentSerial;
+}
 
 static int established(int e) {
     if (e == 0)

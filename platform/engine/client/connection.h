@@ -19,6 +19,7 @@ bool connected();
 
 // The number of the live connection: distinct for every connection this process makes,
 // 0 while there is none. Handles are good only on the connection with the same number.
+// A connection whose server has gone since the last call is dropped here.
 uint64_t session();
 
 // Connects when there is no connection: checks the runtime folder, connects to the
