@@ -30,7 +30,7 @@ const ErrorRow kErrorMessages[] = {
     {SV_ERR_CONVERT_COORDS, "Error converting coordinates!"},
     {SV_ERR_ENGINE_LOST, "Lost the connection to the PDF engine!"},
     {SV_ERR_PAGE_SIZE, "Cannot render a page of this size!"},
-    {SV_ERR_NO_BRUSH, "Cannot find specified brush!"},
+    {SV_ERR_BRUSH_ID, "Brush id must be a number or Nil!"},
 };
 
 } // namespace

@@ -62,16 +62,10 @@ BrushArgs read_args(ScriptState *state, bool withLinks)
     return a;
 }
 
-// Only a brush id the host knows may be given: a light pointer that names no brush
-// (of a brush freed since, or not a brush id at all) would make a brush nobody can reach.
-bool brush_id_usable(const ScriptId &brid, int automatic)
-{
-    if (automatic || brid.number != KS_ID_AUTO) return true;
-    KsBrushLock lock{};
-    if (sv.api->graphics->lockBrush(&brid, &lock) != 0) return false;
-    sv.api->graphics->unlockBrush(&lock);
-    return true;
-}
+// The host makes a brush under a number, or under an automatic id it answers itself; a
+// light pointer (a brush's automatic id, live or freed, or any other object's) would
+// make a brush the script has no id for, which would hold its document for ever.
+bool brush_id_usable(const ScriptId &brid, int automatic) { return automatic || brid.number != KS_ID_AUTO; }
 
 // Makes a vector brush of a page and pushes the results. `node` is the page node of
 // LoadPage whose page the brush draws, or null when `page` was loaded for this brush
@@ -89,7 +83,7 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
         return sv_unless_lost(doc, err);
     };
 
-    if (!brush_id_usable(brid, automatic)) return fail(sv_error(SV_ERR_NO_BRUSH));
+    if (!brush_id_usable(brid, automatic)) return fail(sv_error(SV_ERR_BRUSH_ID));
     if (!transparent && !sv_add_white_background(page)) return fail(KS_ERR_MEMORY);
     const float identity[4] = {1, 0, 0, 1};
     SvRendering r;
