@@ -362,6 +362,8 @@ void *FPDFBitmap_GetBuffer(Handle bitmap) {
     return client::pixelsOf(bitmap);
 }
 
+void *MappedPixels(Handle bitmap) { return client::pixelsOf(bitmap); }
+
 int FPDFBitmap_GetStride(Handle bitmap) { return callInt(Op::FPDFBitmap_GetStride, {word(bitmap)}); }
 
 Handle FPDFPageObj_CreateNewPath(float x, float y) {

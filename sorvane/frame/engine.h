@@ -41,7 +41,11 @@ double FPDF_GetPageWidth(Handle page);
 double FPDF_GetPageHeight(Handle page);
 
 // Bitmaps: the pixels are shared with the server (4 bytes per pixel, B, G, R, A in memory).
+// A new bitmap's pixels are all 0 and its rows are packed (stride width x 4).
 Handle FPDFBitmap_Create(int width, int height, int alpha);
+// The pixels of a bitmap this process created, from its own mapping without asking the
+// server (null for any other handle); valid until FPDFBitmap_Destroy or Close.
+void *MappedPixels(Handle bitmap);
 bool FPDFBitmap_FillRect(Handle bitmap, int left, int top, int width, int height, unsigned color);
 bool FPDF_RenderPageBitmap(Handle bitmap, Handle page, int startX, int startY, int sizeX, int sizeY, int rotate,
                            int flags);

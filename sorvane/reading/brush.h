@@ -7,6 +7,7 @@
 // One live page brush ("brushinfo"), kept in the plugin-wide reference list.
 struct SvBrush {
     SvBrush *next;
+    SvBrush *previous; // the list is doubly linked: tens of thousands of brushes come and go in any order
     SvDocument *document;
     engine::Handle page;
     int width;

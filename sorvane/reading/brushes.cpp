@@ -8,12 +8,7 @@
 
 SvBrush *sv_brushes;
 
-bool sv_document_has_brushes(const SvDocument *doc)
-{
-    for (const SvBrush *b = sv_brushes; b; b = b->next)
-        if (b->document == doc) return true;
-    return false;
-}
+bool sv_document_has_brushes(const SvDocument *doc) { return doc->brushes != 0; }
 
 namespace {
 
@@ -30,11 +25,10 @@ int brush_transform(void *record, const double matrix[4], int width, int height)
 void brush_free(void *record)
 {
     auto *b = static_cast<SvBrush *>(record);
-    for (SvBrush **link = &sv_brushes; *link; link = &(*link)->next)
-        if (*link == b) {
-            *link = b->next;
-            break;
-        }
+    if (b->previous) b->previous->next = b->next;
+    else sv_brushes = b->next;
+    if (b->next) b->next->previous = b->previous;
+    b->document->brushes--;
     if (!b->node) {
         engine::FPDF_ClosePage(b->page);
     } else if (--b->node->brushes == 0 && b->node->number == 0) {
@@ -93,7 +87,7 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
         sv_system().freeMem(r.pixels);
         return fail(KS_ERR_MEMORY);
     }
-    *b = {nullptr, doc, page, r.width, r.height, transparent ? 1 : 0, r.rotated, node, r.pixels, doc->session};
+    *b = {nullptr, nullptr, doc, page, r.width, r.height, transparent ? 1 : 0, r.rotated, node, r.pixels, doc->session};
 
     KsVectorBrushRequest request{};
     request.pixels = r.pixels;
@@ -111,9 +105,10 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
         return fail(err);
     }
     if (node) node->brushes++;
-    SvBrush **tail = &sv_brushes;
-    while (*tail) tail = &(*tail)->next;
-    *tail = b;
+    doc->brushes++;
+    b->next = sv_brushes;
+    if (sv_brushes) sv_brushes->previous = b;
+    sv_brushes = b;
 
     int results = 0;
     if (automatic) {

@@ -28,6 +28,7 @@ struct SvDocument {
     engine::Handle document;
     int pageCount;
     uint64_t session;        // the engine connection the document was opened on
+    int brushes;             // live brushes of its pages: while there are any it stays open
 };
 
 SvDocument *sv_find_document(const ScriptId &id);

@@ -39,11 +39,8 @@ uint32_t *sv_copy_bitmap(engine::Handle bitmap, int width, int height)
     auto *pixels = static_cast<uint32_t *>(sv_system().allocMem(size_t(width) * size_t(height) * 4, 0, "rgbbuf"));
     if (!pixels) return nullptr;
     // The engine keeps B, G, R, A in memory: read as a little-endian word that is A, R, G, B from the top byte down.
-    if (stride == width * 4)
-        std::memcpy(pixels, src, size_t(width) * size_t(height) * 4);
-    else
-        for (int y = 0; y < height; y++)
-            std::memcpy(pixels + size_t(y) * width, src + size_t(y) * stride, size_t(width) * 4);
+    for (int y = 0; y < height; y++)
+        std::memcpy(pixels + size_t(y) * width, src + size_t(y) * stride, size_t(width) * 4);
     return pixels;
 }
 
@@ -72,13 +69,18 @@ int sv_render_page(engine::Handle page, const float m[4], int width, int height,
     const float matrix[6] = {a, b, c, d, float(-minX), float(-minY)};
     const float clip[4] = {0, 0, float(width), float(height)};
 
+    // A new bitmap is fully transparent already, with packed rows.
     engine::Handle bitmap = engine::FPDFBitmap_Create(width, height, 1);
     if (!bitmap) return KS_ERR_MEMORY;
     uint32_t *pixels = nullptr;
+    const void *rendered = engine::MappedPixels(bitmap);
     // A rendering the engine did not do (a page it no longer has) gives no pixels.
-    if (engine::FPDFBitmap_FillRect(bitmap, 0, 0, width, height, 0) &&
-        engine::FPDF_RenderPageBitmapWithMatrix(bitmap, page, matrix, clip, 0))
-        pixels = sv_copy_bitmap(bitmap, width, height);
+    if (rendered && engine::FPDF_RenderPageBitmapWithMatrix(bitmap, page, matrix, clip, 0)) {
+        size_t bytes = size_t(width) * size_t(height) * 4;
+        pixels = static_cast<uint32_t *>(sv_system().allocMem(bytes, 0, "rgbbuf"));
+        // The engine keeps B, G, R, A in memory: a little-endian word that is A, R, G, B from the top byte down.
+        if (pixels) std::memcpy(pixels, rendered, bytes);
+    }
     engine::FPDFBitmap_Destroy(bitmap);
     if (!pixels) return KS_ERR_MEMORY;
     *out = {pixels, width, height, (b != 0 || c != 0) ? 1 : 0};

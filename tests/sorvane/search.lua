@@ -45,6 +45,8 @@ local cases = {
   {"cat", 0, 30, "30 41", "30 25 4"},
   {"mat.", 0, 0, "19", ""},
   {"dog", 0, 0, "", ""},
+  -- A start beyond 32 bits is beyond the text, never cut to 10.
+  {"cat", 0, (2 ^ 32 | 0) + 10, "", "41 30 25 4"},
 }
 for _, c in ipairs(cases) do
   local forward, backward = run(1, c[1], c[2], c[3])
@@ -78,7 +80,7 @@ end
 
 -- Empty text, or text that is not UTF-8 from its first byte on, starts no search and
 -- leaves the page without one.
-for _, s in ipairs({"", "\x80cat", "\0cat"}) do
+for _, s in ipairs({"", "\x80cat", "\0cat", "cat\0", "c\0at", "cat\0dog"}) do
   pdf.FindStart(1, 1, "cat")
   T.fails("Error starting find!", pdf.FindStart, 1, 1, s)
   T.fails("Find hasn't been initiated yet!", pdf.FindNext, 1, 1)
