@@ -277,6 +277,87 @@ bool callRaw(Op op, std::initializer_list<Value> args) { return call(op, args.be
 // Capacity in bytes of a UTF-16 buffer of `units` units (none for a non-positive count).
 uint64_t unitBytes(int64_t units) { return units > 0 ? static_cast<uint64_t>(units) * 2 : 0; }
 
+// What the binding keeps to save round trips. Entries belong to the connection they were
+// made on and are dropped with the objects they describe; an entry of another
+// connection is never used (its handles are dead, and the calls give the defaults).
+
+// The character count of a text page, answered by FPDFText_LoadPage; it never changes.
+struct TextCount {
+    Handle textPage;
+    Handle page;
+    int count;
+    uint64_t session;
+};
+std::vector<TextCount> textCounts;
+
+// A search whose matches the server answered ahead of the caller, in batches. The
+// caller gets them one at a time, as from the engine. The server's search is then
+// ahead of the caller's; a FindPrev first brings it back (FPDFText_FindRewind), and
+// from then on the search steps one match per call.
+constexpr int kSearchBatch = 64;
+struct SearchAhead {
+    Handle search;
+    Handle textPage;
+    uint64_t session;
+    std::vector<int32_t> pending; // index, length of each match fetched and not yet handed out
+    size_t next = 0;              // the next pair in `pending`
+    int handedOut = 0;            // forward matches handed out since FindStart
+    bool serverEnded = false;     // the server's search stepped past the last match
+    bool callerEnded = false;     // and the caller has been told so
+    bool stepping = false;        // no more running ahead
+    bool haveMatch = false;       // the last step found a match: its index and length
+    int index = 0;
+    int length = 0;
+};
+std::vector<SearchAhead> searches;
+
+template <typename Entry, typename Match> void dropWhere(std::vector<Entry> &list, Match match) {
+    for (size_t i = 0; i < list.size();)
+        if (match(list[i])) {
+            list[i] = std::move(list.back());
+            list.pop_back();
+        } else {
+            ++i;
+        }
+}
+
+template <typename Entry> Entry *findEntry(std::vector<Entry> &list, Handle Entry::*key, Handle handle) {
+    uint64_t session = client::session();
+    for (Entry &e : list)
+        if (e.*key == handle) {
+            if (e.session == session)
+                return &e;
+            dropWhere(list, [session](const Entry &x) { return x.session != session; });
+            return nullptr;
+        }
+    return nullptr;
+}
+
+void dropTextPage(Handle textPage) {
+    dropWhere(textCounts, [textPage](const TextCount &t) { return t.textPage == textPage; });
+    dropWhere(searches, [textPage](const SearchAhead &s) { return s.textPage == textPage; });
+}
+
+// One step of the engine's own search; the match is kept for the result queries.
+int stepSearch(SearchAhead &s, int direction) {
+    int32_t pair[2] = {0, 0};
+    int found = callInt(Op::FPDFText_FindSteps,
+                        {word(s.search), integer(direction), integer(1), buffer(pair, sizeof pair)});
+    s.haveMatch = found == 1;
+    s.index = pair[0];
+    s.length = pair[1];
+    return s.haveMatch ? 1 : 0;
+}
+
+int handOut(SearchAhead &s) {
+    s.index = s.pending[s.next];
+    s.length = s.pending[s.next + 1];
+    s.next += 2;
+    s.handedOut++;
+    s.haveMatch = true;
+    return 1;
+}
+
 } // namespace
 
 void Configure(const char *pluginPath) { client::setServerProgram(client::serverPathFor(pluginPath)); }
@@ -303,7 +384,13 @@ Handle FPDF_LoadDocument(const char *path, const char *password) {
     return callWord(Op::FPDF_LoadDocument, {pointer(name), pointer(password)});
 }
 
-void FPDF_CloseDocument(Handle document) { callWord(Op::FPDF_CloseDocument, {word(document)}); }
+void FPDF_CloseDocument(Handle document) {
+    // Its text pages and searches go with it; which of those were its own is the server's
+    // knowledge, so everything kept is dropped.
+    textCounts.clear();
+    searches.clear();
+    callWord(Op::FPDF_CloseDocument, {word(document)});
+}
 
 int FPDF_GetPageCount(Handle document) { return callInt(Op::FPDF_GetPageCount, {word(document)}); }
 
@@ -311,7 +398,12 @@ Handle FPDF_LoadPage(Handle document, int pageIndex) {
     return callWord(Op::FPDF_LoadPage, {word(document), integer(pageIndex)});
 }
 
-void FPDF_ClosePage(Handle page) { callWord(Op::FPDF_ClosePage, {word(page)}); }
+void FPDF_ClosePage(Handle page) {
+    for (size_t i = textCounts.size(); i-- > 0;)
+        if (i < textCounts.size() && textCounts[i].page == page)
+            dropTextPage(textCounts[i].textPage);
+    callWord(Op::FPDF_ClosePage, {word(page)});
+}
 
 double FPDF_GetPageWidth(Handle page) { return callDouble(Op::FPDF_GetPageWidth, {word(page)}); }
 
@@ -402,13 +494,30 @@ int FPDFPage_GetCropBox(Handle page, float *left, float *bottom, float *right, f
     return callInt(Op::FPDFPage_GetCropBox, {word(page), pointer(left), pointer(bottom), pointer(right), pointer(top)});
 }
 
-Handle FPDFText_LoadPage(Handle page) { return callWord(Op::FPDFText_LoadPage, {word(page)}); }
+Handle FPDFText_LoadPage(Handle page) {
+    int count = -1;
+    Handle textPage = callWord(Op::FPDFText_LoadPage, {word(page), pointer(&count)});
+    if (textPage && count >= 0)
+        textCounts.push_back({textPage, page, count, client::session()});
+    return textPage;
+}
 
-void FPDFText_ClosePage(Handle textPage) { callWord(Op::FPDFText_ClosePage, {word(textPage)}); }
+void FPDFText_ClosePage(Handle textPage) {
+    dropTextPage(textPage);
+    callWord(Op::FPDFText_ClosePage, {word(textPage)});
+}
 
-int FPDFText_CountChars(Handle textPage) { return callInt(Op::FPDFText_CountChars, {word(textPage)}); }
+int FPDFText_CountChars(Handle textPage) {
+    if (const TextCount *t = findEntry(textCounts, &TextCount::textPage, textPage))
+        return t->count;
+    return callInt(Op::FPDFText_CountChars, {word(textPage)});
+}
 
-int FPDFText_CountTextChars(Handle textPage) { return callInt(Op::FPDFText_CountTextChars, {word(textPage)}); }
+int FPDFText_CountTextChars(Handle textPage) {
+    if (const TextCount *t = findEntry(textCounts, &TextCount::textPage, textPage))
+        return t->count;
+    return callInt(Op::FPDFText_CountTextChars, {word(textPage)});
+}
 
 int FPDFText_GetText(Handle textPage, int startIndex, int count, unsigned short *text) {
     return callInt(Op::FPDFText_GetText,
@@ -445,18 +554,75 @@ int FPDFText_GetBoundedText(Handle textPage, double left, double top, double rig
 }
 
 Handle FPDFText_FindStart(Handle textPage, const unsigned short *text, unsigned long flags, int startIndex) {
-    return callWord(Op::FPDFText_FindStart, {word(textPage), pointer(text), word(flags), integer(startIndex)});
+    Handle search = callWord(Op::FPDFText_FindStart, {word(textPage), pointer(text), word(flags), integer(startIndex)});
+    if (search)
+        searches.push_back({search, textPage, client::session(), {}});
+    return search;
 }
 
-int FPDFText_FindNext(Handle search) { return callInt(Op::FPDFText_FindNext, {word(search)}); }
+int FPDFText_FindNext(Handle search) {
+    SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
+    if (!s)
+        return callInt(Op::FPDFText_FindNext, {word(search)});
+    if (s->stepping)
+        return stepSearch(*s, 1);
+    if (s->next < s->pending.size())
+        return handOut(*s);
+    if (!s->serverEnded) {
+        int32_t pairs[2 * kSearchBatch];
+        int found = callInt(Op::FPDFText_FindSteps,
+                            {word(search), integer(1), integer(kSearchBatch), buffer(pairs, sizeof pairs)});
+        if (found < 0 || found > kSearchBatch)
+            found = 0;
+        s->pending.assign(pairs, pairs + 2 * found);
+        s->next = 0;
+        s->serverEnded = found < kSearchBatch;
+        if (found > 0)
+            return handOut(*s);
+    }
+    s->haveMatch = false;
+    if (!s->callerEnded) {
+        // The server's search stepped past the end with the last batch: now both agree.
+        s->callerEnded = true;
+        return 0;
+    }
+    s->stepping = true;
+    return stepSearch(*s, 1);
+}
 
-int FPDFText_FindPrev(Handle search) { return callInt(Op::FPDFText_FindPrev, {word(search)}); }
+int FPDFText_FindPrev(Handle search) {
+    SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
+    if (!s)
+        return callInt(Op::FPDFText_FindPrev, {word(search)});
+    bool level = s->next == s->pending.size() && s->serverEnded == s->callerEnded;
+    if (!s->stepping && !level && !callRaw(Op::FPDFText_FindRewind, {word(search), integer(s->handedOut)})) {
+        s->haveMatch = false;
+        return 0;
+    }
+    s->stepping = true;
+    s->pending.clear();
+    s->next = 0;
+    return stepSearch(*s, -1);
+}
 
-int FPDFText_GetSchResultIndex(Handle search) { return callInt(Op::FPDFText_GetSchResultIndex, {word(search)}); }
+int FPDFText_GetSchResultIndex(Handle search) {
+    const SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
+    if (s && s->haveMatch)
+        return s->index;
+    return callInt(Op::FPDFText_GetSchResultIndex, {word(search)});
+}
 
-int FPDFText_GetSchCount(Handle search) { return callInt(Op::FPDFText_GetSchCount, {word(search)}); }
+int FPDFText_GetSchCount(Handle search) {
+    const SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
+    if (s && s->haveMatch)
+        return s->length;
+    return callInt(Op::FPDFText_GetSchCount, {word(search)});
+}
 
-void FPDFText_FindClose(Handle search) { callWord(Op::FPDFText_FindClose, {word(search)}); }
+void FPDFText_FindClose(Handle search) {
+    dropWhere(searches, [search](const SearchAhead &s) { return s.search == search; });
+    callWord(Op::FPDFText_FindClose, {word(search)});
+}
 
 Handle FPDFBookmark_GetFirstChild(Handle document, Handle bookmark) {
     return callWord(Op::FPDFBookmark_GetFirstChild, {word(document), word(bookmark)});

@@ -16,7 +16,7 @@ f:close()
 os.execute("kill -STOP " .. pid)
 local ok, err = pcall(function()
   local t0 = Clock()
-  T.fails(LOST, pdf.GetPageLen, 1, 1)
+  T.fails(LOST, pdf.GetText, 1, 1, 0, -1)
   local waited = Clock() - t0
   T.ok(waited >= 2 and waited < 10, string.format("a stopped server is given up after %.1f s", waited))
 

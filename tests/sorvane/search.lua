@@ -55,6 +55,29 @@ for _, c in ipairs(cases) do
   T.eq(backward, c[5], what .. " backward")
 end
 
+-- Turning back in the middle: the matches come back in order, and forward again.
+local function steps(start, moves)
+  pdf.FindStart(1, 1, "cat", 0, start)
+  local seen = {}
+  for m in moves:gmatch(".") do
+    local found = m == "n" and pdf.FindNext(1, 1) or pdf.FindPrev(1, 1)
+    seen[#seen + 1] = found == 1 and tostring((pdf.GetFindResult(1, 1))) or "-"
+  end
+  return table.concat(seen, " ")
+end
+local turns = {
+  {0, "nnpn", "4 25 4 25"},
+  {0, "nnnpp", "4 25 30 25 4"},
+  {0, "npnnn", "4 - 4 25 30"},
+  {10, "nppn", "25 4 - 4"},
+  {0, "nnnnnpp", "4 25 30 41 - 30 25"},
+  {0, "nnnnnnp", "4 25 30 41 - - 30"},
+  {0, "ppnn", "- - 4 25"},
+}
+for _, c in ipairs(turns) do
+  T.eq(steps(c[1], c[2]), c[3], string.format("steps %s from %d", c[2], c[1]))
+end
+
 -- Before the first step there is no match; the length is that of the match.
 pdf.FindStart(1, 1, "concatenate")
 T.eq(select("#", pdf.GetFindResult(1, 1)), 2, "two results")
