@@ -290,11 +290,17 @@ struct TextCount {
 };
 std::vector<TextCount> textCounts;
 
-// A search whose matches the server answered ahead of the caller, in batches. The
-// caller gets them one at a time, as from the engine. The server's search is then
-// ahead of the caller's; a FindPrev first brings it back (FPDFText_FindRewind), and
-// from then on the search steps one match per call.
+// A search whose matches the server answered ahead of the caller, in batches (the first
+// with FPDFText_FindStart itself). The caller gets them one at a time, as from the
+// engine. The server's search is then ahead of the caller's; a FindPrev, or a result
+// query with no match at hand, first brings it back (FPDFText_FindRewind), and after a
+// FindPrev the search steps one match per call.
 constexpr int kSearchBatch = 64;
+// A batch as the server answers it: the number of matches, then index and length of each.
+struct Batch {
+    int32_t found;
+    int32_t pairs[2 * kSearchBatch + 1];
+};
 struct SearchAhead {
     Handle search;
     Handle textPage;
@@ -321,8 +327,10 @@ template <typename Entry, typename Match> void dropWhere(std::vector<Entry> &lis
         }
 }
 
+// The entry for `handle`, if it belongs to the connection as the binding last saw it (a
+// server that died since is noticed by the next call that needs it, or by Session()).
 template <typename Entry> Entry *findEntry(std::vector<Entry> &list, Handle Entry::*key, Handle handle) {
-    uint64_t session = client::session();
+    uint64_t session = client::lastSession();
     for (Entry &e : list)
         if (e.*key == handle) {
             if (e.session == session)
@@ -338,15 +346,36 @@ void dropTextPage(Handle textPage) {
     dropWhere(searches, [textPage](const SearchAhead &s) { return s.textPage == textPage; });
 }
 
+// Takes a batch the server answered: whether the server's search reached the end.
+void takeBatch(SearchAhead &s, const Batch &b, bool performed) {
+    int found = performed && b.found >= 0 && b.found <= kSearchBatch ? b.found : 0;
+    s.pending.assign(b.pairs, b.pairs + 2 * found);
+    s.next = 0;
+    s.serverEnded = found < kSearchBatch;
+}
+
 // One step of the engine's own search; the match is kept for the result queries.
 int stepSearch(SearchAhead &s, int direction) {
-    int32_t pair[2] = {0, 0};
-    int found = callInt(Op::FPDFText_FindSteps,
-                        {word(s.search), integer(direction), integer(1), buffer(pair, sizeof pair)});
+    int32_t b[4] = {0, 0, 0, 0};
+    int found = callInt(Op::FPDFText_FindSteps, {word(s.search), integer(direction), integer(1), buffer(b, sizeof b)});
     s.haveMatch = found == 1;
-    s.index = pair[0];
-    s.length = pair[1];
+    s.index = b[1];
+    s.length = b[2];
     return s.haveMatch ? 1 : 0;
+}
+
+// Whether the server's search stands where the caller's does.
+bool level(const SearchAhead &s) { return s.next == s.pending.size() && s.serverEnded == s.callerEnded; }
+
+// Brings the server's search back to where the caller's is; false when that failed.
+bool bringLevel(SearchAhead &s) {
+    if (level(s))
+        return true;
+    bool ok = callRaw(Op::FPDFText_FindRewind, {word(s.search), integer(s.handedOut)});
+    s.pending.clear();
+    s.next = 0;
+    s.serverEnded = s.callerEnded = false;
+    return ok;
 }
 
 int handOut(SearchAhead &s) {
@@ -368,6 +397,8 @@ void Close() {
 }
 
 uint64_t Session() { return client::session(); }
+
+uint64_t KnownSession() { return client::lastSession(); }
 
 const uint64_t kMaxBitmapBytes = protocol::kMaxBitmapBytes;
 
@@ -498,7 +529,7 @@ Handle FPDFText_LoadPage(Handle page) {
     int count = -1;
     Handle textPage = callWord(Op::FPDFText_LoadPage, {word(page), pointer(&count)});
     if (textPage && count >= 0)
-        textCounts.push_back({textPage, page, count, client::session()});
+        textCounts.push_back({textPage, page, count, client::lastSession()});
     return textPage;
 }
 
@@ -554,9 +585,16 @@ int FPDFText_GetBoundedText(Handle textPage, double left, double top, double rig
 }
 
 Handle FPDFText_FindStart(Handle textPage, const unsigned short *text, unsigned long flags, int startIndex) {
-    Handle search = callWord(Op::FPDFText_FindStart, {word(textPage), pointer(text), word(flags), integer(startIndex)});
-    if (search)
-        searches.push_back({search, textPage, client::session(), {}});
+    Batch b{};
+    Outcome o = call(Op::FPDFText_FindStart, std::initializer_list<Value>{word(textPage), pointer(text), word(flags),
+                                                                           integer(startIndex), integer(kSearchBatch),
+                                                                           buffer(&b, sizeof b)}
+                                                 .begin());
+    Handle search = o.result;
+    if (search) {
+        searches.push_back({search, textPage, client::lastSession(), {}});
+        takeBatch(searches.back(), b, o.performed);
+    }
     return search;
 }
 
@@ -569,15 +607,12 @@ int FPDFText_FindNext(Handle search) {
     if (s->next < s->pending.size())
         return handOut(*s);
     if (!s->serverEnded) {
-        int32_t pairs[2 * kSearchBatch];
-        int found = callInt(Op::FPDFText_FindSteps,
-                            {word(search), integer(1), integer(kSearchBatch), buffer(pairs, sizeof pairs)});
-        if (found < 0 || found > kSearchBatch)
-            found = 0;
-        s->pending.assign(pairs, pairs + 2 * found);
-        s->next = 0;
-        s->serverEnded = found < kSearchBatch;
-        if (found > 0)
+        Batch b{};
+        Outcome o = call(Op::FPDFText_FindSteps,
+                         std::initializer_list<Value>{word(search), integer(1), integer(kSearchBatch), buffer(&b, sizeof b)}
+                             .begin());
+        takeBatch(*s, b, o.performed);
+        if (s->next < s->pending.size())
             return handOut(*s);
     }
     s->haveMatch = false;
@@ -594,28 +629,29 @@ int FPDFText_FindPrev(Handle search) {
     SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
     if (!s)
         return callInt(Op::FPDFText_FindPrev, {word(search)});
-    bool level = s->next == s->pending.size() && s->serverEnded == s->callerEnded;
-    if (!s->stepping && !level && !callRaw(Op::FPDFText_FindRewind, {word(search), integer(s->handedOut)})) {
+    if (!bringLevel(*s)) {
         s->haveMatch = false;
         return 0;
     }
     s->stepping = true;
-    s->pending.clear();
-    s->next = 0;
     return stepSearch(*s, -1);
 }
 
 int FPDFText_GetSchResultIndex(Handle search) {
-    const SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
+    SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
     if (s && s->haveMatch)
         return s->index;
+    if (s && !bringLevel(*s))
+        return 0;
     return callInt(Op::FPDFText_GetSchResultIndex, {word(search)});
 }
 
 int FPDFText_GetSchCount(Handle search) {
-    const SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
+    SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
     if (s && s->haveMatch)
         return s->length;
+    if (s && !bringLevel(*s))
+        return 0;
     return callInt(Op::FPDFText_GetSchCount, {word(search)});
 }
 

@@ -27,6 +27,9 @@ void Close();
 // from: a number that changed, or went to 0, means the engine was lost in between
 // (the server died, stopped answering, or was replaced).
 uint64_t Session();
+// The same as the binding last saw it, without looking at the socket: it changes only
+// when a call finds the server gone. Cheap enough for a check after every command.
+uint64_t KnownSession();
 
 // The largest bitmap FPDFBitmap_Create makes, in bytes (4 per pixel).
 extern const uint64_t kMaxBitmapBytes;

@@ -72,7 +72,9 @@ void free_option_copies(char *adapter, char *password)
 
 int sv_unless_lost(const SvDocument *doc, int value)
 {
-    return sv_engine_lost(doc->session) ? sv_error(SV_ERR_ENGINE_LOST) : value;
+    // A loss during the command dropped the connection in the call that met it; one
+    // before the command was seen by its lookup.
+    return doc->session != engine::KnownSession() ? sv_error(SV_ERR_ENGINE_LOST) : value;
 }
 
 void sv_release_page(SvPage *page)

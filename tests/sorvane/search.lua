@@ -55,7 +55,7 @@ for _, c in ipairs(cases) do
   T.eq(backward, c[5], what .. " backward")
 end
 
--- Turning back in the middle: the matches come back in order, and forward again.
+-- Turning back in the middle of the matches the engine answered ahead, and forward again.
 local function steps(start, moves)
   pdf.FindStart(1, 1, "cat", 0, start)
   local seen = {}
@@ -65,14 +65,17 @@ local function steps(start, moves)
   end
   return table.concat(seen, " ")
 end
+-- (What the engine itself answers, stepping one call at a time.)
 local turns = {
   {0, "nnpn", "4 25 4 25"},
   {0, "nnnpp", "4 25 30 25 4"},
-  {0, "npnnn", "4 - 4 25 30"},
-  {10, "nppn", "25 4 - 4"},
+  {0, "npnnn", "4 - 25 30 41"},
+  {10, "nppn", "25 4 - 25"},
   {0, "nnnnnpp", "4 25 30 41 - 30 25"},
   {0, "nnnnnnp", "4 25 30 41 - - 30"},
   {0, "ppnn", "- - 4 25"},
+  {0, "nnnnpnn", "4 25 30 41 30 41 -"},
+  {30, "pnnn", "25 30 41 -"},
 }
 for _, c in ipairs(turns) do
   T.eq(steps(c[1], c[2]), c[3], string.format("steps %s from %d", c[2], c[1]))

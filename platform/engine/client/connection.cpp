@@ -136,6 +136,8 @@ void disconnect() {
 
 bool connected() { return serverFd >= 0; }
 
+uint64_t lastSession() { return currentSerial; }
+
 uint64_t session() {
     // Between calls the server never writes: a socket with anything to read, or hung
     // up, means the server has gone (or broke the protocol), which one poll shows.

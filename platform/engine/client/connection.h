@@ -21,6 +21,8 @@ bool connected();
 // 0 while there is none. Handles are good only on the connection with the same number.
 // A connection whose server has gone since the last call is dropped here.
 uint64_t session();
+// The same without looking at the socket: the number until a call finds the server gone.
+uint64_t lastSession();
 
 // Connects when there is no connection: checks the runtime folder, connects to the
 // socket, and when nobody answers starts the server and polls for it every 1/50 s for at

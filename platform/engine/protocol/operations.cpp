@@ -87,7 +87,7 @@ constexpr Row kRows[] = {
     ROW(FPDFText_CountRects, Word, None, kTextPage, kInt, kInt),
     ROW(FPDFText_GetRect, Raw, None, kTextPage, kInt, kOutDouble, kOutDouble, kOutDouble, kOutDouble),
     ROW(FPDFText_GetBoundedText, Word, None, kTextPage, kDouble, kDouble, kDouble, kDouble, kOutBuffer, kInt),
-    ROW(FPDFText_FindStart, Word, Search, kTextPage, kWideText, kULong, kInt),
+    ROW(FPDFText_FindStart, Word, Search, kTextPage, kWideText, kULong, kInt, kInt, kOutBuffer),
     ROW(FPDFText_FindNext, Word, None, kSearch),
     ROW(FPDFText_FindPrev, Word, None, kSearch),
     ROW(FPDFText_GetSchResultIndex, Word, None, kSearch),

@@ -374,6 +374,28 @@ bool getBoundedText(Call &c) {
     return true;
 }
 
+// Steps a search up to `max` times in one direction (1 forward, else backward), stopping
+// at the first step that finds nothing, into the call's buffer: the number of matches
+// found (i32), then the index and length of each (two i32). The binding runs ahead like
+// this, since a search's matches do not change, and hands them out one at a time.
+bool runAhead(Call &c, PdfSearch *search, int direction, int max, const Argument &buffer) {
+    if (max < 0 || !buffer.present || buffer.capacity / (2 * sizeof(int32_t)) <= static_cast<uint64_t>(max))
+        return false;
+    c.buffer.assign(sizeof(int32_t), 0);
+    int32_t found = 0;
+    while (found < max && (direction == 1 ? FPDFText_FindNext(search) : FPDFText_FindPrev(search))) {
+        int32_t pair[2] = {FPDFText_GetSchResultIndex(search), FPDFText_GetSchCount(search)};
+        const auto *bytes = reinterpret_cast<const uint8_t *>(pair);
+        c.buffer.insert(c.buffer.end(), bytes, bytes + sizeof pair);
+        ++found;
+    }
+    std::memcpy(c.buffer.data(), &found, sizeof found);
+    c.bufferBytes = c.buffer.size();
+    return true;
+}
+
+// The binding's extension: with a buffer, the search runs ahead by up to `max` matches
+// at once (runAhead), which saves the first FPDFText_FindSteps.
 bool findStart(Call &c) {
     if (!c.args[1].wide)
         return false;
@@ -392,30 +414,19 @@ bool findStart(Call &c) {
         slot.findText.assign(w, w + units + 1);
         slot.findFlags = static_cast<unsigned long>(c.args[2].in.ul);
         slot.findStart = c.args[3].in.i;
+        if (c.args[5].present)
+            runAhead(c, static_cast<PdfSearch *>(slot.object), 1, c.args[4].in.i, c.args[5]);
     }
     return true;
 }
 
-// Steps a search up to `max` times in one direction (1 forward, else backward), stopping
-// at the first step that finds nothing; answers how many found a match and, for each,
-// its index and length (two i32). The binding runs ahead like this, since a search's
-// matches do not change, and hands them out one at a time.
+// Answers the number of matches as its result too.
 bool findSteps(Call &c) {
-    PdfSearch *search = c.object<PdfSearch>(0);
-    int max = c.args[2].in.i;
-    const Argument &buffer = c.args[3];
-    if (max < 0 || !buffer.present || buffer.capacity / (2 * sizeof(int32_t)) < static_cast<uint64_t>(max))
+    if (!runAhead(c, c.object<PdfSearch>(0), c.args[1].in.i, c.args[2].in.i, c.args[3]))
         return false;
-    c.buffer.clear();
-    int found = 0;
-    while (found < max && (c.args[1].in.i == 1 ? FPDFText_FindNext(search) : FPDFText_FindPrev(search))) {
-        int32_t pair[2] = {FPDFText_GetSchResultIndex(search), FPDFText_GetSchCount(search)};
-        const auto *bytes = reinterpret_cast<const uint8_t *>(pair);
-        c.buffer.insert(c.buffer.end(), bytes, bytes + sizeof pair);
-        ++found;
-    }
+    int32_t found;
+    std::memcpy(&found, c.buffer.data(), sizeof found);
     c.word(found);
-    c.bufferBytes = c.buffer.size();
     return true;
 }
 
