@@ -378,6 +378,17 @@ bool bringLevel(SearchAhead &s) {
     return ok;
 }
 
+// A result query: the match handed out last, else the server's answer once its search
+// stands where the caller's does.
+int searchResult(Handle search, int SearchAhead::*field, Op op) {
+    SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
+    if (s && s->haveMatch)
+        return s->*field;
+    if (s && !bringLevel(*s))
+        return 0;
+    return callInt(op, {word(search)});
+}
+
 int handOut(SearchAhead &s) {
     s.index = s.pending[s.next];
     s.length = s.pending[s.next + 1];
@@ -637,23 +648,9 @@ int FPDFText_FindPrev(Handle search) {
     return stepSearch(*s, -1);
 }
 
-int FPDFText_GetSchResultIndex(Handle search) {
-    SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
-    if (s && s->haveMatch)
-        return s->index;
-    if (s && !bringLevel(*s))
-        return 0;
-    return callInt(Op::FPDFText_GetSchResultIndex, {word(search)});
-}
+int FPDFText_GetSchResultIndex(Handle search) { return searchResult(search, &SearchAhead::index, Op::FPDFText_GetSchResultIndex); }
 
-int FPDFText_GetSchCount(Handle search) {
-    SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
-    if (s && s->haveMatch)
-        return s->length;
-    if (s && !bringLevel(*s))
-        return 0;
-    return callInt(Op::FPDFText_GetSchCount, {word(search)});
-}
+int FPDFText_GetSchCount(Handle search) { return searchResult(search, &SearchAhead::length, Op::FPDFText_GetSchCount); }
 
 void FPDFText_FindClose(Handle search) {
     dropWhere(searches, [search](const SearchAhead &s) { return s.search == search; });
