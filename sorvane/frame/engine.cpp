@@ -231,10 +231,29 @@ void decodeOutputs(const protocol::Operation &row, const Value *args, protocol::
     }
 }
 
+// A search the caller closed: its closing travels with the next FPDFText_FindStart (which
+// closes it first), or is sent before any other request. Either way no request observes
+// the search alive once the caller closed it.
+Handle pendingClose = 0;
+uint64_t pendingCloseSession = 0;
+
+Outcome call(Op op, const Value *args, int *receivedFd = nullptr);
+
+void sendPendingClose() {
+    Handle search = pendingClose;
+    pendingClose = 0;
+    if (search && pendingCloseSession == client::lastSession()) {
+        const Value args[] = {word(search)};
+        call(Op::FPDFText_FindClose, args);
+    }
+}
+
 // One call: connects first when the operation can do without earlier handles (a call
 // that names handles cannot succeed on a new connection, so it never starts a server),
 // sends, waits, and decodes. A descriptor in the reply is handed to *receivedFd.
-Outcome call(Op op, const Value *args, int *receivedFd = nullptr) {
+Outcome call(Op op, const Value *args, int *receivedFd) {
+    if (pendingClose && op != Op::FPDFText_FindStart)
+        sendPendingClose();
     const protocol::Operation &row = protocol::operation(op);
     if (receivedFd)
         *receivedFd = -1;
@@ -403,6 +422,7 @@ int handOut(SearchAhead &s) {
 void Configure(const char *pluginPath) { client::setServerProgram(client::serverPathFor(pluginPath)); }
 
 void Close() {
+    pendingClose = 0; // the connection's end releases it
     client::disconnect();
     client::unmapAllPixels();
 }
@@ -597,10 +617,16 @@ int FPDFText_GetBoundedText(Handle textPage, double left, double top, double rig
 
 Handle FPDFText_FindStart(Handle textPage, const unsigned short *text, unsigned long flags, int startIndex) {
     Batch b{};
-    Outcome o = call(Op::FPDFText_FindStart, std::initializer_list<Value>{word(textPage), pointer(text), word(flags),
-                                                                           integer(startIndex), integer(kSearchBatch),
-                                                                           buffer(&b, sizeof b)}
-                                                 .begin());
+    Handle closing = pendingClose && pendingCloseSession == client::lastSession() ? pendingClose : 0;
+    pendingClose = 0;
+    Outcome o = call(Op::FPDFText_FindStart,
+                     std::initializer_list<Value>{word(textPage), pointer(text), word(flags), integer(startIndex),
+                                                  integer(kSearchBatch), buffer(&b, sizeof b), word(closing)}
+                         .begin());
+    if (!o.performed && closing) {
+        pendingClose = closing;
+        sendPendingClose();
+    }
     Handle search = o.result;
     if (search) {
         searches.push_back({search, textPage, client::lastSession(), {}});
@@ -654,7 +680,10 @@ int FPDFText_GetSchCount(Handle search) { return searchResult(search, &SearchAhe
 
 void FPDFText_FindClose(Handle search) {
     dropWhere(searches, [search](const SearchAhead &s) { return s.search == search; });
-    callWord(Op::FPDFText_FindClose, {word(search)});
+    if (pendingClose)
+        sendPendingClose();
+    pendingClose = search;
+    pendingCloseSession = client::lastSession();
 }
 
 Handle FPDFBookmark_GetFirstChild(Handle document, Handle bookmark) {

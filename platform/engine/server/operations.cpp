@@ -394,11 +394,14 @@ bool runAhead(Call &c, PdfSearch *search, int direction, int max, const Argument
     return true;
 }
 
-// The binding's extension: with a buffer, the search runs ahead by up to `max` matches
-// at once (runAhead), which saves the first FPDFText_FindSteps.
+// The binding's extensions: with a buffer, the search runs ahead by up to `max` matches
+// at once (runAhead), which saves the first FPDFText_FindSteps; a search handle in the
+// last field is closed first, which saves the FPDFText_FindClose of the search before.
 bool findStart(Call &c) {
     if (!c.args[1].wide)
         return false;
+    if (c.args[6].ref)
+        c.handles().release(c.args[6].ref);
     Ref text = c.args[0].ref;
     PdfSearch *search = FPDFText_FindStart(c.object<PdfTextPage>(0), c.args[1].wide,
                                            static_cast<unsigned long>(c.args[2].in.ul), c.args[3].in.i);
