@@ -196,6 +196,13 @@ for rotate = 0, 3 do
 end
 T.fails("Cannot find specified PDF page!", pdf.PageToDevice, 1, 2, 0, 0, 100, 100, 0, 1, 1)
 T.fails("Cannot find specified PDF page!", pdf.DeviceToPage, 1, 2, 0, 0, 100, 100, 0, 1, 1)
+-- Values beyond 32 bits are never cut to small ones: 2^32 + 10 is not 10.
+local big = (2 ^ 32 | 0)
+local near = {pdf.DeviceToPage(1, 1, 10, 20, 400, 600, 0, 10, 20)}
+T.ok(select(1, pdf.DeviceToPage(1, 1, big + 10, 20, 400, 600, 0, 10, 20)) ~= near[1], "start x beyond 32 bits")
+T.ok(select(1, pdf.DeviceToPage(1, 1, 10, 20, 400, 600, 0, big + 10, 20)) ~= near[1], "device x beyond 32 bits")
+local dx = pdf.PageToDevice(1, 1, 10, 20, 400, 600, 0, 0, 300)
+T.ok(pdf.PageToDevice(1, 1, big + 10, 20, 400, 600, 0, 0, 300) ~= dx, "start x beyond 32 bits, to the device")
 
 -- A go-to whose named destination the document does not define leads to no page:
 -- target 0, for links and bookmarks alike (never page 1).
