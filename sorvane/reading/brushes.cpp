@@ -78,6 +78,13 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
     };
 
     if (!brush_id_usable(brid, automatic)) return fail(sv_error(SV_ERR_BRUSH_ID));
+    // The link table comes first: a failure after the brush exists would leave a brush
+    // whose automatic id the script never gets. It is handed out again after the id.
+    int linksAt = 0;
+    if (links) {
+        if (int err = sv_push_page_links(state, doc, page, pageNumber)) return fail(err);
+        linksAt = s.top(state);
+    }
     if (!transparent && !sv_add_white_background(page)) return fail(KS_ERR_MEMORY);
     const float identity[4] = {1, 0, 0, 1};
     SvRendering r;
@@ -119,8 +126,7 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
         results++;
     }
     if (links) {
-        int linkErr = sv_push_page_links(state, doc, page, pageNumber);
-        if (linkErr) return linkErr;
+        s.pushValue(state, linksAt);
         results++;
     }
     return sv_unless_lost(doc, results);
