@@ -83,6 +83,14 @@ int tryConnect(const std::string &socketPath, int *out, pid_t *pid) {
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return errno;
+    // Reads and writes give up after a slice, for the waits to be judged (Patience).
+    const timeval slice{0, kSliceMs * 1000};
+    if (setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice) != 0 ||
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &slice, sizeof slice) != 0) {
+        int e = errno;
+        close(fd);
+        return e;
+    }
     int e = 0;
     ucred peer{};
     if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
@@ -102,7 +110,7 @@ int tryConnect(const std::string &socketPath, int *out, pid_t *pid) {
         } hello{{sizeof hello, protocol::MessageType::Hello, 0, 0}, protocol::kHelloMagic,
                 protocol::kProtocolVersion};
         std::vector<uint8_t> reply;
-        const protocol::Patience patience{kPollMs, helloPending, nullptr};
+        const protocol::Patience patience{kSliceMs, helloPending, nullptr};
         e = protocol::sendMessage(fd, &hello, sizeof hello, -1, -1, &patience);
         if (!e)
             e = protocol::receiveMessage(fd, reply, sizeof(protocol::ReplyHeader), nullptr, &patience);

@@ -7,32 +7,11 @@
 
 namespace engine::protocol {
 
-namespace {
-
-// Waits until `fd` is ready for `events`, slice by slice as `patience` decides. Returns 0
-// or an errno value.
-int awaitReady(int fd, short events, const Patience &patience) {
-    int64_t waited = 0;
-    for (;;) {
-        pollfd p{fd, events, 0};
-        int r = poll(&p, 1, patience.sliceMs);
-        if (r > 0)
-            return 0;
-        if (r < 0 && errno != EINTR)
-            return errno;
-        if (r == 0) {
-            waited += patience.sliceMs;
-            if (!patience.keepWaiting(patience.context, waited))
-                return ETIMEDOUT;
-        }
-    }
-}
-
-} // namespace
 
 int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs, const Patience *patience) {
     const auto *p = static_cast<const uint8_t *>(data);
     size_t sent = 0;
+    int64_t waited = 0;
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
     while (sent < size) {
         iovec iov{const_cast<uint8_t *>(p + sent), size - sent};
@@ -50,16 +29,19 @@ int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs
             c->cmsg_len = CMSG_LEN(sizeof(int));
             std::memcpy(CMSG_DATA(c), &passFd, sizeof(int));
         }
-        ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL | (patience ? MSG_DONTWAIT : 0));
+        ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL);
         if (n > 0) {
             sent += static_cast<size_t>(n);
+            waited = 0;
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && patience && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (int e = awaitReady(fd, POLLOUT, *patience))
-                return e;
+            // The socket's send timeout (one slice) ran out without room.
+            waited += patience->sliceMs;
+            if (!patience->keepWaiting(patience->context, waited))
+                return ETIMEDOUT;
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -127,11 +109,16 @@ int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int
         buffer.resize(256);
     size_t have = 0;
     size_t want = 0; // unknown until the size word has arrived
+    int64_t waited = 0;
     for (;;) {
-        if (patience)
-            if (int e = awaitReady(fd, POLLIN, *patience))
-                return fail(e);
         ssize_t n = receiveSome(fd, buffer.data() + have, buffer.size() - have, receivedFd);
+        if (n < 0 && patience && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // The socket's receive timeout (one slice) ran out with nothing to read.
+            waited += patience->sliceMs;
+            if (!patience->keepWaiting(patience->context, waited))
+                return fail(ETIMEDOUT);
+            continue;
+        }
         if (n <= 0)
             return fail(n == 0 ? EPIPE : errno);
         have += static_cast<size_t>(n);

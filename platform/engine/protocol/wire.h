@@ -82,9 +82,11 @@ struct Reader {
     }
 };
 
-// How long a side waits for its peer: it waits in slices of `sliceMs` and, after each
-// slice without progress, asks `keepWaiting` (with the time waited so far for this
-// message) whether to go on. Without one a side waits for ever.
+// How long a side waits for its peer on a blocking socket whose receive and send
+// timeouts (SO_RCVTIMEO, SO_SNDTIMEO) are `sliceMs`: after each slice without progress
+// it asks `keepWaiting` (with the time waited so far for this message) whether to go on.
+// The waiting costs no system call beyond the reads and writes themselves. Without one
+// a side waits for ever.
 struct Patience {
     int sliceMs;
     bool (*keepWaiting)(void *context, int64_t waitedMs);
@@ -93,7 +95,7 @@ struct Patience {
 
 // Writes a whole message, with `passFd` attached when it is not negative. Never raises
 // SIGPIPE. On a non-blocking socket it waits for room up to `timeoutMs` (negative: for
-// ever); with `patience` it never blocks in the write and waits as that decides.
+// ever); with `patience` it waits as that decides.
 // Returns 0 or an errno value (ETIMEDOUT when the wait was given up).
 int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs,
                 const Patience *patience = nullptr);
