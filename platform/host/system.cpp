@@ -201,6 +201,11 @@ char *convert_text(const char *text, int from, int to)
 
 void free_text(char *text) { free_mem(text); }
 
+int memory_range_valid(const void *start, size_t size)
+{
+    return start && (script_block_contains(start, size) || tagged_block_contains(start, size)) ? 1 : 0;
+}
+
 const KsRuntimeServices runtime_services = {
     format, compare, compareNoCase, lowerCase, toUpper, toLower, runtimeAlloc, free_mem,
 };
@@ -209,6 +214,7 @@ const KsSystemServices system_services = {
     queryInfo, register_error, set_error_string, set_error_number, alloc_mem, free_mem, registerHook,
     registerObjectType, objectFreed, convert_text, free_text, configureCapability, enableCapability,
     register_event_type, obtain_plugin_list, activate_plugin, release_plugin_list, hand_to_plugin,
+    memory_range_valid,
 };
 
 const HostApi *host_api()

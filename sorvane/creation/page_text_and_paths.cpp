@@ -51,7 +51,8 @@ int sv_page_MeasureText(ScriptState *state)
     if (int err = sv_read_self(state, SV_KIND_PAGE, &page)) return err;
     const KsScriptServices &s = sv_script();
     const char *text = s.checkString(state, 2, nullptr);
-    auto width = HPDF_REAL(s.checkNumber(state, 3));
+    HPDF_REAL width;
+    if (int err = sv_read_real(state, 3, &width)) return err;
     auto wordwrap = HPDF_BOOL(sv_truncate(s.checkNumber(state, 4)));
     HPDF_REAL realWidth = 0;
     HPDF_UINT bytes = HPDF_Page_MeasureText(page_of(page), text, width, wordwrap, &realWidth);
@@ -68,9 +69,11 @@ int sv_page_TextRect(ScriptState *state)
     if (int err = sv_read_self(state, SV_KIND_PAGE, &page)) return err;
     const KsScriptServices &s = sv_script();
     HPDF_REAL box[4];
-    for (int i = 0; i < 4; i++) box[i] = HPDF_REAL(s.checkNumber(state, 2 + i));
+    for (int i = 0; i < 4; i++)
+        if (int err = sv_read_real(state, 2 + i, &box[i])) return err;
     const char *text = s.checkString(state, 6, nullptr);
-    auto align = HPDF_TextAlignment(sv_truncate(s.checkNumber(state, 7)));
+    HPDF_TextAlignment align;
+    if (int err = sv_read_enum(state, 7, &align)) return err;
     HPDF_UINT length = 0;
     HPDF_STATUS status = HPDF_Page_TextRect(page_of(page), box[0], box[1], box[2], box[3], text, align, &length);
     if (int err = sv_library_error()) return err;
@@ -85,8 +88,9 @@ int sv_page_MoveTextPos(ScriptState *state)
     void *page;
     if (int err = sv_read_self(state, SV_KIND_PAGE, &page)) return err;
     const KsScriptServices &s = sv_script();
-    auto x = HPDF_REAL(s.checkNumber(state, 2));
-    auto y = HPDF_REAL(s.checkNumber(state, 3));
+    HPDF_REAL x, y;
+    if (int err = sv_read_real(state, 2, &x)) return err;
+    if (int err = sv_read_real(state, 3, &y)) return err;
     bool lead = sv_truncate(s.optNumber(state, 4, 0)) != 0;
     HPDF_STATUS status = lead ? HPDF_Page_MoveTextPos2(page_of(page), x, y) : HPDF_Page_MoveTextPos(page_of(page), x, y);
     return sv_status_result(state, status);
@@ -101,8 +105,9 @@ int sv_page_ShowTextNextLine(ScriptState *state)
     const KsScriptServices &s = sv_script();
     const char *text = s.checkString(state, 2, nullptr);
     if (s.argCount(state) >= 4) {
-        auto wordSpace = HPDF_REAL(s.checkNumber(state, 3));
-        auto charSpace = HPDF_REAL(s.checkNumber(state, 4));
+        HPDF_REAL wordSpace, charSpace;
+        if (int err = sv_read_real(state, 3, &wordSpace)) return err;
+        if (int err = sv_read_real(state, 4, &charSpace)) return err;
         if (wordSpace != -1 && charSpace != -1)
             return sv_status_result(state, HPDF_Page_ShowTextNextLineEx(page_of(page), wordSpace, charSpace, text));
     }
