@@ -7,8 +7,10 @@
 namespace {
 
 // Pushes the loaded font's name, or nil when libharu could not load it.
-int name_result(ScriptState *state, const char *name)
+// libharu fails on some font files without a word: that is recorded as `failure`.
+int name_result(ScriptState *state, HPDF_Doc pdf, const char *name, HPDF_STATUS failure)
 {
+    if (!name && HPDF_GetError(pdf) == HPDF_OK) HPDF_RaiseError(&pdf->error, failure, 0);
     if (int err = sv_library_error()) return err;
     if (name) sv_script().pushString(state, name); else sv_script().pushNil(state);
     return 1;
@@ -58,7 +60,7 @@ int sv_doc_LoadTTFont(ScriptState *state)
     const char *name = !path        ? nullptr
                        : index == -1 ? HPDF_LoadTTFontFromFile(doc, path, embed)
                                      : HPDF_LoadTTFontFromFile2(doc, path, HPDF_UINT(index), embed);
-    return name_result(state, name);
+    return name_result(state, doc, name, HPDF_FONT_INVALID_WIDTHS_TABLE);
 }
 
 // font=doc:LoadType1Font(afmfilename,pfmfilename): both files through the
@@ -74,8 +76,9 @@ int sv_doc_LoadType1Font(ScriptState *state)
     if (int err = sv_file_for_library(document, afm, nullptr, &afmPath)) return err;
     if (afmPath)
         if (int err = sv_file_for_library(document, data, nullptr, &dataPath)) return err;
-    const char *name = dataPath ? HPDF_LoadType1FontFromFile(static_cast<HPDF_Doc>(pdf), afmPath, dataPath) : nullptr;
-    return name_result(state, name);
+    auto doc = static_cast<HPDF_Doc>(pdf);
+    const char *name = dataPath ? HPDF_LoadType1FontFromFile(doc, afmPath, dataPath) : nullptr;
+    return name_result(state, doc, name, HPDF_INVALID_AFM_HEADER);
 }
 
 // font=doc:LoadFont(name[,weight,slant,embed]): a font built into the host,
@@ -116,5 +119,6 @@ int sv_doc_LoadFont(ScriptState *state)
         sv_files().remove(path);
         return KS_ERR_MEMORY;
     }
-    return name_result(state, HPDF_LoadTTFontFromFile(static_cast<HPDF_Doc>(pdf), path, embed));
+    auto doc = static_cast<HPDF_Doc>(pdf);
+    return name_result(state, doc, HPDF_LoadTTFontFromFile(doc, path, embed), HPDF_FONT_INVALID_WIDTHS_TABLE);
 }
