@@ -25,7 +25,7 @@ int SetEncryptionMode(ScriptState *state)
 {
     void *pdf;
     if (int err = sv_read_self(state, SV_KIND_DOC, &pdf)) return err;
-    HPDF_EncryptMode mode;
+    HPDF_EncryptMode mode = HPDF_ENCRYPT_R2;
     if (int err = sv_read_enum(state, 2, &mode)) return err;
     auto keyLength = HPDF_UINT(sv_truncate(sv_script().optNumber(state, 3, 5)));
     return sv_status_result(state, HPDF_SetEncryptionMode(static_cast<HPDF_Doc>(pdf), mode, keyLength));
@@ -38,7 +38,7 @@ int AddPageLabel(ScriptState *state)
     if (int err = sv_read_self(state, SV_KIND_DOC, &pdf)) return err;
     const KsScriptServices &s = sv_script();
     auto pageNumber = HPDF_UINT(sv_truncate(s.checkNumber(state, 2)));
-    HPDF_PageNumStyle style;
+    HPDF_PageNumStyle style = HPDF_PAGE_NUM_STYLE_DECIMAL;
     if (int err = sv_read_enum(state, 3, &style)) return err;
     auto firstPage = HPDF_UINT(sv_truncate(s.checkNumber(state, 4)));
     const char *prefix = s.optString(state, 5, nullptr, nullptr);

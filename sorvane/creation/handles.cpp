@@ -34,7 +34,7 @@ SvHandle *new_handle(ScriptState *state, int kind, void *object, uint64_t serial
 {
     const KsScriptServices &s = sv_script();
     auto *h = static_cast<SvHandle *>(s.newHandleObject(state, sizeof(SvHandle)));
-    *h = SvHandle{kHandleMagic, kind, object, nullptr, serial, nullptr, nullptr, false};
+    *h = SvHandle{kHandleMagic, kind, object, nullptr, serial, nullptr, nullptr, false, nullptr, 0};
     s.getMetatable(state, kTypeNames[kind]);
     s.setMetatable(state, -2);
     return h;

@@ -45,6 +45,8 @@ struct SvHandle {
     SvHandle *nextDocument; // documents only: the list of live documents
     SvBlock *blocks;        // documents only: libharu's memory (see hpdf_platform.h)
     bool broken;            // documents only: an allocation failed inside libharu
+    const char *firstAttachment; // documents only: the copy of the first attached file
+    uint32_t attachments;        // documents only: how many files are attached
 };
 
 // Pushes a handle of `kind` for `object` (nil for a null object). A handle

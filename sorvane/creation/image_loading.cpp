@@ -73,7 +73,7 @@ int sv_doc_LoadRawImage(ScriptState *state)
     const char *name = s.checkString(state, 2, nullptr);
     auto width = HPDF_UINT(sv_truncate(s.checkNumber(state, 3)));
     auto height = HPDF_UINT(sv_truncate(s.checkNumber(state, 4)));
-    HPDF_ColorSpace space;
+    HPDF_ColorSpace space = HPDF_CS_DEVICE_GRAY;
     if (int err = sv_read_enum(state, 5, &space)) return err;
     auto doc = static_cast<HPDF_Doc>(pdf);
     HPDF_Image image = nullptr;
@@ -102,7 +102,7 @@ int sv_doc_CreateImageFromMem(ScriptState *state)
     auto *data = static_cast<const HPDF_BYTE *>(s.toPointer(state, 2));
     auto width = HPDF_UINT(sv_truncate(s.checkNumber(state, 3)));
     auto height = HPDF_UINT(sv_truncate(s.checkNumber(state, 4)));
-    HPDF_ColorSpace space;
+    HPDF_ColorSpace space = HPDF_CS_DEVICE_GRAY;
     if (int err = sv_read_enum(state, 5, &space)) return err;
     auto bits = HPDF_UINT(sv_truncate(s.checkNumber(state, 6)));
     auto doc = static_cast<HPDF_Doc>(pdf);
@@ -121,14 +121,30 @@ int sv_doc_CreateImageFromMem(ScriptState *state)
     return sv_handle_result(state, SV_KIND_IMAGE, image);
 }
 
-// file=doc:AttachFile(f$): the file through the host's files.
+// file=doc:AttachFile(f$): the file through the host's files. libharu keys
+// the attachment by the name it opens and files a name that sorts before an
+// earlier one in the wrong place of its name tree (crashing at the next
+// attachment), so the copies it is given are named in sorting order: the
+// first copy's name, then that name with a growing number appended.
 int sv_doc_AttachFile(ScriptState *state)
 {
     void *pdf;
     if (int err = sv_read_self(state, SV_KIND_DOC, &pdf)) return err;
     const char *name = sv_script().checkString(state, 2, nullptr);
+    SvHandle *document = sv_handle_at(state, 1);
+    char copyName[sizeof(SvTempFile::path)] = "";
+    if (document->firstAttachment) {
+        int n = sv_runtime().format(copyName, sizeof copyName, "%s-%06u", document->firstAttachment,
+                                    unsigned(document->attachments));
+        if (n < 0 || size_t(n) >= sizeof copyName || document->attachments > 999999)
+            return sv_error_with_string(SV_ERR_LIBRARY_TEXT, "Too many attached files!");
+    }
     const char *path;
-    if (int err = sv_file_for_library(sv_handle_at(state, 1), name, nullptr, &path)) return err;
+    if (int err = sv_copy_for_library(document, name, nullptr, copyName[0] ? copyName : nullptr, &path)) return err;
     HPDF_EmbeddedFile file = path ? HPDF_AttachFile(static_cast<HPDF_Doc>(pdf), path) : nullptr;
+    if (file) {
+        if (!document->firstAttachment) document->firstAttachment = path;
+        document->attachments++;
+    }
     return sv_handle_result(state, SV_KIND_EMBEDDED_FILE, file);
 }

@@ -97,7 +97,7 @@ const CommandEntry sv_page_methods[] = {
     {"DrawImage", M<HPDF_Page_DrawImage, SV_KIND_NONE, SV_KIND_IMAGE>},
     {"Circle", M<HPDF_Page_Circle>},
     {"Ellipse", M<HPDF_Page_Ellipse>},
-    {"Arc", M<HPDF_Page_Arc>},
+    {"Arc", sv_page_Arc},
     {"TextOut", M<HPDF_Page_TextOut>},
     {"TextRect", sv_page_TextRect},
     {"SetSlideShow", M<HPDF_Page_SetSlideShow>},

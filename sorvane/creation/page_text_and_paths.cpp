@@ -72,7 +72,7 @@ int sv_page_TextRect(ScriptState *state)
     for (int i = 0; i < 4; i++)
         if (int err = sv_read_real(state, 2 + i, &box[i])) return err;
     const char *text = s.checkString(state, 6, nullptr);
-    HPDF_TextAlignment align;
+    HPDF_TextAlignment align = HPDF_TALIGN_LEFT;
     if (int err = sv_read_enum(state, 7, &align)) return err;
     HPDF_UINT length = 0;
     HPDF_STATUS status = HPDF_Page_TextRect(page_of(page), box[0], box[1], box[2], box[3], text, align, &length);
@@ -112,6 +112,25 @@ int sv_page_ShowTextNextLine(ScriptState *state)
             return sv_status_result(state, HPDF_Page_ShowTextNextLineEx(page_of(page), wordSpace, charSpace, text));
     }
     return sv_status_result(state, HPDF_Page_ShowTextNextLine(page_of(page), text));
+}
+
+// status=page:Arc(x,y,radius,ang1,ang2): libharu turns its angles into 0 to
+// 360 first and divides by their difference, so angles that are equal there
+// (or become so in single precision) would write NaN into the page.
+int sv_page_Arc(ScriptState *state)
+{
+    void *page;
+    if (int err = sv_read_self(state, SV_KIND_PAGE, &page)) return err;
+    HPDF_REAL v[5];
+    for (int i = 0; i < 5; i++)
+        if (int err = sv_read_real(state, 2 + i, &v[i])) return err;
+    HPDF_REAL from = v[3], to = v[4];
+    while (from < 0 || to < 0) {
+        from += 360;
+        to += 360;
+    }
+    if (from == to) return sv_status_result(state, HPDF_RaiseError(page_of(page)->error, HPDF_PAGE_OUT_OF_RANGE, 0));
+    return sv_status_result(state, HPDF_Page_Arc(page_of(page), v[0], v[1], v[2], v[3], v[4]));
 }
 
 namespace {

@@ -1,13 +1,13 @@
 // A document's temporary files: fonts written out for libharu, and copies of
-// files libharu insists on opening by name (host-only files, and PNG files
-// it reads again when the document is saved).
+// the files libharu insists on opening by name.
 #include "../frame/plugin.h"
 #include "document.h"
 #include "hpdf_platform.h"
 
 int sv_write_temp_file(char *path, size_t pathSize, const void *data, int64_t size, const char *name)
 {
-    if (int err = sv_files().tempName(path, pathSize)) return err;
+    if (!path[0])
+        if (int err = sv_files().tempName(path, pathSize)) return err;
     KsFile *file = sv_files().open(path, KS_FILE_WRITE);
     bool written = file && sv_files().write(file, data, size) == size;
     if (file) sv_files().close(file);
@@ -40,19 +40,21 @@ void sv_delete_temp_files(SvHandle *handle)
 
 int sv_file_for_library(SvHandle *document, const char *name, SvFileCheck check, const char **path)
 {
+    return sv_copy_for_library(document, name, check, nullptr, path);
+}
+
+int sv_copy_for_library(SvHandle *document, const char *name, SvFileCheck check, const char *copyName,
+                        const char **path)
+{
     auto pdf = static_cast<HPDF_Doc>(document->object);
     *path = nullptr;
-    KsFileRequest request = {name, nullptr, 0, 0, nullptr};
-    if (!check && sv_files().resolveFile(&request) == 0 && !request.special) {
-        *path = name;
-        return 0;
-    }
     HPDF_BYTE *data;
     HPDF_UINT size;
     if (sv_hpdf_read_file(pdf, name, &data, &size) != HPDF_OK) return 0;
     int err = 0;
     if (!check || check(pdf, data, size) == HPDF_OK) {
-        char copy[sizeof(SvTempFile::path)];
+        char copy[sizeof(SvTempFile::path)] = "";
+        if (copyName) sv_runtime().format(copy, sizeof copy, "%s", copyName);
         err = sv_write_temp_file(copy, sizeof copy, data, size, name);
         if (!err && (err = sv_add_temp_file(document, copy)) != 0) sv_files().remove(copy);
         if (!err) *path = document->tempFiles->path;

@@ -126,7 +126,7 @@ T.failsLike("^1%. Invalid color_space", doc.CreateImageFromMem, doc, MemPointer(
 
 -- Failures libharu records without calling the handler are raised, and the
 -- document goes on working.
-T.fails("Cannot open a file. (Detailed code is set.) (detail 2)\n", doc.AttachFile, doc, P.path("no-such-attachment"))
+T.fails("Cannot open a file. (Detailed code is set.) (detail 0)\n", doc.AttachFile, doc, P.path("no-such-attachment"))
 T.eq(type(doc:AddPage()), "userdata", "AddPage after a failed AttachFile")
 T.eq(doc:UseUTFEncodings(), 0, "UTF-8 encodings")
 local ok, err = pcall(doc.UseUTFEncodings, doc)

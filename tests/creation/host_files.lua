@@ -42,7 +42,7 @@ T.eq(type(doc:AttachFile("inside:notes.txt")), "userdata", "an attachment inside
 -- The AFM file is found and read: what fails is its contents.
 T.fails("Cannot recognize header of afm file. (detail 0)\n", doc.LoadType1Font, doc, "inside:broken.afm",
   "inside:broken.afm")
-T.fails("Cannot open a file. (Detailed code is set.) (detail 2)\n", doc.LoadTTFont, doc, "inside:missing.ttf", 1)
+T.fails("Cannot open a file. (Detailed code is set.) (detail 0)\n", doc.LoadTTFont, doc, "inside:missing.ttf", 1)
 T.ok(tempFiles() > before, "copies for libharu")
 
 page:BeginText()
