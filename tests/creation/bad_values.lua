@@ -129,8 +129,8 @@ T.failsLike("^1%. Invalid color_space", doc.CreateImageFromMem, doc, MemPointer(
 T.fails("Cannot open a file. (Detailed code is set.) (detail 0)\n", doc.AttachFile, doc, P.path("no-such-attachment"))
 T.eq(type(doc:AddPage()), "userdata", "AddPage after a failed AttachFile")
 T.eq(doc:UseUTFEncodings(), 0, "UTF-8 encodings")
-local ok, err = pcall(doc.UseUTFEncodings, doc)
-if not ok then T.ok(type(err) == "string" and #err > 0, "a second UseUTFEncodings fails with a message") end
+-- libharu records the second registration without telling the handler.
+T.fails("Tried to re-register a registered font. (detail 0)\n", doc.UseUTFEncodings, doc)
 T.eq(type(doc:AddPage()), "userdata", "AddPage after a second UseUTFEncodings")
 
 local path = P.path("bad-values.pdf")

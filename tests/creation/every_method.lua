@@ -106,9 +106,10 @@ local function argumentNames(help)
   return names
 end
 
+local long = ("x"):rep(70000)
 local function badValues(F)
   return {
-    nil, true, missing, text, ("x"):rep(70000), {}, {left = 0 / 0}, print, MemPointer(F.mem),
+    nil, true, missing, text, long, {}, {left = 0 / 0}, print, MemPointer(F.mem),
     F.doc, F.page, F.encoder, F.annot, F.dest, F.font, F.image, F.outline, F.extgs,
     -1, 0, 1, 7, 100, 2^31, -2^31, 2^32, 65536, 2^53, math.maxinteger, math.mininteger, 0.5, -0.5,
     1e300, -1e300, 0 / 0, math.huge, -math.huge,
@@ -144,8 +145,9 @@ for _, library in ipairs(libraries) do
     for place = 1, #names + 2 do
       for b = 1, BAD_COUNT do
         local G = ownDocument[key] and fixture() or F
-        local byName, byMethod = defaults(G)
-        local bad = badValues(G)
+        G.byName = G.byName or {defaults(G)}
+        G.bad = G.bad or badValues(G)
+        local byName, byMethod, bad = G.byName[1], G.byName[2], G.bad
         for _, self in ipairs(G.own[library]) do
           local args = {self}
           local sound = byMethod[key]
