@@ -125,7 +125,8 @@ int sv_doc_CreateImageFromMem(ScriptState *state)
 // the attachment by the name it opens and files a name that sorts before an
 // earlier one in the wrong place of its name tree (crashing at the next
 // attachment), so the copies it is given are named in sorting order: the
-// first copy's name, then that name with a growing number appended.
+// first copy's name, then that name with a growing number appended. The
+// file specification still names the file the script attached.
 int sv_doc_AttachFile(ScriptState *state)
 {
     void *pdf;
@@ -141,7 +142,9 @@ int sv_doc_AttachFile(ScriptState *state)
     }
     const char *path;
     if (int err = sv_copy_for_library(document, name, nullptr, copyName[0] ? copyName : nullptr, &path)) return err;
-    HPDF_EmbeddedFile file = path ? HPDF_AttachFile(static_cast<HPDF_Doc>(pdf), path) : nullptr;
+    auto doc = static_cast<HPDF_Doc>(pdf);
+    HPDF_EmbeddedFile file = path ? HPDF_AttachFile(doc, path) : nullptr;
+    if (file) HPDF_Dict_Add(file, "F", HPDF_String_New(doc->mmgr, name, nullptr));
     if (file) {
         if (!document->firstAttachment) document->firstAttachment = path;
         document->attachments++;
