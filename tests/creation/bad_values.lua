@@ -82,6 +82,9 @@ local reals = {
   {"dest SetXYZ zoom", dest.SetXYZ, {dest, 0, 0, 1e9}, real("Argument 4")},
 }
 for _, c in ipairs(reals) do T.fails(c[4], c[2], table.unpack(c[3])) end
+-- Equal angles would make libharu divide by zero.
+T.fails("The specified value is out of range. (detail 0)\n", page.Arc, page, 100, 100, 50, 90, 90)
+T.fails("The specified value is out of range. (detail 0)\n", page.Arc, page, 100, 100, 50, -270, 90 - 360)
 -- A whole arc within the limits still works.
 T.eq(page:Arc(100, 100, 50, -32000, -31900), 0, "an arc with large angles")
 T.eq(page:Stroke(), 0, "stroke")

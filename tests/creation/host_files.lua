@@ -45,6 +45,16 @@ T.fails("Cannot recognize header of afm file. (detail 0)\n", doc.LoadType1Font, 
 T.fails("Cannot open a file. (Detailed code is set.) (detail 0)\n", doc.LoadTTFont, doc, "inside:missing.ttf", 1)
 T.ok(tempFiles() > before, "copies for libharu")
 
+-- Files attached in any order of their names (libharu files its name tree
+-- by the names it is given, and crashed on a name sorting before an earlier one).
+for _, i in ipairs({7, 3, 11, 1, 9, 5, 12, 2, 10, 4, 8, 6, 15, 13, 14, 0}) do
+  local name = P.path(string.format("host-files-attachment-%02d.txt", i))
+  local f = assert(io.open(name, "wb"))
+  f:write("attachment ", i, "\n")
+  f:close()
+  T.eq(type(doc:AttachFile(name)), "userdata", "attachment " .. i)
+end
+
 page:BeginText()
 page:SetFontAndSize(doc:GetFont(name, "WinAnsiEncoding"), 12)
 page:TextOut(20, 700, "Font from inside the host")
