@@ -148,7 +148,10 @@ for _, library in ipairs(libraries) do
         G.byName = G.byName or {defaults(G)}
         G.bad = G.bad or badValues(G)
         local byName, byMethod, bad = G.byName[1], G.byName[2], G.bad
-        for _, self in ipairs(G.own[library]) do
+        -- A number where a file is written names a file in the working folder: saving is
+        -- tried with texts only.
+        local writes = key == "doc:SaveToFile" and place == 2 and type(bad[b]) == "number"
+        for _, self in ipairs(writes and {} or G.own[library]) do
           local args = {self}
           local sound = byMethod[key]
           for i, name in ipairs(names) do
