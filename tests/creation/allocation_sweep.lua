@@ -7,13 +7,7 @@ local T = dofile(os.getenv("KS_TESTLIB"))
 local P = dofile("pdftools.lua")
 Require("sorvane")
 
-local tmp = assert(os.getenv("TMPDIR"), "the test runs with a folder of its own for temporary files")
-local function tempFiles()
-  local out = P.run("ls -A " .. P.quote(tmp))
-  local n = 0
-  for _ in out:gmatch("[^\n]+") do n = n + 1 end
-  return n
-end
+local tempFiles = P.tempFiles
 
 -- A PNG and a JPEG of a small page, made by poppler.
 local source = P.path("sweep-source.pdf")

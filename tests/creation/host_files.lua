@@ -6,13 +6,7 @@ local T = dofile(os.getenv("KS_TESTLIB"))
 local P = dofile("pdftools.lua")
 Require("sorvane")
 
-local tmp = assert(os.getenv("TMPDIR"), "the test runs with a folder of its own for temporary files")
-local function tempFiles()
-  local out = P.run("ls -A " .. P.quote(tmp))
-  local n = 0
-  for _ in out:gmatch("[^\n]+") do n = n + 1 end
-  return n
-end
+local tempFiles = P.tempFiles
 
 local function bytesOf(path) return P.raw(path) end
 DefineVirtualFileFromString(bytesOf("/usr/share/fonts/truetype/ttf-bitstream-vera/Vera.ttf"), "inside:vera.ttf")
