@@ -25,9 +25,11 @@ local date = {year = 2024, month = 5, day = 6, hour = 7, minutes = 8, seconds = 
 local brush = CreateBrush(nil, 4, 4, 0xFF336699)
 -- Files the loaders find: a small text file; a name no file has at first. Saving
 -- goes to a file of its own, so that no file the loaders read grows with the document.
-local text = P.path("every-method-text")
-local missing = P.path("every-method-bad")
-local saved = P.path("every-method-saved.pdf")
+-- The names carry the libraries of this run, so runs side by side keep to their own files.
+local run = table.concat(libraries, "-")
+local text = P.path("every-method-text-" .. run)
+local missing = P.path("every-method-bad-" .. run)
+local saved = P.path("every-method-saved-" .. run .. ".pdf")
 os.remove(missing)
 os.remove(saved)
 do
