@@ -173,7 +173,7 @@ T.ok(methodCount >= #libraries, "the help tables publish the methods")
 T.ok(failures > 0 and failures < calls, "some calls succeed, some fail")
 
 -- The document survives all of it, and what it saves is sound.
-local target = P.path("every-method.pdf")
+local target = P.path("every-method-" .. run .. ".pdf")
 T.eq(F.doc:SaveToFile(target), 0, "save")
 P.check(target)
 freeFixture(F)
