@@ -4,6 +4,7 @@
 #include "../description/records.h"
 #include "../frame/commands.h"
 #include "../frame/plugin.h"
+#include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
 #include "brush_images.h"
 #include "named_values.h"
@@ -33,14 +34,21 @@ constexpr uint32_t kTagImageBrush = 0x80000053;
 constexpr uint32_t kTagSliderMax = 0x8042D78A;
 constexpr uint32_t kTagNodeIcon = 0x80000070;
 
-// Tags the widget layer knows under another number: what Set sends and Get reads.
+uintptr_t preparse_of(uintptr_t align) { return reinterpret_cast<uintptr_t>(fl_align_preparse(int32_t(align))); }
+uintptr_t format_of(uintptr_t align) { return reinterpret_cast<uintptr_t>(fl_align_format(int32_t(align))); }
+
+// Tags the widget layer knows under another number, with the value it takes there when
+// that differs: what Set sends (Get reads the layer tag unless the value is remembered).
 struct LayerTag {
     int classRow;
     uint32_t tag, layerTag;
+    uintptr_t (*layerValue)(uintptr_t value);
 };
 const LayerTag kLayerTags[] = {
-    {FL_CLASS_BUTTON, 0x8000006A, tk::attr::TextContents},
-    {FL_CLASS_STATUSBAR_ITEM, 0x8000003E, tk::attr::TextContents},
+    {FL_CLASS_BUTTON, 0x8000006A, tk::attr::TextContents, nullptr},
+    {FL_CLASS_STATUSBAR_ITEM, 0x8000003E, tk::attr::TextContents, nullptr},
+    {FL_CLASS_TEXT, 0x80000073, tk::attr::TextPreParse, preparse_of},
+    {FL_CLASS_TEXTVIEW, 0x80000062, tk::attr::ListFormat, format_of},
 };
 
 // Values Get reads from the creation tag list rather than from the object.
@@ -59,6 +67,13 @@ uint32_t layer_tag(int classRow, uint32_t tag)
     for (const LayerTag &row : kLayerTags)
         if (row.classRow == classRow && row.tag == tag) return row.layerTag;
     return tag;
+}
+
+uintptr_t layer_value(int classRow, uint32_t tag, uintptr_t value)
+{
+    for (const LayerTag &row : kLayerTags)
+        if (row.classRow == classRow && row.tag == tag && row.layerValue) return row.layerValue(value);
+    return value;
 }
 
 bool remembered(int classRow, uint32_t tag)
@@ -357,7 +372,9 @@ FL_COMMAND(Set)
                 if (items[q].tag == kTagNoNotify && items[q].data) std::swap(items[p], items[q]);
 
     tk::TagItem list[kMaxPairs + 1];
-    for (int p = 0; p < pairs; p++) list[p] = tk::TagItem{layer_tag(record->classRow, items[p].tag), items[p].data};
+    for (int p = 0; p < pairs; p++)
+        list[p] = tk::TagItem{layer_tag(record->classRow, items[p].tag),
+                              layer_value(record->classRow, items[p].tag, items[p].data)};
     list[pairs] = tk::TagItem{tk::kTagDone, 0};
     if (record->object) tk::setAttrs(record->object, list);
     int result = 0;

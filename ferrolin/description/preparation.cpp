@@ -5,6 +5,8 @@
 
 #include "../frame/plugin.h"
 #include "../frame/toolkit_link.h"
+#include "../widgets/text_alignment.h"
+#include "../widgets/text_codes.h"
 #include "class_registry.h"
 #include "records.h"
 #include "toolkit/attributes.h"
@@ -14,6 +16,7 @@
 #include "toolkit/versions.h"
 #include "toolkit/world.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -69,8 +72,23 @@ bool marks_shortcut(const FlRecord *record, const char *text)
     return text && std::strchr(text, '_') && !data_of(record, kTagNoAutoKey);
 }
 
+// A group's "Color" comes as the image specification "2:rrrrrrrr,gggggggg,bbbbbbbb";
+// the layer takes a colour as kBackgroundRgb with 0xRRGGBB.
+void group_colour(FlCreation *c)
+{
+    for (tk::TagItem &t : c->tags) {
+        if (t.tag != tk::attr::Background || t.data < 0x10000) continue;
+        unsigned r = 0, g = 0, b = 0;
+        if (std::sscanf(reinterpret_cast<const char *>(t.data), "2:%8x,%8x,%8x", &r, &g, &b) == 3)
+            t.data = tk::kBackgroundRgb | ((r >> 24) << 16) | ((g >> 24) << 8) | (b >> 24);
+        else
+            t.tag = tk::kTagIgnore;
+    }
+}
+
 int prepare_group(FlRecord *record, FlCreation *c)
 {
+    group_colour(c);
     // A description's "Frame" is a switch; the layer wants the kind of frame.
     if (data_of(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameGroup);
     if (record->classRow == FL_CLASS_HGROUP) put(c, tk::attr::GroupHoriz, 1);
@@ -92,13 +110,19 @@ int prepare_button(FlRecord *record, FlCreation *c)
 
 int prepare_text(FlRecord *record, FlCreation *c)
 {
+    constexpr uint32_t kTagAlign = 0x80000073;
     if (data_of(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameText);
+    if (int32_t align = int32_t(data_of(record, kTagAlign)))
+        add(c, tk::attr::TextPreParse, reinterpret_cast<Word>(fl_align_preparse(align)));
     return 0;
 }
 
 int prepare_label(FlRecord *record, FlCreation *c)
 {
+    constexpr uint32_t kTagAlign = 0x8000000A;
     add(c, tk::attr::Weight, 0);
+    if (int32_t align = int32_t(data_of(record, kTagAlign)))
+        add(c, tk::attr::TextPreParse, reinterpret_cast<Word>(fl_align_preparse(align)));
     if (marks_shortcut(record, reinterpret_cast<const char *>(data_of(record, tk::attr::TextContents))))
         add(c, tk::attr::TextHiChar, 1);
     return 0;
@@ -111,15 +135,27 @@ int prepare_cycle(FlRecord *, FlCreation *c)
     return 0;
 }
 
-int prepare_radio(FlRecord *, FlCreation *c)
+int prepare_radio(FlRecord *record, FlCreation *c)
 {
     to_front(c, tk::attr::RadioEntries);
+    if (!data_of(record, kTagNoAutoKey))
+        for (size_t i = 0; i < record->entryCount; i++) fl_drop_shortcut_marker(record->entries[i]);
     return 0;
 }
 
-int prepare_floattext(FlRecord *, FlCreation *c)
+int prepare_menu(FlRecord *record, FlCreation *)
 {
+    if (!data_of(record, kTagNoAutoKey)) fl_drop_shortcut_marker(reinterpret_cast<char *>(data_of(record, tk::attr::MenuTitle)));
+    return 0;
+}
+
+int prepare_floattext(FlRecord *record, FlCreation *c)
+{
+    constexpr uint32_t kTagAlign = 0x80000062;
     put(c, tk::attr::Frame, tk::kFrameReadList);
+    // Centre and right need a list format; left needs nothing at creation.
+    if (int32_t align = int32_t(data_of(record, kTagAlign)))
+        add(c, tk::attr::ListFormat, reinterpret_cast<Word>(fl_align_format(align)));
     return 0;
 }
 
@@ -203,7 +239,7 @@ const PreparationRow kPreparations[] = {
     {FL_CLASS_WINDOW, "Window.mui", nothing, 0},
     {FL_CLASS_DIALOG, "Window.mui", nothing, 0},
     {FL_CLASS_MENUBAR, "Menustrip.mui", nothing, 0},
-    {FL_CLASS_MENU, "Menu.mui", nothing, 0},
+    {FL_CLASS_MENU, "Menu.mui", prepare_menu, 0},
     {FL_CLASS_MENU_ITEM, "Menuitem.mui", nothing, 0},
     {FL_CLASS_VGROUP, "Group.mui", prepare_group, 0},
     {FL_CLASS_HGROUP, "Group.mui", prepare_group, 0},
@@ -228,7 +264,7 @@ const PreparationRow kPreparations[] = {
     {FL_CLASS_HLINE, "Rectangle.mui", prepare_hline, 16},
     {FL_CLASS_VLINE, "Rectangle.mui", prepare_vline, 16},
     {FL_CLASS_LABEL, "Text.mui", prepare_label, 0},
-    {FL_CLASS_SCROLLBAR, "Scrollbar.mui", nothing, 0},
+    {FL_CLASS_SCROLLBAR, "Scrollbar.mui", nothing, 7},
     {FL_CLASS_IMAGE, "Image.mui", nothing, 0},
     {FL_CLASS_KESTRUNE, "Rectangle.mui", nothing, 0},
     {FL_CLASS_POPCOLOR, "Poppen.mui", prepare_popup, 17},

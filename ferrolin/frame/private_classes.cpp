@@ -3,6 +3,7 @@
 // class's dispatcher hands every method on to its superclass.
 #include "toolkit_link.h"
 
+#include "../widgets/scrollbar_target.h"
 #include "../widgets/size_limits.h"
 
 #include "toolkit/object.h"
@@ -37,7 +38,7 @@ const PrivateClassRow kPrivateClasses[] = {
     {"Group.mui", 100, pass_on},           // 4
     {"Group.mui", 8, pass_on},             // 5
     {"Slider.mui", 40, pass_on},           // 6
-    {"Scrollbar.mui", 140, pass_on},       // 7
+    {"Scrollbar.mui", 140, fl_scrollbar_dispatcher}, // 7
     {"Area.mui", 40, pass_on},             // 8
     {"Group.mui", 16, pass_on},            // 9
     {"Group.mui", 20, pass_on},            // 10

@@ -7,6 +7,7 @@
 #include "kestrune.h"
 #include "toolkit/toolkit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <strings.h>
@@ -390,11 +391,28 @@ int cmd_Window(ScriptState *s)
 }
 
 // Pump() -> ids: runs the input queued for the robot's windows.
+// Every application of the layer: the robot's own and those other modules made.
+std::vector<tk::Object *> applications()
+{
+    std::vector<tk::Object *> apps;
+    tk::Class *application = tk::findClass("Application.mui");
+    for (tk::Object *o : tk::world().live) {
+        bool isApplication = false;
+        for (tk::Class *c = o->cls; c && !isApplication; c = c->super) isApplication = c == application;
+        if (isApplication && tk::isAlive(o)) apps.push_back(o);
+    }
+    // In the order they were made, so a run is the same every time.
+    std::sort(apps.begin(), apps.end(), [](tk::Object *a, tk::Object *b) { return a->serial < b->serial; });
+    return apps;
+}
+
 int cmd_Pump(ScriptState *s)
 {
     const size_t before = tk::queuedActions();
-    for (tk::Object *app : g_apps)
-        for (int guard = 0; guard < 1000 && tk::isAlive(app) && tk::queuedActions(); ++guard) {
+    // Each application handles its input at least once (deferred methods run then), and
+    // again while actions are queued.
+    for (tk::Object *app : applications())
+        for (int guard = 0; guard < 1000 && tk::isAlive(app) && (guard == 0 || tk::queuedActions()); ++guard) {
             tk::Word signals = 0;
             tk::doMethod(app, tk::method::AppNewInput, &signals);
         }
@@ -635,7 +653,7 @@ const HelpString kHelp[] = {
     {"t=robot.InputLog() -- input actions that were dropped, and why", 0},
     {"robot.ClearInput() -- drop queued input and the input log", 0},
     {"robot.Window(t) -- build and open a window from a table {title=,name=,root=node}", 0},
-    {"n=robot.Pump() -- run the input queued for the robot's windows", 0},
+    {"n=robot.Pump() -- every application handles its input: queued actions and deferred methods", 0},
     {"robot.FreeWindows() -- dispose the robot's windows", 0},
     {"ok=robot.Screenshot(path$[,window$]) -- save a window or the screen as PNG", 0},
     {"rgb=robot.Pixel(window$,x,y) -- a pixel of a window", 0},
