@@ -191,6 +191,7 @@ tiko.CreateApp(app([[<window id="aw"><vgroup>
   <textview id="tv" align="Center">centred</textview>
   <text id="tx" align="Right">right</text>
   <vgroup id="coloured" color="#FF8000"><rectangle id="inside" width="20" height="20"/></vgroup>
+  <vgroup id="right" halign="Right" valign="Bottom"><text>a much wider line of text than twenty pixels</text><rectangle id="corner" width="20" height="20" fixwidth="true" fixheight="true"/></vgroup>
   <radio id="rd"><item>_One</item><item>T_wo</item></radio>
   <checkbox id="ck">_Tea _and cake</checkbox>
   <hgroup><listview id="lst"><column><item>a</item></column></listview><scrollbar id="sb" target="lst" range="500"/></hgroup>
@@ -204,6 +205,12 @@ T.eq(robot.Get("tx", 0x8042566D, "text"), "\27r", "a text's alignment is its pre
 local gl, gt, gw, gh = robot.Box("coloured")
 robot.Screenshot((os.getenv("KS_TEST_DATA") or "/tmp") .. "/descriptions_colours.png", "aw")
 T.eq(robot.Pixel("aw", gl + 2, gt + gh - 2), 0xFF8000, "a group's colour fills its background")
+robot.Resize("aw", 400, 400)
+local rl, rt, rw, rh = robot.Box("right")
+local cl, ct, cw, ch = robot.Box("corner")
+T.eq(cw .. "x" .. ch, "20x20", "a fixed rectangle")
+T.ok(cl + cw >= rl + rw - 4 and cl > rl + 20, "HAlign Right puts it at the right (" .. cl .. " in " .. rl .. ".." .. rl + rw .. ")")
+T.ok(ct + ch >= rt + rh - 4, "VAlign Bottom puts what is left at the bottom")
 T.eq(robot.Get("ck", 0x8042120B), string.byte("t"), "the check box's key is the character after its first underscore")
 T.eq(tiko.Get("m2", "Title"), "Edit", "a menu title cannot show a shortcut: the marker goes")
 robot.Pump()

@@ -17,6 +17,7 @@ struct GroupData {
     Word columns = 0, rows = 0;
     Word horizSpacing = kGroupSpacing, vertSpacing = kGroupSpacing;
     bool sameSize = false;
+    int hAlign = 1, vAlign = 1;
     bool pageMode = false;
     long activePage = 0;
     int changeDepth = 0;
@@ -84,6 +85,8 @@ GroupShape shapeOf(const GroupData *d)
     shape.vertSpacing = long(SWord(d->vertSpacing));
     shape.pageMode = d->pageMode;
     shape.sameSize = d->sameSize;
+    shape.hAlign = d->hAlign;
+    shape.vAlign = d->vAlign;
     return shape;
 }
 
@@ -115,6 +118,8 @@ void applySet(Object *object, GroupData *d, const TagItem *tags)
         case attr::GroupHorizSpacing: d->horizSpacing = v; break;
         case attr::GroupVertSpacing: d->vertSpacing = v; break;
         case attr::GroupSameSize: d->sameSize = v != 0; break;
+        case attr::GroupHAlign: d->hAlign = int(std::clamp(SWord(v), SWord(0), SWord(2))); break;
+        case attr::GroupVAlign: d->vAlign = int(std::clamp(SWord(v), SWord(0), SWord(2))); break;
         case attr::GroupPageMode: d->pageMode = v != 0; break;
         case attr::GroupActivePage: switchPage(object, d, resolvePage(object, d, SWord(v)), w.quiet()); break;
         }

@@ -90,11 +90,14 @@ long total(const std::vector<SizeItem> &items, long SizeItem::*field, long spaci
     return std::min(kMaxMax, sum + spacing * std::max(0L, long(items.size()) - 1));
 }
 
-void place(Object *child, const Rect &cell)
+// Where something of `used` in `room` starts: at the start, centred or at the end.
+long offset(long room, long used, int align) { return std::max(0L, align == 0 ? 0 : align == 2 ? room - used : (room - used) / 2); }
+
+void place(Object *child, const Rect &cell, const GroupShape &shape)
 {
     const MinMax &mm = child->minMax;
     const long w = std::min<long>(cell.width, mm.maxWidth), h = std::min<long>(cell.height, mm.maxHeight);
-    placeObject(child, cell.x + (cell.width - w) / 2, cell.y + (cell.height - h) / 2, w, h);
+    placeObject(child, cell.x + offset(cell.width, w, shape.hAlign), cell.y + offset(cell.height, h, shape.vAlign), w, h);
 }
 
 } // namespace
@@ -140,7 +143,7 @@ void groupPlaceChildren(Object *group, const GroupShape &shape, const Rect &area
 {
     if (shape.pageMode) {
         for (Object *child : group->children)
-            if (takesPart(child)) place(child, area);
+            if (takesPart(child)) place(child, area, shape);
         return;
     }
     const Grid g = gridOf(group, shape);
@@ -155,7 +158,7 @@ void groupPlaceChildren(Object *group, const GroupShape &shape, const Rect &area
     for (long w : widths) usedW += w;
     for (long h : heights) usedH += h;
     std::vector<long> xs(widths.size()), ys(heights.size());
-    long x = area.x + std::max(0L, (area.width - usedW) / 2), y = area.y + std::max(0L, (area.height - usedH) / 2);
+    long x = area.x + offset(area.width, usedW, shape.hAlign), y = area.y + offset(area.height, usedH, shape.vAlign);
     for (size_t c = 0; c < widths.size(); ++c) {
         xs[c] = x;
         x += widths[c] + shape.horizSpacing;
@@ -166,7 +169,7 @@ void groupPlaceChildren(Object *group, const GroupShape &shape, const Rect &area
     }
     for (size_t i = 0; i < g.cells.size(); ++i) {
         const size_t c = size_t(g.column(i)), r = size_t(g.row(i));
-        place(g.cells[i], Rect{int(xs[c]), int(ys[r]), int(widths[c]), int(heights[r])});
+        place(g.cells[i], Rect{int(xs[c]), int(ys[r]), int(widths[c]), int(heights[r])}, shape);
     }
 }
 

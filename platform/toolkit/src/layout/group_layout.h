@@ -13,6 +13,7 @@ struct GroupShape {
     long horizSpacing = kGroupSpacing, vertSpacing = kGroupSpacing;
     bool pageMode = false;
     bool sameSize = false;
+    int hAlign = 1, vAlign = 1; // 0 left/top, 1 centre, 2 right/bottom: room the children leave
 };
 
 // The sizes the children need together, spacing included (no frame).
