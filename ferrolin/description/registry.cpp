@@ -5,6 +5,7 @@
 #include "../attributes/notifications.h"
 #include "../attributes/xml_attributes.h"
 #include "../frame/plugin.h"
+#include "../widgets/listview.h"
 #include "class_registry.h"
 #include "levels.h"
 #include "toolkit/charset.h"
@@ -108,6 +109,7 @@ void free_text_array(char **texts, size_t count)
 void free_record(FlRecord *record)
 {
     unindex(record);
+    fl_free_list_show(record);
     fl_free_notifications(record);
     fl_free_tag_list(record->classRow, record->tags);
     free_text_array(record->entries, record->entryCount);

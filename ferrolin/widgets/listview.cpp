@@ -5,6 +5,7 @@
 
 #include "../description/class_registry.h"
 #include "../description/records.h"
+#include "../frame/plugin.h"
 #include "text_codes.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
@@ -34,12 +35,13 @@ Word free_row(tk::Hook *, tk::Object *, void *entry)
 
 // Fills the cell texts of a row ({const char **cells, entry}); the texts stay
 // valid until the next row is shown, which is as long as the list reads them.
-Word show_row(tk::Hook *, tk::Object *, void *message)
+// The title row (entry 0) shows the column titles the hook carries.
+Word show_row(tk::Hook *hook, tk::Object *, void *message)
 {
     static std::vector<std::string> cells;
     auto *words = static_cast<Word *>(message);
     auto **out = reinterpret_cast<const char **>(words[0]);
-    const char *row = reinterpret_cast<const char *>(words[1]);
+    const char *row = words[1] ? reinterpret_cast<const char *>(words[1]) : static_cast<const char *>(hook->data);
     cells.clear();
     if (!row) return 0;
     for (const char *p = row;; ) {
@@ -54,7 +56,6 @@ Word show_row(tk::Hook *, tk::Object *, void *message)
 
 tk::Hook g_copyRow{copy_row, nullptr};
 tk::Hook g_freeRow{free_row, nullptr};
-tk::Hook g_showRow{show_row, nullptr};
 
 // An item's text; a list cannot show shortcuts, so it loses its marker unless NoAutoKey.
 const char *item_text(const FlRecord *item, bool keepMarker)
@@ -75,15 +76,51 @@ bool no_auto_key(const FlRecord *record)
     return false;
 }
 
+// The display hook of one listview, with its column titles joined as a row.
+struct ListShow {
+    tk::Hook hook;
+    char titles[1];
+};
+
+const char *column_title(const FlRecord *column)
+{
+    constexpr uint32_t kTagTitle = 0x80000007;
+    for (const KsTagItem *t = column->tags; t && t->tag; t++)
+        if (t->tag == kTagTitle && t->data) return reinterpret_cast<const char *>(t->data);
+    return nullptr;
+}
+
 } // namespace
+
+void fl_free_list_show(FlRecord *listview)
+{
+    if (listview->classRow != FL_CLASS_LISTVIEW || !listview->widget[0]) return;
+    fl_system().freeMem(reinterpret_cast<void *>(listview->widget[0]));
+    listview->widget[0] = 0;
+}
 
 tk::Object *fl_build_list_of(FlRecord *listview)
 {
+    // The titles row, when any column has a title.
+    std::string titles;
+    bool titled = false;
+    for (const FlRecord *column = listview->firstChild; column; column = column->next) {
+        if (column->classRow != FL_CLASS_LISTVIEW_COLUMN) continue;
+        if (column != listview->firstChild) titles += kCellSeparator;
+        if (const char *title = column_title(column)) titles += title, titled = true;
+    }
+    auto *show = static_cast<ListShow *>(fl_system().allocMem(sizeof(ListShow) + titles.size(), 1, "lvshow"));
+    if (!show) return nullptr;
+    std::memcpy(show->titles, titles.c_str(), titles.size() + 1);
+    show->hook = tk::Hook{show_row, show->titles};
+    fl_free_list_show(listview);
+    listview->widget[0] = reinterpret_cast<uintptr_t>(show);
     tk::Object *list = tk::newObject(
         "List.mui", tk::TagList{{tk::attr::Frame, tk::kFrameReadList},
                                 {tk::attr::ListConstructHook, reinterpret_cast<Word>(&g_copyRow)},
                                 {tk::attr::ListDestructHook, reinterpret_cast<Word>(&g_freeRow)},
-                                {tk::attr::ListDisplayHook, reinterpret_cast<Word>(&g_showRow)},
+                                {tk::attr::ListDisplayHook, reinterpret_cast<Word>(&show->hook)},
+                                {tk::attr::ListTitle, titled ? 1u : 0u},
                                 {tk::kTagDone, 0}}
                         .data());
     if (!list) return nullptr;

@@ -4,5 +4,8 @@
 namespace tk { struct Object; }
 struct FlRecord;
 
-// A new list object holding the listview record's rows; null on failure.
+// A new list object holding the listview record's rows, with a title row when
+// a column has a title; null on failure. The display hook it uses is kept in
+// the record and freed with fl_free_list_show, after the list is gone.
 tk::Object *fl_build_list_of(FlRecord *listview);
+void fl_free_list_show(FlRecord *listview);

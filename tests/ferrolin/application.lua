@@ -75,6 +75,7 @@ local gets = {
   {"gift", "Selected", 1}, {"progress", "Level", 60}, {"main", "Title", "Order entry"}, {"notes", "Open", 0},
   {"main", "DefaultObject", "customer"}, {"quit", "class", "Menuitem"}, {"pages", "class", "Pageview"},
   {"total", "Text", "\27cTotal: \27b12.50\27n EUR"}, {"notestext", "Text", "First line\nSecond line"},
+  {"colour", "RGB", 0xC03030}, {"pages", "Active", 0},
 }
 for _, g in ipairs(gets) do T.eq(tiko.Get(g[1], g[2]), g[3], g[1] .. "." .. g[2]) end
 
@@ -82,6 +83,8 @@ tiko.Set("customer", "Text", "Bob", "Disabled", 1)
 tiko.Set("qty", "Level", 9)
 tiko.Set("priority", "Active", "Prev")
 tiko.Set("gift", "Selected", 0)
+tiko.Set("colour", "RGB", 0x2040FF)
+T.eq(tiko.Get("colour", "RGB"), 0x2040FF, "a colour after Set")
 T.eq(tiko.Get("customer", "Text"), "Bob", "text after Set")
 T.eq(tiko.Get("qty", "Level"), 9, "slider after Set")
 T.eq(tiko.Get("priority", "Active"), 0, "choice stepped back")
