@@ -1,6 +1,6 @@
 // What later work builds answers clearly until then: the commands (after the
-// require check, which every command but FreeImage makes), the event loop,
-// the event converter and freeing the application.
+// require check), the event loop, the event converter and freeing the
+// application.
 #include "../widgets/text_codes.h"
 #include "commands.h"
 #include "entries.h"
@@ -25,12 +25,6 @@ FL_PENDING(FreeObject)
 FL_PENDING(HaveObject)
 FL_PENDING(CreateDialog)
 FL_PENDING(FreeDialog)
-
-// FreeImage makes no require check.
-int fl_FreeImage(ScriptState *)
-{
-    return fl_error_with_string(FL_ERR_NOT_AVAILABLE, "tiko.FreeImage is not available yet");
-}
 
 // Without an application there is no input to handle and nothing to wait for.
 int HandleEvents(ScriptState *) { return 0; }
