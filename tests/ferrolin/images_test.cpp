@@ -1,57 +1,33 @@
 // Host brushes as pictures: colour packing, 16-bit unpacking and blending in
 // every pixel format, the application's image cache, the image codes of texts
 // and the Image widget drawn into a window.
-#include "../../ferrolin/frame/plugin.h"
 #include "../../ferrolin/frame/toolkit_link.h"
 #include "../../ferrolin/widgets/image_widget.h"
 #include "../../ferrolin/widgets/images.h"
 #include "../../ferrolin/widgets/text_codes.h"
 #include "../toolkit/fixture.h"
-#include "fake_host.h"
+#include "plugin_fixture.h"
 
-#include <gtest/gtest.h>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
 
-using tk::test::w;
-
-class Images : public ::testing::Test {
+class Images : public PluginTest {
 protected:
-    void SetUp() override
-    {
-        tk::resetWorld();
-        fl = FlPlugin{};
-        fake = &host;
-        ASSERT_EQ(host.init(10, 0), 1);
-    }
     void TearDown() override
     {
         fl_free_brush_images();
         EXPECT_EQ(host.brushLocks, 0) << "every brush lock is released";
         EXPECT_TRUE(host.held.empty()) << host.held.size() << " host blocks still held";
-        fake = nullptr;
+        PluginTest::TearDown();
         tk::resetWorld();
     }
 
-    // A brush of the host: `rows` pixels, each row `width` long.
+    // A brush of the host, rows of `width` pixels.
     void brush(int32_t number, int width, int height, std::vector<uint32_t> pixels, bool alpha = false)
     {
         host.brushes[number] = FakeHost::Brush{width, height, alpha, std::move(pixels), 0};
-    }
-    char *owned(const std::string &text)
-    {
-        auto *copy = static_cast<char *>(host.system.allocMem(text.size() + 1, 0, "test"));
-        std::memcpy(copy, text.c_str(), text.size() + 1);
-        return copy;
-    }
-    std::string take(char *text)
-    {
-        std::string s = text;
-        host.system.freeMem(text);
-        return s;
     }
     static std::string code(uint32_t handle)
     {
@@ -59,8 +35,6 @@ protected:
         std::snprintf(text, sizeof text, "\033A[%08x]", unsigned(handle));
         return text;
     }
-
-    FakeHost host;
 };
 
 // ------------------------------------------------------------ pixel arithmetic
