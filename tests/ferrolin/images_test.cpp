@@ -196,10 +196,19 @@ TEST_F(Images, UnreadableBrushesAndMemoryFailuresKeepNothing)
     const int err = fl_find_brush_image(42, &image);
     EXPECT_EQ(host.message(err), "Error obtaining graphics data from brush %d!");
     EXPECT_EQ(host.errorNumber, 42);
-    // A brush the layer cannot take as a picture (too large) fails the same way.
-    brush(7, 5000, 1, std::vector<uint32_t>(5000, 0xFF000000));
-    EXPECT_EQ(host.message(fl_find_brush_image(7, &image)), "Error obtaining graphics data from brush %d!");
-    EXPECT_EQ(host.errorNumber, 7);
+    // A brush the host answers without pixels, or one the layer cannot take
+    // as a picture (too large), fails the same way.
+    struct Case {
+        int32_t number;
+        int width, height;
+        size_t pixels;
+    } const odd[] = {{7, 5000, 1, 5000}, {10, 0, 0, 0}, {11, 2, 2, 0}};
+    for (const Case &c : odd) {
+        brush(c.number, c.width, c.height, std::vector<uint32_t>(c.pixels, 0xFF000000));
+        EXPECT_EQ(host.message(fl_find_brush_image(c.number, &image)), "Error obtaining graphics data from brush %d!");
+        EXPECT_EQ(host.errorNumber, c.number);
+    }
+    EXPECT_EQ(fl_brush_images(), nullptr);
 
     brush(8, 1, 1, {0xFF00FF00});
     host.failAllocation = 1;
