@@ -317,6 +317,7 @@ typedef struct KsScriptServices {
     /* Protected call of the function below nargs arguments; 0 or an error code. */
     int (*call)(ScriptState *s, int nargs, int nresults);
     void (*raiseError)(ScriptState *s, int code); /* does not return */
+    int (*toBoolean)(ScriptState *s, int pos);    /* 1 for a true value (anything but nil and false), else 0 */
 } KsScriptServices;
 
 /*

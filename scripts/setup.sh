@@ -12,6 +12,7 @@ packages=(
   libcairo2-dev libpango1.0-dev liblitehtml-dev
   openssl ca-certificates
   qpdf poppler-utils fonts-dejavu-extra fonts-wqy-microhei
+  clang libclang-rt-14-dev
 )
 
 sudo_cmd=()

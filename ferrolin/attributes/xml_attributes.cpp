@@ -228,6 +228,19 @@ int fl_apply_class_defaults(int classRow, const KsTagItem *list, KsTagItem **cur
     return 0;
 }
 
+bool fl_replace_tag_value(int classRow, KsTagItem *list, uint32_t tag, uintptr_t data)
+{
+    for (KsTagItem *t = list; t && t->tag; t++) {
+        if (t->tag != tag) continue;
+        const AttributeRow *row = row_of_item(classRow, t->tag);
+        if (row && (row->type == FL_TYPE_TEXT || row->type == FL_TYPE_COLOR) && t->data && t->data != data)
+            fl_system().freeMem(reinterpret_cast<void *>(t->data));
+        t->data = data;
+        return true;
+    }
+    return false;
+}
+
 void fl_free_tag_list(int classRow, KsTagItem *list)
 {
     if (!list) return;

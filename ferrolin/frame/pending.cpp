@@ -13,18 +13,9 @@
         return fl_error_with_string(FL_ERR_NOT_AVAILABLE, "tiko." #name " is not available yet"); \
     }
 
-FL_PENDING(CreateApp)
-FL_PENDING(FreeApp)
-FL_PENDING(Set)
-FL_PENDING(Get)
 FL_PENDING(DoMethod)
 FL_PENDING(Request)
 FL_PENDING(Notify)
-FL_PENDING(CreateObject)
-FL_PENDING(FreeObject)
-FL_PENDING(HaveObject)
-FL_PENDING(CreateDialog)
-FL_PENDING(FreeDialog)
 
 // Without an application there is no input to handle and nothing to wait for.
 int HandleEvents(ScriptState *) { return 0; }
@@ -33,9 +24,6 @@ uint32_t fl_event_pump() { return 0xFFFFFFFFu; }
 
 // Events of the class "Ferrolin" carry no fields yet.
 int fl_event_converter(ScriptState *, KsEventType *, void *) { return 0; }
-
-// There is no application yet to free.
-void fl_free_everything() {}
 
 
 // No icon loader yet: an IconFile attribute carries no icon.

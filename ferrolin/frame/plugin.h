@@ -106,6 +106,7 @@ struct FlPlugin {
     int paletteScreen;         // the screen had 8 or fewer bit planes at require time
     int paletteLibraryOpen;    // the palette-screen library was opened by RequirePlugin
     int hooksRegistered;       // the hooks of kinds 0 and 2 (first successful CreateApp)
+    ScriptState *state;        // the script that made the application (callbacks, references)
 };
 
 extern FlPlugin fl;

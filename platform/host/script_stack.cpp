@@ -40,6 +40,7 @@ int typeOf(ScriptState *s, int pos)
 double toNumber(ScriptState *s, int pos, int *isNumber) { return lua_tonumberx(L_of(s), pos, isNumber); }
 int64_t toInteger(ScriptState *s, int pos, int *isInteger) { return lua_tointegerx(L_of(s), pos, isInteger); }
 const char *toString(ScriptState *s, int pos, size_t *length) { return lua_tolstring(L_of(s), pos, length); }
+int toBoolean(ScriptState *s, int pos) { return lua_toboolean(L_of(s), pos); }
 void *toPointer(ScriptState *s, int pos) { return lua_touserdata(L_of(s), pos); }
 
 void pushNumber(ScriptState *s, double v) { lua_pushnumber(L_of(s), v); }
@@ -122,7 +123,7 @@ const KsScriptServices script_services = {
     pushNumber, pushInteger, pushString, pushLString, pushNil, pushLightPointer, pushCommand, pushValue, newTable,
     getField, setField, getIndex, setIndex,
     newMetatable, getMetatable, setMetatable, newHandleObject,
-    ensureStack, top, pop, reference, pushReference, unreference, call, raiseError,
+    ensureStack, top, pop, reference, pushReference, unreference, call, raiseError, toBoolean,
 };
 
 } // namespace host

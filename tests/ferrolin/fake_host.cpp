@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 FakeHost *fake;
 
@@ -50,6 +51,8 @@ int queryInfo(const KsTagItem *list)
     for (const KsTagItem *t = list; t->tag; t++) {
         if (t->tag == KS_INFO_APP_TITLE)
             *reinterpret_cast<const char **>(t->data) = fake->title.c_str();
+        else if (t->tag >= KS_INFO_APP_VERSION && t->tag <= KS_INFO_APP_DESCRIPTION)
+            *reinterpret_cast<const char **>(t->data) = "";
         else if (t->tag == KS_INFO_SYSTEM_CHARSET)
             *reinterpret_cast<const char **>(t->data) = fake->charset.c_str();
         else
@@ -143,10 +146,14 @@ void unlockBrush(KsBrushLock *lock)
     lock->brush = nullptr;
 }
 
+int compareNoCase(const char *a, const char *b) { return strcasecmp(a, b); }
+
 } // namespace
 
 FakeHost::FakeHost()
 {
+    runtime.compareNoCase = compareNoCase;
+    api.runtime = &runtime;
     system.queryInfo = queryInfo;
     system.registerError = registerError;
     system.setErrorString = setErrorString;

@@ -42,6 +42,7 @@ struct FakeHost {
 
     HostApi api{};
     KsSystemServices system{};
+    KsRuntimeServices runtime{};
     KsGraphicsServices graphics{};
     KsDisplayServices display{};
     PluginInfo info{};

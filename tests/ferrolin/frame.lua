@@ -10,7 +10,8 @@ T.fails(REQUIRE, tiko.HaveObject, "x")
 T.fails("Could not find specified image!", tiko.FreeImage, 1)
 
 Require("ferrolin")
-T.fails("tiko.CreateApp is not available yet", tiko.CreateApp, "<application/>")
+T.fails("Need at least one <window> element!", tiko.CreateApp, "<application/>")
+T.eq(tiko.HaveObject("x"), 0, "commands run once the plugin is required")
 T.fails("Could not find specified image!", tiko.FreeImage, -1)
 
 -- Thirteen commands, each with its help string.

@@ -174,10 +174,7 @@ TEST_F(Frame, CommandsCheckTheRequireFlagExceptFreeImage)
         }
     EXPECT_EQ(count, 13);
     ASSERT_EQ(RequirePlugin(nullptr, 10, 0, 0, nullptr), 0);
-    for (const CommandEntry *c = commands; c->name; c++)
-        if (checksFirst(c)) {
-            EXPECT_NE(c->function(nullptr), fl_error(FL_ERR_REQUIRE)) << c->name;
-        }
+    EXPECT_EQ(fl_check_required(), 0) << "the commands run from now on (frame.lua runs them)";
 }
 
 TEST_F(Frame, HelpStrings)

@@ -1,0 +1,140 @@
+// Notification records: what the description's "notify" attributes and the
+// implicit rules ask for. Installing them on the toolkit and delivering their
+// events is the event loop's part.
+#include "notifications.h"
+
+#include "../description/class_registry.h"
+#include "../description/records.h"
+#include "../frame/plugin.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr uint32_t kTagContextMenu = 0x8042B704;
+constexpr uint32_t kTagContextMenuTrigger = 0x8042A2C1;
+constexpr uint32_t kTagButtonToggle = 0x80000010;
+constexpr uint32_t kTagButtonSelected = 0x8042654B, kTagButtonPressed = 0x80423535;
+constexpr uint32_t kTagItemSelectedNotify = 0x80426F32;
+constexpr uint32_t kTagListActivation = 0x804214C2;
+constexpr uint32_t kTagToolbarButtonType = 0x8000001C;
+constexpr uint32_t kTagAcceleratorPressed = 0x800000D3;
+
+bool has_row(const FlRecord *record, const AttributeRow *row)
+{
+    for (const FlNotification *n = record->notifications; n; n = n->next)
+        if (n->row == row) return true;
+    return false;
+}
+
+int append(FlRecord *record, AttributeRow *row, FlNotification **added)
+{
+    auto *n = static_cast<FlNotification *>(fl_system().allocMem(sizeof(FlNotification), 1, "mn"));
+    if (!n) return KS_ERR_MEMORY;
+    n->row = row;
+    n->element = record;
+    FlNotification **link = &record->notifications;
+    while (*link) link = &(*link)->next;
+    *link = n;
+    if (added) *added = n;
+    return 0;
+}
+
+const KsTagItem *find_tag(const KsTagItem *list, uint32_t tag)
+{
+    for (const KsTagItem *t = list; t && t->tag; t++)
+        if (t->tag == tag) return t;
+    return nullptr;
+}
+
+} // namespace
+
+int fl_add_notification(AttributeRow *table, const char *name, FlRecord *record, FlNotification **added)
+{
+    for (AttributeRow *row = table; row && row->tag; row++) {
+        if (!(row->access & FL_ACCESS_NOTIFY) || !row->name || fl_runtime().compareNoCase(row->name, name) != 0)
+            continue;
+        if (has_row(record, row)) return fl_error_with_string(FL_ERR_DOUBLE_NOTIFICATION, name);
+        return append(record, row, added);
+    }
+    return FL_NOT_FOUND;
+}
+
+int fl_add_notification_by_tag(FlRecord *record, uint32_t tag, bool generic)
+{
+    AttributeRow *table = generic ? fl_generic_attributes : record->attributes;
+    for (FlNotification *n = record->notifications; n; n = n->next)
+        if (n->row->tag == tag) return 0;
+    for (AttributeRow *row = table; row && row->tag; row++)
+        if (row->tag == tag) return append(record, row, nullptr);
+    return 0;
+}
+
+int fl_add_notify_list(FlRecord *record, const char *names, int line)
+{
+    const int classRow = record->classRow;
+    AttributeRow *tables[3] = {record->attributes, fl_is_widget_class(classRow) ? fl_generic_attributes : nullptr,
+                               fl_classes[classRow].baseRow ? fl_classes[fl_classes[classRow].baseRow].attributes
+                                                            : nullptr};
+    for (const char *p = names; *p;) {
+        while (*p == ' ') p++;
+        if (!*p) break;
+        const char *end = std::strchr(p, ';');
+        const std::string name(p, end ? size_t(end - p) : std::strlen(p));
+        p = end ? end + 1 : p + name.size();
+        int result = FL_NOT_FOUND;
+        for (AttributeRow *table : tables) {
+            if (!table) continue;
+            result = fl_add_notification(table, name.c_str(), record, nullptr);
+            if (result != FL_NOT_FOUND) break;
+        }
+        if (result == FL_NOT_FOUND) {
+            char argument[256];
+            std::snprintf(argument, sizeof argument, "\"%s\" in line %d!", name.c_str(), line);
+            return fl_error_with_string(FL_ERR_UNKNOWN_NOTIFICATION, argument);
+        }
+        if (result) return result;
+    }
+    return 0;
+}
+
+int fl_add_implicit_notifications(FlRecord *record)
+{
+    uint32_t tag = 0;
+    if (record->id) {
+        switch (record->classRow) {
+        case FL_CLASS_MENU_ITEM: tag = kTagItemSelectedNotify; break;
+        case FL_CLASS_BUTTON: {
+            const KsTagItem *toggle = find_tag(record->tags, kTagButtonToggle);
+            tag = toggle ? kTagButtonSelected : kTagButtonPressed;
+            break;
+        }
+        case FL_CLASS_LISTVIEW:
+        case FL_CLASS_TREEVIEW: tag = kTagListActivation; break;
+        case FL_CLASS_TOOLBAR_BUTTON: {
+            const KsTagItem *type = find_tag(record->tags, kTagToolbarButtonType);
+            const bool toggles = type && (type->data == 1 || type->data == 2);
+            tag = toggles ? kTagButtonSelected : kTagButtonPressed;
+            break;
+        }
+        case FL_CLASS_ACCELERATOR_ITEM: tag = kTagAcceleratorPressed; break;
+        default: break;
+        }
+    }
+    if (tag)
+        if (int err = fl_add_notification_by_tag(record, tag, false)) return err;
+    if (find_tag(record->tags, kTagContextMenu)) return fl_add_notification_by_tag(record, kTagContextMenuTrigger, true);
+    return 0;
+}
+
+void fl_free_notifications(FlRecord *record)
+{
+    while (FlNotification *n = record->notifications) {
+        record->notifications = n->next;
+        if (n->parentText) fl_system().freeMem(n->parentText);
+        if (n->fileList) fl_system().freeMem(n->fileList);
+        fl_system().freeMem(n);
+    }
+}

@@ -1,0 +1,449 @@
+// tiko.Set and tiko.Get: attributes of an object by id, through its class's
+// attribute tables, converted between script values and tag data.
+#include "../description/class_registry.h"
+#include "../description/records.h"
+#include "../frame/commands.h"
+#include "../frame/plugin.h"
+#include "../widgets/text_codes.h"
+#include "brush_images.h"
+#include "named_values.h"
+#include "script_values.h"
+#include "table_search.h"
+#include "text_encoding.h"
+#include "toolkit/attributes.h"
+#include "toolkit/object.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using tk::Word;
+
+constexpr int kMaxPairs = 64;
+constexpr uint32_t kTagIgnore = 1;
+constexpr uint32_t kTagNoNotify = 0x804237F9;
+constexpr uint32_t kTagContextMenu = 0x8042B704;
+constexpr uint32_t kTagGroupIcon = 0x80000074;
+constexpr uint32_t kTagActiveObject = 0x80427925, kTagDefaultObject = 0x804294D7;
+constexpr uint32_t kTagSleep = 0x80425711;
+constexpr uint32_t kTagDropTarget = 0x800000DB;
+constexpr uint32_t kTagImageBrush = 0x80000053;
+constexpr uint32_t kTagSliderMax = 0x8042D78A;
+constexpr uint32_t kTagNodeIcon = 0x80000070;
+
+// Tags the widget layer knows under another number: what Set sends and Get reads.
+struct LayerTag {
+    int classRow;
+    uint32_t tag, layerTag;
+};
+const LayerTag kLayerTags[] = {
+    {FL_CLASS_BUTTON, 0x8000006A, tk::attr::TextContents},
+    {FL_CLASS_STATUSBAR_ITEM, 0x8000003E, tk::attr::TextContents},
+};
+
+// Values Get reads from the creation tag list rather than from the object.
+struct RememberedTag {
+    int classRow; // -1: any class
+    uint32_t tag;
+};
+const RememberedTag kRemembered[] = {
+    {FL_CLASS_HTMLVIEW, 0x8000007A}, {FL_CLASS_MENU_ITEM, 0x8000003C}, {FL_CLASS_MENU_ITEM, 0x80000021},
+    {-1, kTagSleep},                 {-1, kTagDropTarget},             {FL_CLASS_TEXT, 0x80000073},
+    {FL_CLASS_TEXTVIEW, 0x80000062}, {FL_CLASS_TEXTEDITOR, 0xAD00000B},
+};
+
+uint32_t layer_tag(int classRow, uint32_t tag)
+{
+    for (const LayerTag &row : kLayerTags)
+        if (row.classRow == classRow && row.tag == tag) return row.layerTag;
+    return tag;
+}
+
+bool remembered(int classRow, uint32_t tag)
+{
+    if (classRow == FL_CLASS_LISTVIEW_COLUMN) return true;
+    for (const RememberedTag &row : kRemembered)
+        if ((row.classRow < 0 || row.classRow == classRow) && row.tag == tag) return true;
+    return false;
+}
+
+KsTagItem *item_of(FlRecord *record, uint32_t tag)
+{
+    for (KsTagItem *t = record->tags; t && t->tag; t++)
+        if (t->tag == tag) return t;
+    return nullptr;
+}
+
+// The tables Set and Get search, in order.
+void tables_of(const FlRecord *record, AttributeRow *tables[3], bool own[3])
+{
+    const int row = record->classRow;
+    tables[0] = record->attributes, own[0] = true;
+    tables[1] = fl_is_widget_class(row) ? fl_generic_attributes : nullptr, own[1] = false;
+    tables[2] = fl_classes[row].baseRow ? fl_classes[fl_classes[row].baseRow].attributes : nullptr, own[2] = false;
+}
+
+AttributeRow *find_row(const FlRecord *record, const char *name, uint32_t need)
+{
+    AttributeRow *tables[3];
+    bool own[3];
+    tables_of(record, tables, own);
+    for (int i = 0; i < 3; i++)
+        if (AttributeRow *row = fl_find_in_table(tables[i], name, need, own[i])) return row;
+    return nullptr;
+}
+
+// The record whose toolkit object this is, anywhere in the registry.
+FlRecord *record_of_object(FlRecord *record, tk::Object *object)
+{
+    if (!record) return nullptr;
+    if (record->object == object) return record;
+    for (FlRecord *child = record->firstChild; child; child = child->next)
+        if (FlRecord *found = record_of_object(child, object)) return found;
+    return nullptr;
+}
+
+FlRecord *record_of_object(tk::Object *object)
+{
+    if (!object) return nullptr;
+    for (FlRecord *window = fl_registry.windows; window; window = window->next)
+        if (FlRecord *found = record_of_object(window, object)) return found;
+    for (FlDynamicNode *node = fl_registry.dynamics; node; node = node->next)
+        if (FlRecord *found = record_of_object(node->record, object)) return found;
+    return nullptr;
+}
+
+// One value of a Set call, already in the system character set.
+struct Value {
+    int type = KS_TYPE_NIL;
+    double number = 0;
+    const char *text = nullptr; // a string, or a number's text
+};
+
+// The data of a Set pair, and whether the list owns it (a copy).
+struct Converted {
+    uint32_t tag = kTagIgnore;
+    uintptr_t data = 0;
+    bool owned = false;
+};
+
+// Tag data of a 32-bit value: negative values stay negative in the wider word.
+uintptr_t word(int32_t value) { return uintptr_t(intptr_t(value)); }
+
+int32_t number_of(const Value &v)
+{
+    if (v.type == KS_TYPE_NUMBER) return fl_script_number(v.number);
+    return v.text ? fl_decimal(v.text) : 0;
+}
+
+char *copy_text(const char *text)
+{
+    const size_t n = std::strlen(text);
+    auto *copy = static_cast<char *>(fl_system().allocMem(n + 1, 0, "setstr"));
+    if (copy) std::memcpy(copy, text, n + 1);
+    return copy;
+}
+
+// Turns a detached menu into the context menu of an object: a strip around it.
+int context_menu(const char *id, uintptr_t *data)
+{
+    if (std::strcmp(id, "(none)") == 0) {
+        *data = 0;
+        return 0;
+    }
+    FlRecord *menu = fl_find_object(id);
+    if (!menu) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    if (menu->classRow != FL_CLASS_MENU) return fl_error_with_string(FL_ERR_NOT_MENU, id);
+    if (menu->useState == FL_ATTACHED) return fl_error_with_string(FL_ERR_MENUBAR_USED, id);
+    if (menu->useState != FL_CONTEXT_MENU) {
+        tk::Object *strip = tk::newObject("Menustrip.mui", tk::TagList{{tk::attr::FamilyChild, reinterpret_cast<Word>(menu->object)},
+                                                                       {tk::kTagDone, 0}}
+                                                              .data());
+        if (!strip) return fl_error(FL_ERR_CONTEXT_MENU);
+        menu->outer = strip;
+        menu->useState = FL_CONTEXT_MENU;
+    }
+    *data = reinterpret_cast<uintptr_t>(menu->outer);
+    return 0;
+}
+
+int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *out)
+{
+    out->tag = row->tag;
+    const char *text = v.text ? v.text : "";
+    switch (row->type) {
+    case FL_TYPE_TEXT: {
+        if (row->tag == kTagContextMenu) return context_menu(text, &out->data);
+        if (row->tag == kTagActiveObject || row->tag == kTagDefaultObject) {
+            FlRecord *target = fl_find_object(text);
+            if (!target) return fl_error_with_string(FL_ERR_NO_OBJECT, text);
+            out->data = reinterpret_cast<uintptr_t>(target->object);
+            return 0;
+        }
+        if ((row->access & FL_ACCESS_SINGLE_LINE) && std::strpbrk(text, "\n\r\t"))
+            return fl_error(FL_ERR_INVALID_STRING_CHARACTERS);
+        char *copy = copy_text(text);
+        if (!copy) return KS_ERR_MEMORY;
+        out->data = reinterpret_cast<uintptr_t>(copy);
+        out->owned = true;
+        return 0;
+    }
+    case FL_TYPE_CHOICE: {
+        int32_t value = 0;
+        if (int err = fl_choice(fl_names(*row), text, &value)) return err;
+        out->data = word(value);
+        return 0;
+    }
+    case FL_TYPE_NUMBER_OR_NAME: {
+        int32_t value = 0;
+        if (v.type == KS_TYPE_NUMBER) value = fl_script_number(v.number);
+        else if (int err = fl_number_or_name(fl_names(*row), text, &value)) return err;
+        out->data = word(value);
+        return 0;
+    }
+    case FL_TYPE_COLOR: {
+        auto *components = static_cast<uint32_t *>(fl_system().allocMem(3 * sizeof(uint32_t), 0, "setcolor"));
+        if (!components) return KS_ERR_MEMORY;
+        fl_spread_color(uint32_t(number_of(v)) & 0xFFFFFF, components);
+        out->data = reinterpret_cast<uintptr_t>(components);
+        out->owned = true;
+        return 0;
+    }
+    case FL_TYPE_INVERTED_BOOLEAN: out->data = number_of(v) == 0 ? 1 : 0; return 0;
+    default: out->data = word(number_of(v)); break;
+    }
+    if (row->tag == kTagGroupIcon) {
+        record->groupIcon = number_of(v);
+        out->tag = kTagIgnore; // the group's picture comes with the images
+    } else if (row->tag == kTagSleep) {
+        const Word now = tk::getOr(record->object, kTagSleep, 0);
+        if ((now != 0) == (out->data != 0)) out->tag = kTagIgnore;
+    } else if (row->tag == kTagImageBrush) {
+        if (int err = fl_check_brush_image(int32_t(out->data))) return err;
+    }
+    return 0;
+}
+
+// Keeps a pair in the creation tag list, where Get finds what the object cannot answer.
+int remember(FlRecord *record, uint32_t tag, uintptr_t data, bool owned)
+{
+    if (KsTagItem *item = item_of(record, tag)) {
+        // A copy replaces a copy: the list owned the old one as it owns the new one.
+        if (owned && item->data && item->data != data) fl_system().freeMem(reinterpret_cast<void *>(item->data));
+        item->data = data;
+        return 0;
+    }
+    size_t n = 0;
+    while (record->tags && record->tags[n].tag) n++;
+    auto *grown = static_cast<KsTagItem *>(fl_system().allocMem((n + 2) * sizeof(KsTagItem), 1, "taglist"));
+    if (!grown) return KS_ERR_MEMORY;
+    if (n) std::memcpy(grown, record->tags, n * sizeof(KsTagItem));
+    grown[n] = KsTagItem{tag, data};
+    if (record->tags) fl_system().freeMem(record->tags);
+    record->tags = grown;
+    return 0;
+}
+
+Value read_value(ScriptState *state, int position)
+{
+    Value v;
+    v.type = fl_script().typeOf(state, position);
+    size_t length;
+    if (v.type == KS_TYPE_NUMBER) {
+        int isNumber = 0;
+        v.number = fl_script().toNumber(state, position, &isNumber);
+    }
+    v.text = fl_script().toString(state, position, &length);
+    if (v.type == KS_TYPE_BOOLEAN && fl_script().toBoolean) {
+        // A truth value is the number 1 or 0.
+        v.type = KS_TYPE_NUMBER;
+        v.number = fl_script().toBoolean(state, position);
+    }
+    return v;
+}
+
+// Built-in names of Set: handled here, they send nothing.
+int set_builtin(ScriptState *state, FlRecord *record, const char *name, int position, const Value &v, Converted *out,
+                bool *handled)
+{
+    *handled = true;
+    if (fl_runtime().compareNoCase(name, "userdata") == 0) {
+        if (record->userDataRef >= 0) fl_script().unreference(state, int(record->userDataRef));
+        fl_script().pushValue(state, position);
+        record->userDataRef = fl_script().reference(state);
+        return 0;
+    }
+    if (fl_runtime().compareNoCase(name, "notifydata") == 0) {
+        char *copy = copy_text(v.text ? v.text : "");
+        if (!copy) return KS_ERR_MEMORY;
+        if (record->notifyData) fl_system().freeMem(record->notifyData);
+        record->notifyData = copy;
+        return 0;
+    }
+    if (fl_runtime().compareNoCase(name, "nonotify") == 0) {
+        out->tag = kTagNoNotify;
+        out->data = word(number_of(v));
+        return 0;
+    }
+    *handled = false;
+    return 0;
+}
+
+// The texts of a Set call's values in the system character set (UTF-8 mode).
+struct SystemTexts {
+    char *texts[kMaxPairs] = {};
+    ~SystemTexts()
+    {
+        for (char *t : texts)
+            if (t) fl_system().freeMem(t);
+    }
+};
+
+void free_converted(Converted *items, int count)
+{
+    for (int i = 0; i < count; i++)
+        if (items[i].owned) fl_system().freeMem(reinterpret_cast<void *>(items[i].data));
+}
+
+} // namespace
+
+FL_COMMAND(Set)
+{
+    if (int err = fl_check_required()) return err;
+    size_t length;
+    const char *id = fl_script().checkString(state, 1, &length);
+    FlRecord *record = fl_find_object(id);
+    if (!record) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    const int count = fl_script().argCount(state);
+    const int pairs = count / 2;
+    if (pairs > kMaxPairs) return KS_ERR_TOO_MANY_ARGS;
+
+    SystemTexts converted;
+    Converted items[kMaxPairs + 1];
+    for (int p = 0; p < pairs; p++) {
+        const int at = 2 + p * 2;
+        const char *name = fl_script().checkString(state, at, &length);
+        Value v = read_value(state, at + 1);
+        if (fl.utf8 && v.type == KS_TYPE_STRING && v.text && fl_has_high_bytes(v.text)) {
+            converted.texts[p] = fl_utf8_to_system(v.text, std::strlen(v.text));
+            if (!converted.texts[p]) {
+                free_converted(items, p);
+                return KS_ERR_MEMORY;
+            }
+            v.text = converted.texts[p];
+        }
+        bool handled = false;
+        int err = set_builtin(state, record, name, at + 1, v, &items[p], &handled);
+        if (!err && !handled) {
+            AttributeRow *row = find_row(record, name, FL_ACCESS_SET);
+            err = row ? convert_set(record, row, v, &items[p])
+                      : fl_error_with_string(FL_ERR_ATTRIBUTE_NOT_RECOGNIZED, name);
+        }
+        if (err) {
+            free_converted(items, p + 1);
+            return err;
+        }
+    }
+    // A Slider "Max" followed by a no-notify item is sent after it, so it does not notify.
+    for (int p = 0; p + 1 < pairs; p++)
+        if (items[p].tag == kTagSliderMax)
+            for (int q = p + 1; q < pairs; q++)
+                if (items[q].tag == kTagNoNotify && items[q].data) std::swap(items[p], items[q]);
+
+    tk::TagItem list[kMaxPairs + 1];
+    for (int p = 0; p < pairs; p++) list[p] = tk::TagItem{layer_tag(record->classRow, items[p].tag), items[p].data};
+    list[pairs] = tk::TagItem{tk::kTagDone, 0};
+    if (record->object) tk::setAttrs(record->object, list);
+    int result = 0;
+    for (int p = 0; p < pairs; p++) {
+        const Converted &c = items[p];
+        if (c.tag == kTagIgnore || c.tag == kTagNoNotify) continue;
+        if (c.owned || remembered(record->classRow, c.tag) || c.tag == kTagNodeIcon) {
+            if (int err = remember(record, c.tag, c.data, c.owned)) {
+                if (c.owned) fl_system().freeMem(reinterpret_cast<void *>(c.data));
+                result = result ? result : err;
+            }
+        }
+    }
+    return result;
+}
+
+namespace {
+
+int push_text(ScriptState *state, const char *text)
+{
+    text = text ? text : "";
+    if (!fl.utf8 || !fl_has_high_bytes(text)) {
+        fl_script().pushString(state, text);
+        return 1;
+    }
+    char *utf8 = fl_system_to_utf8(text);
+    if (!utf8) return KS_ERR_MEMORY;
+    fl_script().pushString(state, utf8);
+    fl_system().freeMem(utf8);
+    return 1;
+}
+
+int push_number(ScriptState *state, int64_t n)
+{
+    fl_script().pushInteger(state, n);
+    return 1;
+}
+
+int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
+{
+    Word raw = 0;
+    KsTagItem *kept = item_of(record, row->tag);
+    if (row->tag == kTagGroupIcon) {
+        return push_number(state, record->groupIcon);
+    } else if (remembered(record->classRow, row->tag)) {
+        raw = kept ? kept->data : 0;
+    } else if (!record->object || !tk::get(record->object, layer_tag(record->classRow, row->tag), &raw)) {
+        raw = kept ? kept->data : 0; // what the object does not know, the description or a Set gave
+    }
+    switch (row->type) {
+    case FL_TYPE_TEXT:
+        if (row->tag == kTagActiveObject || row->tag == kTagDefaultObject) {
+            FlRecord *target = record_of_object(reinterpret_cast<tk::Object *>(raw));
+            return push_text(state, target && target->id ? target->id : "");
+        }
+        return push_text(state, fl_strip_icon_prefix(reinterpret_cast<const char *>(raw)));
+    case FL_TYPE_CHOICE: {
+        const char *name = fl_name_of(fl_names(*row), int32_t(raw));
+        return push_text(state, name ? name : "???");
+    }
+    case FL_TYPE_NUMBER_OR_NAME: {
+        const char *name = (row->access & FL_ACCESS_NUMERIC_GET) ? nullptr : fl_name_of(fl_names(*row), int32_t(raw));
+        return name ? push_text(state, name) : push_number(state, int32_t(raw));
+    }
+    case FL_TYPE_INVERTED_BOOLEAN: return push_number(state, raw == 0 ? 1 : 0);
+    case FL_TYPE_COLOR:
+        return push_number(state, raw ? fl_collect_color(reinterpret_cast<const uint32_t *>(raw)) : 0);
+    default: return push_number(state, int32_t(raw));
+    }
+}
+
+} // namespace
+
+FL_COMMAND(Get)
+{
+    if (int err = fl_check_required()) return err;
+    size_t length;
+    const char *id = fl_script().checkString(state, 1, &length);
+    const char *name = fl_script().checkString(state, 2, &length);
+    FlRecord *record = fl_find_object(id);
+    if (!record) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    if (fl_runtime().compareNoCase(name, "userdata") == 0) {
+        if (record->userDataRef >= 0) {
+            fl_script().pushReference(state, int(record->userDataRef));
+            return 1;
+        }
+        return record->userDataText ? push_text(state, record->userDataText) : 0;
+    }
+    if (fl_runtime().compareNoCase(name, "notifydata") == 0) return push_text(state, record->notifyData);
+    if (fl_runtime().compareNoCase(name, "class") == 0) return push_text(state, fl_record_class_name(record));
+    AttributeRow *row = find_row(record, name, FL_ACCESS_GET);
+    if (!row) return fl_error_with_string(FL_ERR_ATTRIBUTE_NOT_RECOGNIZED, name);
+    return get_row(state, record, row);
+}

@@ -1,0 +1,521 @@
+// Object construction: from parsed element records to widget layer objects.
+// Dynamic objects first, then windows and dialogs in two passes, then the
+// application that owns the windows; finally the windows open.
+#include "construction.h"
+
+#include "../attributes/text_encoding.h"
+#include "../frame/commands.h"
+#include "../frame/plugin.h"
+#include "../widgets/listview.h"
+#include "class_registry.h"
+#include "parser.h"
+#include "preparation.h"
+#include "records.h"
+#include "toolkit/attributes.h"
+#include "toolkit/find.h"
+#include "toolkit/object.h"
+#include "toolkit/theme.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tk::Word;
+
+// Private tags of windows.
+constexpr uint32_t kTagParent = 0x80000048;
+constexpr uint32_t kTagMenubarId = 0x80000065, kTagMenubarSlot = 0x80000066;
+constexpr uint32_t kTagAcceleratorId = 0x800000D4, kTagAcceleratorSlot = 0x800000D5;
+constexpr uint32_t kTagMargin = 0x80000076;
+constexpr uint32_t kTagApplicationEnd = 0x80000087;
+constexpr uint32_t kTagCheckboxText = 0x80000009, kTagCheckboxRight = 0x80000034;
+
+FlRecord *g_windowRoot = nullptr; // the root group of the window being built
+
+Word data_of(const FlRecord *record, uint32_t tag, Word fallback = 0)
+{
+    for (const KsTagItem *t = record->tags; t && t->tag; t++)
+        if (t->tag == tag) return t->data;
+    return fallback;
+}
+
+KsTagItem *item_of(FlRecord *record, uint32_t tag)
+{
+    for (KsTagItem *t = record->tags; t && t->tag; t++)
+        if (t->tag == tag) return t;
+    return nullptr;
+}
+
+const char *element_name(const FlRecord *record) { return fl_classes[record->classRow].elementName; }
+
+int create_failed(const FlRecord *record) { return fl_error_with_string(FL_ERR_CREATE_OBJECT, element_name(record)); }
+
+// The records of a subtree forget their objects: they were disposed of with a
+// parent that could not be made.
+void forget_objects(FlRecord *record)
+{
+    record->object = record->outer = nullptr;
+    for (FlRecord *child = record->firstChild; child; child = child->next) forget_objects(child);
+}
+
+tk::Object *placed(const FlRecord *record) { return record->outer ? record->outer : record->object; }
+
+bool is_container(const FlRecord *record)
+{
+    switch (record->classRow) {
+    case FL_CLASS_VGROUP: case FL_CLASS_HGROUP: case FL_CLASS_COLGROUP: case FL_CLASS_SCROLLGROUP:
+    case FL_CLASS_VIRTGROUP: case FL_CLASS_PAGEVIEW: case FL_CLASS_MENUBAR: case FL_CLASS_MENU:
+        return true;
+    case FL_CLASS_MENU_ITEM: return record->firstChild != nullptr;
+    default: return false;
+    }
+}
+
+// The class's tag list keeps an empty pair for what construction fills in
+// (a single child, page titles, a list); without one the pair is added.
+void fill_slot(FlCreation *creation, Word tag, Word data)
+{
+    for (tk::TagItem &t : creation->tags)
+        if (t.tag == tag && !t.data) {
+            t.data = data;
+            return;
+        }
+    creation->tags.push_back({tag, data});
+}
+
+bool is_menu_row(int row) { return row == FL_CLASS_MENUBAR || row == FL_CLASS_MENU || row == FL_CLASS_MENU_ITEM; }
+
+// A menu item's title loses its first underscore (unless NoAutoKey) and the
+// character after it becomes the item's shortcut, upper case, unless the
+// shortcut is a command string.
+void menu_item_shortcut(FlRecord *record, FlCreation *creation, std::string *title, std::string *shortcut)
+{
+    constexpr uint32_t kTagNoAutoKey = 0x8000000F, kTagCommandString = 0x8042B9CC;
+    const char *text = reinterpret_cast<const char *>(data_of(record, tk::attr::ItemTitle));
+    if (!text || data_of(record, kTagNoAutoKey)) return;
+    const char *mark = std::strchr(text, '_');
+    if (!mark) return;
+    *title = std::string(text, size_t(mark - text)) + (mark + 1);
+    for (tk::TagItem &t : creation->tags)
+        if (t.tag == tk::attr::ItemTitle) t.data = reinterpret_cast<Word>(title->c_str());
+    if (data_of(record, kTagCommandString) || !mark[1]) return;
+    *shortcut = std::string(1, char(std::toupper(static_cast<unsigned char>(mark[1]))));
+    bool replaced = false;
+    for (tk::TagItem &t : creation->tags)
+        if (t.tag == tk::attr::ItemShortcut) t.data = reinterpret_cast<Word>(shortcut->c_str()), replaced = true;
+    if (!replaced) creation->tags.push_back(tk::TagItem{tk::attr::ItemShortcut, reinterpret_cast<Word>(shortcut->c_str())});
+}
+
+// A check box is a check mark with its label beside it; the mark is the object
+// scripts talk to, the group around both is what the parent holds.
+int build_checkbox(FlRecord *record, FlCreation *creation)
+{
+    std::vector<tk::TagItem> mark = creation->tags;
+    mark.push_back({tk::attr::Frame, tk::kFrameImageButton});
+    mark.push_back({tk::attr::ImageSpec, 15});
+    mark.push_back({tk::attr::InputMode, tk::attr::InputModeToggle});
+    mark.push_back({tk::kTagDone, 0});
+    tk::Object *check = tk::newObject("Image.mui", mark.data());
+    if (!check) return create_failed(record);
+    const char *text = reinterpret_cast<const char *>(data_of(record, kTagCheckboxText));
+    tk::Object *label = tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text ? text : "")},
+                                                              {tk::attr::Weight, 0},
+                                                              {tk::kTagDone, 0}}
+                                                     .data());
+    if (!label) {
+        tk::disposeObject(check);
+        return create_failed(record);
+    }
+    const bool right = data_of(record, kTagCheckboxRight) != 0;
+    tk::Object *group = tk::newObject("Group.mui", tk::TagList{{tk::attr::GroupHoriz, 1},
+                                                               {tk::attr::GroupChild, reinterpret_cast<Word>(right ? label : check)},
+                                                               {tk::attr::GroupChild, reinterpret_cast<Word>(right ? check : label)},
+                                                               {tk::kTagDone, 0}}
+                                                      .data());
+    if (!group) return create_failed(record);
+    if (record->id) tk::setName(check, record->id);
+    record->object = check;
+    record->outer = group;
+    return 0;
+}
+
+int build_listview(FlRecord *record, FlCreation *creation)
+{
+    tk::Object *list = fl_build_list_of(record);
+    if (!list) return create_failed(record);
+    fill_slot(creation, tk::attr::ListviewList, reinterpret_cast<Word>(list));
+    record->object = fl_create_prepared(record, creation);
+    if (!record->object) {
+        tk::disposeObject(list);
+        return create_failed(record);
+    }
+    return 0;
+}
+
+// A status bar is a row of texts, one per item.
+int build_statusbar(FlRecord *record, FlCreation *creation)
+{
+    constexpr uint32_t kTagItemText = 0x8000003E;
+    creation->tags.push_back({tk::attr::GroupHoriz, 1});
+    for (FlRecord *item = record->firstChild; item; item = item->next) {
+        const char *text = reinterpret_cast<const char *>(data_of(item, kTagItemText));
+        item->object = tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text ? text : "")},
+                                                             {tk::attr::Frame, tk::kFrameText},
+                                                             {tk::kTagDone, 0}}
+                                                    .data());
+        if (!item->object) {
+            for (FlRecord *built = record->firstChild; built != item; built = built->next) tk::disposeObject(built->object);
+            forget_objects(record);
+            return create_failed(record);
+        }
+        if (item->id) tk::setName(item->object, item->id);
+        creation->tags.push_back({tk::attr::GroupChild, reinterpret_cast<Word>(item->object)});
+    }
+    record->object = fl_create_prepared(record, creation);
+    if (!record->object) {
+        forget_objects(record);
+        return create_failed(record);
+    }
+    return 0;
+}
+
+int build_widget(FlRecord *record)
+{
+    FlCreation creation;
+    if (int err = fl_prepare_creation(record, &creation)) return err;
+    switch (record->classRow) {
+    case FL_CLASS_CHECKBOX: return build_checkbox(record, &creation);
+    case FL_CLASS_LISTVIEW: return build_listview(record, &creation);
+    case FL_CLASS_STATUSBAR: return build_statusbar(record, &creation);
+    default: break;
+    }
+    std::string title, shortcut;
+    if (record->classRow == FL_CLASS_MENU_ITEM) menu_item_shortcut(record, &creation, &title, &shortcut);
+    record->object = fl_create_prepared(record, &creation);
+    return record->object ? 0 : create_failed(record);
+}
+
+size_t child_count(const FlRecord *record)
+{
+    size_t n = 0;
+    for (const FlRecord *child = record->firstChild; child; child = child->next) n++;
+    return n;
+}
+
+int build_object(FlRecord *record);
+
+// The checks a container's children must pass before anything is built.
+int check_container(FlRecord *container)
+{
+    const size_t children = child_count(container);
+    if (!children)
+        return fl_error(is_menu_row(container->classRow) ? FL_ERR_MENU_NEEDS_ITEM : FL_ERR_NEED_WIDGET);
+    for (FlRecord *child = container->firstChild; child; child = child->next) {
+        if (child->classRow == FL_CLASS_TOOLBAR && (container != g_windowRoot || child != container->firstChild))
+            return fl_error(FL_ERR_TOOLBAR_FIRST);
+        if (child->classRow == FL_CLASS_STATUSBAR && (container != g_windowRoot || child->next))
+            return fl_error(FL_ERR_STATUSBAR_LAST);
+    }
+    if (container->classRow == FL_CLASS_COLGROUP) {
+        const Word columns = data_of(container, tk::attr::GroupColumns);
+        if (!columns) return fl_error(FL_ERR_COLGROUP_NO_COLUMNS);
+        if (children % columns) return fl_error(FL_ERR_COLGROUP_UNBALANCED);
+    }
+    return 0;
+}
+
+int build_container(FlRecord *container)
+{
+    if (int err = check_container(container)) return err;
+    FlCreation creation;
+    if (int err = fl_prepare_creation(container, &creation)) return err;
+    const FlRecord *first = container->firstChild;
+    if (first->classRow == FL_CLASS_MENU) {
+        creation.className = "Menustrip.mui";
+    } else if (first->classRow == FL_CLASS_MENU_ITEM) {
+        creation.className = container->classRow == FL_CLASS_MENU ? "Menu.mui" : "Menuitem.mui";
+    }
+    const Word childTag = is_menu_row(container->classRow) ? tk::attr::FamilyChild
+                          : container->classRow == FL_CLASS_SCROLLGROUP ? tk::attr::ScrollContents
+                                                                       : tk::attr::GroupChild;
+    std::vector<const char *> titles; // the page titles of a page view
+    for (FlRecord *child = container->firstChild; child; child = child->next) {
+        if (int err = build_object(child)) {
+            for (FlRecord *built = container->firstChild; built != child; built = built->next)
+                tk::disposeObject(placed(built));
+            forget_objects(container);
+            return err;
+        }
+        if (childTag == tk::attr::ScrollContents) fill_slot(&creation, childTag, reinterpret_cast<Word>(placed(child)));
+        else creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
+        if (container->classRow == FL_CLASS_PAGEVIEW) {
+            const char *title = reinterpret_cast<const char *>(data_of(child, 0x8000004A));
+            titles.push_back(title ? title : "");
+        }
+    }
+    if (container->classRow == FL_CLASS_PAGEVIEW) {
+        titles.push_back(nullptr);
+        fill_slot(&creation, tk::attr::RegisterTitles, reinterpret_cast<Word>(titles.data()));
+    }
+    container->object = fl_create_prepared(container, &creation);
+    if (!container->object) {
+        forget_objects(container); // the layer disposed of the children with it
+        return create_failed(container);
+    }
+    return 0;
+}
+
+int build_object(FlRecord *record) { return is_container(record) ? build_container(record) : build_widget(record); }
+
+// Searches a window's tree for an id (ignoring case).
+FlRecord *find_in_tree(FlRecord *record, const char *id)
+{
+    if (record->id && fl_runtime().compareNoCase(record->id, id) == 0) return record;
+    for (FlRecord *child = record->firstChild; child; child = child->next)
+        if (FlRecord *found = find_in_tree(child, id)) return found;
+    return nullptr;
+}
+
+// Links a window to its menu bar or accelerator by id.
+int link_dynamic(FlRecord *window, uint32_t idTag, uint32_t slotTag, Word layerTag, int row, FlError wrongClass,
+                 FlError used, FlRecord **linked)
+{
+    *linked = nullptr;
+    const char *id = reinterpret_cast<const char *>(data_of(window, idTag));
+    if (!id) return 0;
+    FlRecord *target = fl_find_object(id);
+    if (!target) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    if (target->classRow != row) return fl_error_with_string(wrongClass, id);
+    if (target->useState != FL_DETACHED) return fl_error_with_string(used, id);
+    if (KsTagItem *slot = item_of(window, slotTag)) {
+        slot->tag = layerTag;
+        slot->data = reinterpret_cast<Word>(target->object);
+    }
+    target->useState = FL_ATTACHED;
+    target->parent = window;
+    *linked = target;
+    return 0;
+}
+
+void unlink_dynamic(FlRecord *linked)
+{
+    if (!linked) return;
+    linked->useState = FL_DETACHED;
+    linked->parent = nullptr;
+}
+
+} // namespace
+
+int fl_build_window(FlRecord *window)
+{
+    if (!window->firstChild) return fl_error(FL_ERR_NEED_GROUP);
+    if (window->firstChild->next) return fl_error(FL_ERR_SINGLE_ROOT_GROUP);
+    FlRecord *menubar = nullptr, *accelerator = nullptr;
+    if (int err = link_dynamic(window, kTagMenubarId, kTagMenubarSlot, tk::attr::WinMenustrip, FL_CLASS_MENUBAR,
+                               FL_ERR_NOT_MENUBAR, FL_ERR_MENUBAR_USED, &menubar))
+        return err;
+    if (int err = link_dynamic(window, kTagAcceleratorId, kTagAcceleratorSlot, kTagAcceleratorSlot, FL_CLASS_ACCELERATOR,
+                               FL_ERR_NOT_ACCELERATOR, FL_ERR_ACCELERATOR_USED, &accelerator)) {
+        unlink_dynamic(menubar);
+        return err;
+    }
+    const char *defaultId = nullptr;
+    if (KsTagItem *item = item_of(window, tk::attr::WinDefaultObject)) {
+        defaultId = reinterpret_cast<const char *>(item->data);
+        item->tag = tk::kTagIgnore;
+    }
+    FlRecord *root = window->firstChild;
+    g_windowRoot = root;
+    int err = build_object(root);
+    g_windowRoot = nullptr;
+    if (!err) {
+        const Word margin = data_of(root, kTagMargin, Word(-1));
+        if (item_of(root, kTagMargin) && margin != Word(-1))
+            for (Word tag : {tk::attr::InnerLeft, tk::attr::InnerTop, tk::attr::InnerRight, tk::attr::InnerBottom})
+                tk::set(root->object, tag, margin);
+        if (KsTagItem *slot = item_of(window, tk::attr::WinRootObject)) slot->data = reinterpret_cast<Word>(placed(root));
+        FlCreation creation;
+        err = fl_prepare_creation(window, &creation);
+        if (!err) {
+            window->object = fl_create_prepared(window, &creation);
+            if (!window->object) {
+                forget_objects(root);
+                err = create_failed(window);
+            }
+        } else {
+            tk::disposeObject(placed(root));
+            forget_objects(root);
+        }
+    }
+    if (!err && defaultId) {
+        FlRecord *target = find_in_tree(window, defaultId);
+        if (!target) err = fl_error_with_string(FL_ERR_NO_OBJECT, defaultId);
+        else tk::set(window->object, tk::attr::WinDefaultObject, reinterpret_cast<Word>(target->object));
+    }
+    if (defaultId) { // the id text stays owned by the list under its own tag
+        for (KsTagItem *t = window->tags; t && t->tag; t++)
+            if (t->tag == tk::kTagIgnore && t->data == reinterpret_cast<Word>(defaultId)) t->tag = tk::attr::WinDefaultObject;
+    }
+    if (err) {
+        // Whatever the window held goes with it; linked objects are free again.
+        if (!window->object) {
+            unlink_dynamic(menubar);
+            unlink_dynamic(accelerator);
+        }
+    }
+    return err;
+}
+
+int fl_build_dynamic(FlRecord *record)
+{
+    if ((record->classRow == FL_CLASS_MENUBAR || record->classRow == FL_CLASS_MENU) && !record->firstChild)
+        return fl_error(FL_ERR_MENUBAR_NEEDS_MENU);
+    return build_object(record);
+}
+
+int fl_build_detached(FlRecord *record) { return build_object(record); }
+
+namespace {
+
+bool has_parent(const FlRecord *window) { return data_of(window, kTagParent) != 0; }
+
+int check_parent(FlRecord *window)
+{
+    const char *id = reinterpret_cast<const char *>(data_of(window, kTagParent));
+    FlRecord *parent = fl_find_object(id);
+    if (!parent) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    if (parent == window || (parent->classRow != FL_CLASS_WINDOW && parent->classRow != FL_CLASS_DIALOG))
+        return fl_error_with_string(FL_ERR_NO_VALID_PARENT, id);
+    return 0;
+}
+
+// The five texts of the running script, in the system character set.
+struct AppInfo {
+    char *texts[5] = {};
+    ~AppInfo()
+    {
+        for (char *t : texts)
+            if (t) fl_system().freeMem(t);
+    }
+};
+
+int read_app_info(AppInfo *info)
+{
+    const uint32_t keys[5] = {KS_INFO_APP_TITLE, KS_INFO_APP_AUTHOR, KS_INFO_APP_VERSION, KS_INFO_APP_COPYRIGHT,
+                              KS_INFO_APP_DESCRIPTION};
+    const char *raw[5] = {};
+    KsTagItem query[6] = {};
+    for (int i = 0; i < 5; i++) query[i] = KsTagItem{keys[i], reinterpret_cast<uintptr_t>(&raw[i])};
+    if (fl_system().queryInfo(query) != 5) return fl_error(FL_ERR_INCOMPATIBLE_BRIDGE);
+    for (int i = 0; i < 5; i++) {
+        const char *text = raw[i] ? raw[i] : "";
+        const size_t n = std::strlen(text);
+        if (fl.utf8) {
+            info->texts[i] = fl_utf8_to_system(text, n);
+        } else if ((info->texts[i] = static_cast<char *>(fl_system().allocMem(n + 1, 0, "tmpstr")))) {
+            std::memcpy(info->texts[i], text, n + 1);
+        }
+        if (!info->texts[i]) return KS_ERR_MEMORY;
+    }
+    return 0;
+}
+
+int build_application()
+{
+    AppInfo info;
+    if (int err = read_app_info(&info)) return err;
+    const char *title = info.texts[0][0] ? info.texts[0] : "Ferrolin";
+    std::string base;
+    for (const char *p = info.texts[0]; *p; p++)
+        if (std::isalnum(static_cast<unsigned char>(*p)) && static_cast<unsigned char>(*p) < 0x80) base += *p;
+    if (!info.texts[0][0]) base = "FERROLIN";
+    std::vector<tk::TagItem> tags;
+    tags.push_back({tk::attr::AppTitle, reinterpret_cast<Word>(title)});
+    const Word textTags[4] = {tk::attr::AppAuthor, tk::attr::AppVersion, tk::attr::AppCopyright, tk::attr::AppDescription};
+    for (int i = 0; i < 4; i++)
+        if (info.texts[i + 1][0]) tags.push_back({textTags[i], reinterpret_cast<Word>(info.texts[i + 1])});
+    tags.push_back({tk::attr::AppBase, reinterpret_cast<Word>(base.c_str())});
+    tags.push_back({tk::attr::AppUseCommodities, 0});
+    if (!fl.paletteScreen) tags.push_back({tk::attr::AppUseRexx, 0});
+    FlRecord *app = fl_registry.application;
+    for (const KsTagItem *t = app ? app->tags : nullptr; t && t->tag; t++) tags.push_back({t->tag, t->data});
+    for (FlRecord *window = fl_registry.windows; window; window = window->next)
+        tags.push_back({tk::attr::AppWindow, reinterpret_cast<Word>(window->object)});
+    tags.push_back({kTagApplicationEnd, 0});
+    tags.push_back({tk::kTagDone, 0});
+    tk::Object *object = tk::newObject("Application.mui", tags.data());
+    if (!object) {
+        for (FlRecord *window = fl_registry.windows; window; window = window->next) forget_objects(window);
+        return fl_error_with_string(FL_ERR_CREATE_OBJECT, "Application");
+    }
+    if (!app) {
+        // The registry keeps the object through an application record of its own.
+        app = fl_new_record(FL_CLASS_APPLICATION);
+        if (!app) {
+            tk::disposeObject(object);
+            for (FlRecord *window = fl_registry.windows; window; window = window->next) forget_objects(window);
+            return KS_ERR_MEMORY;
+        }
+        fl_registry.application = app;
+    }
+    app->object = object;
+    return 0;
+}
+
+void open_windows(bool withParent)
+{
+    for (FlRecord *window = fl_registry.windows; window; window = window->next) {
+        if (has_parent(window) != withParent) continue;
+        if (const KsTagItem *open = item_of(window, tk::attr::WinOpen)) tk::set(window->object, tk::attr::WinOpen, open->data);
+    }
+}
+
+int create_app(const char *xml)
+{
+    if (int err = fl_parse_description(xml, FL_KIND_ROOT)) return err;
+    bool anyWindow = false;
+    for (FlRecord *window = fl_registry.windows; window; window = window->next)
+        if (window->classRow == FL_CLASS_WINDOW) anyWindow = true;
+    if (!anyWindow) return fl_error(FL_ERR_NEED_WINDOW);
+    for (FlDynamicNode *node = fl_registry.dynamics; node; node = node->next) {
+        FlRecord *record = node->record;
+        if (record->classRow == FL_CLASS_MENUBAR || record->classRow == FL_CLASS_MENU ||
+            record->classRow == FL_CLASS_MENU_ITEM || record->classRow == FL_CLASS_ACCELERATOR)
+            if (int err = fl_build_dynamic(record)) return err;
+    }
+    for (bool withParent : {false, true})
+        for (FlRecord *window = fl_registry.windows; window; window = window->next) {
+            if (has_parent(window) != withParent) continue;
+            if (withParent)
+                if (int err = check_parent(window)) return err;
+            if (int err = fl_build_window(window)) return err;
+        }
+    if (int err = build_application()) return err;
+    open_windows(false);
+    open_windows(true);
+    return 0;
+}
+
+} // namespace
+
+int fl_create_app(const char *xml)
+{
+    fl_free_everything();
+    if (int err = create_app(xml)) {
+        fl_free_everything();
+        return err;
+    }
+    return 0;
+}
+
+FL_COMMAND(CreateApp)
+{
+    if (int err = fl_check_required()) return err;
+    size_t length;
+    const char *xml = fl_script().checkString(state, 1, &length);
+    fl.state = state;
+    return fl_create_app(xml);
+}

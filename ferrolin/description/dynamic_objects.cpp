@@ -1,0 +1,176 @@
+// The commands that look objects up, free the application, and create and
+// free objects outside CreateApp.
+#include "../frame/commands.h"
+#include "../frame/plugin.h"
+#include "class_registry.h"
+#include "construction.h"
+#include "parser.h"
+#include "records.h"
+#include "toolkit/methods.h"
+#include "toolkit/object.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kTagParent = 0x80000048, kTagParentSlot = 0x80000095;
+constexpr uint32_t kTagFrame = 0x8042AC64;
+
+bool is_window(const FlRecord *record)
+{
+    return record && (record->classRow == FL_CLASS_WINDOW || record->classRow == FL_CLASS_DIALOG);
+}
+
+uintptr_t data_of(const FlRecord *record, uint32_t tag)
+{
+    for (const KsTagItem *t = record->tags; t && t->tag; t++)
+        if (t->tag == tag) return t->data;
+    return 0;
+}
+
+KsTagItem *item_of(FlRecord *record, uint32_t tag)
+{
+    for (KsTagItem *t = record->tags; t && t->tag; t++)
+        if (t->tag == tag) return t;
+    return nullptr;
+}
+
+// The last dynamic object: the one a parse under the dynamic root just added.
+FlDynamicNode *last_dynamic()
+{
+    FlDynamicNode *node = fl_registry.dynamics;
+    while (node && node->next) node = node->next;
+    return node;
+}
+
+// Frees the dynamic objects added after `before` (null: all of them).
+void drop_dynamics_after(FlDynamicNode *before)
+{
+    FlDynamicNode *node = before ? before->next : fl_registry.dynamics;
+    while (node) {
+        FlDynamicNode *next = node->next;
+        FlRecord *record = node->record;
+        if (record->useState != FL_ATTACHED) tk::disposeObject(record->outer ? record->outer : record->object);
+        fl_remove_dynamic(record);
+        fl_free_record_tree(record);
+        node = next;
+    }
+}
+
+// A copy of the id a window gets as its Parent, under the tag Parent reads.
+int give_parent(FlRecord *window, const char *parent)
+{
+    KsTagItem *slot = item_of(window, kTagParentSlot);
+    if (!slot) return 0;
+    const size_t length = std::strlen(parent);
+    auto *copy = static_cast<char *>(fl_system().allocMem(length + 1, 0, "parentid"));
+    if (!copy) return KS_ERR_MEMORY;
+    std::memcpy(copy, parent, length + 1);
+    slot->tag = kTagParent;
+    slot->data = reinterpret_cast<uintptr_t>(copy);
+    return 0;
+}
+
+int build_new_object(FlRecord *record, FlRecord *parent, const char *parentId, bool dialog)
+{
+    if (dialog && record->classRow != FL_CLASS_DIALOG) return KS_ERR_USAGE;
+    if (is_window(record)) {
+        if (const char *own = reinterpret_cast<const char *>(data_of(record, kTagParent))) {
+            FlRecord *named = fl_find_object(own);
+            if (!named) return fl_error_with_string(FL_ERR_NO_OBJECT, own);
+            if (!is_window(named) || named == record) return fl_error_with_string(FL_ERR_NO_VALID_PARENT, own);
+        } else if (parent) {
+            if (!is_window(parent)) return fl_error_with_string(FL_ERR_NO_VALID_PARENT, parentId);
+            if (int err = give_parent(record, parentId)) return err;
+        }
+        if (int err = fl_build_window(record)) return err;
+        if (dialog && fl_registry.application && fl_registry.application->object) {
+            tk::doMethod(fl_registry.application->object, tk::method::AddMember, record->object);
+            record->useState = FL_ATTACHED;
+            record->parent = fl_registry.application;
+        }
+        return 0;
+    }
+    const int row = record->classRow;
+    if (row == FL_CLASS_MENUBAR || row == FL_CLASS_MENU || row == FL_CLASS_ACCELERATOR ||
+        (row == FL_CLASS_MENU_ITEM && record->firstChild))
+        return fl_build_dynamic(record);
+    if (!parent) return fl_error(FL_ERR_NEED_PARENT);
+    return fl_build_detached(record);
+}
+
+int create_object(ScriptState *state, bool dialog)
+{
+    if (int err = fl_check_required()) return err;
+    size_t length;
+    const char *xml = fl_script().checkString(state, 1, &length);
+    const char *parentId = fl_script().optString(state, 2, "", &length);
+    if (!*xml) return KS_ERR_USAGE;
+    FlRecord *parent = nullptr;
+    if (*parentId) {
+        parent = fl_find_object(parentId);
+        if (!parent) return fl_error_with_string(FL_ERR_NO_OBJECT, parentId);
+        const bool framedGroup = (parent->classRow == FL_CLASS_VGROUP || parent->classRow == FL_CLASS_HGROUP) &&
+                                 data_of(parent, kTagFrame);
+        if (!is_window(parent) && parent->classRow != FL_CLASS_PAGEVIEW && !framedGroup)
+            return fl_error_with_string(FL_ERR_NO_VALID_PARENT, parentId);
+    }
+    FlDynamicNode *before = last_dynamic();
+    int err = fl_parse_description(xml, FL_KIND_DYNAMIC_ROOT);
+    FlDynamicNode *added = before ? before->next : fl_registry.dynamics;
+    if (!err && !added) err = KS_ERR_USAGE; // the text held no element
+    if (!err) err = build_new_object(added->record, parent, parentId, dialog);
+    if (err) drop_dynamics_after(before);
+    return err;
+}
+
+int free_object(ScriptState *state, bool dialog)
+{
+    if (int err = fl_check_required()) return err;
+    size_t length;
+    const char *id = fl_script().checkString(state, 1, &length);
+    FlRecord *record = fl_find_object(id);
+    if (!record) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    if (fl_script().argCount(state) > 1) return KS_ERR_TOO_MANY_ARGS;
+    if (dialog) {
+        if (record->classRow != FL_CLASS_DIALOG) return KS_ERR_USAGE;
+        if (record->useState == FL_ATTACHED && fl_registry.application && fl_registry.application->object) {
+            tk::doMethod(fl_registry.application->object, tk::method::RemMember, record->object);
+            record->useState = FL_DETACHED;
+            record->parent = nullptr;
+        }
+    }
+    bool dynamic = false;
+    for (FlDynamicNode *node = fl_registry.dynamics; node; node = node->next)
+        if (node->record == record) dynamic = true;
+    if (!dynamic) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    if (record->useState != FL_DETACHED) return fl_error(FL_ERR_STILL_ATTACHED);
+    tk::disposeObject(record->outer ? record->outer : record->object);
+    fl_remove_dynamic(record);
+    fl_free_record_tree(record);
+    return 0;
+}
+
+} // namespace
+
+FL_COMMAND(HaveObject)
+{
+    if (int err = fl_check_required()) return err;
+    size_t length;
+    const char *id = fl_script().checkString(state, 1, &length);
+    fl_script().pushInteger(state, fl_find_object(id) ? 1 : 0);
+    return 1;
+}
+
+FL_COMMAND(FreeApp)
+{
+    (void)state;
+    if (int err = fl_check_required()) return err;
+    fl_free_everything();
+    return 0;
+}
+
+FL_COMMAND(CreateObject) { return create_object(state, false); }
+FL_COMMAND(CreateDialog) { return create_object(state, true); }
+FL_COMMAND(FreeObject) { return free_object(state, false); }
+FL_COMMAND(FreeDialog) { return free_object(state, true); }

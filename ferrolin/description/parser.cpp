@@ -1,0 +1,501 @@
+// The expat-driven parser: the level stack, element checks, attributes,
+// character data with white-space folding, and the steps that close each
+// kind of element.
+#include "parser.h"
+
+#include "../attributes/brush_images.h"
+#include "../attributes/notifications.h"
+#include "../attributes/table_search.h"
+#include "../attributes/text_encoding.h"
+#include "../attributes/xml_attributes.h"
+#include "../frame/plugin.h"
+#include "../widgets/text_codes.h"
+#include "class_registry.h"
+#include "levels.h"
+#include "records.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <expat.h>
+#include <strings.h>
+
+namespace {
+
+struct ParseContext {
+    XML_Parser parser;
+    int error;
+};
+
+// Private tags the closing steps write to.
+constexpr uint32_t kTagScrollHoriz = 0x800000A9;
+constexpr uint32_t kTagChoiceEntries = 0x80420629, kTagComboboxEntries = 0x8000006F;
+constexpr uint32_t kTagRadioEntries = 0x8042B6A1, kTagLeafEntries = 0x800000BF;
+constexpr uint32_t kTagMenuTitle = 0x8042A0E3, kTagMenuDisabled = 0x8042ED48;
+constexpr uint32_t kTagItemTitle = 0x804218BE, kTagItemDisabled = 0x8042AE0F;
+constexpr size_t kTextStep = 64;
+
+// The error for an element that no row accepts, by the kind of the current level.
+struct UnexpectedRow {
+    uint32_t kinds;
+    FlError error;
+};
+const UnexpectedRow kUnexpected[] = {
+    {FL_KIND_ROOT, FL_ERR_APPLICATION_EXPECTED},
+    {FL_KIND_APPLICATION, FL_ERR_APPLICATION_CHILD_EXPECTED},
+    {FL_KIND_WINDOW | FL_KIND_PAGEVIEW, FL_ERR_GROUP_EXPECTED},
+    {FL_KIND_MENUBAR, FL_ERR_MENU_EXPECTED},
+    {FL_KIND_MENU | FL_KIND_STATUSBAR | FL_KIND_LISTVIEW_COLUMN | FL_KIND_ACCELERATOR, FL_ERR_ITEM_EXPECTED},
+    {FL_KIND_WIDGET | FL_KIND_LINE_TEXT | FL_KIND_MULTILINE_TEXT | FL_KIND_MENU_ITEM | FL_KIND_ITEM |
+         FL_KIND_TREEVIEW_COLUMN | FL_KIND_ITEM_LIST,
+     FL_ERR_ELEMENT_NOT_ALLOWED},
+    {FL_KIND_LISTVIEW, FL_ERR_COLUMN_EXPECTED},
+    {FL_KIND_TOOLBAR, FL_ERR_BUTTON_EXPECTED},
+    {FL_KIND_TREE_NODE, FL_ERR_NODE_OR_LEAF_EXPECTED},
+    {FL_KIND_DYNAMIC_ROOT, FL_ERR_DYNAMIC_TYPE},
+    {FL_KIND_TREEVIEW, FL_ERR_COLUMN_NODE_OR_LEAF_EXPECTED},
+};
+
+// The tag that receives the collected text of a class with text.
+struct TextTagRow {
+    int classRow;
+    uint32_t tag;
+};
+const TextTagRow kTextTags[] = {
+    {FL_CLASS_MENU_ITEM, 0x804218BE},      {FL_CLASS_TEXTVIEW, 0x8042D16A},
+    {FL_CLASS_TOOLBAR_BUTTON, 0x80000017}, {FL_CLASS_CHECKBOX, 0x80000009},
+    {FL_CLASS_STATUSBAR_ITEM, 0x8000003E}, {FL_CLASS_BUTTON, 0x8000006A},
+    {FL_CLASS_LISTVIEW_ITEM, 0x8000006D},  {FL_CLASS_TEXTENTRY, 0x80428FFD},
+    {FL_CLASS_TEXTEDITOR, 0xAD000002},     {FL_CLASS_ACCELERATOR_ITEM, 0x800000D1},
+};
+constexpr uint32_t kDefaultTextTag = 0x8042F8DC;
+
+int line_of(ParseContext *c) { return int(XML_GetCurrentLineNumber(c->parser)); }
+
+void fail(ParseContext *c, int error)
+{
+    if (!c->error) c->error = error;
+    XML_StopParser(c->parser, XML_FALSE);
+}
+
+FlLevel &current() { return fl_levels[fl_level]; }
+FlRecord *current_record() { return static_cast<FlRecord *>(current().record); }
+
+bool has_control_characters(const char *text) { return std::strpbrk(text, "\n\r\t") != nullptr; }
+
+// A message whose argument is "\"name\" in line n!".
+int error_in_line(FlError error, const char *name, int line)
+{
+    char argument[256];
+    std::snprintf(argument, sizeof argument, "\"%s\" in line %d!", name, line);
+    return fl_error_with_string(error, argument);
+}
+
+uint32_t text_tag(int classRow)
+{
+    for (const TextTagRow &row : kTextTags)
+        if (row.classRow == classRow) return row.tag;
+    return kDefaultTextTag;
+}
+
+// The attribute pairs with their values in the system character set.
+struct Attributes {
+    const char **pairs = nullptr; // name, value, ..., null
+    char **values = nullptr;
+    int count = 0;
+    ~Attributes()
+    {
+        for (int i = 0; values && i < count; i++)
+            if (values[i]) fl_system().freeMem(values[i]);
+        if (values) fl_system().freeMem(values);
+    }
+    int convert(const XML_Char **given)
+    {
+        pairs = given;
+        while (given[count * 2]) count++;
+        if (!count) return 0;
+        values = static_cast<char **>(fl_system().allocMem(sizeof(char *) * size_t(count), 1, "xmlattrs"));
+        if (!values) return KS_ERR_MEMORY;
+        for (int i = 0; i < count; i++) {
+            const char *value = given[i * 2 + 1];
+            values[i] = fl_utf8_to_system(value, std::strlen(value));
+            if (!values[i]) return KS_ERR_MEMORY;
+        }
+        return 0;
+    }
+    const char *name(int i) const { return pairs[i * 2]; }
+};
+
+char *copy_text(const char *text)
+{
+    const size_t length = std::strlen(text);
+    auto *copy = static_cast<char *>(fl_system().allocMem(length + 1, 0, "xmltext"));
+    if (copy) std::memcpy(copy, text, length + 1);
+    return copy;
+}
+
+int parse_attributes(FlRecord *record, const Attributes &attributes, int line)
+{
+    KsTagItem *list = nullptr;
+    if (int err = fl_begin_tag_list(record->classRow, attributes.count, &list)) return err;
+    record->tags = list; // zero-filled, so it is always ended and can always be freed
+    KsTagItem *cursor = list;
+    for (int i = 0; i < attributes.count; i++) {
+        const char *name = attributes.name(i);
+        const char *value = attributes.values[i];
+        if (strcasecmp(name, "id") == 0) {
+            if (fl_find_object(value)) return fl_error_with_string(FL_ERR_ID_IN_USE, value);
+            if (int err = fl_set_record_id(record, value)) return err;
+        } else if (strcasecmp(name, "userdata") == 0 || strcasecmp(name, "notifydata") == 0) {
+            char *&slot = strcasecmp(name, "userdata") == 0 ? record->userDataText : record->notifyData;
+            if (slot) fl_system().freeMem(slot);
+            if (!(slot = copy_text(value))) return KS_ERR_MEMORY;
+        } else if (strcasecmp(name, "notify") == 0) {
+            if (int err = fl_add_notify_list(record, value, line)) return err;
+        } else {
+            AttributeRow *row = fl_find_attribute(record->classRow, name, FL_ACCESS_INIT);
+            if (!row) return error_in_line(FL_ERR_UNKNOWN_ATTRIBUTE, name, line);
+            if (int err = fl_apply_xml_attribute(&cursor, row, value)) return err;
+        }
+    }
+    if (int err = fl_apply_class_defaults(record->classRow, list, &cursor, line)) return err;
+    return fl_add_implicit_notifications(record);
+}
+
+// The common step behind every accepted element.
+int add_element(ParseContext *c, int row, const Attributes &attributes)
+{
+    const uint32_t parentKind = current().typeBit;
+    FlRecord *parent = current_record();
+    if (row == FL_CLASS_MENU && fl_level > 3) return fl_error(FL_ERR_SUBMENU_DEPTH);
+    if ((row == FL_CLASS_NODE || row == FL_CLASS_LEAF) && parentKind == FL_KIND_TREEVIEW &&
+        (!parent->firstChild || parent->firstChild->classRow != FL_CLASS_TREEVIEW_COLUMN))
+        return fl_error(FL_ERR_COLUMN_EXPECTED);
+
+    FlRecord *record = fl_new_record(row);
+    if (!record) return KS_ERR_MEMORY;
+    const bool menuish = row == FL_CLASS_MENUBAR || row == FL_CLASS_MENU || row == FL_CLASS_MENU_ITEM ||
+                         row == FL_CLASS_ACCELERATOR;
+    if (parentKind == FL_KIND_DYNAMIC_ROOT || (menuish && parentKind == FL_KIND_APPLICATION)) {
+        if (!fl_append_dynamic(record)) {
+            fl_free_record_tree(record);
+            return KS_ERR_MEMORY;
+        }
+    } else if (row == FL_CLASS_APPLICATION) {
+        if (fl_registry.application) {
+            fl_free_record_tree(record);
+            return fl_error(FL_ERR_ONE_APPLICATION);
+        }
+        fl_registry.application = record;
+    } else if ((row == FL_CLASS_WINDOW || row == FL_CLASS_DIALOG) && parentKind == FL_KIND_APPLICATION) {
+        fl_append_window(record);
+    } else if (row == FL_CLASS_TREEVIEW_COLUMN) {
+        for (FlRecord *child = parent->firstChild; child; child = child->next)
+            if (child->classRow == FL_CLASS_NODE || child->classRow == FL_CLASS_LEAF) {
+                fl_free_record_tree(record);
+                return fl_error(FL_ERR_COLUMNS_FIRST);
+            }
+        fl_append_child(parent, record);
+    } else {
+        fl_append_child(parent, record);
+    }
+    // From here the record belongs to the registry, which frees it after a failure.
+    if (int err = parse_attributes(record, attributes, line_of(c))) return err;
+    fl_level++;
+    fl_levels[fl_level] = FlLevel{fl_classes[row].typeBit, record};
+    return 0;
+}
+
+int item_step(ParseContext *c, const Attributes &attributes)
+{
+    FlRecord *owner = current_record();
+    owner->itemIcon = -1;
+    for (int i = 0; i < attributes.count; i++) {
+        const char *name = attributes.name(i);
+        if (owner->classRow == FL_CLASS_LEAF && strcasecmp(name, "Icon") == 0) {
+            const int32_t brush = int32_t(std::strtol(attributes.values[i], nullptr, 10));
+            if (int err = fl_check_brush_image(brush)) return err;
+            owner->itemIcon = brush;
+        } else {
+            return error_in_line(FL_ERR_UNKNOWN_ATTRIBUTE, name, line_of(c));
+        }
+    }
+    fl_level++;
+    fl_levels[fl_level] = FlLevel{FL_KIND_ITEM, nullptr};
+    return 0;
+}
+
+int unexpected(ParseContext *c, const char *name, const Attributes &attributes)
+{
+    const uint32_t kind = current().typeBit;
+    if (kind == FL_KIND_ITEM_LIST && strcasecmp(name, "item") == 0) return item_step(c, attributes);
+    for (const UnexpectedRow &row : kUnexpected)
+        if (row.kinds & kind) return fl_error(row.error);
+    char argument[256];
+    std::snprintf(argument, sizeof argument, "<%s> in line %d!", name, line_of(c));
+    return fl_error_with_string(FL_ERR_UNKNOWN_ELEMENT, argument);
+}
+
+void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **given)
+{
+    auto *c = static_cast<ParseContext *>(data);
+    if (c->error) return;
+    if (fl_level == FL_LEVELS - 1) return fail(c, fl_error(FL_ERR_NESTING_DEPTH));
+    Attributes attributes;
+    if (int err = attributes.convert(given)) return fail(c, err);
+    const uint32_t kind = current().typeBit;
+    int row = fl_alias_row(name, kind);
+    if (row < 0) row = fl_find_class_row(name, kind);
+    const int err = row >= 0 ? add_element(c, row, attributes) : unexpected(c, name, attributes);
+    if (err) return fail(c, err);
+    if (row == FL_CLASS_SCROLLGROUP) {
+        const KsTagItem *horiz = nullptr;
+        for (const KsTagItem *t = current_record()->tags; t && t->tag; t++)
+            if (t->tag == kTagScrollHoriz) horiz = t;
+        const XML_Char *virtgroup[] = {"Horiz", horiz && horiz->data ? "True" : "False", nullptr};
+        start_element(data, "_Virtgroup", virtgroup);
+    }
+}
+
+void XMLCALL character_data(void *data, const XML_Char *bytes, int length)
+{
+    auto *c = static_cast<ParseContext *>(data);
+    if (c->error) return;
+    char *chunk = fl_utf8_to_system(bytes, size_t(length));
+    if (!chunk) return fail(c, KS_ERR_MEMORY);
+    const uint32_t kind = current().typeBit;
+    constexpr uint32_t kTextKinds = FL_KIND_LINE_TEXT | FL_KIND_MULTILINE_TEXT | FL_KIND_MENU_ITEM | FL_KIND_ITEM;
+    if (!(kind & kTextKinds)) {
+        const bool blank = std::strspn(chunk, " \t\r\n") == std::strlen(chunk);
+        fl_system().freeMem(chunk);
+        if (!blank) fail(c, fl_error(FL_ERR_SYNTAX));
+        return;
+    }
+    FlRecord *target = static_cast<FlRecord *>(kind == FL_KIND_ITEM ? fl_levels[fl_level - 1].record : current().record);
+    const size_t add = std::strlen(chunk);
+    if (target->textLength + add >= target->textCapacity) {
+        const size_t capacity = target->textCapacity + (add > kTextStep - 1 ? add + 1 : kTextStep);
+        auto *grown = static_cast<char *>(fl_system().allocMem(capacity, 1, "textbuf"));
+        if (!grown) {
+            fl_system().freeMem(chunk);
+            return fail(c, KS_ERR_MEMORY);
+        }
+        std::memcpy(grown, target->text, target->textLength + 1);
+        fl_system().freeMem(target->text);
+        target->text = grown;
+        target->textCapacity = capacity;
+    }
+    // White-space folding: the buffer itself is the state, so it carries across chunks.
+    for (const char *p = chunk; *p; p++) {
+        char ch = *p;
+        if (ch == '\t' || ch == '\r' || ch == '\n') ch = ' ';
+        const size_t n = target->textLength;
+        const char *t = target->text;
+        if (ch == ' ' && (n == 0 || t[n - 1] == ' ' || (n >= 2 && t[n - 2] == '\\' && (t[n - 1] == 'n' || t[n - 1] == 't'))))
+            continue;
+        target->text[target->textLength++] = ch;
+        target->text[target->textLength] = 0;
+    }
+    fl_system().freeMem(chunk);
+}
+
+// Takes the collected text through the escape codes; single-line kinds refuse control characters.
+int finish_text(char **text, bool singleLine)
+{
+    if (int err = fl_unescape_markup_text(text)) return err;
+    if (singleLine && has_control_characters(*text)) return fl_error(FL_ERR_INVALID_ELEMENT_CHARACTERS);
+    return 0;
+}
+
+int fresh_text(FlRecord *record)
+{
+    record->text = static_cast<char *>(fl_system().allocMem(kTextStep, 1, "textbuf"));
+    record->textLength = 0;
+    record->textCapacity = record->text ? kTextStep : 0;
+    return record->text ? 0 : KS_ERR_MEMORY;
+}
+
+// Appends an entry (and its icon) to an item-list record.
+int append_entry(FlRecord *owner, char *text, int32_t icon)
+{
+    const size_t n = owner->entryCount;
+    auto *entries = static_cast<char **>(fl_system().allocMem(sizeof(char *) * (n + 2), 1, "entries"));
+    if (!entries) return KS_ERR_MEMORY;
+    if (owner->entries) std::memcpy(entries, owner->entries, sizeof(char *) * n);
+    if (owner->classRow == FL_CLASS_LEAF) {
+        auto *icons = static_cast<int32_t *>(fl_system().allocMem(sizeof(int32_t) * (n + 1), 1, "icons"));
+        if (!icons) {
+            fl_system().freeMem(entries);
+            return KS_ERR_MEMORY;
+        }
+        if (owner->icons) std::memcpy(icons, owner->icons, sizeof(int32_t) * n);
+        icons[n] = icon;
+        if (owner->icons) fl_system().freeMem(owner->icons);
+        owner->icons = icons;
+    }
+    entries[n] = text;
+    if (owner->entries) fl_system().freeMem(owner->entries);
+    owner->entries = entries;
+    owner->entryCount = n + 1;
+    return 0;
+}
+
+int end_item()
+{
+    FlRecord *owner = static_cast<FlRecord *>(fl_levels[fl_level - 1].record);
+    char *text = owner->text;
+    if (int err = finish_text(&text, true)) return err;
+    owner->text = nullptr;
+    if (int err = append_entry(owner, text, owner->itemIcon)) {
+        fl_system().freeMem(text);
+        return err;
+    }
+    return fresh_text(owner);
+}
+
+// The number of columns of the treeview around a record: its leading Column children.
+size_t tree_columns(const FlRecord *record)
+{
+    const FlRecord *tree = record->owner;
+    while (tree && tree->classRow != FL_CLASS_TREEVIEW) tree = tree->owner;
+    size_t columns = 0;
+    for (const FlRecord *child = tree ? tree->firstChild : nullptr; child && child->classRow == FL_CLASS_TREEVIEW_COLUMN;
+         child = child->next)
+        columns++;
+    return columns;
+}
+
+int end_item_list(FlRecord *record)
+{
+    if (record->classRow == FL_CLASS_RADIO && record->entryCount == 0) return fl_error(FL_ERR_NEED_ITEM);
+    if (record->classRow == FL_CLASS_LEAF) {
+        const size_t columns = tree_columns(record);
+        if (record->entryCount > columns) return fl_error(FL_ERR_LEAF_ITEMS);
+        while (record->entryCount < columns) {
+            char *empty = copy_text("");
+            if (!empty) return KS_ERR_MEMORY;
+            if (int err = append_entry(record, empty, -1)) {
+                fl_system().freeMem(empty);
+                return err;
+            }
+        }
+    }
+    if (!record->entries) { // an empty list is still a list
+        record->entries = static_cast<char **>(fl_system().allocMem(sizeof(char *), 1, "entries"));
+        if (!record->entries) return KS_ERR_MEMORY;
+    }
+    const uint32_t tag = record->classRow == FL_CLASS_CHOICE     ? kTagChoiceEntries
+                         : record->classRow == FL_CLASS_COMBOBOX ? kTagComboboxEntries
+                         : record->classRow == FL_CLASS_RADIO    ? kTagRadioEntries
+                                                                 : kTagLeafEntries;
+    fl_replace_tag_value(record->classRow, record->tags, tag, reinterpret_cast<uintptr_t>(record->entries));
+    return 0;
+}
+
+int end_text(FlRecord *record, uint32_t kind)
+{
+    char *text = record->text;
+    if (int err = finish_text(&text, kind != FL_KIND_MULTILINE_TEXT)) return err;
+    record->text = nullptr;
+    if (!fl_replace_tag_value(record->classRow, record->tags, text_tag(record->classRow), reinterpret_cast<uintptr_t>(text)))
+        fl_system().freeMem(text);
+    return 0;
+}
+
+void rename_tag(KsTagItem *list, uint32_t from, uint32_t to)
+{
+    for (KsTagItem *t = list; t && t->tag; t++)
+        if (t->tag == from) t->tag = to;
+}
+
+size_t child_count(const FlRecord *record)
+{
+    size_t n = 0;
+    for (const FlRecord *child = record->firstChild; child; child = child->next) n++;
+    return n;
+}
+
+int end_level(const char *name)
+{
+    const uint32_t kind = current().typeBit;
+    FlRecord *record = current_record();
+    switch (kind) {
+    case FL_KIND_ITEM: return end_item();
+    case FL_KIND_ITEM_LIST: return end_item_list(record);
+    case FL_KIND_LINE_TEXT:
+    case FL_KIND_MULTILINE_TEXT:
+    case FL_KIND_MENU_ITEM: return end_text(record, kind);
+    case FL_KIND_MENU:
+        if (fl_levels[fl_level - 1].typeBit == FL_KIND_MENU || strcasecmp(name, "submenu") == 0) {
+            rename_tag(record->tags, kTagMenuTitle, kTagItemTitle);
+            rename_tag(record->tags, kTagMenuDisabled, kTagItemDisabled);
+            record->classRow = FL_CLASS_MENU_ITEM;
+            record->attributes = fl_classes[FL_CLASS_MENU_ITEM].attributes;
+            record->methods = fl_classes[FL_CLASS_MENU_ITEM].methods;
+            record->submenu = 1;
+        }
+        return 0;
+    case FL_KIND_TOOLBAR: return record->firstChild ? 0 : fl_error(FL_ERR_BUTTON_EXPECTED);
+    case FL_KIND_LISTVIEW:
+    case FL_KIND_TREEVIEW: return record->firstChild ? 0 : fl_error(FL_ERR_COLUMN_EXPECTED);
+    case FL_KIND_STATUSBAR:
+    case FL_KIND_ACCELERATOR: return record->firstChild ? 0 : fl_error(FL_ERR_ITEM_EXPECTED);
+    case FL_KIND_LISTVIEW_COLUMN: {
+        const FlRecord *first = record->owner ? record->owner->firstChild : nullptr;
+        if (first && first != record && child_count(first) != child_count(record))
+            return fl_error(FL_ERR_COLUMN_ITEMS_UNBALANCED);
+        return 0;
+    }
+    default: return 0;
+    }
+}
+
+void XMLCALL end_element(void *data, const XML_Char *name)
+{
+    auto *c = static_cast<ParseContext *>(data);
+    if (c->error) return;
+    if (strcasecmp(name, "Scrollgroup") == 0) {
+        end_element(data, "_Virtgroup");
+        if (c->error) return;
+    }
+    if (fl_level == 0) return; // expat only reports end tags it has seen open
+    if (int err = end_level(name)) return fail(c, err);
+    fl_level--;
+}
+
+} // namespace
+
+int fl_parse_description(const char *xml, uint32_t rootKind)
+{
+    fl_level = 0;
+    fl_levels[0] = FlLevel{rootKind, nullptr};
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    if (!parser) return fl_error(FL_ERR_XML_PARSER_CREATE);
+    ParseContext context{parser, 0};
+    XML_SetUserData(parser, &context);
+    XML_SetElementHandler(parser, start_element, end_element);
+    XML_SetCharacterDataHandler(parser, character_data);
+    const size_t length = std::strlen(xml);
+    const int line = int(XML_GetCurrentLineNumber(parser));
+    (void)line;
+    if (length > size_t(INT32_MAX)) {
+        XML_ParserFree(parser);
+        return KS_ERR_MEMORY;
+    }
+    const XML_Status status = XML_Parse(parser, xml, int(length), XML_FALSE);
+    if (status != XML_STATUS_ERROR && !context.error) {
+        XML_ParserFree(parser);
+        return fl_level != 0 ? fl_error(FL_ERR_DECLARATIONS_UNBALANCED) : 0;
+    }
+    const int at = int(XML_GetCurrentLineNumber(parser));
+    int error = context.error;
+    if (!error) {
+        char message[1024];
+        std::snprintf(message, sizeof message, "%s (line: %d)", XML_ErrorString(XML_GetErrorCode(parser)), at);
+        error = fl_error_with_string(FL_ERR_PARSE_XML, message);
+    } else if (error != fl_error(FL_ERR_BRUSH_DATA)) {
+        fl_system().setErrorNumber(at);
+    }
+    XML_ParserFree(parser);
+    return error;
+}

@@ -1,0 +1,274 @@
+// The preparation step of each class, one row per class: the widget layer
+// class that realises it and a function that completes the creation list.
+// Private tags the layer does not know travel along; the layer ignores them.
+#include "preparation.h"
+
+#include "../frame/plugin.h"
+#include "class_registry.h"
+#include "records.h"
+#include "toolkit/attributes.h"
+#include "toolkit/object.h"
+#include "toolkit/theme.h"
+#include "toolkit/find.h"
+#include "toolkit/versions.h"
+#include "toolkit/world.h"
+
+#include <cstring>
+
+namespace {
+
+using tk::Word;
+
+constexpr uint32_t kTagNoAutoKey = 0x8000000F;
+constexpr uint32_t kTagButtonText = 0x8000006A, kTagButtonToggle = 0x80000010;
+constexpr uint32_t kTagHBar = 0x8042C943, kTagVBar = 0x80422204;
+
+Word data_of(const FlRecord *record, uint32_t tag, Word fallback = 0)
+{
+    for (const KsTagItem *t = record->tags; t && t->tag; t++)
+        if (t->tag == tag) return t->data;
+    return fallback;
+}
+
+bool has_tag(const FlRecord *record, uint32_t tag)
+{
+    for (const KsTagItem *t = record->tags; t && t->tag; t++)
+        if (t->tag == tag) return true;
+    return false;
+}
+
+void add(FlCreation *c, Word tag, Word data) { c->tags.push_back(tk::TagItem{tag, data}); }
+
+// Replaces the data of a tag already in the list, or adds it.
+void put(FlCreation *c, Word tag, Word data)
+{
+    for (tk::TagItem &t : c->tags)
+        if (t.tag == tag) {
+            t.data = data;
+            return;
+        }
+    add(c, tag, data);
+}
+
+// Moves the pair of a tag to the front: the layer applies a list in order, and
+// an item list's entries must be there before its active entry is chosen.
+void to_front(FlCreation *c, Word tag)
+{
+    for (size_t i = 0; i < c->tags.size(); i++)
+        if (c->tags[i].tag == tag) {
+            const tk::TagItem item = c->tags[i];
+            c->tags.erase(c->tags.begin() + long(i));
+            c->tags.insert(c->tags.begin(), item);
+            return;
+        }
+}
+
+bool marks_shortcut(const FlRecord *record, const char *text)
+{
+    return text && std::strchr(text, '_') && !data_of(record, kTagNoAutoKey);
+}
+
+int prepare_group(FlRecord *record, FlCreation *c)
+{
+    // A description's "Frame" is a switch; the layer wants the kind of frame.
+    if (data_of(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameGroup);
+    if (record->classRow == FL_CLASS_HGROUP) put(c, tk::attr::GroupHoriz, 1);
+    return 0;
+}
+
+int prepare_button(FlRecord *record, FlCreation *c)
+{
+    const char *text = reinterpret_cast<const char *>(data_of(record, kTagButtonText));
+    put(c, tk::attr::TextContents, reinterpret_cast<Word>(text ? text : ""));
+    add(c, tk::attr::Frame, tk::kFrameButton);
+    add(c, tk::attr::InputMode,
+        has_tag(record, kTagButtonToggle) && data_of(record, kTagButtonToggle) ? tk::attr::InputModeToggle
+                                                                               : tk::attr::InputModeRelVerify);
+    add(c, tk::attr::TextPreParse, reinterpret_cast<Word>("\033c"));
+    if (marks_shortcut(record, text)) add(c, tk::attr::TextHiChar, 1);
+    return 0;
+}
+
+int prepare_text(FlRecord *record, FlCreation *c)
+{
+    if (data_of(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameText);
+    return 0;
+}
+
+int prepare_label(FlRecord *record, FlCreation *c)
+{
+    add(c, tk::attr::Weight, 0);
+    if (marks_shortcut(record, reinterpret_cast<const char *>(data_of(record, tk::attr::TextContents))))
+        add(c, tk::attr::TextHiChar, 1);
+    return 0;
+}
+
+int prepare_cycle(FlRecord *, FlCreation *c)
+{
+    to_front(c, tk::attr::CycleEntries);
+    add(c, tk::attr::Frame, tk::kFrameButton);
+    return 0;
+}
+
+int prepare_radio(FlRecord *, FlCreation *c)
+{
+    to_front(c, tk::attr::RadioEntries);
+    return 0;
+}
+
+int prepare_floattext(FlRecord *, FlCreation *c)
+{
+    put(c, tk::attr::Frame, tk::kFrameReadList);
+    return 0;
+}
+
+int prepare_hline(FlRecord *, FlCreation *c)
+{
+    add(c, kTagHBar, 1);
+    return 0;
+}
+
+int prepare_vline(FlRecord *, FlCreation *c)
+{
+    add(c, kTagVBar, 1);
+    return 0;
+}
+
+int prepare_popup(FlRecord *, FlCreation *c)
+{
+    add(c, tk::attr::Frame, tk::kFrameButton);
+    return 0;
+}
+
+int prepare_busy(FlRecord *, FlCreation *c)
+{
+    add(c, tk::attr::Frame, tk::kFrameGauge);
+    return 0;
+}
+
+// A page view asks for the register frame and background of the fourth toolkit
+// generation (21 and 27); the layer draws its tabs over a group frame.
+int prepare_pageview(FlRecord *, FlCreation *c)
+{
+    constexpr Word kRegisterFrame = 21, kRegisterBackground = 27;
+    for (tk::TagItem &t : c->tags) {
+        if (t.tag == tk::attr::Frame && t.data == kRegisterFrame) t.data = tk::kFrameGroup;
+        if (t.tag == tk::attr::Background && t.data == kRegisterBackground) t.tag = tk::kTagIgnore;
+    }
+    return 0;
+}
+
+int nothing(FlRecord *, FlCreation *) { return 0; }
+
+// An add-on class the layer must have in at least this version, else `error`.
+struct AddOnNeed {
+    int classRow;
+    const char *name;
+    int version, revision;
+    FlError error;
+};
+const AddOnNeed kAddOnNeeds[] = {
+    {FL_CLASS_TOOLBAR, "TheBar.mcc", 26, 17, FL_ERR_THEBAR_VERSION},
+    {FL_CLASS_TEXTEDITOR, "TextEditor.mcc", 15, 48, FL_ERR_TEXTEDITOR_VERSION},
+    {FL_CLASS_HTMLVIEW, "HTMLview.mcc", 12, 5, FL_ERR_HTMLVIEW_VERSION},
+};
+
+int check_add_on(int classRow)
+{
+    for (const AddOnNeed &need : kAddOnNeeds) {
+        if (need.classRow != classRow) continue;
+        // A class the layer does not have at all counts as missing.
+        const tk::AddOnClass *addOn = tk::addOn(need.name);
+        const bool recent = addOn && (addOn->version > need.version ||
+                                      (addOn->version == need.version && addOn->revision >= need.revision));
+        const bool usable = recent && addOn->present && tk::findClass(need.name);
+        return usable ? 0 : fl_error(need.error);
+    }
+    return 0;
+}
+
+struct PreparationRow {
+    int classRow;
+    const char *layerClass;
+    int (*prepare)(FlRecord *record, FlCreation *creation);
+};
+
+// Rows the construction builds itself (application, windows, menus, page
+// views, scroll groups and the parts of lists, trees, toolbars, status bars and
+// accelerators) still name their layer class here.
+const PreparationRow kPreparations[] = {
+    {FL_CLASS_APPLICATION, "Application.mui", nothing},
+    {FL_CLASS_WINDOW, "Window.mui", nothing},
+    {FL_CLASS_DIALOG, "Window.mui", nothing},
+    {FL_CLASS_MENUBAR, "Menustrip.mui", nothing},
+    {FL_CLASS_MENU, "Menu.mui", nothing},
+    {FL_CLASS_MENU_ITEM, "Menuitem.mui", nothing},
+    {FL_CLASS_VGROUP, "Group.mui", prepare_group},
+    {FL_CLASS_HGROUP, "Group.mui", prepare_group},
+    {FL_CLASS_COLGROUP, "Group.mui", prepare_group},
+    {FL_CLASS_SCROLLGROUP, "Scrollgroup.mui", nothing},
+    {FL_CLASS_SCROLLCANVAS, "Rectangle.mui", nothing},
+    {FL_CLASS_VIRTGROUP, "Virtgroup.mui", prepare_group},
+    {FL_CLASS_PAGEVIEW, "Register.mui", prepare_pageview},
+    {FL_CLASS_BUTTON, "Text.mui", prepare_button},
+    {FL_CLASS_CHOICE, "Cycle.mui", prepare_cycle},
+    {FL_CLASS_LISTVIEW, "Listview.mui", nothing},
+    {FL_CLASS_RADIO, "Radio.mui", prepare_radio},
+    {FL_CLASS_RECTANGLE, "Rectangle.mui", nothing},
+    {FL_CLASS_TEXT, "Text.mui", prepare_text},
+    {FL_CLASS_TEXTENTRY, "String.mui", nothing},
+    {FL_CLASS_PROGRESSBAR, "Gauge.mui", nothing},
+    {FL_CLASS_SLIDER, "Slider.mui", nothing},
+    {FL_CLASS_CHECKBOX, "Group.mui", nothing},
+    {FL_CLASS_TEXTVIEW, "Floattext.mui", prepare_floattext},
+    {FL_CLASS_HSPACE, "Rectangle.mui", nothing},
+    {FL_CLASS_VSPACE, "Rectangle.mui", nothing},
+    {FL_CLASS_HLINE, "Rectangle.mui", prepare_hline},
+    {FL_CLASS_VLINE, "Rectangle.mui", prepare_vline},
+    {FL_CLASS_LABEL, "Text.mui", prepare_label},
+    {FL_CLASS_SCROLLBAR, "Scrollbar.mui", nothing},
+    {FL_CLASS_IMAGE, "Image.mui", nothing},
+    {FL_CLASS_KESTRUNE, "Rectangle.mui", nothing},
+    {FL_CLASS_POPCOLOR, "Poppen.mui", prepare_popup},
+    {FL_CLASS_POPFILE, "Popasl.mui", nothing},
+    {FL_CLASS_POPPATH, "Popasl.mui", nothing},
+    {FL_CLASS_POPFONT, "Popasl.mui", nothing},
+    {FL_CLASS_COMBOBOX, "Popobject.mui", nothing},
+    {FL_CLASS_TREEVIEW, "Listtree.mcc", nothing},
+    {FL_CLASS_TOOLBAR, "TheBar.mcc", nothing},
+    {FL_CLASS_TEXTEDITOR, "TextEditor.mcc", nothing},
+    {FL_CLASS_HTMLVIEW, "HTMLview.mcc", nothing},
+    {FL_CLASS_STATUSBAR, "Group.mui", nothing},
+    {FL_CLASS_BUSYBAR, "Busy.mcc", prepare_busy},
+    {FL_CLASS_ACCELERATOR, "Notify.mui", nothing},
+    {FL_CLASS_TREEVIEW_COLUMN, nullptr, nothing},
+    {FL_CLASS_NODE, nullptr, nothing},
+    {FL_CLASS_LEAF, nullptr, nothing},
+    {FL_CLASS_LISTVIEW_COLUMN, nullptr, nothing},
+    {FL_CLASS_LISTVIEW_ITEM, nullptr, nothing},
+    {FL_CLASS_TOOLBAR_BUTTON, nullptr, nothing},
+    {FL_CLASS_STATUSBAR_ITEM, "Text.mui", nothing},
+    {FL_CLASS_ACCELERATOR_ITEM, "Notify.mui", nothing},
+};
+static_assert(sizeof kPreparations / sizeof kPreparations[0] == FL_CLASS_COUNT);
+
+} // namespace
+
+int fl_prepare_creation(FlRecord *record, FlCreation *creation)
+{
+    const PreparationRow &row = kPreparations[record->classRow];
+    creation->className = row.layerClass;
+    creation->tags.clear();
+    for (const KsTagItem *t = record->tags; t && t->tag; t++) add(creation, t->tag, t->data);
+    if (int err = check_add_on(record->classRow)) return err;
+    return row.prepare(record, creation);
+}
+
+tk::Object *fl_create_prepared(FlRecord *record, FlCreation *creation)
+{
+    if (!creation->className) return nullptr;
+    add(creation, tk::kTagDone, 0);
+    tk::Object *object = tk::newObject(creation->className, creation->tags.data());
+    if (object && record->id) tk::setName(object, record->id);
+    return object;
+}

@@ -1,0 +1,95 @@
+// Element records: one per TIKO object, from the moment its element is parsed
+// until the object is freed; and the registry that holds them (the
+// application record, the window list, the dynamic object list) with the
+// lookup of an object by id.
+#pragma once
+
+#include "../attributes/vocabulary.h"
+
+#include "kestrune.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tk { struct Object; }
+
+struct FlNotification;
+
+// Use states of a record.
+enum : int { FL_DETACHED = 0, FL_ATTACHED = 1, FL_CONTEXT_MENU = 2 };
+
+struct FlRecord {
+    FlRecord *next;                 // next sibling, or next in the window list
+    FlRecord *firstChild;
+    FlRecord *parent;               // the record it is attached to (set when built or attached)
+    int classRow;
+    char *id;                       // owned copy of "id", or null
+    KsTagItem *tags;                // the creation tag list (owned, with the values it owns)
+    tk::Object *object;             // the toolkit object
+    tk::Object *outer;              // what is placed in the parent when it differs from `object`
+    uintptr_t widget[8];            // words of the widget classes
+    char *text;                     // collected character data (classes with text)
+    size_t textLength, textCapacity;
+    char **entries;                 // null-terminated item texts (item lists)
+    int32_t *icons;                 // one brush number per entry (Leaf), -1 for none
+    int32_t itemIcon;               // the icon of the <item> being read (Leaf)
+    AttributeRow *attributes;       // the class's attribute table
+    const MethodRow *methods;       // the class's method table
+    FlNotification *notifications;  // requested notifications
+    char *userDataText;             // "userdata" from XML
+    intptr_t userDataRef;           // a host reference to a script value; -1 for none
+    char *notifyData;               // "notifydata"
+    int useState;                   // FL_DETACHED, FL_ATTACHED or FL_CONTEXT_MENU
+    FlRecord *owner;                // the record it was declared in (null for roots)
+    int32_t groupIcon;              // the brush number of a group's "Icon" (-1 for none)
+    size_t entryCount;              // entries in `entries`
+    int submenu;                    // a <menu> turned into a menu item with a submenu
+};
+
+struct FlDynamicNode {
+    FlDynamicNode *next;
+    FlRecord *record;
+};
+
+struct FlRegistry {
+    FlRecord *application;
+    FlRecord *windows;        // window and dialog records in document order
+    FlDynamicNode *dynamics;  // dynamic objects in creation order
+};
+
+extern FlRegistry fl_registry;
+
+// A new record of a class row, zero-filled, with its tables and, for a class
+// with text, an empty text buffer of 64 bytes. Null when out of memory.
+FlRecord *fl_new_record(int classRow);
+// Links a record as the last child of `owner`.
+void fl_append_child(FlRecord *owner, FlRecord *child);
+// Appends to the window list; appends a node to the dynamic object list (false when out of memory).
+void fl_append_window(FlRecord *window);
+bool fl_append_dynamic(FlRecord *record);
+// Unlinks the dynamic object list's node of `record`, if any, and frees it.
+void fl_remove_dynamic(FlRecord *record);
+
+// Gives a record its id (an owned copy) and makes it findable. 0 or 1000.
+int fl_set_record_id(FlRecord *record, const char *id);
+
+// Frees a record and everything it owns, with its declared children; the
+// toolkit objects are not touched (their owner disposes of them).
+void fl_free_record_tree(FlRecord *record);
+
+// The object with this id (ignoring case), in the search order: the
+// application, each dynamic object's tree, each window's tree; a tree is
+// searched only through records that can have children.
+FlRecord *fl_find_object(const char *id);
+
+// Whether records of this class row are searched for their children.
+bool fl_has_searched_children(const FlRecord *record);
+
+// The element name a record is known by ("class" of Get): "Menuitem",
+// "Toolbarbutton", "Listviewcolumn", "Treeviewcolumn", "Treeviewnode",
+// "Treeviewleaf", "Statusbaritem", or the class row's element name.
+const char *fl_record_class_name(const FlRecord *record);
+
+// Frees the whole application: toolkit objects, records, dynamic objects,
+// the parser's state.
+void fl_free_everything();
