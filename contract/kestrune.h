@@ -228,6 +228,9 @@ typedef struct KsSystemServices {
     void (*releasePluginList)(KsPluginNode *list);
     /* Hands `record` from the plugin `from` to the loaded plugin of that module name: 0 or an error code. */
     int (*handToPlugin)(const char *moduleName, PluginInfo *from, const void *record);
+    /* 1 when the `size` bytes from `start` lie inside one memory block the host handed out (a script's memory
+       block or a plugin allocation), else 0. */
+    int (*memoryRangeValid)(const void *start, size_t size);
 } KsSystemServices;
 
 typedef struct KsRuntimeServices {

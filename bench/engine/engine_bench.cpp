@@ -163,8 +163,10 @@ int main(int argc, char **argv) {
             std::printf("FPDF_GetPageCount in-process:          %9.3f us\n", inProcess);
             std::printf("ratio binding / in-process:            %9.0f x\n", remote / inProcess);
             double floor = socketFloor(batches, calls);
-            if (floor > 0)
+            if (floor > 0) {
                 std::printf("bare socket-pair round trip (floor):   %9.3f us\n", floor);
+                std::printf("ratio trivial call / bare round trip:  %9.3f x\n", trivial / floor);
+            }
             status = 0;
         }
         if (localDoc)

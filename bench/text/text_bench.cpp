@@ -1,7 +1,7 @@
 // Whole-page text and a search over a 100-page document, through the plugin
-// (GetText, FindStart/FindNext/GetFindResult in the stand-in host) and
-// in-process on the engine library with the same calls and the same UTF-8
-// conversions, in one run. Prints the median times and their ratio.
+// (LoadPage with text, GetText, FreePage; FindStart/FindNext/GetFindResult in the
+// stand-in host) and in-process on the engine library with the same calls and the
+// same UTF-8 conversions, in one run. Prints the median times and their ratio.
 //   text_bench BIN_DIR [REPS]
 #include "../../sorvane/reading/unicode.h"
 
@@ -150,6 +150,22 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the engine cannot open %s\n", file.c_str());
         return 1;
     }
+    // Loading each page with its text, its whole text, and closing it, as the script does.
+    std::vector<double> load;
+    size_t loadBytes = 0;
+    for (int r = 0; r < reps; r++) {
+        auto t0 = Clock::now();
+        loadBytes = 0;
+        for (int i = 0; i < kPages; i++) {
+            void *page = p.loadPage(doc, i);
+            void *t = p.loadText(page);
+            loadBytes += page_text(p, t);
+            p.closeText(t);
+            p.closePage(page);
+        }
+        load.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+
     std::vector<void *> pages, texts;
     for (int i = 0; i < kPages; i++) {
         pages.push_back(p.loadPage(doc, i));
@@ -180,26 +196,29 @@ int main(int argc, char **argv)
     std::string cmd = bin + "/kestrune " + std::string(BENCH_DIR) + "/text.lua " + file + " " + std::to_string(reps) +
                       " " + kWord;
     FILE *pipe = popen(cmd.c_str(), "r");
-    double pluginText = 0, pluginSearch = 0;
-    long pluginBytes = -1, pluginMatches = -1;
+    double pluginLoad = 0, pluginText = 0, pluginSearch = 0;
+    long pluginLoadBytes = -1, pluginBytes = -1, pluginMatches = -1;
     char line[256];
     while (pipe && std::fgets(line, sizeof line, pipe)) {
+        std::sscanf(line, "load %lf %ld", &pluginLoad, &pluginLoadBytes);
         std::sscanf(line, "text %lf %ld", &pluginText, &pluginBytes);
         std::sscanf(line, "search %lf %ld", &pluginSearch, &pluginMatches);
     }
-    if (!pipe || pclose(pipe) != 0 || pluginText == 0 || pluginSearch == 0) {
+    if (!pipe || pclose(pipe) != 0 || pluginLoad == 0 || pluginText == 0 || pluginSearch == 0) {
         std::fprintf(stderr, "the plugin run failed: %s\n", cmd.c_str());
         return 1;
     }
-    if (pluginMatches != matches || pluginBytes != long(bytes)) {
+    if (pluginMatches != matches || pluginBytes != long(bytes) || pluginLoadBytes != long(loadBytes)) {
         std::fprintf(stderr, "the plugin got %ld bytes and %ld matches, the engine %zu and %d\n", pluginBytes,
                      pluginMatches, bytes, matches);
         return 1;
     }
-    double baseText = median(text), baseSearch = median(search);
+    double baseLoad = median(load), baseText = median(text), baseSearch = median(search);
     std::printf("%d pages, %zu bytes of text, %d matches of \"%s\", median of %d\n", kPages, bytes, matches, kWord,
                 reps);
     std::printf("%-22s %12s %12s %7s\n", "operation (all pages)", "plugin ms", "in-proc ms", "ratio");
+    std::printf("%-22s %12.3f %12.3f %7.3f\n", "load + text + free", pluginLoad * 1e3, baseLoad * 1e3,
+                pluginLoad / baseLoad);
     std::printf("%-22s %12.3f %12.3f %7.3f\n", "GetText whole page", pluginText * 1e3, baseText * 1e3,
                 pluginText / baseText);
     std::printf("%-22s %12.3f %12.3f %7.3f\n", "search", pluginSearch * 1e3, baseSearch * 1e3,

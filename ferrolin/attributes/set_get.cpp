@@ -4,6 +4,7 @@
 #include "../description/records.h"
 #include "../frame/commands.h"
 #include "../frame/plugin.h"
+#include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
 #include "brush_images.h"
 #include "named_values.h"
@@ -14,6 +15,7 @@
 #include "toolkit/object.h"
 
 #include <cstring>
+#include <strings.h>
 #include <string>
 
 namespace {
@@ -32,14 +34,21 @@ constexpr uint32_t kTagImageBrush = 0x80000053;
 constexpr uint32_t kTagSliderMax = 0x8042D78A;
 constexpr uint32_t kTagNodeIcon = 0x80000070;
 
-// Tags the widget layer knows under another number: what Set sends and Get reads.
+uintptr_t preparse_of(uintptr_t align) { return reinterpret_cast<uintptr_t>(fl_align_preparse(int32_t(align))); }
+uintptr_t format_of(uintptr_t align) { return reinterpret_cast<uintptr_t>(fl_align_format(int32_t(align))); }
+
+// Tags the widget layer knows under another number, with the value it takes there when
+// that differs: what Set sends (Get reads the layer tag unless the value is remembered).
 struct LayerTag {
     int classRow;
     uint32_t tag, layerTag;
+    uintptr_t (*layerValue)(uintptr_t value);
 };
 const LayerTag kLayerTags[] = {
-    {FL_CLASS_BUTTON, 0x8000006A, tk::attr::TextContents},
-    {FL_CLASS_STATUSBAR_ITEM, 0x8000003E, tk::attr::TextContents},
+    {FL_CLASS_BUTTON, 0x8000006A, tk::attr::TextContents, nullptr},
+    {FL_CLASS_STATUSBAR_ITEM, 0x8000003E, tk::attr::TextContents, nullptr},
+    {FL_CLASS_TEXT, 0x80000073, tk::attr::TextPreParse, preparse_of},
+    {FL_CLASS_TEXTVIEW, 0x80000062, tk::attr::ListFormat, format_of},
 };
 
 // Values Get reads from the creation tag list rather than from the object.
@@ -58,6 +67,13 @@ uint32_t layer_tag(int classRow, uint32_t tag)
     for (const LayerTag &row : kLayerTags)
         if (row.classRow == classRow && row.tag == tag) return row.layerTag;
     return tag;
+}
+
+uintptr_t layer_value(int classRow, uint32_t tag, uintptr_t value)
+{
+    for (const LayerTag &row : kLayerTags)
+        if (row.classRow == classRow && row.tag == tag && row.layerValue) return row.layerValue(value);
+    return value;
 }
 
 bool remembered(int classRow, uint32_t tag)
@@ -123,9 +139,9 @@ struct Value {
 
 // The data of a Set pair, and whether the list owns it (a copy).
 struct Converted {
-    uint32_t tag = kTagIgnore;
-    uintptr_t data = 0;
-    bool owned = false;
+    uint32_t tag;
+    uintptr_t data;
+    bool owned;
 };
 
 // Tag data of a 32-bit value: negative values stay negative in the wider word.
@@ -253,8 +269,10 @@ Value read_value(ScriptState *state, int position)
     if (v.type == KS_TYPE_NUMBER) {
         int isNumber = 0;
         v.number = fl_script().toNumber(state, position, &isNumber);
+    } else if (v.type == KS_TYPE_STRING) {
+        // Only a string is read as text: reading a number as text would turn the script's value into a string.
+        v.text = fl_script().toString(state, position, &length);
     }
-    v.text = fl_script().toString(state, position, &length);
     if (v.type == KS_TYPE_BOOLEAN && fl_script().toBoolean) {
         // A truth value is the number 1 or 0.
         v.type = KS_TYPE_NUMBER;
@@ -263,25 +281,26 @@ Value read_value(ScriptState *state, int position)
     return v;
 }
 
-// Built-in names of Set: handled here, they send nothing.
+// Built-in names of Set: handled here, they send nothing. They are ASCII, so an ASCII
+// comparison ignoring case is the whole rule.
 int set_builtin(ScriptState *state, FlRecord *record, const char *name, int position, const Value &v, Converted *out,
                 bool *handled)
 {
     *handled = true;
-    if (fl_runtime().compareNoCase(name, "userdata") == 0) {
+    if (strcasecmp(name, "userdata") == 0) {
         if (record->userDataRef >= 0) fl_script().unreference(state, int(record->userDataRef));
         fl_script().pushValue(state, position);
         record->userDataRef = fl_script().reference(state);
         return 0;
     }
-    if (fl_runtime().compareNoCase(name, "notifydata") == 0) {
+    if (strcasecmp(name, "notifydata") == 0) {
         char *copy = copy_text(v.text ? v.text : "");
         if (!copy) return KS_ERR_MEMORY;
         if (record->notifyData) fl_system().freeMem(record->notifyData);
         record->notifyData = copy;
         return 0;
     }
-    if (fl_runtime().compareNoCase(name, "nonotify") == 0) {
+    if (strcasecmp(name, "nonotify") == 0) {
         out->tag = kTagNoNotify;
         out->data = word(number_of(v));
         return 0;
@@ -290,13 +309,13 @@ int set_builtin(ScriptState *state, FlRecord *record, const char *name, int posi
     return 0;
 }
 
-// The texts of a Set call's values in the system character set (UTF-8 mode).
+// The texts of a Set call's values converted to the system character set (UTF-8 mode).
 struct SystemTexts {
-    char *texts[kMaxPairs] = {};
+    char *texts[kMaxPairs];
+    int count = 0;
     ~SystemTexts()
     {
-        for (char *t : texts)
-            if (t) fl_system().freeMem(t);
+        for (int i = 0; i < count; i++) fl_system().freeMem(texts[i]);
     }
 };
 
@@ -320,18 +339,19 @@ FL_COMMAND(Set)
     if (pairs > kMaxPairs) return KS_ERR_TOO_MANY_ARGS;
 
     SystemTexts converted;
-    Converted items[kMaxPairs + 1];
+    Converted items[kMaxPairs];
     for (int p = 0; p < pairs; p++) {
         const int at = 2 + p * 2;
         const char *name = fl_script().checkString(state, at, &length);
         Value v = read_value(state, at + 1);
+        items[p] = Converted{kTagIgnore, 0, false};
         if (fl.utf8 && v.type == KS_TYPE_STRING && v.text && fl_has_high_bytes(v.text)) {
-            converted.texts[p] = fl_utf8_to_system(v.text, std::strlen(v.text));
-            if (!converted.texts[p]) {
+            char *text = fl_utf8_to_system(v.text, std::strlen(v.text));
+            if (!text) {
                 free_converted(items, p);
                 return KS_ERR_MEMORY;
             }
-            v.text = converted.texts[p];
+            v.text = converted.texts[converted.count++] = text;
         }
         bool handled = false;
         int err = set_builtin(state, record, name, at + 1, v, &items[p], &handled);
@@ -352,7 +372,9 @@ FL_COMMAND(Set)
                 if (items[q].tag == kTagNoNotify && items[q].data) std::swap(items[p], items[q]);
 
     tk::TagItem list[kMaxPairs + 1];
-    for (int p = 0; p < pairs; p++) list[p] = tk::TagItem{layer_tag(record->classRow, items[p].tag), items[p].data};
+    for (int p = 0; p < pairs; p++)
+        list[p] = tk::TagItem{layer_tag(record->classRow, items[p].tag),
+                              layer_value(record->classRow, items[p].tag, items[p].data)};
     list[pairs] = tk::TagItem{tk::kTagDone, 0};
     if (record->object) tk::setAttrs(record->object, list);
     int result = 0;
@@ -434,15 +456,15 @@ FL_COMMAND(Get)
     const char *name = fl_script().checkString(state, 2, &length);
     FlRecord *record = fl_find_object(id);
     if (!record) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
-    if (fl_runtime().compareNoCase(name, "userdata") == 0) {
+    if (strcasecmp(name, "userdata") == 0) {
         if (record->userDataRef >= 0) {
             fl_script().pushReference(state, int(record->userDataRef));
             return 1;
         }
         return record->userDataText ? push_text(state, record->userDataText) : 0;
     }
-    if (fl_runtime().compareNoCase(name, "notifydata") == 0) return push_text(state, record->notifyData);
-    if (fl_runtime().compareNoCase(name, "class") == 0) return push_text(state, fl_record_class_name(record));
+    if (strcasecmp(name, "notifydata") == 0) return push_text(state, record->notifyData);
+    if (strcasecmp(name, "class") == 0) return push_text(state, fl_record_class_name(record));
     AttributeRow *row = find_row(record, name, FL_ACCESS_GET);
     if (!row) return fl_error_with_string(FL_ERR_ATTRIBUTE_NOT_RECOGNIZED, name);
     return get_row(state, record, row);

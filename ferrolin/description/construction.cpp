@@ -120,9 +120,26 @@ int build_checkbox(FlRecord *record, FlCreation *creation)
     mark.push_back({tk::kTagDone, 0});
     tk::Object *check = tk::newObject("Image.mui", mark.data());
     if (!check) return create_failed(record);
-    const char *text = reinterpret_cast<const char *>(data_of(record, kTagCheckboxText));
-    tk::Object *label = tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text ? text : "")},
+    // Every underscore leaves the label; the character after the first is the check
+    // mark's key and is underlined in the label (the layer underlines the character
+    // after the one underscore it is left).
+    constexpr uint32_t kTagNoAutoKey = 0x8000000F;
+    const char *given = reinterpret_cast<const char *>(data_of(record, kTagCheckboxText));
+    std::string text = given ? given : "";
+    bool marked = false;
+    if (!data_of(record, kTagNoAutoKey)) {
+        const size_t first = text.find('_');
+        std::string kept;
+        for (size_t i = 0; i < text.size(); i++)
+            if (text[i] != '_' || i == first) kept += text[i];
+        text = kept;
+        marked = first != std::string::npos && first + 1 < text.size();
+        if (marked)
+            tk::set(check, tk::attr::ControlChar, Word(fl_runtime().toLower(static_cast<unsigned char>(text[first + 1]))));
+    }
+    tk::Object *label = tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text.c_str())},
                                                               {tk::attr::Weight, 0},
+                                                              {tk::attr::TextHiChar, marked ? 1u : 0u},
                                                               {tk::kTagDone, 0}}
                                                      .data());
     if (!label) {

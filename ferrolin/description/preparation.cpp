@@ -4,6 +4,9 @@
 #include "preparation.h"
 
 #include "../frame/plugin.h"
+#include "../frame/toolkit_link.h"
+#include "../widgets/text_alignment.h"
+#include "../widgets/text_codes.h"
 #include "class_registry.h"
 #include "records.h"
 #include "toolkit/attributes.h"
@@ -13,6 +16,7 @@
 #include "toolkit/versions.h"
 #include "toolkit/world.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -68,8 +72,23 @@ bool marks_shortcut(const FlRecord *record, const char *text)
     return text && std::strchr(text, '_') && !data_of(record, kTagNoAutoKey);
 }
 
+// A group's "Color" comes as the image specification "2:rrrrrrrr,gggggggg,bbbbbbbb";
+// the layer takes a colour as kBackgroundRgb with 0xRRGGBB.
+void group_colour(FlCreation *c)
+{
+    for (tk::TagItem &t : c->tags) {
+        if (t.tag != tk::attr::Background || t.data < 0x10000) continue;
+        unsigned r = 0, g = 0, b = 0;
+        if (std::sscanf(reinterpret_cast<const char *>(t.data), "2:%8x,%8x,%8x", &r, &g, &b) == 3)
+            t.data = tk::kBackgroundRgb | ((r >> 24) << 16) | ((g >> 24) << 8) | (b >> 24);
+        else
+            t.tag = tk::kTagIgnore;
+    }
+}
+
 int prepare_group(FlRecord *record, FlCreation *c)
 {
+    group_colour(c);
     // A description's "Frame" is a switch; the layer wants the kind of frame.
     if (data_of(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameGroup);
     if (record->classRow == FL_CLASS_HGROUP) put(c, tk::attr::GroupHoriz, 1);
@@ -91,13 +110,19 @@ int prepare_button(FlRecord *record, FlCreation *c)
 
 int prepare_text(FlRecord *record, FlCreation *c)
 {
+    constexpr uint32_t kTagAlign = 0x80000073;
     if (data_of(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameText);
+    if (int32_t align = int32_t(data_of(record, kTagAlign)))
+        add(c, tk::attr::TextPreParse, reinterpret_cast<Word>(fl_align_preparse(align)));
     return 0;
 }
 
 int prepare_label(FlRecord *record, FlCreation *c)
 {
+    constexpr uint32_t kTagAlign = 0x8000000A;
     add(c, tk::attr::Weight, 0);
+    if (int32_t align = int32_t(data_of(record, kTagAlign)))
+        add(c, tk::attr::TextPreParse, reinterpret_cast<Word>(fl_align_preparse(align)));
     if (marks_shortcut(record, reinterpret_cast<const char *>(data_of(record, tk::attr::TextContents))))
         add(c, tk::attr::TextHiChar, 1);
     return 0;
@@ -110,15 +135,27 @@ int prepare_cycle(FlRecord *, FlCreation *c)
     return 0;
 }
 
-int prepare_radio(FlRecord *, FlCreation *c)
+int prepare_radio(FlRecord *record, FlCreation *c)
 {
     to_front(c, tk::attr::RadioEntries);
+    if (!data_of(record, kTagNoAutoKey))
+        for (size_t i = 0; i < record->entryCount; i++) fl_drop_shortcut_marker(record->entries[i]);
     return 0;
 }
 
-int prepare_floattext(FlRecord *, FlCreation *c)
+int prepare_menu(FlRecord *record, FlCreation *)
 {
+    if (!data_of(record, kTagNoAutoKey)) fl_drop_shortcut_marker(reinterpret_cast<char *>(data_of(record, tk::attr::MenuTitle)));
+    return 0;
+}
+
+int prepare_floattext(FlRecord *record, FlCreation *c)
+{
+    constexpr uint32_t kTagAlign = 0x80000062;
     put(c, tk::attr::Frame, tk::kFrameReadList);
+    // Centre and right need a list format; left needs nothing at creation.
+    if (int32_t align = int32_t(data_of(record, kTagAlign)))
+        add(c, tk::attr::ListFormat, reinterpret_cast<Word>(fl_align_format(align)));
     return 0;
 }
 
@@ -191,64 +228,65 @@ struct PreparationRow {
     int classRow;
     const char *layerClass;
     int (*prepare)(FlRecord *record, FlCreation *creation);
+    int privateClass; // the size-limited (12 to 22) or other private subclass, 0 for the class itself
 };
 
 // Rows the construction builds itself (application, windows, menus, page
 // views, scroll groups and the parts of lists, trees, toolbars, status bars and
 // accelerators) still name their layer class here.
 const PreparationRow kPreparations[] = {
-    {FL_CLASS_APPLICATION, "Application.mui", nothing},
-    {FL_CLASS_WINDOW, "Window.mui", nothing},
-    {FL_CLASS_DIALOG, "Window.mui", nothing},
-    {FL_CLASS_MENUBAR, "Menustrip.mui", nothing},
-    {FL_CLASS_MENU, "Menu.mui", nothing},
-    {FL_CLASS_MENU_ITEM, "Menuitem.mui", nothing},
-    {FL_CLASS_VGROUP, "Group.mui", prepare_group},
-    {FL_CLASS_HGROUP, "Group.mui", prepare_group},
-    {FL_CLASS_COLGROUP, "Group.mui", prepare_group},
-    {FL_CLASS_SCROLLGROUP, "Scrollgroup.mui", nothing},
-    {FL_CLASS_SCROLLCANVAS, "Rectangle.mui", nothing},
-    {FL_CLASS_VIRTGROUP, "Virtgroup.mui", prepare_group},
-    {FL_CLASS_PAGEVIEW, "Register.mui", prepare_pageview},
-    {FL_CLASS_BUTTON, "Text.mui", prepare_button},
-    {FL_CLASS_CHOICE, "Cycle.mui", prepare_cycle},
-    {FL_CLASS_LISTVIEW, "Listview.mui", nothing},
-    {FL_CLASS_RADIO, "Radio.mui", prepare_radio},
-    {FL_CLASS_RECTANGLE, "Rectangle.mui", nothing},
-    {FL_CLASS_TEXT, "Text.mui", prepare_text},
-    {FL_CLASS_TEXTENTRY, "String.mui", nothing},
-    {FL_CLASS_PROGRESSBAR, "Gauge.mui", nothing},
-    {FL_CLASS_SLIDER, "Slider.mui", nothing},
-    {FL_CLASS_CHECKBOX, "Group.mui", nothing},
-    {FL_CLASS_TEXTVIEW, "Floattext.mui", prepare_floattext},
-    {FL_CLASS_HSPACE, "Rectangle.mui", nothing},
-    {FL_CLASS_VSPACE, "Rectangle.mui", nothing},
-    {FL_CLASS_HLINE, "Rectangle.mui", prepare_hline},
-    {FL_CLASS_VLINE, "Rectangle.mui", prepare_vline},
-    {FL_CLASS_LABEL, "Text.mui", prepare_label},
-    {FL_CLASS_SCROLLBAR, "Scrollbar.mui", nothing},
-    {FL_CLASS_IMAGE, "Image.mui", nothing},
-    {FL_CLASS_KESTRUNE, "Rectangle.mui", nothing},
-    {FL_CLASS_POPCOLOR, "Poppen.mui", prepare_popup},
-    {FL_CLASS_POPFILE, "Popasl.mui", nothing},
-    {FL_CLASS_POPPATH, "Popasl.mui", nothing},
-    {FL_CLASS_POPFONT, "Popasl.mui", nothing},
-    {FL_CLASS_COMBOBOX, "Popobject.mui", nothing},
-    {FL_CLASS_TREEVIEW, "Listtree.mcc", nothing},
-    {FL_CLASS_TOOLBAR, "TheBar.mcc", nothing},
-    {FL_CLASS_TEXTEDITOR, "TextEditor.mcc", nothing},
-    {FL_CLASS_HTMLVIEW, "HTMLview.mcc", nothing},
-    {FL_CLASS_STATUSBAR, "Group.mui", nothing},
-    {FL_CLASS_BUSYBAR, "Busy.mcc", prepare_busy},
-    {FL_CLASS_ACCELERATOR, "Notify.mui", nothing},
-    {FL_CLASS_TREEVIEW_COLUMN, nullptr, nothing},
-    {FL_CLASS_NODE, nullptr, nothing},
-    {FL_CLASS_LEAF, nullptr, nothing},
-    {FL_CLASS_LISTVIEW_COLUMN, nullptr, nothing},
-    {FL_CLASS_LISTVIEW_ITEM, nullptr, nothing},
-    {FL_CLASS_TOOLBAR_BUTTON, nullptr, nothing},
-    {FL_CLASS_STATUSBAR_ITEM, "Text.mui", nothing},
-    {FL_CLASS_ACCELERATOR_ITEM, "Notify.mui", nothing},
+    {FL_CLASS_APPLICATION, "Application.mui", nothing, 0},
+    {FL_CLASS_WINDOW, "Window.mui", nothing, 0},
+    {FL_CLASS_DIALOG, "Window.mui", nothing, 0},
+    {FL_CLASS_MENUBAR, "Menustrip.mui", nothing, 0},
+    {FL_CLASS_MENU, "Menu.mui", prepare_menu, 0},
+    {FL_CLASS_MENU_ITEM, "Menuitem.mui", nothing, 0},
+    {FL_CLASS_VGROUP, "Group.mui", prepare_group, 0},
+    {FL_CLASS_HGROUP, "Group.mui", prepare_group, 0},
+    {FL_CLASS_COLGROUP, "Group.mui", prepare_group, 0},
+    {FL_CLASS_SCROLLGROUP, "Scrollgroup.mui", nothing, 20},
+    {FL_CLASS_SCROLLCANVAS, "Rectangle.mui", nothing, 0},
+    {FL_CLASS_VIRTGROUP, "Virtgroup.mui", prepare_group, 0},
+    {FL_CLASS_PAGEVIEW, "Register.mui", prepare_pageview, 0},
+    {FL_CLASS_BUTTON, "Text.mui", prepare_button, 0},
+    {FL_CLASS_CHOICE, "Cycle.mui", prepare_cycle, 15},
+    {FL_CLASS_LISTVIEW, "Listview.mui", nothing, 12},
+    {FL_CLASS_RADIO, "Radio.mui", prepare_radio, 0},
+    {FL_CLASS_RECTANGLE, "Rectangle.mui", nothing, 16},
+    {FL_CLASS_TEXT, "Text.mui", prepare_text, 14},
+    {FL_CLASS_TEXTENTRY, "String.mui", nothing, 21},
+    {FL_CLASS_PROGRESSBAR, "Gauge.mui", nothing, 13},
+    {FL_CLASS_SLIDER, "Slider.mui", nothing, 0},
+    {FL_CLASS_CHECKBOX, "Group.mui", nothing, 0},
+    {FL_CLASS_TEXTVIEW, "Floattext.mui", prepare_floattext, 0},
+    {FL_CLASS_HSPACE, "Rectangle.mui", nothing, 0},
+    {FL_CLASS_VSPACE, "Rectangle.mui", nothing, 0},
+    {FL_CLASS_HLINE, "Rectangle.mui", prepare_hline, 16},
+    {FL_CLASS_VLINE, "Rectangle.mui", prepare_vline, 16},
+    {FL_CLASS_LABEL, "Text.mui", prepare_label, 0},
+    {FL_CLASS_SCROLLBAR, "Scrollbar.mui", nothing, 7},
+    {FL_CLASS_IMAGE, "Image.mui", nothing, 0},
+    {FL_CLASS_KESTRUNE, "Rectangle.mui", nothing, 0},
+    {FL_CLASS_POPCOLOR, "Poppen.mui", prepare_popup, 17},
+    {FL_CLASS_POPFILE, "Popasl.mui", nothing, 18},
+    {FL_CLASS_POPPATH, "Popasl.mui", nothing, 18},
+    {FL_CLASS_POPFONT, "Popasl.mui", nothing, 18},
+    {FL_CLASS_COMBOBOX, "Popobject.mui", nothing, 19},
+    {FL_CLASS_TREEVIEW, "Listtree.mcc", nothing, 0},
+    {FL_CLASS_TOOLBAR, "TheBar.mcc", nothing, 0},
+    {FL_CLASS_TEXTEDITOR, "TextEditor.mcc", nothing, 0},
+    {FL_CLASS_HTMLVIEW, "HTMLview.mcc", nothing, 0},
+    {FL_CLASS_STATUSBAR, "Group.mui", nothing, 0},
+    {FL_CLASS_BUSYBAR, "Busy.mcc", prepare_busy, 22},
+    {FL_CLASS_ACCELERATOR, "Notify.mui", nothing, 0},
+    {FL_CLASS_TREEVIEW_COLUMN, nullptr, nothing, 0},
+    {FL_CLASS_NODE, nullptr, nothing, 0},
+    {FL_CLASS_LEAF, nullptr, nothing, 0},
+    {FL_CLASS_LISTVIEW_COLUMN, nullptr, nothing, 0},
+    {FL_CLASS_LISTVIEW_ITEM, nullptr, nothing, 0},
+    {FL_CLASS_TOOLBAR_BUTTON, nullptr, nothing, 0},
+    {FL_CLASS_STATUSBAR_ITEM, "Text.mui", nothing, 0},
+    {FL_CLASS_ACCELERATOR_ITEM, "Notify.mui", nothing, 0},
 };
 static_assert(sizeof kPreparations / sizeof kPreparations[0] == FL_CLASS_COUNT);
 
@@ -258,6 +296,7 @@ int fl_prepare_creation(FlRecord *record, FlCreation *creation)
 {
     const PreparationRow &row = kPreparations[record->classRow];
     creation->className = row.layerClass;
+    creation->privateClass = row.privateClass;
     creation->tags.clear();
     for (const KsTagItem *t = record->tags; t && t->tag; t++) add(creation, t->tag, t->data);
     if (int err = check_add_on(record->classRow)) return err;
@@ -268,7 +307,10 @@ tk::Object *fl_create_prepared(FlRecord *record, FlCreation *creation)
 {
     if (!creation->className) return nullptr;
     add(creation, tk::kTagDone, 0);
-    tk::Object *object = tk::newObject(creation->className, creation->tags.data());
+    // The private subclass when the classes exist (they do once the library is open).
+    tk::Class *subclass = creation->privateClass ? fl_private_class(creation->privateClass) : nullptr;
+    tk::Object *object = subclass ? tk::newObject(subclass, creation->tags.data())
+                                  : tk::newObject(creation->className, creation->tags.data());
     if (object && record->id) tk::setName(object, record->id);
     return object;
 }

@@ -11,6 +11,7 @@ struct FlRecord;
 
 struct FlCreation {
     const char *className;          // the widget layer class
+    int privateClass;               // the plugin's private subclass of it (1 to 22), 0 for none
     std::vector<tk::TagItem> tags;  // the record's tags, then what the class adds; ended by the caller
 };
 

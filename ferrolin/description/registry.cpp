@@ -28,6 +28,15 @@ std::string folded(const char *id)
 {
     std::string out;
     const std::string_view text(id);
+    // Most ids are ASCII: lower them byte by byte.
+    bool ascii = true;
+    for (unsigned char c : text) ascii = ascii && c < 0x80;
+    if (ascii) {
+        out.resize(text.size());
+        for (size_t i = 0; i < text.size(); i++)
+            out[i] = char(text[i] >= 'A' && text[i] <= 'Z' ? text[i] + 32 : text[i]);
+        return out;
+    }
     for (size_t at = 0; at < text.size(); at += tk::charLength(text, at)) {
         const std::string lower = tk::encodeChar(tk::lowerChar(tk::charAt(text, at)));
         if (lower.empty() || tk::charAt(text, at) == 0xFFFD)

@@ -4,6 +4,8 @@
 #include "toolkit_link.h"
 
 #include "../widgets/image_widget.h"
+#include "../widgets/scrollbar_target.h"
+#include "../widgets/size_limits.h"
 
 #include "toolkit/object.h"
 #include "toolkit/versions.h"
@@ -18,10 +20,10 @@ tk::Word pass_on(tk::Class *cls, tk::Object *object, const tk::Word *message)
     return tk::doSuperMethodA(cls, object, message);
 }
 
-// Classes 12 to 22 share one dispatcher.
+// Classes 12 to 22 are the size-limited versions of standard widgets.
 tk::Word shared_dispatcher(tk::Class *cls, tk::Object *object, const tk::Word *message)
 {
-    return tk::doSuperMethodA(cls, object, message);
+    return fl_size_limits_dispatcher(cls, object, message);
 }
 
 struct PrivateClassRow {
@@ -37,7 +39,7 @@ const PrivateClassRow kPrivateClasses[] = {
     {"Group.mui", 100, pass_on},           // 4
     {"Group.mui", 8, pass_on},             // 5
     {"Slider.mui", 40, pass_on},           // 6
-    {"Scrollbar.mui", 140, pass_on},       // 7
+    {"Scrollbar.mui", 140, fl_scrollbar_dispatcher}, // 7
     {"Area.mui", 40, pass_on},             // 8
     {"Group.mui", 16, pass_on},            // 9
     {"Group.mui", 20, pass_on},            // 10

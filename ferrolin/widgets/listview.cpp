@@ -5,6 +5,7 @@
 
 #include "../description/class_registry.h"
 #include "../description/records.h"
+#include "text_codes.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
@@ -55,11 +56,23 @@ tk::Hook g_copyRow{copy_row, nullptr};
 tk::Hook g_freeRow{free_row, nullptr};
 tk::Hook g_showRow{show_row, nullptr};
 
-const char *item_text(const FlRecord *item)
+// An item's text; a list cannot show shortcuts, so it loses its marker unless NoAutoKey.
+const char *item_text(const FlRecord *item, bool keepMarker)
 {
     for (const KsTagItem *t = item->tags; t && t->tag; t++)
-        if (t->tag == kTagItemText && t->data) return reinterpret_cast<const char *>(t->data);
+        if (t->tag == kTagItemText && t->data) {
+            if (!keepMarker) fl_drop_shortcut_marker(reinterpret_cast<char *>(t->data));
+            return reinterpret_cast<const char *>(t->data);
+        }
     return "";
+}
+
+bool no_auto_key(const FlRecord *record)
+{
+    constexpr uint32_t kTagNoAutoKey = 0x8000000F;
+    for (const KsTagItem *t = record->tags; t && t->tag; t++)
+        if (t->tag == kTagNoAutoKey) return t->data != 0;
+    return false;
 }
 
 } // namespace
@@ -84,7 +97,7 @@ tk::Object *fl_build_list_of(FlRecord *listview)
         for (size_t c = 0; c < next.size(); c++) {
             if (c) row += kCellSeparator;
             if (!next[c]) continue;
-            row += item_text(next[c]);
+            row += item_text(next[c], no_auto_key(listview));
             next[c] = next[c]->next;
             any = true;
         }

@@ -252,3 +252,8 @@ char *fl_normalize_styled_text(const char *text)
     }
     return host_copy(out, "freestr");
 }
+
+void fl_drop_shortcut_marker(char *text)
+{
+    if (char *mark = text ? std::strchr(text, '_') : nullptr) std::memmove(mark, mark + 1, std::strlen(mark));
+}

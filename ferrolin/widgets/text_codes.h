@@ -51,5 +51,9 @@ char *fl_carry_line_styles(const char *text);
 // null for a malformed colour code or when memory runs out.
 char *fl_normalize_styled_text(const char *text);
 
+// Widgets that cannot show a shortcut (menu titles, radio entries, list
+// entries) lose the first underscore of their text, in place.
+void fl_drop_shortcut_marker(char *text);
+
 // The platform's icon for a file name, or null.
 void *fl_load_icon(const char *name);

@@ -104,6 +104,12 @@ int compare_no_case(const char *a, const char *b)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(a);
     const auto *q = reinterpret_cast<const unsigned char *>(b);
+    // ASCII compares the same in both sets: the common case needs no decoding.
+    while (*p < 0x80 && *q < 0x80) {
+        const int la = *p >= 'A' && *p <= 'Z' ? *p + 32 : *p, lb = *q >= 'A' && *q <= 'Z' ? *q + 32 : *q;
+        if (la != lb || !la) return la - lb;
+        p++, q++;
+    }
     for (;;) {
         uint32_t ca = 0, cb = 0;
         p += *p ? next_char(p, &ca) : 0;

@@ -33,6 +33,10 @@ Options &options();
 void *alloc_mem(size_t size, int clear, const char *tag);
 void free_mem(void *block);
 size_t held_blocks(const char *tag); // tag null: all
+// Whether [start, start + size) lies inside one live block: a plugin allocation, or a script memory block.
+bool range_inside(const void *block, size_t blockSize, const void *start, size_t size);
+bool tagged_block_contains(const void *start, size_t size);
+bool script_block_contains(const void *start, size_t size);
 int report_held_memory();            // prints the report; returns the number of blocks still held
 void fail_allocation(long nth, const char *tag); // nth 0 switches injection off
 void configure_failures_from_env();

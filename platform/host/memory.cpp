@@ -81,6 +81,19 @@ void free_mem(void *block)
     std::free(b);
 }
 
+bool range_inside(const void *block, size_t blockSize, const void *start, size_t size)
+{
+    auto begin = reinterpret_cast<uintptr_t>(block), first = reinterpret_cast<uintptr_t>(start);
+    return first >= begin && first - begin <= blockSize && size <= blockSize - (first - begin);
+}
+
+bool tagged_block_contains(const void *start, size_t size)
+{
+    for (Block *b = g_head; b; b = b->next)
+        if (range_inside(b + 1, b->size, start, size)) return true;
+    return false;
+}
+
 size_t held_blocks(const char *tag)
 {
     size_t n = 0;

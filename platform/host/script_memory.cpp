@@ -70,6 +70,13 @@ const HostCommandRow kMemoryCommands[] = {
 
 } // namespace
 
+bool script_block_contains(const void *start, size_t size)
+{
+    for (const auto &[id, bytes] : g_blocks)
+        if (range_inside(bytes.data(), bytes.size(), start, size)) return true;
+    return false;
+}
+
 void register_memory_commands(lua_State *L)
 {
     for (const HostCommandRow *c = kMemoryCommands; c->name; c++) lua_register(L, c->name, c->function);

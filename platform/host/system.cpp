@@ -142,6 +142,11 @@ int query_object_type(lua_State *L, int type, const ScriptId &id, int attribute)
 
 size_t object_freed_count() { return g_objectsFreed; }
 
+int memory_range_valid(const void *start, size_t size)
+{
+    return start && (script_block_contains(start, size) || tagged_block_contains(start, size)) ? 1 : 0;
+}
+
 const KsRuntimeServices runtime_services = {
     format, compare, compareNoCase, lowerCase, toUpper, toLower, runtimeAlloc, free_mem,
 };
@@ -150,6 +155,7 @@ const KsSystemServices system_services = {
     queryInfo, register_error, set_error_string, set_error_number, alloc_mem, free_mem, registerHook,
     registerObjectType, objectFreed, convert_text, free_text, configureCapability, enableCapability,
     register_event_type, obtain_plugin_list, activate_plugin, release_plugin_list, hand_to_plugin,
+    memory_range_valid,
 };
 
 const HostApi *host_api()

@@ -3,7 +3,7 @@
 #include "methods.h"
 
 // Methods of handles of this kind that call their libharu function directly.
-template <auto F, int K = SV_KIND_NONE> constexpr KsCommand M = sv_method<SV_KIND_ANNOT, F, K>;
+template <auto F, int K = SV_KIND_NONE, int... H> constexpr KsCommand M = sv_method<SV_KIND_ANNOT, F, K, H...>;
 
 const CommandEntry sv_annot_methods[] = {
     {"SetLinkAnnotHighlightMode", M<HPDF_LinkAnnot_SetHighlightMode>},
@@ -21,7 +21,7 @@ const CommandEntry sv_annot_methods[] = {
     {"SetMarkupAnnotCreationDate", M<HPDF_MarkupAnnot_SetCreationDate>},
     {"SetMarkupAnnotTransparency", M<HPDF_MarkupAnnot_SetTransparency>},
     {"SetMarkupAnnotIntent", M<HPDF_MarkupAnnot_SetIntent>},
-    {"SetMarkupAnnotPopup", M<HPDF_MarkupAnnot_SetPopup>},
+    {"SetMarkupAnnotPopup", M<HPDF_MarkupAnnot_SetPopup, SV_KIND_NONE, SV_KIND_ANNOT>},
     {"SetMarkupAnnotRectDiff", M<HPDF_MarkupAnnot_SetRectDiff>},
     {"SetMarkupAnnotCloudEffect", M<HPDF_MarkupAnnot_SetCloudEffect>},
     {"SetMarkupAnnotInteriorRGBColor", M<HPDF_MarkupAnnot_SetInteriorRGBColor>},

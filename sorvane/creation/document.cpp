@@ -14,24 +14,17 @@ int sv_CreateDocument(ScriptState *state)
 {
     // The handle comes first: it is the error handler's user data.
     SvHandle *handle = sv_new_document_handle(state);
+    sv_hpdf_set_owner(handle);
     HPDF_Doc pdf = HPDF_NewEx(sv_hpdf_error_handler, sv_hpdf_alloc, sv_hpdf_free, 0, handle);
     sv_clear_library_error();
     if (!pdf) {
+        sv_hpdf_release_blocks(handle, true);
         sv_script().pop(state, 1);
         sv_script().pushNil(state);
         return 1;
     }
     sv_register_document(handle, pdf);
     return 1;
-}
-
-void sv_delete_temp_files(SvHandle *handle)
-{
-    while (SvTempFile *t = handle->tempFiles) {
-        handle->tempFiles = t->next;
-        sv_files().remove(t->path);
-        sv_system().freeMem(t);
-    }
 }
 
 // doc:Free(): frees the libharu document and deletes its temporary files.
@@ -43,7 +36,10 @@ int sv_doc_Free(ScriptState *state)
     if (handle->object) {
         auto pdf = static_cast<HPDF_Doc>(handle->object);
         sv_unregister_document(handle);
-        HPDF_Free(pdf);
+        // A document broken by a failed allocation is not handed back to
+        // libharu: its memory is freed block by block, its files closed.
+        if (!handle->broken) HPDF_Free(pdf);
+        sv_hpdf_release_blocks(handle, true);
         sv_clear_library_error();
     }
     sv_delete_temp_files(handle);

@@ -6,7 +6,7 @@
 #include "methods.h"
 
 // Methods of handles of this kind that call their libharu function directly.
-template <auto F, int K = SV_KIND_NONE> constexpr KsCommand M = sv_method<SV_KIND_DOC, F, K>;
+template <auto F, int K = SV_KIND_NONE, int... H> constexpr KsCommand M = sv_method<SV_KIND_DOC, F, K, H...>;
 
 namespace {
 
@@ -25,7 +25,8 @@ int SetEncryptionMode(ScriptState *state)
 {
     void *pdf;
     if (int err = sv_read_self(state, SV_KIND_DOC, &pdf)) return err;
-    auto mode = HPDF_EncryptMode(sv_truncate(sv_script().checkNumber(state, 2)));
+    HPDF_EncryptMode mode = HPDF_ENCRYPT_R2;
+    if (int err = sv_read_enum(state, 2, &mode)) return err;
     auto keyLength = HPDF_UINT(sv_truncate(sv_script().optNumber(state, 3, 5)));
     return sv_status_result(state, HPDF_SetEncryptionMode(static_cast<HPDF_Doc>(pdf), mode, keyLength));
 }
@@ -37,7 +38,8 @@ int AddPageLabel(ScriptState *state)
     if (int err = sv_read_self(state, SV_KIND_DOC, &pdf)) return err;
     const KsScriptServices &s = sv_script();
     auto pageNumber = HPDF_UINT(sv_truncate(s.checkNumber(state, 2)));
-    auto style = HPDF_PageNumStyle(sv_truncate(s.checkNumber(state, 3)));
+    HPDF_PageNumStyle style = HPDF_PAGE_NUM_STYLE_DECIMAL;
+    if (int err = sv_read_enum(state, 3, &style)) return err;
     auto firstPage = HPDF_UINT(sv_truncate(s.checkNumber(state, 4)));
     const char *prefix = s.optString(state, 5, nullptr, nullptr);
     return sv_status_result(state, HPDF_AddPageLabel(static_cast<HPDF_Doc>(pdf), pageNumber, style, firstPage, prefix));
@@ -61,7 +63,10 @@ int sv_doc_SaveToFile(ScriptState *state)
     void *pdf;
     if (int err = sv_read_self(state, SV_KIND_DOC, &pdf)) return err;
     const char *name = sv_script().checkString(state, 2, nullptr);
-    return sv_status_result(state, sv_hpdf_save(static_cast<HPDF_Doc>(pdf), name));
+    HPDF_STATUS status = sv_hpdf_save(static_cast<HPDF_Doc>(pdf), name);
+    // Saving only writes the document out: a failed allocation there leaves it whole.
+    sv_hpdf_take_failure();
+    return sv_status_result(state, status);
 }
 
 const CommandEntry sv_doc_methods[] = {
@@ -70,7 +75,7 @@ const CommandEntry sv_doc_methods[] = {
     {"ResetError", M<HPDF_ResetError>},
     {"GetViewerPreference", M<HPDF_GetViewerPreference>},
     {"SetViewerPreference", M<HPDF_SetViewerPreference>},
-    {"SetOpenAction", M<HPDF_SetOpenAction>},
+    {"SetOpenAction", M<HPDF_SetOpenAction, SV_KIND_NONE, SV_KIND_DEST>},
     {"SetInfoAttr", M<HPDF_SetInfoAttr>},
     {"GetInfoAttr", M<HPDF_GetInfoAttr>},
     {"SetInfoDateAttr", M<HPDF_SetInfoDateAttr>},
@@ -78,7 +83,7 @@ const CommandEntry sv_doc_methods[] = {
     {"SetPermission", M<HPDF_SetPermission>},
     {"SetEncryptionMode", SetEncryptionMode},
     {"SetCompressionMode", M<HPDF_SetCompressionMode>},
-    {"AttachFile", M<HPDF_AttachFile, SV_KIND_EMBEDDED_FILE>},
+    {"AttachFile", sv_doc_AttachFile},
     {"SetPagesConfiguration", M<HPDF_SetPagesConfiguration>},
     {"GetPageByIndex", M<HPDF_GetPageByIndex, SV_KIND_PAGE>},
     {"GetPageLayout", M<HPDF_GetPageLayout>},
@@ -87,7 +92,7 @@ const CommandEntry sv_doc_methods[] = {
     {"SetPageMode", M<HPDF_SetPageMode>},
     {"GetCurrentPage", M<HPDF_GetCurrentPage, SV_KIND_PAGE>},
     {"AddPage", M<HPDF_AddPage, SV_KIND_PAGE>},
-    {"InsertPage", M<HPDF_InsertPage, SV_KIND_PAGE>},
+    {"InsertPage", M<HPDF_InsertPage, SV_KIND_PAGE, SV_KIND_PAGE>},
     {"AddPageLabel", AddPageLabel},
     {"LoadPNGImage", sv_doc_LoadPNGImage},
     {"LoadJPEGImage", sv_doc_LoadJPEGImage},
@@ -95,14 +100,14 @@ const CommandEntry sv_doc_methods[] = {
     {"CreateImageFromBrush", sv_doc_CreateImageFromBrush},
     {"CreateImageFromMem", sv_doc_CreateImageFromMem},
     {"GetFont", GetFont},
-    {"LoadType1Font", M<HPDF_LoadType1FontFromFile>},
+    {"LoadType1Font", sv_doc_LoadType1Font},
     {"LoadTTFont", sv_doc_LoadTTFont},
     {"LoadFont", sv_doc_LoadFont},
     {"UseJPFonts", M<HPDF_UseJPFonts>},
     {"UseKRFonts", M<HPDF_UseKRFonts>},
     {"UseCNSFonts", M<HPDF_UseCNSFonts>},
     {"UseCNTFonts", M<HPDF_UseCNTFonts>},
-    {"CreateOutline", M<HPDF_CreateOutline, SV_KIND_OUTLINE>},
+    {"CreateOutline", M<HPDF_CreateOutline, SV_KIND_OUTLINE, SV_KIND_OUTLINE, SV_KIND_ENCODER>},
     {"UseJPEncodings", M<HPDF_UseJPEncodings>},
     {"UseKREncodings", M<HPDF_UseKREncodings>},
     {"UseCNSEncodings", M<HPDF_UseCNSEncodings>},

@@ -3,6 +3,7 @@
 
 #include "../frame/plugin.h"
 #include "handles.h"
+#include "hpdf_platform.h"
 
 namespace {
 
@@ -154,6 +155,13 @@ void sv_clear_library_error() { g_pending = {false, 0, 0, nullptr}; }
 
 int sv_library_error()
 {
+    SvHandle *document = sv_call_document();
+    // A failed allocation leaves libharu's objects half made: the document takes no further calls.
+    if (sv_hpdf_take_failure() && document) document->broken = true;
+    // Some failures are recorded in the document without a call of the handler.
+    auto pdf = document ? static_cast<HPDF_Doc>(document->object) : nullptr;
+    if (!g_pending.pending && pdf && HPDF_GetError(pdf) != HPDF_OK && errors_raise())
+        g_pending = {true, HPDF_GetError(pdf), HPDF_GetErrorDetail(pdf), document};
     if (!g_pending.pending) return 0;
     PendingError e = g_pending;
     sv_clear_library_error();

@@ -3,7 +3,7 @@
 #include "methods.h"
 
 // Methods of handles of this kind that call their libharu function directly.
-template <auto F, int K = SV_KIND_NONE> constexpr KsCommand M = sv_method<SV_KIND_EXTGS, F, K>;
+template <auto F, int K = SV_KIND_NONE, int... H> constexpr KsCommand M = sv_method<SV_KIND_EXTGS, F, K, H...>;
 
 const CommandEntry sv_extgs_methods[] = {
     {"SetAlphaStroke", M<HPDF_ExtGState_SetAlphaStroke>},

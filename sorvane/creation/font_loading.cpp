@@ -7,31 +7,13 @@
 namespace {
 
 // Pushes the loaded font's name, or nil when libharu could not load it.
-int name_result(ScriptState *state, const char *name)
+// libharu fails on some font files without a word: that is recorded as `failure`.
+int name_result(ScriptState *state, HPDF_Doc pdf, const char *name, HPDF_STATUS failure)
 {
+    if (!name && HPDF_GetError(pdf) == HPDF_OK) HPDF_RaiseError(&pdf->error, failure, 0);
     if (int err = sv_library_error()) return err;
     if (name) sv_script().pushString(state, name); else sv_script().pushNil(state);
     return 1;
-}
-
-// Writes `size` bytes to a new temporary file named in record->path; 0 or a host code.
-int write_temp_file(SvTempFile *record, const void *data, int64_t size, const char *fontName)
-{
-    if (int err = sv_files().tempName(record->path, sizeof record->path)) return err;
-    KsFile *file = sv_files().open(record->path, KS_FILE_WRITE);
-    if (!file) {
-        sv_files().remove(record->path);
-        sv_system().setErrorString(fontName);
-        return KS_ERR_WRITE_FILE;
-    }
-    bool written = sv_files().write(file, data, size) == size;
-    sv_files().close(file);
-    if (!written) {
-        sv_files().remove(record->path);
-        sv_system().setErrorString(fontName);
-        return KS_ERR_WRITE_FILE;
-    }
-    return 0;
 }
 
 // Copies `length` bytes at `offset` of the container file into a new temporary file.
@@ -54,22 +36,12 @@ int extract_to_temp_file(SvTempFile *record, const KsFontFile &font, const char 
         err = KS_ERR_OPEN_FILE;
     }
     sv_files().close(container);
-    if (!err) err = write_temp_file(record, buffer, font.length, fontName);
+    if (!err) err = sv_write_temp_file(record->path, sizeof record->path, buffer, font.length, fontName);
     sv_system().freeMem(buffer);
     return err;
 }
 
 } // namespace
-
-int sv_add_temp_file(SvHandle *document, const char *path)
-{
-    auto *record = static_cast<SvTempFile *>(sv_system().allocMem(sizeof(SvTempFile), 1, "tmpfileinfo"));
-    if (!record) return KS_ERR_MEMORY;
-    sv_runtime().format(record->path, sizeof record->path, "%s", path);
-    record->next = document->tempFiles;
-    document->tempFiles = record;
-    return 0;
-}
 
 // font=doc:LoadTTFont(filename,embedding[,index]): index -1 (the default)
 // loads a single font file, any other index that font of a collection.
@@ -83,9 +55,30 @@ int sv_doc_LoadTTFont(ScriptState *state)
     auto embed = HPDF_BOOL(sv_truncate(s.checkNumber(state, 3)));
     int64_t index = sv_truncate(s.optNumber(state, 4, -1));
     auto doc = static_cast<HPDF_Doc>(pdf);
-    const char *name = index == -1 ? HPDF_LoadTTFontFromFile(doc, file, embed)
-                                   : HPDF_LoadTTFontFromFile2(doc, file, HPDF_UINT(index), embed);
-    return name_result(state, name);
+    const char *path;
+    if (int err = sv_file_for_library(sv_handle_at(state, 1), file, nullptr, &path)) return err;
+    const char *name = !path        ? nullptr
+                       : index == -1 ? HPDF_LoadTTFontFromFile(doc, path, embed)
+                                     : HPDF_LoadTTFontFromFile2(doc, path, HPDF_UINT(index), embed);
+    return name_result(state, doc, name, HPDF_FONT_INVALID_WIDTHS_TABLE);
+}
+
+// font=doc:LoadType1Font(afmfilename,pfmfilename): both files through the
+// host's files; pushes the font's name.
+int sv_doc_LoadType1Font(ScriptState *state)
+{
+    void *pdf;
+    if (int err = sv_read_self(state, SV_KIND_DOC, &pdf)) return err;
+    const char *afm = sv_script().checkString(state, 2, nullptr);
+    const char *data = sv_script().checkString(state, 3, nullptr);
+    SvHandle *document = sv_handle_at(state, 1);
+    const char *afmPath, *dataPath = nullptr;
+    if (int err = sv_file_for_library(document, afm, nullptr, &afmPath)) return err;
+    if (afmPath)
+        if (int err = sv_file_for_library(document, data, nullptr, &dataPath)) return err;
+    auto doc = static_cast<HPDF_Doc>(pdf);
+    const char *name = dataPath ? HPDF_LoadType1FontFromFile(doc, afmPath, dataPath) : nullptr;
+    return name_result(state, doc, name, HPDF_INVALID_AFM_HEADER);
 }
 
 // font=doc:LoadFont(name[,weight,slant,embed]): a font built into the host,
@@ -110,7 +103,7 @@ int sv_doc_LoadFont(ScriptState *state)
     KsFontFile found = {};
     int err = 0;
     if (builtin) {
-        err = write_temp_file(&record, builtin, int64_t(builtinSize), fontName);
+        err = sv_write_temp_file(record.path, sizeof record.path, builtin, int64_t(builtinSize), fontName);
     } else if (fonts->findFont(fontName, weight, slant, &found) != 0) {
         sv_system().setErrorString(fontName);
         return KS_ERR_FONT_NOT_FOUND;
@@ -126,5 +119,6 @@ int sv_doc_LoadFont(ScriptState *state)
         sv_files().remove(path);
         return KS_ERR_MEMORY;
     }
-    return name_result(state, HPDF_LoadTTFontFromFile(static_cast<HPDF_Doc>(pdf), path, embed));
+    auto doc = static_cast<HPDF_Doc>(pdf);
+    return name_result(state, doc, HPDF_LoadTTFontFromFile(doc, path, embed), HPDF_FONT_INVALID_WIDTHS_TABLE);
 }

@@ -3,7 +3,7 @@
 #include "methods.h"
 
 // Methods of handles of this kind that call their libharu function directly.
-template <auto F, int K = SV_KIND_NONE> constexpr KsCommand M = sv_method<SV_KIND_FONT, F, K>;
+template <auto F, int K = SV_KIND_NONE, int... H> constexpr KsCommand M = sv_method<SV_KIND_FONT, F, K, H...>;
 
 namespace {
 
@@ -37,7 +37,8 @@ int MeasureText(ScriptState *state)
     size_t size = 0;
     const char *text = s.checkString(state, 2, &size);
     HPDF_REAL numbers[4];
-    for (int i = 0; i < 4; i++) numbers[i] = HPDF_REAL(s.checkNumber(state, 3 + i));
+    for (int i = 0; i < 4; i++)
+        if (int err = sv_read_real(state, 3 + i, &numbers[i])) return err;
     auto wordwrap = HPDF_BOOL(sv_truncate(s.checkNumber(state, 7)));
     HPDF_REAL realWidth = 0;
     HPDF_UINT bytes = HPDF_Font_MeasureText(font_of(font), reinterpret_cast<const HPDF_BYTE *>(text), HPDF_UINT(size),

@@ -20,8 +20,11 @@ enum SvKind {
     SV_KIND_XOBJECT = 9,
     SV_KIND_EMBEDDED_FILE = 10,
     SV_KIND_COUNT,
-    SV_KIND_NONE = -1 // a method result that is not a handle
+    SV_KIND_NONE = -1,       // a method result that is not a handle; a handle argument of any libharu kind
+    SV_KIND_ANY_XOBJECT = -2 // a handle argument that may be an image or any other X object
 };
+
+struct SvBlock;
 
 // A temporary file made for a document (a font written out for libharu).
 struct SvTempFile {
@@ -40,6 +43,10 @@ struct SvHandle {
     SvTempFile *tempFiles;  // documents only
     uint64_t serial;        // the document's serial number
     SvHandle *nextDocument; // documents only: the list of live documents
+    SvBlock *blocks;        // documents only: libharu's memory (see hpdf_platform.h)
+    bool broken;            // documents only: an allocation failed inside libharu
+    const char *firstAttachment; // documents only: the copy of the first attached file
+    uint32_t attachments;        // documents only: how many files are attached
 };
 
 // Pushes a handle of `kind` for `object` (nil for a null object). A handle
@@ -62,9 +69,13 @@ void sv_unregister_document(SvHandle *handle);
 // library error is cleared, and later handle arguments must belong to the
 // same document.
 int sv_read_self(ScriptState *state, int kind, void **object);
+// The document of the running method's own handle, or null.
+SvHandle *sv_call_document();
 // Reads a further handle argument: nil passes a null object on to libharu,
-// which checks it; other values as for the method's own handle, without the
-// kind check.
-int sv_read_handle(ScriptState *state, int pos, void **object);
+// which checks it; other values as for the method's own handle. The handle
+// must be of `kind` ("Unexpected HPDF handle type in argument %d!"):
+// libharu cannot tell most of its objects apart, and takes a document or an
+// encoder for one of them. SV_KIND_NONE accepts any kind but a document.
+int sv_read_handle_of(ScriptState *state, int pos, int kind, void **object);
 // The handle object at `pos` when it is one of this plugin's, else null.
 SvHandle *sv_handle_at(ScriptState *state, int pos);

@@ -2,8 +2,41 @@
 #include "hpdf_platform.h"
 
 #include "../frame/plugin.h"
+#include "handles.h"
+
+#include <cstring>
+
+// libharu's file-stream clean-up: it closes the file. Exported by libharu, not declared in its headers.
+extern "C" void HPDF_FileStream_FreeFunc(HPDF_Stream stream);
+
+// Placed before every block handed to libharu: the document's list of blocks.
+struct alignas(16) SvBlock {
+    SvBlock *prev;
+    SvBlock *next;
+    SvHandle *owner;
+    size_t size;
+};
 
 namespace {
+
+SvHandle *g_owner = nullptr;
+bool g_allocationFailed = false;
+
+void unlink_block(SvBlock *b)
+{
+    if (b->prev) b->prev->next = b->next; else if (b->owner) b->owner->blocks = b->next;
+    if (b->next) b->next->prev = b->prev;
+}
+
+// A libharu stream over a file, still open.
+bool is_open_file_stream(const SvBlock *b)
+{
+    if (b->size < sizeof(HPDF_Stream_Rec)) return false;
+    HPDF_Stream_Rec record;
+    std::memcpy(&record, b + 1, sizeof record);
+    return record.sig_bytes == HPDF_STREAM_SIG_BYTES && record.type == HPDF_STREAM_FILE &&
+           record.free_fn == HPDF_FileStream_FreeFunc && record.attr;
+}
 
 // Writes what libharu hands the stream to the host file kept in the stream.
 HPDF_STATUS write_to_host_file(HPDF_Stream stream, const HPDF_BYTE *data, HPDF_UINT size)
@@ -16,8 +49,54 @@ HPDF_STATUS write_to_host_file(HPDF_Stream stream, const HPDF_BYTE *data, HPDF_U
 
 } // namespace
 
-void *sv_hpdf_alloc(HPDF_UINT size) { return sv_runtime().alloc(size); }
-void sv_hpdf_free(void *block) { sv_runtime().free(block); }
+void *sv_hpdf_alloc(HPDF_UINT size)
+{
+    auto *b = static_cast<SvBlock *>(sv_runtime().alloc(sizeof(SvBlock) + size_t(size)));
+    if (!b) {
+        g_allocationFailed = true;
+        return nullptr;
+    }
+    *b = SvBlock{nullptr, nullptr, g_owner, size_t(size)};
+    if (g_owner) {
+        b->next = g_owner->blocks;
+        if (b->next) b->next->prev = b;
+        g_owner->blocks = b;
+    }
+    return b + 1;
+}
+
+void sv_hpdf_free(void *block)
+{
+    if (!block) return;
+    SvBlock *b = static_cast<SvBlock *>(block) - 1;
+    unlink_block(b);
+    sv_runtime().free(b);
+}
+
+void sv_hpdf_set_owner(SvHandle *document)
+{
+    g_owner = document;
+    g_allocationFailed = false;
+}
+
+bool sv_hpdf_take_failure()
+{
+    bool failed = g_allocationFailed;
+    g_allocationFailed = false;
+    return failed;
+}
+
+void sv_hpdf_release_blocks(SvHandle *document, bool closeFiles)
+{
+    if (closeFiles)
+        for (SvBlock *b = document->blocks; b; b = b->next)
+            if (is_open_file_stream(b)) HPDF_FileStream_FreeFunc(reinterpret_cast<HPDF_Stream>(b + 1));
+    while (SvBlock *b = document->blocks) {
+        document->blocks = b->next;
+        sv_runtime().free(b);
+    }
+    if (g_owner == document) g_owner = nullptr;
+}
 
 HPDF_STATUS sv_hpdf_save(HPDF_Doc pdf, const char *name)
 {

@@ -3,7 +3,7 @@
 #include "methods.h"
 
 // Methods of handles of this kind that call their libharu function directly.
-template <auto F, int K = SV_KIND_NONE> constexpr KsCommand M = sv_method<SV_KIND_IMAGE, F, K>;
+template <auto F, int K = SV_KIND_NONE, int... H> constexpr KsCommand M = sv_method<SV_KIND_IMAGE, F, K, H...>;
 
 namespace {
 
@@ -30,8 +30,8 @@ const CommandEntry sv_image_methods[] = {
     {"GetBitsPerComponent", M<HPDF_Image_GetBitsPerComponent>},
     {"GetColorSpace", M<HPDF_Image_GetColorSpace>},
     {"SetColorMask", M<HPDF_Image_SetColorMask>},
-    {"SetMaskImage", M<HPDF_Image_SetMaskImage>},
-    {"AddSMask", M<HPDF_Image_AddSMask>},
+    {"SetMaskImage", M<HPDF_Image_SetMaskImage, SV_KIND_NONE, SV_KIND_IMAGE>},
+    {"AddSMask", M<HPDF_Image_AddSMask, SV_KIND_NONE, SV_KIND_IMAGE>},
     {nullptr, nullptr},
 };
 

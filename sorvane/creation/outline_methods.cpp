@@ -3,11 +3,11 @@
 #include "methods.h"
 
 // Methods of handles of this kind that call their libharu function directly.
-template <auto F, int K = SV_KIND_NONE> constexpr KsCommand M = sv_method<SV_KIND_OUTLINE, F, K>;
+template <auto F, int K = SV_KIND_NONE, int... H> constexpr KsCommand M = sv_method<SV_KIND_OUTLINE, F, K, H...>;
 
 const CommandEntry sv_outline_methods[] = {
     {"SetOpened", M<HPDF_Outline_SetOpened>},
-    {"SetDestination", M<HPDF_Outline_SetDestination>},
+    {"SetDestination", M<HPDF_Outline_SetDestination, SV_KIND_NONE, SV_KIND_DEST>},
     {nullptr, nullptr},
 };
 

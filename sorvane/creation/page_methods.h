@@ -11,3 +11,4 @@ int sv_page_ShowTextNextLine(ScriptState *state);
 int sv_page_GetCurrentPos(ScriptState *state);
 int sv_page_GetCurrentTextPos(ScriptState *state);
 int sv_page_CreateWidgetAnnot(ScriptState *state);
+int sv_page_Arc(ScriptState *state);

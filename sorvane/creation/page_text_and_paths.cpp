@@ -51,7 +51,8 @@ int sv_page_MeasureText(ScriptState *state)
     if (int err = sv_read_self(state, SV_KIND_PAGE, &page)) return err;
     const KsScriptServices &s = sv_script();
     const char *text = s.checkString(state, 2, nullptr);
-    auto width = HPDF_REAL(s.checkNumber(state, 3));
+    HPDF_REAL width;
+    if (int err = sv_read_real(state, 3, &width)) return err;
     auto wordwrap = HPDF_BOOL(sv_truncate(s.checkNumber(state, 4)));
     HPDF_REAL realWidth = 0;
     HPDF_UINT bytes = HPDF_Page_MeasureText(page_of(page), text, width, wordwrap, &realWidth);
@@ -68,9 +69,11 @@ int sv_page_TextRect(ScriptState *state)
     if (int err = sv_read_self(state, SV_KIND_PAGE, &page)) return err;
     const KsScriptServices &s = sv_script();
     HPDF_REAL box[4];
-    for (int i = 0; i < 4; i++) box[i] = HPDF_REAL(s.checkNumber(state, 2 + i));
+    for (int i = 0; i < 4; i++)
+        if (int err = sv_read_real(state, 2 + i, &box[i])) return err;
     const char *text = s.checkString(state, 6, nullptr);
-    auto align = HPDF_TextAlignment(sv_truncate(s.checkNumber(state, 7)));
+    HPDF_TextAlignment align = HPDF_TALIGN_LEFT;
+    if (int err = sv_read_enum(state, 7, &align)) return err;
     HPDF_UINT length = 0;
     HPDF_STATUS status = HPDF_Page_TextRect(page_of(page), box[0], box[1], box[2], box[3], text, align, &length);
     if (int err = sv_library_error()) return err;
@@ -85,8 +88,9 @@ int sv_page_MoveTextPos(ScriptState *state)
     void *page;
     if (int err = sv_read_self(state, SV_KIND_PAGE, &page)) return err;
     const KsScriptServices &s = sv_script();
-    auto x = HPDF_REAL(s.checkNumber(state, 2));
-    auto y = HPDF_REAL(s.checkNumber(state, 3));
+    HPDF_REAL x, y;
+    if (int err = sv_read_real(state, 2, &x)) return err;
+    if (int err = sv_read_real(state, 3, &y)) return err;
     bool lead = sv_truncate(s.optNumber(state, 4, 0)) != 0;
     HPDF_STATUS status = lead ? HPDF_Page_MoveTextPos2(page_of(page), x, y) : HPDF_Page_MoveTextPos(page_of(page), x, y);
     return sv_status_result(state, status);
@@ -101,12 +105,32 @@ int sv_page_ShowTextNextLine(ScriptState *state)
     const KsScriptServices &s = sv_script();
     const char *text = s.checkString(state, 2, nullptr);
     if (s.argCount(state) >= 4) {
-        auto wordSpace = HPDF_REAL(s.checkNumber(state, 3));
-        auto charSpace = HPDF_REAL(s.checkNumber(state, 4));
+        HPDF_REAL wordSpace, charSpace;
+        if (int err = sv_read_real(state, 3, &wordSpace)) return err;
+        if (int err = sv_read_real(state, 4, &charSpace)) return err;
         if (wordSpace != -1 && charSpace != -1)
             return sv_status_result(state, HPDF_Page_ShowTextNextLineEx(page_of(page), wordSpace, charSpace, text));
     }
     return sv_status_result(state, HPDF_Page_ShowTextNextLine(page_of(page), text));
+}
+
+// status=page:Arc(x,y,radius,ang1,ang2): libharu turns its angles into 0 to
+// 360 first and divides by their difference, so angles that are equal there
+// (or become so in single precision) would write NaN into the page.
+int sv_page_Arc(ScriptState *state)
+{
+    void *page;
+    if (int err = sv_read_self(state, SV_KIND_PAGE, &page)) return err;
+    HPDF_REAL v[5];
+    for (int i = 0; i < 5; i++)
+        if (int err = sv_read_real(state, 2 + i, &v[i])) return err;
+    HPDF_REAL from = v[3], to = v[4];
+    while (from < 0 || to < 0) {
+        from += 360;
+        to += 360;
+    }
+    if (from == to) return sv_status_result(state, HPDF_RaiseError(page_of(page)->error, HPDF_PAGE_OUT_OF_RANGE, 0));
+    return sv_status_result(state, HPDF_Page_Arc(page_of(page), v[0], v[1], v[2], v[3], v[4]));
 }
 
 namespace {

@@ -5,6 +5,8 @@ set(SV_CREATION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/table_arguments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hpdf_platform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/document.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/temp_files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/image_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/document_methods.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_loading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_loading.cpp

@@ -21,14 +21,16 @@ int number_field(ScriptState *state, int pos, const char *key, double *out)
     return 0;
 }
 
-// Reads the fields in order into single-precision numbers.
+// Reads the fields in order into single-precision numbers, each checked as a real argument.
 int real_fields(ScriptState *state, int pos, const char *const *keys, HPDF_REAL *const *out)
 {
     sv_script().checkTable(state, pos);
     for (int i = 0; keys[i]; i++) {
         double v;
         if (int err = number_field(state, pos, keys[i], &v)) return err;
-        *out[i] = HPDF_REAL(v);
+        char what[64];
+        sv_runtime().format(what, sizeof what, "Field \"%s\" of argument %d", keys[i], pos);
+        if (int err = sv_check_real(v, what, out[i])) return err;
     }
     return 0;
 }
@@ -53,6 +55,33 @@ int64_t sv_truncate(double value)
     if (value >= 9.2e18) return INT64_MAX;
     if (value <= -9.2e18) return INT64_MIN;
     return int64_t(value);
+}
+
+int sv_check_real(double value, const char *what, HPDF_REAL *out)
+{
+    if (!std::isfinite(value) || value < HPDF_LIMIT_MIN_REAL || value > HPDF_LIMIT_MAX_REAL) {
+        char text[160];
+        sv_runtime().format(text, sizeof text, "%s must be a finite number from %d to %d!", what,
+                            int(HPDF_LIMIT_MIN_REAL), int(HPDF_LIMIT_MAX_REAL));
+        return sv_error_with_string(SV_ERR_LIBRARY_TEXT, text);
+    }
+    *out = HPDF_REAL(value);
+    return 0;
+}
+
+int sv_read_real(ScriptState *state, int pos, HPDF_REAL *out)
+{
+    char what[32];
+    sv_runtime().format(what, sizeof what, "Argument %d", pos);
+    return sv_check_real(sv_script().checkNumber(state, pos), what, out);
+}
+
+int sv_out_of_range(int pos, int64_t value, int64_t low, int64_t high)
+{
+    char text[160];
+    sv_runtime().format(text, sizeof text, "Argument %d is out of range: %lld is not from %lld to %lld!", pos,
+                        (long long)value, (long long)low, (long long)high);
+    return sv_error_with_string(SV_ERR_LIBRARY_TEXT, text);
 }
 
 int sv_read_rect(ScriptState *state, int pos, HPDF_Rect *out)

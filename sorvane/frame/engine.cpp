@@ -232,10 +232,29 @@ void decodeOutputs(const protocol::Operation &row, const Value *args, protocol::
     }
 }
 
+// A search the caller closed: its closing travels with the next FPDFText_FindStart (which
+// closes it first), or is sent before any other request. Either way no request observes
+// the search alive once the caller closed it.
+Handle pendingClose = 0;
+uint64_t pendingCloseSession = 0;
+
+Outcome call(Op op, const Value *args, int *receivedFd = nullptr);
+
+void sendPendingClose() {
+    Handle search = pendingClose;
+    pendingClose = 0;
+    if (search && pendingCloseSession == client::lastSession()) {
+        const Value args[] = {word(search)};
+        call(Op::FPDFText_FindClose, args);
+    }
+}
+
 // One call: connects first when the operation can do without earlier handles (a call
 // that names handles cannot succeed on a new connection, so it never starts a server),
 // sends, waits, and decodes. A descriptor in the reply is handed to *receivedFd.
-Outcome call(Op op, const Value *args, int *receivedFd = nullptr) {
+Outcome call(Op op, const Value *args, int *receivedFd) {
+    if (pendingClose && op != Op::FPDFText_FindStart)
+        sendPendingClose();
     const protocol::Operation &row = protocol::operation(op);
     if (receivedFd)
         *receivedFd = -1;
@@ -278,6 +297,127 @@ bool callRaw(Op op, std::initializer_list<Value> args) { return call(op, args.be
 // Capacity in bytes of a UTF-16 buffer of `units` units (none for a non-positive count).
 uint64_t unitBytes(int64_t units) { return units > 0 ? static_cast<uint64_t>(units) * 2 : 0; }
 
+// What the binding keeps to save round trips. Entries belong to the connection they were
+// made on and are dropped with the objects they describe; an entry of another
+// connection is never used (its handles are dead, and the calls give the defaults).
+
+// The character count of a text page, answered by FPDFText_LoadPage; it never changes.
+struct TextCount {
+    Handle textPage;
+    Handle page;
+    int count;
+    uint64_t session;
+};
+std::vector<TextCount> textCounts;
+
+// A search whose matches the server answered ahead of the caller, in batches (the first
+// with FPDFText_FindStart itself). The caller gets them one at a time, as from the
+// engine. The server's search is then ahead of the caller's; a FindPrev, or a result
+// query with no match at hand, first brings it back (FPDFText_FindRewind), and after a
+// FindPrev the search steps one match per call.
+constexpr int kSearchBatch = 64;
+// A batch as the server answers it: the number of matches, then index and length of each.
+struct Batch {
+    int32_t found;
+    int32_t pairs[2 * kSearchBatch + 1];
+};
+struct SearchAhead {
+    Handle search;
+    Handle textPage;
+    uint64_t session;
+    std::vector<int32_t> pending; // index, length of each match fetched and not yet handed out
+    size_t next = 0;              // the next pair in `pending`
+    int handedOut = 0;            // forward matches handed out since FindStart
+    bool serverEnded = false;     // the server's search stepped past the last match
+    bool callerEnded = false;     // and the caller has been told so
+    bool stepping = false;        // no more running ahead
+    bool haveMatch = false;       // the last step found a match: its index and length
+    int index = 0;
+    int length = 0;
+};
+std::vector<SearchAhead> searches;
+
+template <typename Entry, typename Match> void dropWhere(std::vector<Entry> &list, Match match) {
+    for (size_t i = 0; i < list.size();)
+        if (match(list[i])) {
+            list[i] = std::move(list.back());
+            list.pop_back();
+        } else {
+            ++i;
+        }
+}
+
+// The entry for `handle`, if it belongs to the connection as the binding last saw it (a
+// server that died since is noticed by the next call that needs it, or by Session()).
+template <typename Entry> Entry *findEntry(std::vector<Entry> &list, Handle Entry::*key, Handle handle) {
+    uint64_t session = client::lastSession();
+    for (Entry &e : list)
+        if (e.*key == handle) {
+            if (e.session == session)
+                return &e;
+            dropWhere(list, [session](const Entry &x) { return x.session != session; });
+            return nullptr;
+        }
+    return nullptr;
+}
+
+void dropTextPage(Handle textPage) {
+    dropWhere(textCounts, [textPage](const TextCount &t) { return t.textPage == textPage; });
+    dropWhere(searches, [textPage](const SearchAhead &s) { return s.textPage == textPage; });
+}
+
+// Takes a batch the server answered: whether the server's search reached the end.
+void takeBatch(SearchAhead &s, const Batch &b, bool performed) {
+    int found = performed && b.found >= 0 && b.found <= kSearchBatch ? b.found : 0;
+    s.pending.assign(b.pairs, b.pairs + 2 * found);
+    s.next = 0;
+    s.serverEnded = found < kSearchBatch;
+}
+
+// One step of the engine's own search; the match is kept for the result queries.
+int stepSearch(SearchAhead &s, int direction) {
+    int32_t b[4] = {0, 0, 0, 0};
+    int found = callInt(Op::FPDFText_FindSteps, {word(s.search), integer(direction), integer(1), buffer(b, sizeof b)});
+    s.haveMatch = found == 1;
+    s.index = b[1];
+    s.length = b[2];
+    return s.haveMatch ? 1 : 0;
+}
+
+// Whether the server's search stands where the caller's does.
+bool level(const SearchAhead &s) { return s.next == s.pending.size() && s.serverEnded == s.callerEnded; }
+
+// Brings the server's search back to where the caller's is; false when that failed.
+bool bringLevel(SearchAhead &s) {
+    if (level(s))
+        return true;
+    bool ok = callRaw(Op::FPDFText_FindRewind, {word(s.search), integer(s.handedOut)});
+    s.pending.clear();
+    s.next = 0;
+    s.serverEnded = s.callerEnded = false;
+    return ok;
+}
+
+// A result query: the match handed out last, else the server's answer once its search
+// stands where the caller's does.
+int searchResult(Handle search, int SearchAhead::*field, Op op) {
+    SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
+    if (s && s->haveMatch)
+        return s->*field;
+    if (s && !bringLevel(*s))
+        return 0;
+    return callInt(op, {word(search)});
+}
+
+int handOut(SearchAhead &s) {
+    s.index = s.pending[s.next];
+    s.length = s.pending[s.next + 1];
+    s.next += 2;
+    s.handedOut++;
+    s.haveMatch = true;
+    return 1;
+}
+
 } // namespace
 
 void Configure(const char *pluginPath) { client::setServerProgram(client::serverPathFor(pluginPath)); }
@@ -294,9 +434,16 @@ int SetSystemCharset(const char *charset) {
 }
 
 void Close() {
+    pendingClose = 0; // the connection's end releases it
     client::disconnect();
     client::unmapAllPixels();
 }
+
+uint64_t Session() { return client::session(); }
+
+uint64_t KnownSession() { return client::lastSession(); }
+
+const uint64_t kMaxBitmapBytes = protocol::kMaxBitmapBytes;
 
 Handle FPDF_LoadDocument(const char *path, const char *password) {
     // The server runs in its own directory, so the name goes as a full path when the file
@@ -311,7 +458,13 @@ Handle FPDF_LoadDocument(const char *path, const char *password) {
     return callWord(Op::FPDF_LoadDocument, {pointer(name), pointer(password), pointer(g_charset)});
 }
 
-void FPDF_CloseDocument(Handle document) { callWord(Op::FPDF_CloseDocument, {word(document)}); }
+void FPDF_CloseDocument(Handle document) {
+    // Its text pages and searches go with it; which of those were its own is the server's
+    // knowledge, so everything kept is dropped.
+    textCounts.clear();
+    searches.clear();
+    callWord(Op::FPDF_CloseDocument, {word(document)});
+}
 
 int FPDF_GetPageCount(Handle document) { return callInt(Op::FPDF_GetPageCount, {word(document)}); }
 
@@ -319,7 +472,12 @@ Handle FPDF_LoadPage(Handle document, int pageIndex) {
     return callWord(Op::FPDF_LoadPage, {word(document), integer(pageIndex)});
 }
 
-void FPDF_ClosePage(Handle page) { callWord(Op::FPDF_ClosePage, {word(page)}); }
+void FPDF_ClosePage(Handle page) {
+    for (size_t i = textCounts.size(); i-- > 0;)
+        if (i < textCounts.size() && textCounts[i].page == page)
+            dropTextPage(textCounts[i].textPage);
+    callWord(Op::FPDF_ClosePage, {word(page)});
+}
 
 double FPDF_GetPageWidth(Handle page) { return callDouble(Op::FPDF_GetPageWidth, {word(page)}); }
 
@@ -370,6 +528,8 @@ void *FPDFBitmap_GetBuffer(Handle bitmap) {
     return client::pixelsOf(bitmap);
 }
 
+void *MappedPixels(Handle bitmap) { return client::pixelsOf(bitmap); }
+
 int FPDFBitmap_GetStride(Handle bitmap) { return callInt(Op::FPDFBitmap_GetStride, {word(bitmap)}); }
 
 Handle FPDFPageObj_CreateNewPath(float x, float y) {
@@ -408,13 +568,30 @@ int FPDFPage_GetCropBox(Handle page, float *left, float *bottom, float *right, f
     return callInt(Op::FPDFPage_GetCropBox, {word(page), pointer(left), pointer(bottom), pointer(right), pointer(top)});
 }
 
-Handle FPDFText_LoadPage(Handle page) { return callWord(Op::FPDFText_LoadPage, {word(page)}); }
+Handle FPDFText_LoadPage(Handle page) {
+    int count = -1;
+    Handle textPage = callWord(Op::FPDFText_LoadPage, {word(page), pointer(&count)});
+    if (textPage && count >= 0)
+        textCounts.push_back({textPage, page, count, client::lastSession()});
+    return textPage;
+}
 
-void FPDFText_ClosePage(Handle textPage) { callWord(Op::FPDFText_ClosePage, {word(textPage)}); }
+void FPDFText_ClosePage(Handle textPage) {
+    dropTextPage(textPage);
+    callWord(Op::FPDFText_ClosePage, {word(textPage)});
+}
 
-int FPDFText_CountChars(Handle textPage) { return callInt(Op::FPDFText_CountChars, {word(textPage)}); }
+int FPDFText_CountChars(Handle textPage) {
+    if (const TextCount *t = findEntry(textCounts, &TextCount::textPage, textPage))
+        return t->count;
+    return callInt(Op::FPDFText_CountChars, {word(textPage)});
+}
 
-int FPDFText_CountTextChars(Handle textPage) { return callInt(Op::FPDFText_CountTextChars, {word(textPage)}); }
+int FPDFText_CountTextChars(Handle textPage) {
+    if (const TextCount *t = findEntry(textCounts, &TextCount::textPage, textPage))
+        return t->count;
+    return callInt(Op::FPDFText_CountTextChars, {word(textPage)});
+}
 
 int FPDFText_GetText(Handle textPage, int startIndex, int count, unsigned short *text) {
     return callInt(Op::FPDFText_GetText,
@@ -451,18 +628,75 @@ int FPDFText_GetBoundedText(Handle textPage, double left, double top, double rig
 }
 
 Handle FPDFText_FindStart(Handle textPage, const unsigned short *text, unsigned long flags, int startIndex) {
-    return callWord(Op::FPDFText_FindStart, {word(textPage), pointer(text), word(flags), integer(startIndex)});
+    Batch b{};
+    Handle closing = pendingClose && pendingCloseSession == client::lastSession() ? pendingClose : 0;
+    pendingClose = 0;
+    Outcome o = call(Op::FPDFText_FindStart,
+                     std::initializer_list<Value>{word(textPage), pointer(text), word(flags), integer(startIndex),
+                                                  integer(kSearchBatch), buffer(&b, sizeof b), word(closing)}
+                         .begin());
+    if (!o.performed && closing) {
+        pendingClose = closing;
+        sendPendingClose();
+    }
+    Handle search = o.result;
+    if (search) {
+        searches.push_back({search, textPage, client::lastSession(), {}});
+        takeBatch(searches.back(), b, o.performed);
+    }
+    return search;
 }
 
-int FPDFText_FindNext(Handle search) { return callInt(Op::FPDFText_FindNext, {word(search)}); }
+int FPDFText_FindNext(Handle search) {
+    SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
+    if (!s)
+        return callInt(Op::FPDFText_FindNext, {word(search)});
+    if (s->stepping)
+        return stepSearch(*s, 1);
+    if (s->next < s->pending.size())
+        return handOut(*s);
+    if (!s->serverEnded) {
+        Batch b{};
+        Outcome o = call(Op::FPDFText_FindSteps,
+                         std::initializer_list<Value>{word(search), integer(1), integer(kSearchBatch), buffer(&b, sizeof b)}
+                             .begin());
+        takeBatch(*s, b, o.performed);
+        if (s->next < s->pending.size())
+            return handOut(*s);
+    }
+    s->haveMatch = false;
+    if (!s->callerEnded) {
+        // The server's search stepped past the end with the last batch: now both agree.
+        s->callerEnded = true;
+        return 0;
+    }
+    s->stepping = true;
+    return stepSearch(*s, 1);
+}
 
-int FPDFText_FindPrev(Handle search) { return callInt(Op::FPDFText_FindPrev, {word(search)}); }
+int FPDFText_FindPrev(Handle search) {
+    SearchAhead *s = findEntry(searches, &SearchAhead::search, search);
+    if (!s)
+        return callInt(Op::FPDFText_FindPrev, {word(search)});
+    if (!bringLevel(*s)) {
+        s->haveMatch = false;
+        return 0;
+    }
+    s->stepping = true;
+    return stepSearch(*s, -1);
+}
 
-int FPDFText_GetSchResultIndex(Handle search) { return callInt(Op::FPDFText_GetSchResultIndex, {word(search)}); }
+int FPDFText_GetSchResultIndex(Handle search) { return searchResult(search, &SearchAhead::index, Op::FPDFText_GetSchResultIndex); }
 
-int FPDFText_GetSchCount(Handle search) { return callInt(Op::FPDFText_GetSchCount, {word(search)}); }
+int FPDFText_GetSchCount(Handle search) { return searchResult(search, &SearchAhead::length, Op::FPDFText_GetSchCount); }
 
-void FPDFText_FindClose(Handle search) { callWord(Op::FPDFText_FindClose, {word(search)}); }
+void FPDFText_FindClose(Handle search) {
+    dropWhere(searches, [search](const SearchAhead &s) { return s.search == search; });
+    if (pendingClose)
+        sendPendingClose();
+    pendingClose = search;
+    pendingCloseSession = client::lastSession();
+}
 
 Handle FPDFBookmark_GetFirstChild(Handle document, Handle bookmark) {
     return callWord(Op::FPDFBookmark_GetFirstChild, {word(document), word(bookmark)});

@@ -26,6 +26,18 @@ int SetSystemCharset(const char *charset);
 // running for its other clients.
 void Close();
 
+// The number of the live connection to the server, 0 while there is none. Every
+// connection gets a new number, and handles are good only on the connection they came
+// from: a number that changed, or went to 0, means the engine was lost in between
+// (the server died, stopped answering, or was replaced).
+uint64_t Session();
+// The same as the binding last saw it, without looking at the socket: it changes only
+// when a call finds the server gone. Cheap enough for a check after every command.
+uint64_t KnownSession();
+
+// The largest bitmap FPDFBitmap_Create makes, in bytes (4 per pixel).
+extern const uint64_t kMaxBitmapBytes;
+
 // Documents.
 Handle FPDF_LoadDocument(const char *path, const char *password);
 void FPDF_CloseDocument(Handle document);
@@ -36,7 +48,11 @@ double FPDF_GetPageWidth(Handle page);
 double FPDF_GetPageHeight(Handle page);
 
 // Bitmaps: the pixels are shared with the server (4 bytes per pixel, B, G, R, A in memory).
+// A new bitmap's pixels are all 0 and its rows are packed (stride width x 4).
 Handle FPDFBitmap_Create(int width, int height, int alpha);
+// The pixels of a bitmap this process created, from its own mapping without asking the
+// server (null for any other handle); valid until FPDFBitmap_Destroy or Close.
+void *MappedPixels(Handle bitmap);
 bool FPDFBitmap_FillRect(Handle bitmap, int left, int top, int width, int height, unsigned color);
 bool FPDF_RenderPageBitmap(Handle bitmap, Handle page, int startX, int startY, int sizeX, int sizeY, int rotate,
                            int flags);

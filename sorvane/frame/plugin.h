@@ -26,6 +26,9 @@ enum SvError {
     SV_ERR_FIND_START,        // "Error starting find!"
     SV_ERR_FIND_NOT_STARTED,  // "Find hasn't been initiated yet!"
     SV_ERR_CONVERT_COORDS,    // "Error converting coordinates!"
+    SV_ERR_ENGINE_LOST,       // "Lost the connection to the PDF engine!"
+    SV_ERR_PAGE_SIZE,         // "Cannot render a page of this size!"
+    SV_ERR_BRUSH_ID,          // "Brush id must be a number or Nil!"
     SV_ERR_COUNT
 };
 

@@ -7,9 +7,12 @@
 
 namespace {
 
+// The 1-based page of a destination; 0 when there is none (a named destination
+// the document does not define) or it names no page.
 void set_page_target(ScriptState *state, const SvDocument *doc, engine::Handle dest)
 {
-    sv_script().pushInteger(state, int64_t(engine::FPDFDest_GetPageIndex(doc->document, dest)) + 1);
+    int index = dest ? engine::FPDFDest_GetPageIndex(doc->document, dest) : -1;
+    sv_script().pushInteger(state, index >= 0 ? int64_t(index) + 1 : 0);
     sv_script().setField(state, -2, "target");
 }
 

@@ -7,6 +7,8 @@
 #include "document.h"
 #include "render.h"
 
+#include <cmath>
+
 namespace {
 
 // An open anim ("animinfo").
@@ -17,6 +19,8 @@ struct SvAnim {
     int width;
     int height;
     int frames;
+    int vector;       // frames are vector frames: fixed when the host was told, at open
+    uint64_t session; // the engine connection the document was opened on
 };
 
 // A vector frame ("frameinfo").
@@ -26,8 +30,8 @@ struct SvFrame {
     int height;
     int transparent;
     int rotated;
-    uint32_t *pixels;
-    engine::Handle bitmap; // the engine bitmap holding the pixels, or 0 for a host block
+    uint32_t *pixels;  // host block ("rgbbuf")
+    uint64_t session;
 };
 
 bool vector_frames() { return sv.hostVersion > 8 && !sv.noVectorAnim; }
@@ -48,6 +52,7 @@ void *OpenAnim(const char *file, uint32_t *info)
     if (!a) return nullptr;
     a->file.buffer = a->fileName;
     a->document = sv_open_in_engine(file, nullptr, &a->file);
+    a->session = engine::Session();
     if (!a->document) {
         release_anim(a);
         return nullptr;
@@ -58,36 +63,47 @@ void *OpenAnim(const char *file, uint32_t *info)
         release_anim(a);
         return nullptr;
     }
-    a->width = int(engine::FPDF_GetPageWidth(page));
-    a->height = int(engine::FPDF_GetPageHeight(page));
+    double width = std::trunc(engine::FPDF_GetPageWidth(page));
+    double height = std::trunc(engine::FPDF_GetPageHeight(page));
     engine::FPDF_ClosePage(page);
+    // Frames are rendered one pixel per point: a page no bitmap can hold is no anim.
+    if (!sv_page_size_fits(width, height) || sv_engine_lost(a->session)) {
+        release_anim(a);
+        return nullptr;
+    }
+    a->width = int(width);
+    a->height = int(height);
+    a->vector = vector_frames() ? 1 : 0;
     info[0] = uint32_t(a->width);
     info[1] = uint32_t(a->height);
     info[3] = uint32_t(a->frames);
     info[4] = 1;
     info[5] = 0;
-    info[11] = vector_frames() ? 1 : 0;
+    info[11] = uint32_t(a->vector);
     return a;
 }
 
 void *LoadFrame(void *anim, int index, uint32_t *request)
 {
     auto *a = static_cast<SvAnim *>(anim);
+    if (sv_engine_lost(a->session)) return nullptr;
     engine::Handle page = engine::FPDF_LoadPage(a->document, index);
     if (!page) return nullptr;
     // Every frame has the size of page 1.
-    if (int(engine::FPDF_GetPageWidth(page)) != a->width || int(engine::FPDF_GetPageHeight(page)) != a->height) {
+    if (std::trunc(engine::FPDF_GetPageWidth(page)) != a->width ||
+        std::trunc(engine::FPDF_GetPageHeight(page)) != a->height) {
         engine::FPDF_ClosePage(page);
         return nullptr;
     }
     int transparent = request[4] ? 1 : 0;
-    if (!vector_frames()) {
+    // The kind of frame is the one announced at open, whatever options came since.
+    if (!a->vector) {
         uint32_t *pixels = nullptr;
         engine::Handle bitmap = engine::FPDFBitmap_Create(a->width, a->height, 1);
         if (bitmap) {
-            engine::FPDFBitmap_FillRect(bitmap, 0, 0, a->width, a->height, transparent ? 0 : 0xFFFFFFFF);
-            engine::FPDF_RenderPageBitmap(bitmap, page, 0, 0, a->width, a->height, 0, 0);
-            pixels = sv_copy_bitmap(bitmap, a->width, a->height);
+            if (engine::FPDFBitmap_FillRect(bitmap, 0, 0, a->width, a->height, transparent ? 0 : 0xFFFFFFFF) &&
+                engine::FPDF_RenderPageBitmap(bitmap, page, 0, 0, a->width, a->height, 0, 0))
+                pixels = sv_copy_bitmap(bitmap, a->width, a->height);
             engine::FPDFBitmap_Destroy(bitmap);
         }
         engine::FPDF_ClosePage(page);
@@ -98,15 +114,14 @@ void *LoadFrame(void *anim, int index, uint32_t *request)
         engine::FPDF_ClosePage(page);
         return nullptr;
     }
-    if (!transparent) sv_add_white_background(page);
     const float identity[4] = {1, 0, 0, 1};
     SvRendering r;
-    if (!sv_render_page(page, identity, 0, 0, &r)) {
+    if ((!transparent && !sv_add_white_background(page)) || sv_render_page(page, identity, 0, 0, &r) != 0) {
         sv_system().freeMem(f);
         engine::FPDF_ClosePage(page);
         return nullptr;
     }
-    *f = {page, r.width, r.height, transparent, r.rotated, r.pixels, r.bitmap};
+    *f = {page, r.width, r.height, transparent, r.rotated, r.pixels, a->session};
     return f;
 }
 
@@ -125,7 +140,7 @@ void FreeVectorFrame(void *frame)
 {
     auto *f = static_cast<SvFrame *>(frame);
     engine::FPDF_ClosePage(f->page);
-    sv_release_pixels(f->pixels, f->bitmap);
+    sv_system().freeMem(f->pixels);
     sv_system().freeMem(f);
 }
 

@@ -68,8 +68,9 @@ int sv_GetBookmarks(ScriptState *state)
     sv_script().checkId(state, 1, &id);
     SvDocument *doc = sv_find_document(id);
     if (!doc) return sv_error(SV_ERR_NO_DOCUMENT);
+    if (sv_engine_lost(doc->session)) return sv_error(SV_ERR_ENGINE_LOST);
     SvHandleSet seen{nullptr, 0, 0};
     int err = push_level(state, doc, 0, 0, &seen);
     sv_handle_set_free(&seen);
-    return err ? err : 1;
+    return err ? err : sv_unless_lost(doc, 1);
 }

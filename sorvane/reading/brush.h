@@ -7,15 +7,16 @@
 // One live page brush ("brushinfo"), kept in the plugin-wide reference list.
 struct SvBrush {
     SvBrush *next;
+    SvBrush *previous; // the list is doubly linked: tens of thousands of brushes come and go in any order
     SvDocument *document;
     engine::Handle page;
     int width;
     int height;
     int transparent;
     int rotated;
-    int pageOwnedElsewhere; // 1 when the page belongs to a page node of LoadPage
-    uint32_t *pixels;
-    engine::Handle bitmap;  // the engine bitmap holding the pixels, or 0 for a host block
+    SvPage *node;      // the page node of LoadPage whose page this brush draws, or null for a page of its own
+    uint32_t *pixels;  // host block ("rgbbuf")
+    uint64_t session;  // the engine connection the page came from
 };
 
 extern SvBrush *sv_brushes;

@@ -8,12 +8,7 @@
 
 SvBrush *sv_brushes;
 
-bool sv_document_has_brushes(const SvDocument *doc)
-{
-    for (const SvBrush *b = sv_brushes; b; b = b->next)
-        if (b->document == doc) return true;
-    return false;
-}
+bool sv_document_has_brushes(const SvDocument *doc) { return doc->brushes != 0; }
 
 namespace {
 
@@ -30,13 +25,16 @@ int brush_transform(void *record, const double matrix[4], int width, int height)
 void brush_free(void *record)
 {
     auto *b = static_cast<SvBrush *>(record);
-    for (SvBrush **link = &sv_brushes; *link; link = &(*link)->next)
-        if (*link == b) {
-            *link = b->next;
-            break;
-        }
-    if (!b->pageOwnedElsewhere) engine::FPDF_ClosePage(b->page);
-    sv_release_pixels(b->pixels, b->bitmap);
+    if (b->previous) b->previous->next = b->next;
+    else sv_brushes = b->next;
+    if (b->next) b->next->previous = b->previous;
+    b->document->brushes--;
+    if (!b->node) {
+        engine::FPDF_ClosePage(b->page);
+    } else if (--b->node->brushes == 0 && b->node->number == 0) {
+        sv_release_page(b->node); // FreePage left it to the last brush
+    }
+    sv_system().freeMem(b->pixels);
     sv_system().freeMem(b);
 }
 
@@ -58,9 +56,15 @@ BrushArgs read_args(ScriptState *state, bool withLinks)
     return a;
 }
 
-// Makes a vector brush of a page and pushes the results. `ownPage` is set when
-// the page was loaded for this brush alone; it is closed on every failure.
-int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engine::Handle page, bool ownPage,
+// The host makes a brush under a number, or under an automatic id it answers itself; a
+// light pointer (a brush's automatic id, live or freed, or any other object's) would
+// make a brush the script has no id for, which would hold its document for ever.
+bool brush_id_usable(const ScriptId &brid, int automatic) { return automatic || brid.number != KS_ID_AUTO; }
+
+// Makes a vector brush of a page and pushes the results. `node` is the page node of
+// LoadPage whose page the brush draws, or null when `page` was loaded for this brush
+// alone; such a page is closed on every failure.
+int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engine::Handle page, SvPage *node,
                int pageNumber)
 {
     const KsScriptServices &s = sv_script();
@@ -68,21 +72,29 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
     int automatic = args.automatic;
     int64_t transparent = args.transparent;
     int64_t links = args.links;
+    auto fail = [&](int err) {
+        if (!node) engine::FPDF_ClosePage(page);
+        return sv_unless_lost(doc, err);
+    };
 
-    if (!transparent) sv_add_white_background(page);
+    if (!brush_id_usable(brid, automatic)) return fail(sv_error(SV_ERR_BRUSH_ID));
+    // The link table comes first: a failure after the brush exists would leave a brush
+    // whose automatic id the script never gets. It is handed out again after the id.
+    int linksAt = 0;
+    if (links) {
+        if (int err = sv_push_page_links(state, doc, page, pageNumber)) return fail(err);
+        linksAt = s.top(state);
+    }
+    if (!transparent && !sv_add_white_background(page)) return fail(KS_ERR_MEMORY);
     const float identity[4] = {1, 0, 0, 1};
     SvRendering r;
-    if (!sv_render_page(page, identity, 0, 0, &r)) {
-        if (ownPage) engine::FPDF_ClosePage(page);
-        return KS_ERR_MEMORY;
-    }
+    if (int err = sv_render_page(page, identity, 0, 0, &r)) return fail(err);
     auto *b = static_cast<SvBrush *>(sv_system().allocMem(sizeof(SvBrush), 1, "brushinfo"));
     if (!b) {
-        sv_release_pixels(r.pixels, r.bitmap);
-        if (ownPage) engine::FPDF_ClosePage(page);
-        return KS_ERR_MEMORY;
+        sv_system().freeMem(r.pixels);
+        return fail(KS_ERR_MEMORY);
     }
-    *b = {nullptr, doc, page, r.width, r.height, transparent ? 1 : 0, r.rotated, ownPage ? 0 : 1, r.pixels, r.bitmap};
+    *b = {nullptr, nullptr, doc, page, r.width, r.height, transparent ? 1 : 0, r.rotated, node, r.pixels, doc->session};
 
     KsVectorBrushRequest request{};
     request.pixels = r.pixels;
@@ -95,14 +107,15 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
     void *autoId = nullptr;
     int err = sv.api->graphics->createVectorBrush(&brid, r.width, r.height, &request, &autoId);
     if (err) {
-        sv_release_pixels(r.pixels, r.bitmap);
+        sv_system().freeMem(r.pixels);
         sv_system().freeMem(b);
-        if (ownPage) engine::FPDF_ClosePage(page);
-        return err;
+        return fail(err);
     }
-    SvBrush **tail = &sv_brushes;
-    while (*tail) tail = &(*tail)->next;
-    *tail = b;
+    if (node) node->brushes++;
+    doc->brushes++;
+    b->next = sv_brushes;
+    if (sv_brushes) sv_brushes->previous = b;
+    sv_brushes = b;
 
     int results = 0;
     if (automatic) {
@@ -113,11 +126,10 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
         results++;
     }
     if (links) {
-        int linkErr = sv_push_page_links(state, doc, page, pageNumber);
-        if (linkErr) return linkErr;
+        s.pushValue(state, linksAt);
         results++;
     }
-    return results;
+    return sv_unless_lost(doc, results);
 }
 
 } // namespace
@@ -131,16 +143,23 @@ int sv_GetBrush(ScriptState *state)
     if (err) return err;
     BrushArgs args = read_args(state, true);
     engine::Handle page = engine::FPDF_LoadPage(doc->document, number - 1);
-    if (!page) return sv_error(SV_ERR_LOAD_PAGE);
-    return make_brush(state, args, doc, page, true, number);
+    if (!page) return sv_unless_lost(doc, sv_error(SV_ERR_LOAD_PAGE));
+    return make_brush(state, args, doc, page, nullptr, number);
 }
 
-// [id]=pdf.GetBrushFromPage(id,page,brid[,transparent])
+// [id]=pdf.GetBrushFromPage(id,page,brid[,transparent]): a transparent brush draws the
+// loaded page itself; an opaque one draws a page of its own, so that its white
+// background never lands on the loaded page (where later transparent brushes and
+// renderings would show it).
 int sv_GetBrushFromPage(ScriptState *state)
 {
     SvDocument *doc;
     SvPage *node;
     int err = sv_lookup_page(state, 1, 2, false, &doc, &node);
     if (err) return err;
-    return make_brush(state, read_args(state, false), doc, node->page, false, node->number);
+    BrushArgs args = read_args(state, false);
+    if (args.transparent) return make_brush(state, args, doc, node->page, node, node->number);
+    engine::Handle page = engine::FPDF_LoadPage(doc->document, node->number - 1);
+    if (!page) return sv_unless_lost(doc, sv_error(SV_ERR_LOAD_PAGE));
+    return make_brush(state, args, doc, page, nullptr, node->number);
 }

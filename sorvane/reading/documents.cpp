@@ -15,7 +15,9 @@ namespace {
 enum { PDFATTRPAGES = 32768, PDFATTRVERSION = 32769, PDFATTRPERMISSIONS = 32770 };
 enum { PDFERR_SUCCESS = 0, PDFERR_FILE = 2 };
 
-int g_lastOpenFailed; // the last OpenDocument failed inside the engine call
+int g_lastOpenFailed;     // the last OpenDocument failed inside the engine call
+uint64_t g_lastOpenSession; // the engine connection that holds the last open's error code
+uintptr_t g_lastAutoId;     // automatic document ids are never given out twice
 
 bool same_id(const ScriptId &a, const ScriptId &b) { return a.number == b.number && a.pointer == b.pointer; }
 
@@ -68,6 +70,24 @@ void free_option_copies(char *adapter, char *password)
 
 } // namespace
 
+int sv_unless_lost(const SvDocument *doc, int value)
+{
+    // A loss during the command dropped the connection in the call that met it; one
+    // before the command was seen by its lookup.
+    return doc->session != engine::KnownSession() ? sv_error(SV_ERR_ENGINE_LOST) : value;
+}
+
+void sv_release_page(SvPage *page)
+{
+    if (page->search) engine::FPDFText_FindClose(page->search);
+    if (page->textPage) engine::FPDFText_ClosePage(page->textPage);
+    page->search = page->textPage = 0;
+    page->number = 0;
+    if (page->brushes) return; // the last brush closes the page
+    engine::FPDF_ClosePage(page->page);
+    sv_system().freeMem(page);
+}
+
 SvDocument *sv_find_document(const ScriptId &id)
 {
     for (SvDocument *d = sv.documents; d; d = d->next)
@@ -111,10 +131,7 @@ void sv_release_document(SvDocument *doc)
 {
     while (SvPage *page = doc->pages) {
         doc->pages = page->next;
-        if (page->search) engine::FPDFText_FindClose(page->search);
-        if (page->textPage) engine::FPDFText_ClosePage(page->textPage);
-        engine::FPDF_ClosePage(page->page);
-        sv_system().freeMem(page);
+        sv_release_page(page);
     }
     if (doc->document) engine::FPDF_CloseDocument(doc->document);
     sv_files().releaseFile(&doc->file);
@@ -142,19 +159,26 @@ int sv_lookup(ScriptState *state, int idPos, int pagePos, SvDocument **doc, int 
     s.checkId(state, idPos, &id);
     *doc = sv_find_document(id);
     if (!*doc) return sv_error(SV_ERR_NO_DOCUMENT);
+    if (sv_engine_lost((*doc)->session)) return sv_error(SV_ERR_ENGINE_LOST);
     if (number < 1 || number > (*doc)->pageCount) return sv_error(SV_ERR_PAGE_RANGE);
     *page = int(number);
     return 0;
+}
+
+int sv_lookup_node(const SvDocument *doc, int64_t number, SvPage **node)
+{
+    if (number < 1 || number > doc->pageCount) return sv_error(SV_ERR_PAGE_RANGE);
+    for (*node = doc->pages; *node; *node = (*node)->next)
+        if ((*node)->number == number) break;
+    return *node ? 0 : sv_error(SV_ERR_NO_PAGE);
 }
 
 int sv_lookup_page(ScriptState *state, int idPos, int pagePos, bool needText, SvDocument **doc, SvPage **node)
 {
     int page;
     int err = sv_lookup(state, idPos, pagePos, doc, &page);
+    if (!err) err = sv_lookup_node(*doc, page, node);
     if (err) return err;
-    for (*node = (*doc)->pages; *node; *node = (*node)->next)
-        if ((*node)->number == page) break;
-    if (!*node) return sv_error(SV_ERR_NO_PAGE);
     if (needText && !(*node)->textPage) return sv_error(SV_ERR_NO_TEXT);
     return 0;
 }
@@ -196,6 +220,8 @@ int sv_OpenDocument(ScriptState *state)
     g_lastOpenFailed = 0;
     doc->file.buffer = doc->fileName;
     doc->document = sv_open_in_engine(name, password, &doc->file);
+    doc->session = engine::Session();
+    g_lastOpenSession = doc->session;
     free_option_copies(adapter, password);
     if (!doc->document) {
         g_lastOpenFailed = 1;
@@ -205,10 +231,11 @@ int sv_OpenDocument(ScriptState *state)
     }
     doc->pageCount = engine::FPDF_GetPageCount(doc->document);
     if (doc->pageCount <= 0) {
+        int err = sv_unless_lost(doc, sv_error(SV_ERR_EMPTY_DOCUMENT));
         engine::FPDF_CloseDocument(doc->document);
         sv_files().releaseFile(&doc->file);
         sv_system().freeMem(doc);
-        return sv_error(SV_ERR_EMPTY_DOCUMENT);
+        return err;
     }
     SvDocument **tail = &sv.documents;
     while (*tail) tail = &(*tail)->next;
@@ -216,8 +243,12 @@ int sv_OpenDocument(ScriptState *state)
     doc->type = sv.documentType;
     doc->id = id;
     if (!automatic) return 0;
-    doc->id.pointer = doc;
-    s.pushLightPointer(state, doc);
+    // A counter rather than the record's address: a closed document's id must not name
+    // a later document that happens to get the same memory. Odd values are never the
+    // address of a record.
+    g_lastAutoId += 2;
+    doc->id.pointer = reinterpret_cast<void *>(g_lastAutoId | 1);
+    s.pushLightPointer(state, doc->id.pointer);
     return 1;
 }
 
@@ -248,6 +279,8 @@ int sv_IsPDF(ScriptState *state)
 // error=pdf.GetLastError()
 int sv_GetLastError(ScriptState *state)
 {
+    // The code lives in the connection the open ran on; with that connection gone it is lost.
+    if (g_lastOpenSession && sv_engine_lost(g_lastOpenSession)) return sv_error(SV_ERR_ENGINE_LOST);
     unsigned long error = engine::FPDF_GetLastError();
     if (error == PDFERR_SUCCESS && g_lastOpenFailed) error = PDFERR_FILE;
     sv_script().pushInteger(state, int64_t(error));
@@ -264,11 +297,11 @@ int sv_document_query(ScriptState *state, int attribute, const ScriptId *id)
         int version = 0;
         engine::FPDF_GetFileVersion(doc->document, &version);
         sv_script().pushInteger(state, version);
-        return 1;
+        return sv_unless_lost(doc, 1);
     }
     case PDFATTRPERMISSIONS:
         sv_script().pushInteger(state, int64_t(engine::FPDF_GetDocPermissions(doc->document)));
-        return 1;
+        return sv_unless_lost(doc, 1);
     default: return KS_ERR_UNKNOWN_ATTR;
     }
 }

@@ -22,7 +22,7 @@ int push_box(ScriptState *state, BoxQuery query)
     s.pushNumber(state, top);
     s.pushNumber(state, right);
     s.pushNumber(state, bottom);
-    return 4;
+    return sv_unless_lost(doc, 4);
 }
 
 // The display rectangle and rotation that both conversions take (arguments 3 to 7).
@@ -33,8 +33,9 @@ struct Display {
 Display read_display(ScriptState *state)
 {
     const KsScriptServices &s = sv_script();
-    return {int(s.checkInteger(state, 3)), int(s.checkInteger(state, 4)), int(s.checkInteger(state, 5)),
-            int(s.checkInteger(state, 6)), int(s.checkInteger(state, 7))};
+    return {sv_clamp_int(s.checkInteger(state, 3)), sv_clamp_int(s.checkInteger(state, 4)),
+            sv_clamp_int(s.checkInteger(state, 5)), sv_clamp_int(s.checkInteger(state, 6)),
+            sv_clamp_int(s.checkInteger(state, 7))};
 }
 
 } // namespace
@@ -61,7 +62,7 @@ int sv_PageToDevice(ScriptState *state)
                               &deviceY);
     s.pushInteger(state, deviceX);
     s.pushInteger(state, deviceY);
-    return 2;
+    return sv_unless_lost(doc, 2);
 }
 
 // x,y=pdf.DeviceToPage(id,page,startx,starty,sizex,sizey,rotate,devicex,devicey)
@@ -73,12 +74,12 @@ int sv_DeviceToPage(ScriptState *state)
     int err = sv_lookup_page(state, 1, 2, false, &doc, &node);
     if (err) return err;
     Display d = read_display(state);
-    int deviceX = int(s.checkInteger(state, 8));
-    int deviceY = int(s.checkInteger(state, 9));
+    int deviceX = sv_clamp_int(s.checkInteger(state, 8));
+    int deviceY = sv_clamp_int(s.checkInteger(state, 9));
     double pageX = 0, pageY = 0;
     engine::FPDF_DeviceToPage(node->page, d.startX, d.startY, d.sizeX, d.sizeY, d.rotate, deviceX, deviceY, &pageX,
                               &pageY);
     s.pushNumber(state, pageX);
     s.pushNumber(state, pageY);
-    return 2;
+    return sv_unless_lost(doc, 2);
 }

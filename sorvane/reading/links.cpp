@@ -51,5 +51,5 @@ int sv_GetPageLinks(ScriptState *state)
     int err = sv_lookup_page(state, 1, 2, false, &doc, &node);
     if (err) return err;
     err = sv_push_page_links(state, doc, node->page, node->number);
-    return err ? err : 1;
+    return err ? err : sv_unless_lost(doc, 1);
 }

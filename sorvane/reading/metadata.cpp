@@ -8,8 +8,9 @@ namespace {
 
 // Pushes an engine answer of UTF-16LE text, asked for first with no buffer to
 // learn its length in bytes. No text, or no memory for it, gives "".
-template <typename Fetch> int push_engine_text(ScriptState *state, Fetch fetch)
+template <typename Fetch> int push_engine_text(ScriptState *state, const SvDocument *doc, Fetch fetch)
 {
+    if (sv_engine_lost(doc->session)) return sv_error(SV_ERR_ENGINE_LOST);
     unsigned long length = fetch(nullptr, 0);
     void *units = length ? sv_system().allocMem(length, 1, "buf") : nullptr;
     int err = KS_ERR_MEMORY;
@@ -19,7 +20,7 @@ template <typename Fetch> int push_engine_text(ScriptState *state, Fetch fetch)
         sv_system().freeMem(units);
     }
     if (err) sv_script().pushString(state, "");
-    return 1;
+    return sv_unless_lost(doc, 1);
 }
 
 } // namespace
@@ -33,7 +34,7 @@ int sv_GetMetaText(ScriptState *state)
     const char *tag = sv_script().checkString(state, 2, &length);
     SvDocument *doc = sv_find_document(id);
     if (!doc) return sv_error(SV_ERR_NO_DOCUMENT);
-    return push_engine_text(state, [doc, tag](void *buffer, unsigned long size) {
+    return push_engine_text(state, doc, [doc, tag](void *buffer, unsigned long size) {
         return engine::FPDF_GetMetaText(doc->document, tag, buffer, size);
     });
 }
@@ -45,7 +46,7 @@ int sv_GetPageLabel(ScriptState *state)
     int page;
     int err = sv_lookup(state, 1, 2, &doc, &page);
     if (err) return err;
-    return push_engine_text(state, [doc, page](void *buffer, unsigned long size) {
+    return push_engine_text(state, doc, [doc, page](void *buffer, unsigned long size) {
         return engine::FPDF_GetPageLabel(doc->document, page - 1, buffer, size);
     });
 }

@@ -16,7 +16,7 @@ int sv_LoadPage(ScriptState *state)
     while (node && node->number != number) node = node->next;
     if (!node) {
         engine::Handle page = engine::FPDF_LoadPage(doc->document, number - 1);
-        if (!page) return sv_error(SV_ERR_LOAD_PAGE);
+        if (!page) return sv_unless_lost(doc, sv_error(SV_ERR_LOAD_PAGE));
         node = static_cast<SvPage *>(sv_system().allocMem(sizeof(SvPage), 1, "pdfpage"));
         if (!node) {
             engine::FPDF_ClosePage(page);
@@ -30,26 +30,25 @@ int sv_LoadPage(ScriptState *state)
     }
     if (loadText && !node->textPage) {
         node->textPage = engine::FPDFText_LoadPage(node->page);
-        if (!node->textPage) return sv_error(SV_ERR_LOAD_PAGE);
+        if (!node->textPage) return sv_unless_lost(doc, sv_error(SV_ERR_LOAD_PAGE));
     }
-    return 0;
+    return sv_unless_lost(doc, 0);
 }
 
-// pdf.FreePage(id,page)
+// pdf.FreePage(id,page): also after the engine was lost, to let go of the node. Brushes
+// made from the page keep drawing it; the page goes when the last of them does.
 int sv_FreePage(ScriptState *state)
 {
     SvDocument *doc;
     SvPage *node;
     int err = sv_lookup_page(state, 1, 2, false, &doc, &node);
+    if (err == sv_error(SV_ERR_ENGINE_LOST)) err = sv_lookup_node(doc, sv_script().checkInteger(state, 2), &node);
     if (err) return err;
-    if (node->search) engine::FPDFText_FindClose(node->search);
-    if (node->textPage) engine::FPDFText_ClosePage(node->textPage);
-    engine::FPDF_ClosePage(node->page);
     for (SvPage **link = &doc->pages; *link; link = &(*link)->next)
         if (*link == node) {
             *link = node->next;
             break;
         }
-    sv_system().freeMem(node);
+    sv_release_page(node);
     return 0;
 }

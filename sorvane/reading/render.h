@@ -1,29 +1,27 @@
 // Rendering a page into pixels for brushes and anim frames.
 #pragma once
 
+#include "../frame/plugin.h"
 #include "document.h"
 
-// Rendered pixels: width x height words 0xAARRGGBB, rows packed. They are the
-// engine bitmap's own shared pixels when `bitmap` is set (no copy is made), else
-// a host block ("rgbbuf").
+// Rendered pixels in a host block ("rgbbuf"): width x height words 0xAARRGGBB, rows
+// packed. The engine's bitmap is given back at once, so a live brush or frame holds
+// no engine resources besides its page.
 struct SvRendering {
     uint32_t *pixels;
     int width;
     int height;
     int rotated; // the transform had rotation or shear
-    engine::Handle bitmap;
 };
 
-// Renders the page under the 2x2 transform m (brush coordinates, y down) at
-// the requested size, or at the transformed page's bounding box when either
-// size is 0. Returns false when the engine or memory fails.
-bool sv_render_page(engine::Handle page, const float m[4], int width, int height, SvRendering *out);
-
-// Releases rendered pixels: the engine bitmap that holds them, or the host block.
-void sv_release_pixels(uint32_t *pixels, engine::Handle bitmap);
+// Renders the page under the 2x2 transform m (brush coordinates, y down) at the
+// requested size, or at the transformed page's bounding box when either size is 0.
+// Returns 0, or an error: the page-size error for a size no bitmap can have (bigger
+// than the engine's limit, or empty), host code 1000 when memory or the engine fails.
+int sv_render_page(engine::Handle page, const float m[4], int width, int height, SvRendering *out);
 
 // What brush and vector frame records share: the page, its pixels and their size,
-// the transparent and rotated flags, and the engine bitmap holding the pixels.
+// the transparent and rotated flags, and the engine connection the page came from.
 
 // The host's pixel callback: size, row length and alpha, and the pixels.
 template <typename Record> uint32_t *sv_record_pixels(Record *r, KsPixelInfo *out)
@@ -34,24 +32,28 @@ template <typename Record> uint32_t *sv_record_pixels(Record *r, KsPixelInfo *ou
 
 // The host's transform callback: renders the page again under the host's matrix
 // at the given size. On success the old pixels are released and replaced with
-// the size and rotated flag, and 1 is returned; on failure the record keeps its
-// pixels and 0 is returned.
+// the size and rotated flag, and 1 is returned; on failure (the engine lost, or
+// the rendering failed) the record keeps its pixels and 0 is returned.
 template <typename Record> int sv_record_render_again(Record *r, const double matrix[4], int width, int height)
 {
+    if (sv_engine_lost(r->session)) return 0;
     const float m[4] = {float(matrix[0]), float(matrix[1]), float(matrix[2]), float(matrix[3])};
     SvRendering fresh;
-    if (!sv_render_page(r->page, m, width, height, &fresh)) return 0;
-    sv_release_pixels(r->pixels, r->bitmap);
+    if (sv_render_page(r->page, m, width, height, &fresh) != 0) return 0;
+    sv_system().freeMem(r->pixels);
     r->pixels = fresh.pixels;
     r->width = fresh.width;
     r->height = fresh.height;
     r->rotated = fresh.rotated;
-    r->bitmap = fresh.bitmap;
     return 1;
 }
 
 // Puts an opaque white rectangle over the media box behind everything on the page.
-void sv_add_white_background(engine::Handle page);
+// Returns false when the engine could not add it.
+bool sv_add_white_background(engine::Handle page);
 
-// Copies an engine bitmap into a new pixel buffer; 0 when memory fails.
+// Whether a page of this size in points can be rendered one pixel per point.
+bool sv_page_size_fits(double width, double height);
+
+// Copies an engine bitmap into a new pixel buffer; 0 when memory or the engine fails.
 uint32_t *sv_copy_bitmap(engine::Handle bitmap, int width, int height);

@@ -5,13 +5,14 @@
 #include "document.h"
 #include "unicode.h"
 
+#include <cstring>
+
 namespace {
 
 // The loaded page with text and a search started on it.
-int lookup_search(ScriptState *state, SvPage **node)
+int lookup_search(ScriptState *state, SvDocument **doc, SvPage **node)
 {
-    SvDocument *doc;
-    int err = sv_lookup_page(state, 1, 2, true, &doc, node);
+    int err = sv_lookup_page(state, 1, 2, true, doc, node);
     if (err) return err;
     if (!(*node)->search) return sv_error(SV_ERR_FIND_NOT_STARTED);
     return 0;
@@ -41,43 +42,49 @@ int sv_FindStart(ScriptState *state)
 
     if (node->search) engine::FPDFText_FindClose(node->search);
     node->search = 0;
+    // The engine reads the text up to its first zero unit: a text holding a zero byte
+    // would be searched cut short, so it starts no search.
+    if (std::memchr(text, 0, length)) units[0] = 0;
     // The engine never returns from looking for empty text: such a search does
     // not start. The engine reads up to the first zero unit, and text whose
     // first character is not valid UTF-8 ends up empty as well.
     if (units[0] != 0)
-        node->search = engine::FPDFText_FindStart(node->textPage, units, (unsigned long)(flags), int(start));
+        node->search = engine::FPDFText_FindStart(node->textPage, units, (unsigned long)(flags), sv_clamp_int(start));
     sv_system().freeMem(units);
-    if (!node->search) return sv_error(SV_ERR_FIND_START);
-    return 0;
+    if (!node->search) return sv_unless_lost(doc, sv_error(SV_ERR_FIND_START));
+    return sv_unless_lost(doc, 0);
 }
 
 // res=pdf.FindNext(id,page)
 int sv_FindNext(ScriptState *state)
 {
+    SvDocument *doc;
     SvPage *node;
-    int err = lookup_search(state, &node);
+    int err = lookup_search(state, &doc, &node);
     if (err) return err;
     sv_script().pushInteger(state, engine::FPDFText_FindNext(node->search) ? 1 : 0);
-    return 1;
+    return sv_unless_lost(doc, 1);
 }
 
 // res=pdf.FindPrev(id,page)
 int sv_FindPrev(ScriptState *state)
 {
+    SvDocument *doc;
     SvPage *node;
-    int err = lookup_search(state, &node);
+    int err = lookup_search(state, &doc, &node);
     if (err) return err;
     sv_script().pushInteger(state, engine::FPDFText_FindPrev(node->search) ? 1 : 0);
-    return 1;
+    return sv_unless_lost(doc, 1);
 }
 
 // idx,len=pdf.GetFindResult(id,page)
 int sv_GetFindResult(ScriptState *state)
 {
+    SvDocument *doc;
     SvPage *node;
-    int err = lookup_search(state, &node);
+    int err = lookup_search(state, &doc, &node);
     if (err) return err;
     sv_script().pushInteger(state, engine::FPDFText_GetSchResultIndex(node->search));
     sv_script().pushInteger(state, engine::FPDFText_GetSchCount(node->search));
-    return 2;
+    return sv_unless_lost(doc, 2);
 }

@@ -9,12 +9,12 @@
 namespace {
 
 // Checks idx and len against the n characters of the page; a len of -1 means
-// up to the end.
-int check_range(int n, int64_t idx, int64_t *len)
+// up to the end. Compared so that no sum can overflow, whatever the script passed.
+int check_range(const SvDocument *doc, int n, int64_t idx, int64_t *len)
 {
-    if (n <= 0) return sv_error(SV_ERR_CHAR_RANGE);
+    if (n <= 0 || idx < 0 || idx >= n) return sv_unless_lost(doc, sv_error(SV_ERR_CHAR_RANGE));
     if (*len == -1) *len = n - idx;
-    if (idx < 0 || *len <= 0 || idx >= n || idx + *len > n) return sv_error(SV_ERR_CHAR_RANGE);
+    if (*len <= 0 || *len > n - idx) return sv_error(SV_ERR_CHAR_RANGE);
     return 0;
 }
 
@@ -40,7 +40,7 @@ int sv_GetPageLen(ScriptState *state)
     int err = sv_lookup_page(state, 1, 2, true, &doc, &node);
     if (err) return err;
     sv_script().pushInteger(state, engine::FPDFText_CountTextChars(node->textPage));
-    return 1;
+    return sv_unless_lost(doc, 1);
 }
 
 // t$=pdf.GetText(id,page,idx,len)
@@ -53,7 +53,7 @@ int sv_GetText(ScriptState *state)
     if (err) return err;
     int64_t idx = s.checkInteger(state, 3);
     int64_t len = s.checkInteger(state, 4);
-    err = check_range(engine::FPDFText_CountTextChars(node->textPage), idx, &len);
+    err = check_range(doc, engine::FPDFText_CountTextChars(node->textPage), idx, &len);
     if (err) return err;
 
     // Four bytes per character: room for a surrogate pair per character in
@@ -68,7 +68,7 @@ int sv_GetText(ScriptState *state)
     else
         s.pushString(state, "");
     sv_system().freeMem(units);
-    return err ? err : 1;
+    return err ? err : sv_unless_lost(doc, 1);
 }
 
 // left,top,right,bottom=pdf.GetCharBox(id,page,idx)
@@ -82,12 +82,12 @@ int sv_GetCharBox(ScriptState *state)
     int64_t idx = s.checkInteger(state, 3);
     // An index the engine rejects leaves the zeros.
     double left = 0, right = 0, bottom = 0, top = 0;
-    engine::FPDFText_GetCharBox(node->textPage, int(idx), &left, &right, &bottom, &top);
+    engine::FPDFText_GetCharBox(node->textPage, sv_clamp_int(idx), &left, &right, &bottom, &top);
     s.pushNumber(state, left);
     s.pushNumber(state, top);
     s.pushNumber(state, right);
     s.pushNumber(state, bottom);
-    return 4;
+    return sv_unless_lost(doc, 4);
 }
 
 // x,y=pdf.GetCharOrigin(id,page,idx)
@@ -100,10 +100,10 @@ int sv_GetCharOrigin(ScriptState *state)
     if (err) return err;
     int64_t idx = s.checkInteger(state, 3);
     double x = 0, y = 0;
-    engine::FPDFText_GetCharOrigin(node->textPage, int(idx), &x, &y);
+    engine::FPDFText_GetCharOrigin(node->textPage, sv_clamp_int(idx), &x, &y);
     s.pushNumber(state, x);
     s.pushNumber(state, y);
-    return 2;
+    return sv_unless_lost(doc, 2);
 }
 
 // idx=pdf.GetCharIndexAtPos(id,page,x,y[,xt,yt])
@@ -119,7 +119,7 @@ int sv_GetCharIndexAtPos(ScriptState *state)
     double xTolerance = s.optNumber(state, 5, 0);
     double yTolerance = s.optNumber(state, 6, 0);
     s.pushInteger(state, engine::FPDFText_GetCharIndexAtPos(node->textPage, x, y, xTolerance, yTolerance));
-    return 1;
+    return sv_unless_lost(doc, 1);
 }
 
 // t=pdf.GetRects(id,page,idx,len): {[0]={left=,right=,bottom=,top=}, ...}
@@ -132,7 +132,7 @@ int sv_GetRects(ScriptState *state)
     if (err) return err;
     int64_t idx = s.checkInteger(state, 3);
     int64_t len = s.checkInteger(state, 4);
-    err = check_range(engine::FPDFText_CountChars(node->textPage), idx, &len);
+    err = check_range(doc, engine::FPDFText_CountChars(node->textPage), idx, &len);
     if (err) return err;
 
     int count = engine::FPDFText_CountRects(node->textPage, int(idx), int(len));
@@ -151,7 +151,7 @@ int sv_GetRects(ScriptState *state)
         s.setField(state, -2, "top");
         s.setIndex(state, -2, i);
     }
-    return 1;
+    return sv_unless_lost(doc, 1);
 }
 
 // t$=pdf.GetBoundedText(id,page,left,top,right,bottom)
@@ -166,7 +166,7 @@ int sv_GetBoundedText(ScriptState *state)
     int units = engine::FPDFText_GetBoundedText(node->textPage, b.left, b.top, b.right, b.bottom, nullptr, 0);
     if (units <= 0) {
         s.pushString(state, "");
-        return 1;
+        return sv_unless_lost(doc, 1);
     }
     size_t bytes = (size_t(units) + 1) * 4;
     auto *buffer = static_cast<unsigned short *>(sv_system().allocMem(bytes, 0, "buf"));
@@ -178,5 +178,5 @@ int sv_GetBoundedText(ScriptState *state)
     else
         s.pushString(state, "");
     sv_system().freeMem(buffer);
-    return err ? err : 1;
+    return err ? err : sv_unless_lost(doc, 1);
 }

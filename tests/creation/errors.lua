@@ -16,8 +16,10 @@ local cases = {
    "Invalid Graphics mode. (detail 0)\n"},
   {"a description of two lines", function() return doc:SetPassword("same", "same") end,
    "1. Tried to set the owner password to NULL.\n2. Owner and user password are the same. (detail 0)\n"},
-  {"a detail code", function() return doc:LoadTTFont("/nonexistent/font.ttf", 1) end,
-   "Cannot open a file. (Detailed code is set.) (detail 2)\n"},
+  {"a detail code", function() return page:SetRotate(45) end,
+   "Specified value is not multiple of 90. (detail 45)\n"},
+  {"a file the host cannot open", function() return doc:LoadTTFont("/nonexistent/font.ttf", 1) end,
+   "Cannot open a file. (Detailed code is set.) (detail 0)\n"},
   -- libharu 2.3.0 refuses dash patterns of an odd length above one; its code is not in the table.
   {"a code without description", function() return page:SetDash({[0] = 3, 0, 2}, 1) end,
    "HPDF error 0x1048, detail 3\n"},

@@ -5,13 +5,7 @@ local T = dofile(os.getenv("KS_TESTLIB"))
 local P = dofile("pdftools.lua")
 Require("sorvane")
 
-local tmp = assert(os.getenv("TMPDIR"), "the test sets TMPDIR")
-local function files()
-  local out = P.run("ls -1 " .. P.quote(tmp))
-  local n = 0
-  for _ in out:gmatch("[^\n]+") do n = n + 1 end
-  return n
-end
+local files = P.tempFiles
 
 local doc = pdf.CreateDocument()
 T.fails('Font "DejaVu Sans" not found! (error 1332)', doc.LoadFont, doc, "DejaVu Sans")

@@ -18,6 +18,15 @@ function P.path(name)
   return (os.getenv("KS_TEST_DATA") or "/tmp") .. "/" .. name
 end
 
+-- How many files the test's own folder for temporary files (TMPDIR) holds.
+function P.tempFiles()
+  local tmp = assert(os.getenv("TMPDIR"), "the test runs with a folder of its own for temporary files")
+  local out = P.run("ls -A " .. quote(tmp))
+  local n = 0
+  for _ in out:gmatch("[^\n]+") do n = n + 1 end
+  return n
+end
+
 function P.exists(path)
   local f = io.open(path, "rb")
   if f then f:close() return true end

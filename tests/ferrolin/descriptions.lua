@@ -168,3 +168,45 @@ T.fails("Too many arguments! (error 1193)", tiko.FreeObject, "loose", 2)
 tiko.FreeApp()
 T.eq(HeldMemory(), 0, "FreeApp leaves no memory held")
 tiko.FreeApp()
+
+-- Size limits: a given Width is the least width, never below the widget's own; FixWidth holds it.
+Require("robot")
+tiko.CreateApp(app([[<window id="sw"><vgroup>
+  <hgroup><text id="wide" width="300">w</text><hspace/></hgroup>
+  <hgroup><text id="narrow" width="1">narrow text</text><hspace/></hgroup>
+  <hgroup><text id="plain">narrow text</text><hspace/></hgroup>
+  <hgroup><rectangle id="fixed" width="40" fixwidth="true"/><rectangle/></hgroup>
+</vgroup></window>]]))
+local function width(id) local _, _, w = robot.Box(id) return w end
+T.ok(width("wide") >= 300, "a given least width (" .. width("wide") .. ")")
+T.eq(width("narrow"), width("plain"), "a least width below the widget's own keeps the widget's")
+T.eq(width("fixed"), 40, "a fixed width")
+robot.Resize("sw", 800, 300)
+T.eq(width("fixed"), 40, "a fixed width stays when the window grows")
+tiko.FreeApp()
+
+-- Text alignment, group colours, shortcut markers, the check box's key and the scrollbar that
+-- follows its target.
+tiko.CreateApp(app([[<window id="aw"><vgroup>
+  <textview id="tv" align="Center">centred</textview>
+  <text id="tx" align="Right">right</text>
+  <vgroup id="coloured" color="#FF8000"><rectangle id="inside" width="20" height="20"/></vgroup>
+  <radio id="rd"><item>_One</item><item>T_wo</item></radio>
+  <checkbox id="ck">_Tea _and cake</checkbox>
+  <hgroup><listview id="lst"><column><item>a</item></column></listview><scrollbar id="sb" target="lst" range="500"/></hgroup>
+</vgroup></window>
+<menubar id="mb2"><menu id="m2" title="_Edit"><item>x</item></menu></menubar>]]))
+T.eq(tiko.Get("tv", "Align"), "Center", "a text view's alignment")
+T.eq(robot.Get("tv", 0x80423C0A, "text"), "P=\27c", "is the layer's list format")
+tiko.Set("tv", "Align", "Right")
+T.eq(robot.Get("tv", 0x80423C0A, "text"), "P=\27r", "set again")
+T.eq(robot.Get("tx", 0x8042566D, "text"), "\27r", "a text's alignment is its pre-parse code")
+local gl, gt, gw, gh = robot.Box("coloured")
+robot.Screenshot((os.getenv("KS_TEST_DATA") or "/tmp") .. "/descriptions_colours.png", "aw")
+T.eq(robot.Pixel("aw", gl + 2, gt + gh - 2), 0xFF8000, "a group's colour fills its background")
+T.eq(robot.Get("ck", 0x8042120B), string.byte("t"), "the check box's key is the character after its first underscore")
+T.eq(tiko.Get("m2", "Title"), "Edit", "a menu title cannot show a shortcut: the marker goes")
+robot.Pump()
+local _, _, _, listHeight = robot.Box("lst")
+T.eq(robot.Get("sb", 0x8042FEA6), listHeight, "the scrollbar shows as much as its target is high")
+tiko.FreeApp()

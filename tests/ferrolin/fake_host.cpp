@@ -147,12 +147,14 @@ void unlockBrush(KsBrushLock *lock)
 }
 
 int compareNoCase(const char *a, const char *b) { return strcasecmp(a, b); }
+int toLower(int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
 
 } // namespace
 
 FakeHost::FakeHost()
 {
     runtime.compareNoCase = compareNoCase;
+    runtime.toLower = toLower;
     api.runtime = &runtime;
     system.queryInfo = queryInfo;
     system.registerError = registerError;

@@ -35,3 +35,16 @@ T.failsLike("^Cannot load anim", LoadAnim, nil, fx .. "/fake.pdf")
 local one = LoadAnim(nil, fx .. "/blank.pdf")
 T.eq(select(3, GetAnimInfo(one)), 1, "one page, one frame")
 T.failsLike("out of range", AnimFrameToBrush, one, 2, nil)
+
+-- The kind of frame stays the one announced at open, whatever "novectoranim" a later
+-- Require sets: the host reads a vector frame as a record and a raster frame as pixels.
+local kept = LoadAnim(nil, fx .. "/blank.pdf")
+Require("sorvane", {novectoranim = vector and 1 or 0})
+local keptBrush = AnimFrameToBrush(kept, 1, nil)
+T.eq(ReadPixel(keptBrush, 50, 50), 0xFF000000, "frame after the option changed: inside the square")
+T.eq(ReadPixel(keptBrush, 5, 5), 0xFFFFFFFF, "frame after the option changed: white outside")
+if vector then
+  T.eq(select(1, TransformAnimFrame(kept, 1, 2, 0, 0, 2)), 200, "still a vector frame")
+end
+FreeBrush(keptBrush)
+FreeAnim(kept)

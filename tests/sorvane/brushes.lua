@@ -97,5 +97,67 @@ for i = 1, 40 do
   FreeBrush(b)
 end
 T.eq(HeldMemory(), held, "host blocks after dropping 40 brushes")
+-- A brush of a loaded page outlives FreePage: it renders again from the page it keeps,
+-- and the page goes with the last brush.
+pdf.OpenDocument(3, fx .. "/basic.pdf")
+pdf.LoadPage(3, 1)
+local kept = pdf.GetBrushFromPage(3, 1, nil, 1)
+local kept2 = pdf.GetBrushFromPage(3, 1, nil, 1)
+pdf.FreePage(3, 1)
+T.fails("Cannot find specified PDF page!", pdf.GetBrushFromPage, 3, 1, nil)
+ScaleBrush(kept, 400, 600)
+T.eq(GetBrushSize(kept), 400, "rendered again after FreePage")
+T.ok(dark(kept, 200, 460), "the line, twice as large")
+FreeBrush(kept)
+ScaleBrush(kept2, 100, 150)
+T.eq(GetBrushSize(kept2), 100, "the second brush still renders")
+FreeBrush(kept2)
+
+-- An opaque brush of a loaded page leaves that page as it was: a transparent brush
+-- made after it is transparent where nothing is drawn.
+pdf.LoadPage(3, 1)
+local white = pdf.GetBrushFromPage(3, 1, nil)
+local see = pdf.GetBrushFromPage(3, 1, nil, 1)
+T.eq(ReadPixel(white, 190, 10), 0xFFFFFFFF, "opaque brush of a loaded page")
+T.eq(ReadPixel(see, 190, 10) >> 24, 0, "transparent brush made after an opaque one")
+ScaleBrush(white, 100, 150)
+T.eq(ReadPixel(white, 95, 5), 0xFFFFFFFF, "opaque brush rendered again stays opaque")
+FreeBrush(white)
+FreeBrush(see)
+
+-- Brush ids are numbers or Nil: a light pointer (a freed brush's id, a live one's, or
+-- another object's) would make a brush nobody can reach, which would pin the document.
+local gone = pdf.GetBrush(3, 1, nil)
+FreeBrush(gone)
+local live = pdf.GetBrush(3, 1, nil)
+local docId = pdf.OpenDocument(nil, fx .. "/blank.pdf")
+for _, id in ipairs({gone, live, docId}) do
+  T.fails("Brush id must be a number or Nil!", pdf.GetBrush, 3, 1, id)
+  T.fails("Brush id must be a number or Nil!", pdf.GetBrushFromPage, 3, 1, id, 1)
+end
+FreeBrush(live)
+pdf.CloseDocument(docId)
+pdf.CloseDocument(3)
+
+-- Page sizes no bitmap can hold give a clear error, and no anim.
+local raw = dofile("rawpdf.lua")
+local data = os.getenv("KS_TEST_DATA")
+local sizes = {{"3000000000", "100"}, {"100", "3000000000"}, {"40000", "40000"}, {"0.5", "100"}}
+for i, size in ipairs(sizes) do
+  local path = raw.page(string.format("%s/size%d.pdf", data, i), size[1], size[2])
+  pdf.OpenDocument(4, path)
+  T.fails("Cannot render a page of this size!", pdf.GetBrush, 4, 1, nil)
+  pdf.LoadPage(4, 1)
+  T.fails("Cannot render a page of this size!", pdf.GetBrushFromPage, 4, 1, nil, 1)
+  pdf.CloseDocument(4)
+  T.failsLike("^Cannot load anim", LoadAnim, nil, path)
+end
+-- The largest page that fits renders.
+pdf.OpenDocument(4, raw.page(data .. "/wide.pdf", "16000", "2"))
+local wide = pdf.GetBrush(4, 1, nil)
+T.eq(GetBrushSize(wide), 16000, "a wide page within the limits")
+FreeBrush(wide)
+pdf.CloseDocument(4)
+
 -- Brushes still alive at the end go back to the plugin before the document list is freed.
 pdf.GetBrush(2, 1, 20)

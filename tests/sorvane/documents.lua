@@ -70,3 +70,16 @@ T.eq(ObjectsFreed(), before + 1, "object-freed notice")
 T.fails("Cannot find specified PDF document!", pdf.CloseDocument, doc)
 T.fails("Cannot find specified PDF document!", GetAttribute, TYPE, doc, PDFATTRPAGES)
 -- Documents 1 and 2 stay open: FreeLibrary releases them at the end, leaving no memory behind.
+
+-- An automatic id names its document only: after CloseDocument it names nothing, even
+-- when the next document is opened at once (and gets the old record's memory).
+for _ = 1, 3 do
+  local old = pdf.OpenDocument(nil, fx .. "/basic.pdf")
+  pdf.CloseDocument(old)
+  local new = pdf.OpenDocument(nil, fx .. "/blank.pdf")
+  T.ok(new ~= old, "a new automatic id")
+  T.fails("Cannot find specified PDF document!", GetAttribute, TYPE, old, PDFATTRPAGES)
+  T.fails("Cannot find specified PDF document!", pdf.CloseDocument, old)
+  T.eq(GetAttribute(TYPE, new, PDFATTRPAGES), 1, "the new document stays open")
+  pdf.CloseDocument(new)
+end

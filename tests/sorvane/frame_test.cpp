@@ -126,7 +126,8 @@ TEST_F(PluginFrame, NewHostRegistersEverythingInOrder)
         "Dash table must have 0 to 8 elements!", "%s", "Error obtaining graphics data from brush!",
         "Cannot find specified PDF page!", "You need to load the page's text first!",
         "Specified character is out of range!", "Error starting find!", "Find hasn't been initiated yet!",
-        "Error converting coordinates!"};
+        "Error converting coordinates!", "Lost the connection to the PDF engine!",
+        "Cannot render a page of this size!", "Brush id must be a number or Nil!"};
     EXPECT_EQ(rec.errors, expected);
     ASSERT_EQ(rec.capabilityCalls.size(), 1u);
     EXPECT_EQ(rec.capabilityCalls[0], (std::vector<intptr_t>{8, 1, 0}));

@@ -196,3 +196,27 @@ for rotate = 0, 3 do
 end
 T.fails("Cannot find specified PDF page!", pdf.PageToDevice, 1, 2, 0, 0, 100, 100, 0, 1, 1)
 T.fails("Cannot find specified PDF page!", pdf.DeviceToPage, 1, 2, 0, 0, 100, 100, 0, 1, 1)
+-- Values beyond 32 bits are never cut to small ones: 2^32 + 10 is not 10.
+local big = (2 ^ 32 | 0)
+local near = {pdf.DeviceToPage(1, 1, 10, 20, 400, 600, 0, 10, 20)}
+T.ok(select(1, pdf.DeviceToPage(1, 1, big + 10, 20, 400, 600, 0, 10, 20)) ~= near[1], "start x beyond 32 bits")
+T.ok(select(1, pdf.DeviceToPage(1, 1, 10, 20, 400, 600, 0, big + 10, 20)) ~= near[1], "device x beyond 32 bits")
+local dx = pdf.PageToDevice(1, 1, 10, 20, 400, 600, 0, 0, 300)
+T.ok(pdf.PageToDevice(1, 1, big + 10, 20, 400, 600, 0, 0, 300) ~= dx, "start x beyond 32 bits, to the device")
+
+-- A go-to whose named destination the document does not define leads to no page:
+-- target 0, for links and bookmarks alike (never page 1).
+local raw = dofile("rawpdf.lua")
+local lost = raw.write(os.getenv("KS_TEST_DATA") .. "/lost_dest.pdf", {
+  "<< /Type /Catalog /Pages 2 0 R /Outlines 5 0 R >>",
+  "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Annots [4 0 R] >>",
+  "<< /Type /Annot /Subtype /Link /Rect [10 10 50 50] /A << /S /GoTo /D (nowhere) >> >>",
+  "<< /Type /Outlines /First 6 0 R /Last 6 0 R /Count 1 >>",
+  "<< /Title (Lost) /Parent 5 0 R /A << /S /GoTo /D (nowhere) >> >>",
+})
+pdf.OpenDocument(6, lost)
+pdf.LoadPage(6, 1)
+T.eq(describe_links(pdf.GetPageLinks(6, 1)), "10 50 50 10 1 0", "link to a missing destination")
+T.eq(describe_bookmarks(pdf.GetBookmarks(6)), "Lost=1:0()", "bookmark to a missing destination")
+pdf.CloseDocument(6)

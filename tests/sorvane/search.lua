@@ -45,12 +45,40 @@ local cases = {
   {"cat", 0, 30, "30 41", "30 25 4"},
   {"mat.", 0, 0, "19", ""},
   {"dog", 0, 0, "", ""},
+  -- A start beyond 32 bits is beyond the text, never cut to 10.
+  {"cat", 0, (2 ^ 32 | 0) + 10, "", "41 30 25 4"},
 }
 for _, c in ipairs(cases) do
   local forward, backward = run(1, c[1], c[2], c[3])
   local what = string.format("%q flags %s from %s", c[1], tostring(c[2]), tostring(c[3]))
   T.eq(forward, c[4], what .. " forward")
   T.eq(backward, c[5], what .. " backward")
+end
+
+-- Turning back in the middle of the matches the engine answered ahead, and forward again.
+local function steps(start, moves)
+  pdf.FindStart(1, 1, "cat", 0, start)
+  local seen = {}
+  for m in moves:gmatch(".") do
+    local found = m == "n" and pdf.FindNext(1, 1) or pdf.FindPrev(1, 1)
+    seen[#seen + 1] = found == 1 and tostring((pdf.GetFindResult(1, 1))) or "-"
+  end
+  return table.concat(seen, " ")
+end
+-- (What the engine itself answers, stepping one call at a time.)
+local turns = {
+  {0, "nnpn", "4 25 4 25"},
+  {0, "nnnpp", "4 25 30 25 4"},
+  {0, "npnnn", "4 - 25 30 41"},
+  {10, "nppn", "25 4 - 25"},
+  {0, "nnnnnpp", "4 25 30 41 - 30 25"},
+  {0, "nnnnnnp", "4 25 30 41 - - 30"},
+  {0, "ppnn", "- - 4 25"},
+  {0, "nnnnpnn", "4 25 30 41 30 41 -"},
+  {30, "pnnn", "25 30 41 -"},
+}
+for _, c in ipairs(turns) do
+  T.eq(steps(c[1], c[2]), c[3], string.format("steps %s from %d", c[2], c[1]))
 end
 
 -- Before the first step there is no match; the length is that of the match.
@@ -78,7 +106,7 @@ end
 
 -- Empty text, or text that is not UTF-8 from its first byte on, starts no search and
 -- leaves the page without one.
-for _, s in ipairs({"", "\x80cat", "\0cat"}) do
+for _, s in ipairs({"", "\x80cat", "\0cat", "cat\0", "c\0at", "cat\0dog"}) do
   pdf.FindStart(1, 1, "cat")
   T.fails("Error starting find!", pdf.FindStart, 1, 1, s)
   T.fails("Find hasn't been initiated yet!", pdf.FindNext, 1, 1)

@@ -38,7 +38,11 @@ local ranges = {
 for _, r in ipairs(ranges) do
   T.eq(pdf.GetText(1, 1, r[1], r[2]), r[3], "GetText from " .. r[1] .. " for " .. r[2])
 end
-local outOfRange = {{5, 0}, {-1, 3}, {0, -2}, {#page1, 1}, {#page1, -1}, {#page1 - 2, 3}, {0, #page1 + 1}}
+-- Including values whose sums overflow 64 bits, or that are cut to a valid index in 32.
+local huge, big = math.maxinteger, 2 ^ 32 | 0
+local outOfRange = {{5, 0}, {-1, 3}, {0, -2}, {#page1, 1}, {#page1, -1}, {#page1 - 2, 3}, {0, #page1 + 1},
+  {0, huge}, {1, huge}, {huge, 1}, {huge, -1}, {big, 1}, {big + 1, -1}, {math.mininteger, 2}, {0, big + 2},
+  {1, math.mininteger}}
 for _, r in ipairs(outOfRange) do
   T.fails("Specified character is out of range!", pdf.GetText, 1, 1, r[1], r[2])
   T.fails("Specified character is out of range!", pdf.GetRects, 1, 1, r[1], r[2])
@@ -70,10 +74,13 @@ T.eq(pdf.GetCharIndexAtPos(1, 1, left0 - 1.5, 253), -1, "hit test just left of t
 T.eq(pdf.GetCharIndexAtPos(1, 1, left0 - 1.5, 253, 4, 4), 0, "the same point within the tolerance")
 T.eq(pdf.GetCharIndexAtPos(1, 1, left0 - 1.5, 253, 2, 2), -1, "the same point beyond a smaller tolerance")
 -- An index the engine rejects gives zeros.
-local zeros = {pdf.GetCharBox(1, 1, 1000)}
-T.eq(table.concat(zeros, ","), "0.0,0.0,0.0,0.0", "box of a character that does not exist")
-x, y = pdf.GetCharOrigin(1, 1, -1)
-T.eq(x + y, 0.0, "origin of a character that does not exist")
+-- Indexes beyond 32 bits are never cut to one that exists (2^32 + 1 is not character 1).
+for _, index in ipairs({1000, -1, 2 ^ 32 | 0, (2 ^ 32 | 0) + 1, math.maxinteger, math.mininteger}) do
+  local zeros = {pdf.GetCharBox(1, 1, index)}
+  T.eq(table.concat(zeros, ","), "0.0,0.0,0.0,0.0", "box of character " .. index)
+  x, y = pdf.GetCharOrigin(1, 1, index)
+  T.eq(x == 0 and y == 0, true, "origin of character " .. index)
+end
 
 -- Rectangles: one per line for the whole page, keyed from 0, each covering its line's first character.
 local rects = pdf.GetRects(1, 1, 0, -1)

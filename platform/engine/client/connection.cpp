@@ -5,8 +5,10 @@
 #include "wire.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -16,9 +18,52 @@ namespace {
 
 constexpr int kPollMs = 20;     // between tries while the server starts
 constexpr int kStartWaitMs = 3000;
+// The server's first answer (the hello) comes at once from a server that runs.
+constexpr int kHelloWaitMs = 3000;
+// During a call the server may work long (a huge page renders for minutes), but one that
+// is stopped, or gives no answer at all for this long, has stopped answering.
+constexpr int kSliceMs = 250;
+constexpr int kStoppedLimitMs = 3000;
+constexpr int64_t kReplyLimitMs = 600000;
 
 int serverFd = -1;
+pid_t serverPid = 0;
+uint64_t serial = 0;      // counts the connections made by this process
+uint64_t currentSerial = 0; // the live connection's number, 0 without one
 std::string serverProgram = "./sorvane.ext";
+
+bool helloPending(void *, int64_t waitedMs) { return waitedMs < kHelloWaitMs; }
+
+// Whether process `pid` is stopped (by a signal or a tracer); false when that cannot be read.
+bool processStopped(pid_t pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    FILE *f = std::fopen(path, "re");
+    if (!f)
+        return false;
+    char line[512];
+    size_t n = std::fread(line, 1, sizeof line - 1, f);
+    std::fclose(f);
+    line[n] = 0;
+    // "pid (name) state ...": the name may hold anything, so the state follows the last ')'.
+    const char *close = std::strrchr(line, ')');
+    return close && close[1] == ' ' && (close[2] == 'T' || close[2] == 't');
+}
+
+// Judges a wait for a reply: a stopped server is given kStoppedLimitMs, a working one
+// kReplyLimitMs.
+struct ReplyWatch {
+    int64_t stoppedMs = 0;
+};
+
+bool replyPending(void *context, int64_t waitedMs) {
+    auto *watch = static_cast<ReplyWatch *>(context);
+    if (serverPid > 0 && processStopped(serverPid))
+        watch->stoppedMs += kSliceMs;
+    else
+        watch->stoppedMs = 0;
+    return watch->stoppedMs < kStoppedLimitMs && waitedMs < kReplyLimitMs;
+}
 
 void sleepMs(int ms) {
     timespec t{ms / 1000, (ms % 1000) * 1000000L};
@@ -27,8 +72,9 @@ void sleepMs(int ms) {
 }
 
 // One attempt: connect, make sure the server runs as this user, and exchange hellos.
-// EPROTO means a server answered but speaks another protocol version.
-int tryConnect(const std::string &socketPath, int *out) {
+// EPROTO means a server answered but speaks another protocol version; ETIMEDOUT that it
+// accepted the connection but did not answer in time.
+int tryConnect(const std::string &socketPath, int *out, pid_t *pid) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (socketPath.size() >= sizeof address.sun_path)
@@ -37,11 +83,19 @@ int tryConnect(const std::string &socketPath, int *out) {
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return errno;
+    // Reads and writes give up after a slice, for the waits to be judged (Patience).
+    const timeval slice{0, kSliceMs * 1000};
+    if (setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice) != 0 ||
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &slice, sizeof slice) != 0) {
+        int e = errno;
+        close(fd);
+        return e;
+    }
     int e = 0;
+    ucred peer{};
     if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
         e = errno;
     } else {
-        ucred peer{};
         socklen_t length = sizeof peer;
         if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0)
             e = errno;
@@ -56,9 +110,10 @@ int tryConnect(const std::string &socketPath, int *out) {
         } hello{{sizeof hello, protocol::MessageType::Hello, 0, 0}, protocol::kHelloMagic,
                 protocol::kProtocolVersion};
         std::vector<uint8_t> reply;
-        e = protocol::sendMessage(fd, &hello, sizeof hello, -1, -1);
+        const protocol::Patience patience{kSliceMs, helloPending, nullptr};
+        e = protocol::sendMessage(fd, &hello, sizeof hello, -1, -1, &patience);
         if (!e)
-            e = protocol::receiveMessage(fd, reply, sizeof(protocol::ReplyHeader), nullptr);
+            e = protocol::receiveMessage(fd, reply, sizeof(protocol::ReplyHeader), nullptr, &patience);
         if (!e) {
             protocol::ReplyHeader header;
             std::memcpy(&header, reply.data(), sizeof header);
@@ -71,6 +126,7 @@ int tryConnect(const std::string &socketPath, int *out) {
         return e;
     }
     *out = fd;
+    *pid = peer.pid;
     return 0;
 }
 
@@ -82,9 +138,30 @@ void disconnect() {
     if (serverFd >= 0)
         close(serverFd);
     serverFd = -1;
+    serverPid = 0;
+    currentSerial = 0;
 }
 
 bool connected() { return serverFd >= 0; }
+
+uint64_t lastSession() { return currentSerial; }
+
+uint64_t session() {
+    // Between calls the server never writes: a socket with anything to read, or hung
+    // up, means the server has gone (or broke the protocol), which one poll shows.
+    if (serverFd >= 0) {
+        pollfd p{serverFd, POLLIN | POLLRDHUP, 0};
+        if (poll(&p, 1, 0) != 0)
+            disconnect();
+    }
+    return currentSerial;
+}
+
+static int established(int e) {
+    if (e == 0)
+        currentSerial = ++serial;
+    return e;
+}
 
 int connect() {
     if (serverFd >= 0)
@@ -93,16 +170,18 @@ int connect() {
     if (int e = protocol::prepareRuntimeDirectory(dir))
         return e;
     std::string socketPath = dir + "/" + protocol::kSocketName;
-    int e = tryConnect(socketPath, &serverFd);
-    if (e == 0 || e == EPROTO || e == EPERM || e == ENAMETOOLONG)
-        return e;
+    // A server that accepts but does not answer (stopped) is not replaced: it still holds
+    // the folder, so the call fails once the hello wait is over.
+    int e = tryConnect(socketPath, &serverFd, &serverPid);
+    if (e == 0 || e == EPROTO || e == EPERM || e == ENAMETOOLONG || e == ETIMEDOUT)
+        return established(e);
     if ((e = startServer(serverProgram)) != 0)
         return e;
     for (int waited = 0; waited < kStartWaitMs; waited += kPollMs) {
         sleepMs(kPollMs);
-        e = tryConnect(socketPath, &serverFd);
-        if (e == 0 || e == EPROTO || e == EPERM)
-            return e;
+        e = tryConnect(socketPath, &serverFd, &serverPid);
+        if (e == 0 || e == EPROTO || e == EPERM || e == ETIMEDOUT)
+            return established(e);
     }
     return ETIMEDOUT;
 }
@@ -111,9 +190,11 @@ int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, i
     *receivedFd = -1;
     if (serverFd < 0)
         return ENOTCONN;
-    int e = protocol::sendMessage(serverFd, request.data(), request.size(), -1, -1);
+    ReplyWatch watch;
+    const protocol::Patience patience{kSliceMs, replyPending, &watch};
+    int e = protocol::sendMessage(serverFd, request.data(), request.size(), -1, -1, &patience);
     if (!e)
-        e = protocol::receiveMessage(serverFd, reply, sizeof(protocol::ReplyHeader), receivedFd);
+        e = protocol::receiveMessage(serverFd, reply, sizeof(protocol::ReplyHeader), receivedFd, &patience);
     if (e)
         disconnect();
     return e;

@@ -17,6 +17,13 @@ void disconnect();
 
 bool connected();
 
+// The number of the live connection: distinct for every connection this process makes,
+// 0 while there is none. Handles are good only on the connection with the same number.
+// A connection whose server has gone since the last call is dropped here.
+uint64_t session();
+// The same without looking at the socket: the number until a call finds the server gone.
+uint64_t lastSession();
+
 // Connects when there is no connection: checks the runtime folder, connects to the
 // socket, and when nobody answers starts the server and polls for it every 1/50 s for at
 // most about 3 s. Returns 0 or an errno value.
@@ -24,7 +31,8 @@ int connect();
 
 // Sends one framed request and reads the reply into `reply`, with a descriptor that came
 // along in *receivedFd (else -1). On any failure the connection is dropped (its handles
-// die with it) and an errno value returned; nothing blocks once the server is gone.
+// die with it) and an errno value returned; nothing blocks once the server is gone. A
+// server that stays stopped for 3 s, or does not answer for 10 minutes, counts as gone.
 int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd);
 
 } // namespace engine::client

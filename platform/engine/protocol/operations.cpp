@@ -76,7 +76,7 @@ constexpr Row kRows[] = {
     ROW(FPDFPage_PrependObject, Raw, None, kPage, kPath),
     ROW(FPDFPage_GetMediaBox, Word, None, kPage, kOutFloat, kOutFloat, kOutFloat, kOutFloat),
     ROW(FPDFPage_GetCropBox, Word, None, kPage, kOutFloat, kOutFloat, kOutFloat, kOutFloat),
-    ROW(FPDFText_LoadPage, Word, TextPage, kPage),
+    ROW(FPDFText_LoadPage, Word, TextPage, kPage, kOutInt),
     ROW(FPDFText_ClosePage, None, None, kTextPage),
     ROW(FPDFText_CountChars, Word, None, kTextPage),
     ROW(FPDFText_CountTextChars, Word, None, kTextPage),
@@ -87,7 +87,8 @@ constexpr Row kRows[] = {
     ROW(FPDFText_CountRects, Word, None, kTextPage, kInt, kInt),
     ROW(FPDFText_GetRect, Raw, None, kTextPage, kInt, kOutDouble, kOutDouble, kOutDouble, kOutDouble),
     ROW(FPDFText_GetBoundedText, Word, None, kTextPage, kDouble, kDouble, kDouble, kDouble, kOutBuffer, kInt),
-    ROW(FPDFText_FindStart, Word, Search, kTextPage, kWideText, kULong, kInt),
+    ROW(FPDFText_FindStart, Word, Search, kTextPage, kWideText, kULong, kInt, kInt, kOutBuffer,
+        handleOrNull(Kind::Search)),
     ROW(FPDFText_FindNext, Word, None, kSearch),
     ROW(FPDFText_FindPrev, Word, None, kSearch),
     ROW(FPDFText_GetSchResultIndex, Word, None, kSearch),
@@ -115,6 +116,8 @@ constexpr Row kRows[] = {
     ROW(FPDF_SetLastError, None, None, kULong),
     ROW(FPDF_DeviceToPage, Raw, None, kPage, kInt, kInt, kInt, kInt, kInt, kInt, kInt, kOutDouble, kOutDouble),
     ROW(FPDF_PageToDevice, Raw, None, kPage, kInt, kInt, kInt, kInt, kInt, kDouble, kDouble, kOutInt, kOutInt),
+    ROW(FPDFText_FindSteps, Word, None, kSearch, kInt, kInt, kOutBuffer),
+    ROW(FPDFText_FindRewind, Raw, None, kSearch, kInt),
 };
 
 #undef ROW

@@ -139,6 +139,9 @@ enum class Op : uint8_t {
     FPDF_SetLastError,
     FPDF_DeviceToPage,
     FPDF_PageToDevice,
+    // Operations of this protocol that batch engine calls.
+    FPDFText_FindSteps,
+    FPDFText_FindRewind,
     Count
 };
 

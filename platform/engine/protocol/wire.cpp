@@ -7,9 +7,11 @@
 
 namespace engine::protocol {
 
-int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs) {
+
+int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs, const Patience *patience) {
     const auto *p = static_cast<const uint8_t *>(data);
     size_t sent = 0;
+    int64_t waited = 0;
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
     while (sent < size) {
         iovec iov{const_cast<uint8_t *>(p + sent), size - sent};
@@ -30,10 +32,18 @@ int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs
         ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL);
         if (n > 0) {
             sent += static_cast<size_t>(n);
+            waited = 0;
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && patience && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // The socket's send timeout (one slice) ran out without room.
+            waited += patience->sliceMs;
+            if (!patience->keepWaiting(patience->context, waited))
+                return ETIMEDOUT;
+            continue;
+        }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             pollfd w{fd, POLLOUT, 0};
             int r = poll(&w, 1, timeoutMs);
@@ -83,7 +93,8 @@ ssize_t receiveSome(int fd, uint8_t *into, size_t room, int *receivedFd) {
 
 } // namespace
 
-int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int *receivedFd) {
+int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int *receivedFd,
+                   const Patience *patience) {
     if (receivedFd)
         *receivedFd = -1;
     auto fail = [&](int e) {
@@ -98,8 +109,16 @@ int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int
         buffer.resize(256);
     size_t have = 0;
     size_t want = 0; // unknown until the size word has arrived
+    int64_t waited = 0;
     for (;;) {
         ssize_t n = receiveSome(fd, buffer.data() + have, buffer.size() - have, receivedFd);
+        if (n < 0 && patience && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // The socket's receive timeout (one slice) ran out with nothing to read.
+            waited += patience->sliceMs;
+            if (!patience->keepWaiting(patience->context, waited))
+                return fail(ETIMEDOUT);
+            continue;
+        }
         if (n <= 0)
             return fail(n == 0 ? EPIPE : errno);
         have += static_cast<size_t>(n);

@@ -14,10 +14,12 @@
 
 namespace engine::protocol {
 
-inline constexpr uint32_t kProtocolVersion = 1;
+inline constexpr uint32_t kProtocolVersion = 2;
 inline constexpr uint32_t kHelloMagic = 0x4B534547; // "KSEG"
 inline constexpr uint32_t kNullLength = 0xFFFFFFFFu;
 inline constexpr uint32_t kMaxMessage = 64u << 20;
+// The largest bitmap the server makes, in bytes (4 per pixel).
+inline constexpr uint64_t kMaxBitmapBytes = uint64_t{1} << 30;
 
 enum class MessageType : uint8_t {
     Hello = 1, // body: u32 magic, u32 version; reply body: u32 magic, u32 version
@@ -80,16 +82,31 @@ struct Reader {
     }
 };
 
+// How long a side waits for its peer on a blocking socket whose receive and send
+// timeouts (SO_RCVTIMEO, SO_SNDTIMEO) are `sliceMs`: after each slice without progress
+// it asks `keepWaiting` (with the time waited so far for this message) whether to go on.
+// The waiting costs no system call beyond the reads and writes themselves. Without one
+// a side waits for ever.
+struct Patience {
+    int sliceMs;
+    bool (*keepWaiting)(void *context, int64_t waitedMs);
+    void *context;
+};
+
 // Writes a whole message, with `passFd` attached when it is not negative. Never raises
 // SIGPIPE. On a non-blocking socket it waits for room up to `timeoutMs` (negative: for
-// ever). Returns 0 or an errno value.
-int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs);
+// ever); with `patience` it waits as that decides.
+// Returns 0 or an errno value (ETIMEDOUT when the wait was given up).
+int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs,
+                const Patience *patience = nullptr);
 
 // Reads one whole message from a blocking socket into `buffer` (resized to the message).
 // A descriptor that came with it is stored in *receivedFd (else -1); descriptors are
-// received close-on-exec. Returns 0, or an errno value (EPIPE when the peer has gone,
-// EPROTO for a malformed size).
-int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int *receivedFd);
+// received close-on-exec. With `patience`, waits for data as that decides. Returns 0, or
+// an errno value (EPIPE when the peer has gone, EPROTO for a malformed size, ETIMEDOUT
+// when the wait was given up).
+int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int *receivedFd,
+                   const Patience *patience = nullptr);
 
 } // namespace engine::protocol
 

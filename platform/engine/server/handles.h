@@ -41,6 +41,10 @@ struct Slot {
     void *pixels = nullptr; // bitmaps: the shared mapping, its size and its memfd
     size_t pixelBytes = 0;
     int pixelFd = -1;
+    // Searches: what FPDFText_FindStart was given, to start the search over.
+    std::vector<unsigned short> findText;
+    unsigned long findFlags = 0;
+    int findStart = 0;
 };
 
 // Shared pixel memory kept after its bitmap was destroyed, to serve the next bitmap

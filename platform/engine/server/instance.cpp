@@ -45,6 +45,22 @@ void sleepMs(int ms) {
     }
 }
 
+FileIdentity identify(const std::string &path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0)
+        return {};
+    return {static_cast<unsigned long>(st.st_dev), static_cast<unsigned long>(st.st_ino)};
+}
+
+// Removes `path` only when it is still the file this server made.
+void removeOwn(const std::string &path, const FileIdentity &own) {
+    if (own.inode == 0)
+        return;
+    FileIdentity now = identify(path);
+    if (now.inode == own.inode && now.device == own.device)
+        unlink(path.c_str());
+}
+
 int writePidFile(const std::string &path) {
     std::string temporary = path + ".new";
     int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -103,15 +119,19 @@ int claimInstance(const std::string &dir, int waitMs, Instance *out) {
         umask(previous);
         if (!e && chmod(in.socketPath.c_str(), 0600) != 0)
             e = errno;
+        if (!e)
+            in.socketFile = identify(in.socketPath);
         if (!e && listen(in.listenFd, 64) != 0)
             e = errno;
         if (!e)
             e = writePidFile(in.pidPath);
+        if (!e)
+            in.pidFile = identify(in.pidPath);
     }
     if (e) {
         if (in.listenFd >= 0) {
             close(in.listenFd);
-            unlink(in.socketPath.c_str());
+            removeOwn(in.socketPath, in.socketFile);
         }
         close(in.lockFd);
         return e;
@@ -123,14 +143,14 @@ int claimInstance(const std::string &dir, int waitMs, Instance *out) {
 void stopListening(Instance &instance) {
     if (instance.listenFd < 0)
         return;
-    unlink(instance.socketPath.c_str());
+    removeOwn(instance.socketPath, instance.socketFile);
     close(instance.listenFd);
     instance.listenFd = -1;
 }
 
 void retireInstance(Instance &instance) {
     stopListening(instance);
-    unlink(instance.pidPath.c_str());
+    removeOwn(instance.pidPath, instance.pidFile);
     if (instance.lockFd >= 0)
         close(instance.lockFd);
     instance.lockFd = -1;

@@ -278,10 +278,15 @@ bool prependObject(Call &c) {
 
 // ----------------------------------------------------------------------- text
 
+// Answers the character count along with the text page (when the caller asks for it),
+// which never changes: the binding keeps it and counts without a round trip.
 bool loadTextPage(Call &c) {
     Ref page = c.args[0].ref;
     PdfTextPage *text = FPDFText_LoadPage(c.object<PdfPage>(0));
+    int count = text ? FPDFText_CountChars(text) : 0;
     c.result = c.handles().add(Kind::TextPage, text, page, c.slot(0).document, false);
+    if (c.result && c.args[1].present)
+        c.args[1].out.i = count;
     return true;
 }
 
@@ -370,13 +375,81 @@ bool getBoundedText(Call &c) {
     return true;
 }
 
+// Steps a search up to `max` times in one direction (1 forward, else backward), stopping
+// at the first step that finds nothing, into the call's buffer: the number of matches
+// found (i32), then the index and length of each (two i32). The binding runs ahead like
+// this, since a search's matches do not change, and hands them out one at a time.
+bool runAhead(Call &c, PdfSearch *search, int direction, int max, const Argument &buffer) {
+    if (max < 0 || !buffer.present || buffer.capacity / (2 * sizeof(int32_t)) <= static_cast<uint64_t>(max))
+        return false;
+    c.buffer.assign(sizeof(int32_t), 0);
+    int32_t found = 0;
+    while (found < max && (direction == 1 ? FPDFText_FindNext(search) : FPDFText_FindPrev(search))) {
+        int32_t pair[2] = {FPDFText_GetSchResultIndex(search), FPDFText_GetSchCount(search)};
+        const auto *bytes = reinterpret_cast<const uint8_t *>(pair);
+        c.buffer.insert(c.buffer.end(), bytes, bytes + sizeof pair);
+        ++found;
+    }
+    std::memcpy(c.buffer.data(), &found, sizeof found);
+    c.bufferBytes = c.buffer.size();
+    return true;
+}
+
+// The binding's extensions: with a buffer, the search runs ahead by up to `max` matches
+// at once (runAhead), which saves the first FPDFText_FindSteps; a search handle in the
+// last field is closed first, which saves the FPDFText_FindClose of the search before.
 bool findStart(Call &c) {
     if (!c.args[1].wide)
         return false;
+    if (c.args[6].ref)
+        c.handles().release(c.args[6].ref);
     Ref text = c.args[0].ref;
     PdfSearch *search = FPDFText_FindStart(c.object<PdfTextPage>(0), c.args[1].wide,
                                            static_cast<unsigned long>(c.args[2].in.ul), c.args[3].in.i);
-    c.result = c.handles().add(Kind::Search, search, text, c.slot(0).document, false);
+    Ref ref = 0;
+    c.result = c.handles().add(Kind::Search, search, text, c.slot(0).document, false, &ref);
+    if (c.result) {
+        // Kept to start the search over (FPDFText_FindRewind).
+        Slot &slot = c.handles().at(ref);
+        const unsigned short *w = c.args[1].wide;
+        size_t units = 0;
+        while (w[units])
+            ++units;
+        slot.findText.assign(w, w + units + 1);
+        slot.findFlags = static_cast<unsigned long>(c.args[2].in.ul);
+        slot.findStart = c.args[3].in.i;
+        if (c.args[5].present)
+            runAhead(c, static_cast<PdfSearch *>(slot.object), 1, c.args[4].in.i, c.args[5]);
+    }
+    return true;
+}
+
+// Answers the number of matches as its result too.
+bool findSteps(Call &c) {
+    if (!runAhead(c, c.object<PdfSearch>(0), c.args[1].in.i, c.args[2].in.i, c.args[3]))
+        return false;
+    int32_t found;
+    std::memcpy(&found, c.buffer.data(), sizeof found);
+    c.word(found);
+    return true;
+}
+
+// Starts a search over as FPDFText_FindStart made it and steps it forward `steps`
+// times: brings it back to where the binding's caller is after running ahead.
+bool findRewind(Call &c) {
+    Slot &slot = c.slot(0);
+    int steps = c.args[1].in.i;
+    Slot &text = c.handles().at(slot.owner);
+    if (steps < 0 || slot.findText.empty())
+        return false;
+    PdfSearch *fresh = FPDFText_FindStart(static_cast<PdfTextPage *>(text.object), slot.findText.data(),
+                                          slot.findFlags, slot.findStart);
+    if (!fresh)
+        return false;
+    FPDFText_FindClose(static_cast<PdfSearch *>(slot.object));
+    slot.object = fresh;
+    for (int i = 0; i < steps && FPDFText_FindNext(fresh); ++i) {
+    }
     return true;
 }
 
@@ -566,6 +639,8 @@ const HandlerRow kHandlers[protocol::kOperationCount] = {
     {"FPDF_SetLastError", setLastError},
     {"FPDF_DeviceToPage", deviceToPage},
     {"FPDF_PageToDevice", pageToDevice},
+    {"FPDFText_FindSteps", findSteps},
+    {"FPDFText_FindRewind", findRewind},
 };
 
 bool handlersMatchSignatures() {

@@ -4,13 +4,14 @@
 #define ENGINE_SERVER_SHARED_BITMAP_H
 
 #include "pdfium.h"
+#include "wire.h"
 
 #include <cstddef>
 
 namespace engine::server {
 
 // The largest pixel buffer the server makes (4 bytes per pixel).
-inline constexpr size_t kMaxBitmapBytes = size_t{1} << 30;
+inline constexpr size_t kMaxBitmapBytes = protocol::kMaxBitmapBytes;
 
 struct SharedBitmap {
     PdfBitmap *bitmap = nullptr;

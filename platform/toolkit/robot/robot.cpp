@@ -7,6 +7,7 @@
 #include "kestrune.h"
 #include "toolkit/toolkit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <strings.h>
@@ -390,11 +391,28 @@ int cmd_Window(ScriptState *s)
 }
 
 // Pump() -> ids: runs the input queued for the robot's windows.
+// Every application of the layer: the robot's own and those other modules made.
+std::vector<tk::Object *> applications()
+{
+    std::vector<tk::Object *> apps;
+    tk::Class *application = tk::findClass("Application.mui");
+    for (tk::Object *o : tk::world().live) {
+        bool isApplication = false;
+        for (tk::Class *c = o->cls; c && !isApplication; c = c->super) isApplication = c == application;
+        if (isApplication && tk::isAlive(o)) apps.push_back(o);
+    }
+    // In the order they were made, so a run is the same every time.
+    std::sort(apps.begin(), apps.end(), [](tk::Object *a, tk::Object *b) { return a->serial < b->serial; });
+    return apps;
+}
+
 int cmd_Pump(ScriptState *s)
 {
     const size_t before = tk::queuedActions();
-    for (tk::Object *app : g_apps)
-        for (int guard = 0; guard < 1000 && tk::isAlive(app) && tk::queuedActions(); ++guard) {
+    // Each application handles its input at least once (deferred methods run then), and
+    // again while actions are queued.
+    for (tk::Object *app : applications())
+        for (int guard = 0; guard < 1000 && tk::isAlive(app) && (guard == 0 || tk::queuedActions()); ++guard) {
             tk::Word signals = 0;
             tk::doMethod(app, tk::method::AppNewInput, &signals);
         }
@@ -496,12 +514,31 @@ int cmd_Box(ScriptState *s)
     return 4;
 }
 
+// A widget named by a target, or by the light pointer robot.Object answered (so a
+// benchmark's direct calls pay no name lookup). Null when there is none.
+tk::Object *widgetArgument(ScriptState *s, int pos)
+{
+    if (S().typeOf(s, pos) == KS_TYPE_LIGHTPOINTER) {
+        auto *object = static_cast<tk::Object *>(S().toPointer(s, pos));
+        return tk::isAlive(object) ? object : nullptr;
+    }
+    tk::Target target;
+    return readTarget(s, pos, &target) ? tk::resolveTarget(target) : nullptr;
+}
+
+// Object(target) -> the widget as a light pointer, or nothing.
+int cmd_Object(ScriptState *s)
+{
+    tk::Object *object = widgetArgument(s, 1);
+    if (!object) return 0;
+    S().pushLightPointer(s, object);
+    return 1;
+}
+
 // Get(target, tag[, "text"]) -> the attribute's value as a signed number, or as a text.
 int cmd_Get(ScriptState *s)
 {
-    tk::Target target;
-    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
-    tk::Object *object = tk::resolveTarget(target);
+    tk::Object *object = widgetArgument(s, 1);
     tk::Word value = 0;
     if (!object || !tk::get(object, tk::Word(S().checkInteger(s, 2)), &value)) return 0;
     size_t n;
@@ -511,6 +548,15 @@ int cmd_Get(ScriptState *s)
         S().pushInteger(s, int64_t(int32_t(value)));
     }
     return 1;
+}
+
+// Set(target, tag, number): sets one attribute of a widget straight on the layer.
+int cmd_Set(ScriptState *s)
+{
+    tk::Object *object = widgetArgument(s, 1);
+    if (!object) return KS_ERR_USAGE;
+    tk::set(object, tk::Word(S().checkInteger(s, 2)), tk::Word(tk::SWord(S().checkInteger(s, 3))));
+    return 0;
 }
 
 int cmd_Resize(ScriptState *s)
@@ -570,6 +616,8 @@ const CommandEntry kCommands[] = {
     {"Box", cmd_Box},
     {"Resize", cmd_Resize},
     {"Get", cmd_Get},
+    {"Set", cmd_Set},
+    {"Object", cmd_Object},
     {"Screen", cmd_Screen},
     {nullptr, nullptr},
 };
@@ -605,7 +653,7 @@ const HelpString kHelp[] = {
     {"t=robot.InputLog() -- input actions that were dropped, and why", 0},
     {"robot.ClearInput() -- drop queued input and the input log", 0},
     {"robot.Window(t) -- build and open a window from a table {title=,name=,root=node}", 0},
-    {"n=robot.Pump() -- run the input queued for the robot's windows", 0},
+    {"n=robot.Pump() -- every application handles its input: queued actions and deferred methods", 0},
     {"robot.FreeWindows() -- dispose the robot's windows", 0},
     {"ok=robot.Screenshot(path$[,window$]) -- save a window or the screen as PNG", 0},
     {"rgb=robot.Pixel(window$,x,y) -- a pixel of a window", 0},
@@ -615,6 +663,8 @@ const HelpString kHelp[] = {
     {"l,t,w,h=robot.Box(target) -- a widget's box, or a window's place on the screen", 0},
     {"ok=robot.Resize(window$,w,h) -- resize a window's inside", 0},
     {"v=robot.Get(target,tag[,\"text\"]) -- an attribute of a widget, a number or a text; nothing when unknown", 0},
+    {"robot.Set(target,tag,n) -- set a numeric attribute of a widget", 0},
+    {"obj=robot.Object(target) -- the widget as a light pointer, for Get and Set without a name lookup", 0},
     {"ok=robot.Screen(w,h,depth[,format]) -- configure the screen while no window is open", 0},
     {nullptr, 0},
 };

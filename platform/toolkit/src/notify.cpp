@@ -112,6 +112,8 @@ Word addNotification(Object *object, Word attribute, Word trigger, Word destinat
     record->destination = destination;
     record->message.assign(message, message + count);
     object->notifications.push_back(record);
+    // The stand-ins for self, window, application and parent are resolved when sent.
+    if (destination > kNotifyParent) world().notifySources[reinterpret_cast<Object *>(destination)].push_back(object);
     return 1;
 }
 
@@ -132,11 +134,17 @@ Word killNotifications(Object *object, Word attribute, Word destination)
 void forgetTarget(Object *target)
 {
     const Word destination = reinterpret_cast<Word>(target);
-    for (Object *o : world().live) {
-        bool any = false;
-        for (NotifyRecord *r : o->notifications)
-            if (r->destination == destination && !r->removed) r->removed = any = true;
-        if (any && o->firing == 0) compact(o);
+    auto sources = world().notifySources.find(target);
+    if (sources != world().notifySources.end()) {
+        const std::vector<Object *> objects = std::move(sources->second);
+        world().notifySources.erase(sources);
+        for (Object *o : objects) {
+            if (!world().live.count(o)) continue; // freed since it asked
+            bool any = false;
+            for (NotifyRecord *r : o->notifications)
+                if (r->destination == destination && !r->removed) r->removed = any = true;
+            if (any && o->firing == 0) compact(o);
+        }
     }
     // Its own records go with it.
     for (NotifyRecord *r : target->notifications) r->removed = true;

@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct World {
     std::unordered_set<Object *> live;   // every object not yet freed
     std::vector<Object *> zombies;       // disposed, waiting until they are idle
     std::unordered_set<Object **> weakSlots; // references cleared when their object goes
+    // For each object that notifications are sent to, the objects whose records name it, so
+    // that disposing of it visits those objects only (an object may be listed more than once).
+    std::unordered_map<Object *, std::vector<Object *>> notifySources;
     uint64_t nextSerial = 1;
     int notifyDepth = 0;
 

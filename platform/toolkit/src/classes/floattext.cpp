@@ -1,4 +1,5 @@
-// Floattext.mui: a longer text shown as lines, read only.
+// Floattext.mui: a longer text shown as lines, read only. The list format
+// "P=\033c" or "P=\033r" centres or right-aligns every line.
 #include "class_support.h"
 #include "draw/parts.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 struct FloatData {
     std::string text;
+    std::string format; // the list format: "P=\033c" centres every line, "P=\033r" aligns it right
     bool justify = false;
     Word tabSize = 8;
 };
@@ -19,6 +21,7 @@ void applySet(Object *object, FloatData *d, const TagItem *tags)
         case attr::FloattextText: setText(object, d->text, attr::FloattextText, w.data(), w.quiet()); break;
         case attr::FloattextJustify: d->justify = w.data() != 0; break;
         case attr::FloattextTabSize: d->tabSize = w.data(); break;
+        case attr::ListFormat: d->format = w.data() ? reinterpret_cast<const char *>(w.data()) : ""; break;
         }
     }
 }
@@ -35,9 +38,9 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     case method::Dispose: return destroyData<FloatData>(cls, object, msg);
     case method::Set: {
         FloatData *d = instance<FloatData>(cls, object);
-        const std::string before = d->text;
+        const std::string before = d->text + '\0' + d->format;
         applySet(object, d, msgTags(msg));
-        if (before != d->text) redraw(object, kDrawUpdate);
+        if (before != d->text + '\0' + d->format) redraw(object, kDrawUpdate);
         break;
     }
     case method::AskMinMax: {
@@ -52,6 +55,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         if (msg[1] & kDrawUpdate) clearInner(object, innerColour(object));
         TextOptions o = textOptionsOf(object);
         o.fromTop = true;
+        if (d->format == "P=\033c") o.align = kAlignCentre;
+        if (d->format == "P=\033r") o.align = kAlignRight;
         drawText(rastPortOf(object), innerBox(object), d->text.c_str(), o);
         return 0;
     }
@@ -61,6 +66,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         case attr::FloattextText: return answer(msg, textWord(d->text));
         case attr::FloattextJustify: return answer(msg, d->justify);
         case attr::FloattextTabSize: return answer(msg, d->tabSize);
+        case attr::ListFormat: return answer(msg, textWord(d->format));
         }
         break;
     }

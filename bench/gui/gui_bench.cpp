@@ -1,0 +1,142 @@
+// CreateApp of descriptions of 100, 1,000 and 5,000 widgets through the GUI plugin's code,
+// against creating the same objects from the same creation tag lists straight on the widget
+// layer, in one run; then runs setget.lua (Set and Get by id against the layer's own set
+// and get) in the stand-in host.
+//   gui_bench BIN_DIR [REPS]
+#include "../../ferrolin/description/class_registry.h"
+#include "../../ferrolin/description/construction.h"
+#include "../../ferrolin/description/preparation.h"
+#include "../../ferrolin/description/records.h"
+#include "../../ferrolin/frame/entries.h"
+#include "../../ferrolin/frame/plugin.h"
+#include "../../tests/ferrolin/fake_host.h"
+#include "../common/measure.h"
+#include "toolkit/attributes.h"
+#include "toolkit/object.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string description(int widgets)
+{
+    std::string xml = "<application><window id=\"w\" title=\"Bench\"><vgroup>";
+    const char *kinds[] = {"<button>Press %d</button>", "<text>Text %d</text>", "<slider max=\"100\" level=\"%d\"/>",
+                           "<textentry>entry %d</textentry>", "<checkbox>Check %d</checkbox>"};
+    char item[64];
+    for (int i = 0; i < widgets; i++) {
+        if (i % 10 == 0) xml += "<hgroup>";
+        std::snprintf(item, sizeof item, kinds[i % 5], i);
+        xml += item;
+        if (i % 10 == 9 || i == widgets - 1) xml += "</hgroup>";
+    }
+    return xml + "</vgroup></window></application>";
+}
+
+// The objects of one record, as the layer gets them: its class, its final creation list
+// (children excluded), and its children.
+struct Node {
+    std::string className;
+    std::vector<tk::TagItem> tags;
+    tk::Word childTag = tk::attr::GroupChild;
+    std::vector<Node> children;
+};
+
+Node capture(FlRecord *record)
+{
+    Node node;
+    FlCreation creation;
+    fl_prepare_creation(record, &creation);
+    node.className = creation.className ? creation.className : "Rectangle.mui";
+    node.tags = creation.tags;
+    if (record->classRow == FL_CLASS_CHECKBOX) { // a check mark and its label in a row
+        Node mark{"Image.mui", creation.tags, tk::attr::GroupChild, {}};
+        mark.tags.push_back({tk::attr::ImageSpec, 15});
+        Node label{"Text.mui", {{tk::attr::TextContents, reinterpret_cast<tk::Word>("label")}}, tk::attr::GroupChild, {}};
+        node.className = "Group.mui";
+        node.tags = {{tk::attr::GroupHoriz, 1}};
+        node.children = {mark, label};
+        return node;
+    }
+    if (record->classRow == FL_CLASS_WINDOW) {
+        for (tk::TagItem &t : node.tags)
+            if (t.tag == tk::attr::WinRootObject) t.tag = tk::kTagIgnore;
+        node.childTag = tk::attr::WinRootObject;
+    }
+    for (FlRecord *child = record->firstChild; child; child = child->next) node.children.push_back(capture(child));
+    return node;
+}
+
+tk::Object *build(const Node &node)
+{
+    std::vector<tk::TagItem> tags = node.tags;
+    for (const Node &child : node.children) tags.push_back({node.childTag, reinterpret_cast<tk::Word>(build(child))});
+    tags.push_back({tk::kTagDone, 0});
+    return tk::newObject(node.className.c_str(), tags.data());
+}
+
+double run_direct(const Node &window)
+{
+    const auto t0 = Clock::now();
+    tk::Object *win = build(window);
+    tk::Object *app = tk::newObject("Application.mui", tk::TagList{{tk::attr::AppTitle, reinterpret_cast<tk::Word>("Bench")},
+                                                                    {tk::attr::AppWindow, reinterpret_cast<tk::Word>(win)},
+                                                                    {tk::kTagDone, 0}}
+                                                           .data());
+    tk::set(win, tk::attr::WinOpen, 1);
+    tk::disposeObject(app);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+double run_plugin(const std::string &xml)
+{
+    const auto t0 = Clock::now();
+    if (fl_create_app(xml.c_str()) != 0) {
+        std::fprintf(stderr, "CreateApp failed\n");
+        std::exit(1);
+    }
+    fl_free_everything();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gui_bench BIN_DIR [REPS]\n");
+        return 2;
+    }
+    const std::string bin = argv[1];
+    const int reps = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    static FakeHost host;
+    fake = &host;
+    host.charset = KS_CHARSET_UTF8;
+    host.init(10, 0);
+    InitLibrary(nullptr);
+    RequirePlugin(nullptr, 10, 0, 0, nullptr);
+
+    std::printf("%-26s %12s %12s %7s\n", "CreateApp", "plugin ms", "direct ms", "ratio");
+    for (int widgets : {100, 1000, 5000}) {
+        const std::string xml = description(widgets);
+        fl_create_app(xml.c_str());
+        const Node window = capture(fl_registry.windows);
+        fl_free_everything();
+        std::vector<double> plugin, direct;
+        for (int r = 0; r < reps; r++) {
+            plugin.push_back(run_plugin(xml));
+            direct.push_back(run_direct(window));
+        }
+        const double p = median(plugin), d = median(direct);
+        std::printf("%-26s %12.2f %12.2f %7.2f\n", (std::to_string(widgets) + " widgets").c_str(), p * 1e3, d * 1e3, p / d);
+    }
+    FreeLibrary(nullptr);
+    std::fflush(stdout);
+    const std::string cmd = bin + "/kestrune " + std::string(BENCH_DIR) + "/setget.lua";
+    return std::system(cmd.c_str()) == 0 ? 0 : 1;
+}
