@@ -60,15 +60,24 @@ void release_brush(ImageData *image)
 
 int32_t brush_number(tk::Word data) { return int32_t(tk::SWord(data)); }
 
+// The last Brush item of a tag list (repeated items apply in order), or null.
+const tk::TagItem *brush_item(const tk::Word *msg)
+{
+    const tk::TagItem *brush = nullptr;
+    for (const tk::TagItem *tag = reinterpret_cast<const tk::TagItem *>(msg[1]);
+         (tag = tk::findTag(tag, kFlImageBrush)) != nullptr; tag++)
+        brush = tag;
+    return brush;
+}
+
 tk::Word dispatch(tk::Class *cls, tk::Object *object, const tk::Word *msg)
 {
     switch (msg[0]) {
     case tk::method::New: {
         if (!tk::doSuperMethodA(cls, object, msg)) return 0;
         ImageData *image = tk::instance<ImageData>(cls, object);
-        const auto *tags = reinterpret_cast<const tk::TagItem *>(msg[1]);
-        const int32_t brush = brush_number(tk::tagData(tags, kFlImageBrush, tk::Word(tk::SWord(-1))));
-        if (read_brush(brush, image) != 0) {
+        const tk::TagItem *brush = brush_item(msg);
+        if (read_brush(brush ? brush_number(brush->data) : -1, image) != 0) {
             tk::doSuperMethod(cls, object, tk::method::Dispose);
             return 0;
         }
@@ -78,10 +87,7 @@ tk::Word dispatch(tk::Class *cls, tk::Object *object, const tk::Word *msg)
     }
     case tk::method::Dispose: release_brush(tk::instance<ImageData>(cls, object)); break;
     case tk::method::Set: {
-        const tk::TagItem *brush = nullptr; // the last one counts
-        for (const tk::TagItem *tag = reinterpret_cast<const tk::TagItem *>(msg[1]);
-             (tag = tk::findTag(tag, kFlImageBrush)) != nullptr; tag++)
-            brush = tag;
+        const tk::TagItem *brush = brush_item(msg);
         ImageData fresh{};
         // A brush that cannot be read leaves the picture as it was.
         if (brush && read_brush(brush_number(brush->data), &fresh) == 0) {

@@ -439,6 +439,10 @@ TEST_F(ImageWidget, CreationFailsWithoutABrushAndKeepsNothing)
     EXPECT_EQ(host.errorNumber, 50);
     EXPECT_EQ(tk::newObject(fl_image_widget_class(), tk::TagList{}.data()), nullptr) << "Brush -1 by default";
     EXPECT_EQ(host.errorNumber, -1);
+    EXPECT_EQ(tk::newObject(fl_image_widget_class(), tk::TagList{{kFlImageBrush, 1}, {kFlImageBrush, 60}}.data()),
+              nullptr)
+        << "the last Brush item counts";
+    EXPECT_EQ(host.errorNumber, 60);
     host.failAllocation = 1;
     EXPECT_EQ(image(1), nullptr);
     EXPECT_TRUE(host.held.empty());
