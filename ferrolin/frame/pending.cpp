@@ -1,6 +1,6 @@
 // What later work builds answers clearly until then: the commands (after the
-// require check, which every command but FreeImage makes), the event loop,
-// the event converter and freeing the application.
+// require check), the event loop, the event converter and freeing the
+// application.
 #include "../widgets/text_codes.h"
 #include "commands.h"
 #include "entries.h"
@@ -17,12 +17,6 @@ FL_PENDING(DoMethod)
 FL_PENDING(Request)
 FL_PENDING(Notify)
 
-// FreeImage makes no require check.
-int fl_FreeImage(ScriptState *)
-{
-    return fl_error_with_string(FL_ERR_NOT_AVAILABLE, "tiko.FreeImage is not available yet");
-}
-
 // Without an application there is no input to handle and nothing to wait for.
 int HandleEvents(ScriptState *) { return 0; }
 int WaitEvents(ScriptState *, intptr_t, const KsTagItem *) { return 0; }
@@ -30,9 +24,6 @@ uint32_t fl_event_pump() { return 0xFFFFFFFFu; }
 
 // Events of the class "Ferrolin" carry no fields yet.
 int fl_event_converter(ScriptState *, KsEventType *, void *) { return 0; }
-
-// The image cache comes with the images.
-void fl_free_brush_images() {}
 
 
 // No icon loader yet: an IconFile attribute carries no icon.

@@ -3,6 +3,7 @@
 // class's dispatcher hands every method on to its superclass.
 #include "toolkit_link.h"
 
+#include "../widgets/image_widget.h"
 #include "../widgets/scrollbar_target.h"
 #include "../widgets/size_limits.h"
 
@@ -34,7 +35,7 @@ struct PrivateClassRow {
 const PrivateClassRow kPrivateClasses[] = {
     {"List.mui", 192, pass_on},            // 1
     {"Area.mui", 1168, pass_on},           // 2
-    {"Area.mui", 20, pass_on},             // 3
+    {"Area.mui", 20, fl_image_widget_dispatch}, // 3 Image
     {"Group.mui", 100, pass_on},           // 4
     {"Group.mui", 8, pass_on},             // 5
     {"Slider.mui", 40, pass_on},           // 6

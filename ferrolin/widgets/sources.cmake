@@ -3,4 +3,8 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/listview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/size_limits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_alignment.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/scrollbar_target.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/scrollbar_target.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pixels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/image_cache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/image_widget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/free_image.cpp)

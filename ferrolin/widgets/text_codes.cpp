@@ -2,8 +2,11 @@
 #include "text_codes.h"
 
 #include "../frame/plugin.h"
+#include "../frame/toolkit_link.h"
+#include "images.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -57,7 +60,62 @@ char *host_copy(const std::string &text, const char *tag)
     return copy;
 }
 
+// The toolkit draws inline images from version 20 on.
+bool inline_images()
+{
+    int version = 0, revision = 0;
+    fl_toolkit_version(&version, &revision);
+    return version >= 20;
+}
+
 } // namespace
+
+int fl_resolve_image_codes(char **text)
+{
+    if (!*text || !std::strstr(*text, "\033A[")) return 0;
+    const bool images = inline_images();
+    std::string out;
+    for (const char *p = *text; *p;) {
+        if (std::strncmp(p, "\033A[", 3) != 0) {
+            out += *p++;
+            continue;
+        }
+        // A brush number: an optional sign, at least one digit, then "]".
+        const char *digits = p[3] == '-' ? p + 4 : p + 3;
+        const char *close = digits;
+        while (*close >= '0' && *close <= '9') close++;
+        if (close == digits || *close != ']' || close - digits > 10) return fl_error(FL_ERR_UNKNOWN_ESCAPE_LINE);
+        const long long brush = std::strtoll(p + 3, nullptr, 10);
+        if (brush < INT32_MIN || brush > INT32_MAX) return fl_error(FL_ERR_UNKNOWN_ESCAPE_LINE);
+        p = close + 1;
+        if (!images) continue;
+        FlBrushImage *image;
+        if (int err = fl_find_brush_image(int32_t(brush), &image)) return err;
+        char code[16];
+        std::snprintf(code, sizeof code, "\033A[%08x]", unsigned(image->handle));
+        out += code;
+    }
+    char *resolved = host_copy(out, "convtext");
+    if (!resolved) return KS_ERR_MEMORY;
+    fl_system().freeMem(*text);
+    *text = resolved;
+    return 0;
+}
+
+int fl_prefix_list_icon(int32_t brush, char **cell)
+{
+    std::string joined = inline_images() ? "\033A[" + std::to_string(brush) + "] " : "";
+    joined += *cell ? *cell : "";
+    char *prefixed = host_copy(joined, "lvotext");
+    if (!prefixed) return KS_ERR_MEMORY;
+    if (int err = fl_resolve_image_codes(&prefixed)) {
+        fl_system().freeMem(prefixed);
+        return err;
+    }
+    if (*cell) fl_system().freeMem(*cell);
+    *cell = prefixed;
+    return 0;
+}
 
 int fl_unescape_markup_text(char **text)
 {

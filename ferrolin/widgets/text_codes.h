@@ -6,12 +6,31 @@
 // splits a UTF-8 character.
 #pragma once
 
+#include <cstdint>
+
 // Turns the backslash sequences of a text from an XML description into
 // control characters, in place (the text never grows): \n line feed, \t tab,
 // \\ backslash, \33 escape. 0, or the "Unknown escape code! (line %d)" error
 // (the caller, which knows the line, gives the number) with the text left as
 // it was.
 int fl_unescape_markup_text(char **text);
+
+// Replaces every image code that names a host brush by its decimal number
+// ("\eA[12]") with one that names the brush's inline image ("\eA[0000002a]",
+// the image's key as 8 lower-case hex digits), reading the brush into the
+// application's image cache when it is not there yet. With a toolkit older
+// than version 20 (no inline images) the codes are dropped instead. `*text`
+// is host memory and may be replaced by a new block (the old one is freed).
+// 0, the id of "Unknown escape code! (line %d)" for a code without digits or
+// "]" (the caller, which knows the line, gives the number), the brush error
+// of fl_find_brush_image, or 1000; the text is left as it was on failure.
+int fl_resolve_image_codes(char **text);
+// Puts the image code of a brush and a blank in front of a list or tree cell
+// ("\eA[%d] " + cell; nothing with a toolkit older than version 20) and
+// resolves the image codes of the result. `*cell` is host memory and is
+// replaced by a new block; on failure it is left as it was. Results as for
+// fl_resolve_image_codes.
+int fl_prefix_list_icon(int32_t brush, char **cell);
 
 // A label with an icon starts with the 13-byte prefix "\eA[xxxxxxxx] ".
 // The new text with the old text's prefix in front when the old text has one:

@@ -5,10 +5,7 @@
 #include "../../ferrolin/attributes/text_encoding.h"
 #include "../../ferrolin/attributes/xml_attributes.h"
 #include "../../ferrolin/description/class_registry.h"
-#include "../../ferrolin/frame/plugin.h"
-#include "fake_host.h"
-
-#include "toolkit/world.h"
+#include "plugin_fixture.h"
 
 #include <cmath>
 #include <cstring>
@@ -16,19 +13,12 @@
 
 namespace {
 
-class Conversion : public ::testing::Test {
+class Conversion : public PluginTest {
 protected:
-    void SetUp() override
-    {
-        tk::resetWorld();
-        fl = FlPlugin{};
-        fake = &host;
-        ASSERT_EQ(host.init(10, 0), 1);
-    }
     void TearDown() override
     {
         fl_free_tag_list(classRow, list);
-        fake = nullptr;
+        PluginTest::TearDown();
     }
 
     // Applies one XML attribute of an element of `row`; the converted item is `list[0]`.
@@ -53,7 +43,6 @@ protected:
     }
     std::string failure(int err) const { return host.message(err) + " / " + host.errorString; }
 
-    FakeHost host;
     int classRow = 0;
     KsTagItem *list = nullptr;
     KsTagItem *cursor = nullptr;

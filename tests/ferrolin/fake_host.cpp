@@ -24,9 +24,16 @@ void setErrorNumber(int n) { fake->errorNumber = n; }
 void *allocMem(size_t size, int clear, const char *)
 {
     fake->allocations++;
-    return clear ? std::calloc(1, size) : std::malloc(size);
+    if (fake->failAllocation > 0 && --fake->failAllocation == 0) return nullptr;
+    void *block = clear ? std::calloc(1, size) : std::malloc(size);
+    if (block) fake->held.insert(block);
+    return block;
 }
-void freeMem(void *block) { std::free(block); }
+void freeMem(void *block)
+{
+    fake->held.erase(block);
+    std::free(block);
+}
 int registerHook(int kind, KsHook, void *)
 {
     fake->hookKinds.push_back(kind);
@@ -118,13 +125,26 @@ int adaptToPaletteScreen(PluginInfo *, int mode, const KsTagItem *options)
     fake->paletteRequests.push_back(request);
     return fake->paletteAnswer;
 }
-int lockBrush(const ScriptId *, KsBrushLock *lock)
+int lockBrush(const ScriptId *id, KsBrushLock *lock)
 {
-    if (!fake->brushesReadable) return KS_ERR_USAGE;
-    lock->width = lock->height = 1;
+    static uint32_t white = 0xFFFFFFFF;
+    auto it = fake->brushes.find(int32_t(id->number));
+    if (it != fake->brushes.end()) {
+        FakeHost::Brush &b = it->second;
+        *lock = KsBrushLock{b.pixels.data(), b.width, b.height, b.pixelsPerRow ? b.pixelsPerRow : b.width, b.alpha, &b};
+    } else if (fake->brushesReadable) {
+        *lock = KsBrushLock{&white, 1, 1, 1, 0, &white};
+    } else {
+        return KS_ERR_USAGE;
+    }
+    fake->brushLocks++;
     return 0;
 }
-void unlockBrush(KsBrushLock *) {}
+void unlockBrush(KsBrushLock *lock)
+{
+    if (lock->brush) fake->brushLocks--;
+    lock->brush = nullptr;
+}
 
 int compareNoCase(const char *a, const char *b) { return strcasecmp(a, b); }
 int toLower(int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }

@@ -4,6 +4,9 @@
 
 #include "kestrune.h"
 
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,8 +27,18 @@ struct FakeHost {
     int paletteAnswer = 0;
     std::string title = "Test Program";
     std::string charset = KS_CHARSET_ISO_8859_1; // the system character set it answers
-    bool brushesReadable = true;
+    bool brushesReadable = true; // brushes not in `brushes` read as one opaque white pixel, or not at all
+    struct Brush {
+        int width = 0, height = 0;
+        bool alpha = false;
+        std::vector<uint32_t> pixels; // ARGB, rows of `width` pixels
+        int pixelsPerRow = 0;         // 0: `width`
+    };
+    std::map<int32_t, Brush> brushes; // brushes the host has, by number
+    int brushLocks = 0;               // locks not released yet
     long allocations = 0;
+    long failAllocation = 0;          // n > 0: the n-th allocation from now on fails
+    std::set<void *> held;            // blocks allocated and not freed yet
 
     HostApi api{};
     KsSystemServices system{};

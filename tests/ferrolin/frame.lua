@@ -6,11 +6,13 @@ local REQUIRE = "You need to @REQUIRE this plugin before you can call its functi
 LoadPlugin("ferrolin")
 T.fails(REQUIRE, tiko.CreateApp, "<application/>")
 T.fails(REQUIRE, tiko.HaveObject, "x")
-T.fails("tiko.FreeImage is not available yet", tiko.FreeImage, 1)
+-- FreeImage drops the application's image of a brush; there is none yet.
+T.fails("Could not find specified image!", tiko.FreeImage, 1)
 
 Require("ferrolin")
 T.fails("Need at least one <window> element!", tiko.CreateApp, "<application/>")
 T.eq(tiko.HaveObject("x"), 0, "commands run once the plugin is required")
+T.fails("Could not find specified image!", tiko.FreeImage, -1)
 
 -- Thirteen commands, each with its help string.
 local count = 0

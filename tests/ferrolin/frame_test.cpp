@@ -166,13 +166,12 @@ TEST_F(Frame, CommandsCheckTheRequireFlagExceptFreeImage)
     ASSERT_EQ(host.init(10, 0), 1);
     const CommandEntry *commands = GetCommands();
     int count = 0;
-    for (const CommandEntry *c = commands; c->name; c++, count++) {
-        int result = c->function(nullptr);
-        if (std::string(c->name) == "FreeImage") {
-            EXPECT_NE(result, fl_error(FL_ERR_REQUIRE));
+    // FreeImage reads its argument at once; frame.lua calls it before the require.
+    const auto checksFirst = [](const CommandEntry *c) { return std::string(c->name) != "FreeImage"; };
+    for (const CommandEntry *c = commands; c->name; c++, count++)
+        if (checksFirst(c)) {
+            EXPECT_EQ(c->function(nullptr), fl_error(FL_ERR_REQUIRE)) << c->name;
         }
-        else EXPECT_EQ(result, fl_error(FL_ERR_REQUIRE)) << c->name;
-    }
     EXPECT_EQ(count, 13);
     ASSERT_EQ(RequirePlugin(nullptr, 10, 0, 0, nullptr), 0);
     EXPECT_EQ(fl_check_required(), 0) << "the commands run from now on (frame.lua runs them)";

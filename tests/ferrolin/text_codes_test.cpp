@@ -1,46 +1,14 @@
 // The formatting codes the plugin handles itself: backslash sequences of XML texts, icon
 // prefixes, styles carried across lines and cleaned up again.
-#include "../../ferrolin/frame/plugin.h"
 #include "../../ferrolin/widgets/text_codes.h"
-#include "fake_host.h"
+#include "plugin_fixture.h"
 
-#include "toolkit/world.h"
-
-#include <gtest/gtest.h>
 #include <cstring>
 #include <string>
 
 namespace {
 
-class TextCodes : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        tk::resetWorld();
-        fl = FlPlugin{};
-        fake = &host;
-        ASSERT_EQ(host.init(10, 0), 1);
-    }
-    void TearDown() override { fake = nullptr; }
-
-    // The result of a conversion that makes a new text, freed here; "(none)" for no text.
-    std::string take(char *text)
-    {
-        if (!text) return "(none)";
-        std::string s = text;
-        host.system.freeMem(text);
-        return s;
-    }
-    // A text in host memory, as the parser hands it over.
-    char *owned(const char *text)
-    {
-        auto *copy = static_cast<char *>(host.system.allocMem(std::strlen(text) + 1, 0, "test"));
-        std::strcpy(copy, text);
-        return copy;
-    }
-
-    FakeHost host;
-};
+using TextCodes = PluginTest;
 
 TEST_F(TextCodes, BackslashSequencesOfXmlTexts)
 {

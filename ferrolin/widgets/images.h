@@ -1,0 +1,53 @@
+// Host brushes as pictures of the widget layer: the application's cache of
+// inline images made from brushes (the images the "\eA[...]" text codes
+// name), reading a brush's pixels, and the pixel arithmetic used when an ARGB
+// picture is drawn straight into a bitmap of one of the 13 true-colour
+// formats.
+#pragma once
+
+#include "kestrune.h"
+
+#include <cstdint>
+
+// One brush turned into an inline image. The application keeps one list of
+// these, in order of creation; a brush number occurs at most once.
+struct FlBrushImage {
+    FlBrushImage *next;
+    uint32_t handle; // the widget layer's key of the image, written as 8 hex digits in text codes
+    int32_t brush;
+    int32_t width, height;
+};
+
+// The image record of a brush: the one in the list, or a new one made from
+// the brush's pixels and appended at the tail. 0, the id of "Error obtaining
+// graphics data from brush %d!" (number set) when the brush cannot be read,
+// or 1000 when memory runs out (nothing is kept then).
+int fl_find_brush_image(int32_t brush, FlBrushImage **record);
+// Frees every record and its image; the list is empty afterwards. Called
+// when the application is freed.
+void fl_free_brush_images();
+// Frees the record of one brush and its image (tiko.FreeImage): 0, or the id
+// of "Could not find specified image!" when the list holds none.
+int fl_free_brush_image(int32_t brush);
+// The first record of the list, or null.
+const FlBrushImage *fl_brush_images();
+
+// Locks a host brush for reading its ARGB pixels: 0, or the id of "Error
+// obtaining graphics data from brush %d!" with the number set when the host
+// refuses or answers no pixels. A locked brush is released with
+// fl_unlock_brush.
+int fl_lock_brush(int32_t brush, KsBrushLock *lock);
+void fl_unlock_brush(KsBrushLock *lock);
+
+// A colour 0xRRGGBB packed into pixel format 1 to 13 (RGB15 ... RGBA32);
+// format 0 and numbers above 13 pack to 0.
+uint32_t fl_pack_colour(uint32_t rgb, int format);
+// A 16-bit pixel of format 1 to 8 (its value read most significant byte
+// first) as an RGB16 value; other formats answer the value unchanged.
+uint32_t fl_unpack_pixel16(int format, uint32_t pixel);
+// Blends a block of ARGB pixels over the pixels of a true-colour bitmap of
+// `dstFormat`: alpha 0 keeps the destination, 255 replaces it with the
+// packed colour, anything between mixes each channel as
+// d + ((s - d) * a >> 8). Row lengths `srcMod` and `dstMod` are in pixels.
+void fl_blend_argb(const uint32_t *src, int srcX, int srcY, int srcMod, uint8_t *dst, int dstX, int dstY, int dstMod,
+                   int width, int height, int dstFormat);
