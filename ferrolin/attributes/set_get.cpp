@@ -4,9 +4,9 @@
 #include "../description/records.h"
 #include "../frame/commands.h"
 #include "../frame/plugin.h"
+#include "../widgets/images.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
-#include "brush_images.h"
 #include "named_values.h"
 #include "script_values.h"
 #include "table_search.h"
@@ -236,7 +236,7 @@ int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *
         const Word now = tk::getOr(record->object, kTagSleep, 0);
         if ((now != 0) == (out->data != 0)) out->tag = kTagIgnore;
     } else if (row->tag == kTagImageBrush) {
-        if (int err = fl_check_brush_image(int32_t(out->data))) return err;
+        if (int err = fl_check_brush_readable(int32_t(out->data))) return err;
     }
     return 0;
 }

@@ -5,7 +5,6 @@ set(FL_ATTRIBUTES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/named_values.cpp
   ${CMAKE_CURRENT_LIST_DIR}/script_values.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_encoding.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/brush_images.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_attributes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notifications.cpp
   ${CMAKE_CURRENT_LIST_DIR}/set_get.cpp)

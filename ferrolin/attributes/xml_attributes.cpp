@@ -4,7 +4,7 @@
 #include "../description/class_registry.h"
 #include "../frame/plugin.h"
 #include "../frame/toolkit_link.h"
-#include "brush_images.h"
+#include "../widgets/images.h"
 #include "named_values.h"
 #include "script_values.h"
 #include "../widgets/text_codes.h"
@@ -102,12 +102,8 @@ int32_t as_boolean(const AttributeRow &row, const char *value)
 int convert_number(const AttributeRow &row, const char *value, uintptr_t *data)
 {
     int32_t n = value ? fl_decimal(value) : row.def;
-    if (row.access & FL_ACCESS_BRUSH_NUMBER) {
-        int version = 0, revision = 0;
-        fl_toolkit_version(&version, &revision);
-        if (version >= 20)
-            if (int err = fl_check_brush_image(n)) return err;
-    }
+    if (row.access & FL_ACCESS_BRUSH_NUMBER)
+        if (int err = fl_cache_brush_image(n)) return err;
     *data = uintptr_t(intptr_t(n));
     return 0;
 }

@@ -161,8 +161,8 @@ int build_checkbox(FlRecord *record, FlCreation *creation)
 
 int build_listview(FlRecord *record, FlCreation *creation)
 {
-    tk::Object *list = fl_build_list_of(record);
-    if (!list) return create_failed(record);
+    tk::Object *list = nullptr;
+    if (int err = fl_build_list_of(record, &list)) return err;
     fill_slot(creation, tk::attr::ListviewList, reinterpret_cast<Word>(list));
     record->object = fl_create_prepared(record, creation);
     if (!record->object) {

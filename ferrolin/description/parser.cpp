@@ -3,12 +3,12 @@
 // kind of element.
 #include "parser.h"
 
-#include "../attributes/brush_images.h"
 #include "../attributes/notifications.h"
 #include "../attributes/table_search.h"
 #include "../attributes/text_encoding.h"
 #include "../attributes/xml_attributes.h"
 #include "../frame/plugin.h"
+#include "../widgets/images.h"
 #include "../widgets/text_codes.h"
 #include "class_registry.h"
 #include "levels.h"
@@ -214,7 +214,7 @@ int item_step(ParseContext *c, const Attributes &attributes)
         const char *name = attributes.name(i);
         if (owner->classRow == FL_CLASS_LEAF && strcasecmp(name, "Icon") == 0) {
             const int32_t brush = int32_t(std::strtol(attributes.values[i], nullptr, 10));
-            if (int err = fl_check_brush_image(brush)) return err;
+            if (int err = fl_cache_brush_image(brush)) return err;
             owner->itemIcon = brush;
         } else {
             return error_in_line(FL_ERR_UNKNOWN_ATTRIBUTE, name, line_of(c));

@@ -265,7 +265,7 @@ const PreparationRow kPreparations[] = {
     {FL_CLASS_VLINE, "Rectangle.mui", prepare_vline, 16},
     {FL_CLASS_LABEL, "Text.mui", prepare_label, 0},
     {FL_CLASS_SCROLLBAR, "Scrollbar.mui", nothing, 7},
-    {FL_CLASS_IMAGE, "Image.mui", nothing, 0},
+    {FL_CLASS_IMAGE, "Image.mui", nothing, 3},
     {FL_CLASS_KESTRUNE, "Rectangle.mui", nothing, 0},
     {FL_CLASS_POPCOLOR, "Poppen.mui", prepare_popup, 17},
     {FL_CLASS_POPFILE, "Popasl.mui", nothing, 18},

@@ -4,6 +4,8 @@
 // draws it wherever a text carries its key.
 #include "images.h"
 
+#include "../frame/toolkit_link.h"
+
 #include "../frame/plugin.h"
 
 #include "toolkit/images.h"
@@ -87,3 +89,20 @@ int fl_free_brush_image(int32_t brush)
 }
 
 const FlBrushImage *fl_brush_images() { return g_images; }
+
+int fl_cache_brush_image(int32_t brush)
+{
+    int version = 0, revision = 0;
+    fl_toolkit_version(&version, &revision);
+    if (version < 20) return 0;
+    FlBrushImage *record = nullptr;
+    return fl_find_brush_image(brush, &record);
+}
+
+int fl_check_brush_readable(int32_t brush)
+{
+    KsBrushLock lock{};
+    if (int err = fl_lock_brush(brush, &lock)) return err;
+    fl_unlock_brush(&lock);
+    return 0;
+}

@@ -23,6 +23,15 @@ struct FlBrushImage {
 // graphics data from brush %d!" (number set) when the brush cannot be read,
 // or 1000 when memory runs out (nothing is kept then).
 int fl_find_brush_image(int32_t brush, FlBrushImage **record);
+// A brush number given where an image is meant (a description's brush
+// attribute, a tree item's icon): with a toolkit that shows inline images
+// (version 20 and later) the brush goes into the cache now, so a brush that
+// cannot be read fails here; an older toolkit needs nothing. 0 or the error of
+// fl_find_brush_image.
+int fl_cache_brush_image(int32_t brush);
+// Whether the host lets the brush's pixels be read: 0, or the id of "Error
+// obtaining graphics data from brush %d!" with the number set.
+int fl_check_brush_readable(int32_t brush);
 // Frees every record and its image; the list is empty afterwards. Called
 // when the application is freed.
 void fl_free_brush_images();

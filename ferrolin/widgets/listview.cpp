@@ -68,6 +68,31 @@ const char *item_text(const FlRecord *item, bool keepMarker)
     return "";
 }
 
+// A cell: the item's text, behind its icon when it has one.
+int cell_text(const FlRecord *item, bool keepMarker, std::string *cell)
+{
+    constexpr uint32_t kTagItemIcon = 0x8000006C;
+    const char *text = item_text(item, keepMarker);
+    const KsTagItem *icon = nullptr;
+    for (const KsTagItem *t = item->tags; t && t->tag; t++)
+        if (t->tag == kTagItemIcon) icon = t;
+    if (!icon) {
+        *cell = text;
+        return 0;
+    }
+    const size_t n = std::strlen(text);
+    auto *copy = static_cast<char *>(fl_system().allocMem(n + 1, 0, "lvotext"));
+    if (!copy) return KS_ERR_MEMORY;
+    std::memcpy(copy, text, n + 1);
+    if (int err = fl_prefix_list_icon(int32_t(intptr_t(icon->data)), &copy)) {
+        fl_system().freeMem(copy);
+        return err;
+    }
+    *cell = copy;
+    fl_system().freeMem(copy);
+    return 0;
+}
+
 bool no_auto_key(const FlRecord *record)
 {
     constexpr uint32_t kTagNoAutoKey = 0x8000000F;
@@ -99,8 +124,9 @@ void fl_free_list_show(FlRecord *listview)
     listview->widget[0] = 0;
 }
 
-tk::Object *fl_build_list_of(FlRecord *listview)
+int fl_build_list_of(FlRecord *listview, tk::Object **built)
 {
+    *built = nullptr;
     // The titles row, when any column has a title.
     std::string titles;
     bool titled = false;
@@ -110,7 +136,7 @@ tk::Object *fl_build_list_of(FlRecord *listview)
         if (const char *title = column_title(column)) titles += title, titled = true;
     }
     auto *show = static_cast<ListShow *>(fl_system().allocMem(sizeof(ListShow) + titles.size(), 1, "lvshow"));
-    if (!show) return nullptr;
+    if (!show) return KS_ERR_MEMORY;
     std::memcpy(show->titles, titles.c_str(), titles.size() + 1);
     show->hook = tk::Hook{show_row, show->titles};
     fl_free_list_show(listview);
@@ -123,7 +149,7 @@ tk::Object *fl_build_list_of(FlRecord *listview)
                                 {tk::attr::ListTitle, titled ? 1u : 0u},
                                 {tk::kTagDone, 0}}
                         .data());
-    if (!list) return nullptr;
+    if (!list) return fl_error_with_string(FL_ERR_CREATE_OBJECT, "Listview");
     // The columns' items side by side; the columns are balanced by the parser.
     std::vector<const FlRecord *> next;
     for (const FlRecord *column = listview->firstChild; column; column = column->next)
@@ -134,12 +160,18 @@ tk::Object *fl_build_list_of(FlRecord *listview)
         for (size_t c = 0; c < next.size(); c++) {
             if (c) row += kCellSeparator;
             if (!next[c]) continue;
-            row += item_text(next[c], no_auto_key(listview));
+            std::string cell;
+            if (int err = cell_text(next[c], no_auto_key(listview), &cell)) {
+                tk::disposeObject(list);
+                return err;
+            }
+            row += cell;
             next[c] = next[c]->next;
             any = true;
         }
         if (!any) break;
         tk::doMethod(list, tk::method::ListInsertSingle, row.c_str(), tk::method::ListInsertBottom);
     }
-    return list;
+    *built = list;
+    return 0;
 }

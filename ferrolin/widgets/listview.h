@@ -4,8 +4,9 @@
 namespace tk { struct Object; }
 struct FlRecord;
 
-// A new list object holding the listview record's rows, with a title row when
-// a column has a title; null on failure. The display hook it uses is kept in
-// the record and freed with fl_free_list_show, after the list is gone.
-tk::Object *fl_build_list_of(FlRecord *listview);
+// A new list object holding the listview record's rows (a cell with an icon
+// shows its brush as an inline image), with a title row when a column has a
+// title. 0 or an error code. The display hook it uses is kept in the record
+// and freed with fl_free_list_show, after the list is gone.
+int fl_build_list_of(FlRecord *listview, tk::Object **built);
 void fl_free_list_show(FlRecord *listview);

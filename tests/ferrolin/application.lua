@@ -30,7 +30,7 @@ local description = string.format([[
       <pageview id="pages">
         <vgroup title="Items">
           <listview id="items">
-            <column title="Article"><item>Tea cup</item><item>Teapot</item><item>Jam tart</item></column>
+            <column title="Article"><item icon="%d">Tea cup</item><item>Teapot</item><item>Jam tart</item></column>
             <column title="Count"><item>2</item><item>1</item><item>12</item></column>
           </listview>
           <hgroup><label>Quantity</label><slider id="qty" min="1" max="12" level="3"/><hspace/></hgroup>
@@ -65,7 +65,7 @@ local description = string.format([[
   </window>
   <dialog id="about" title="About"><vgroup><text>An order entry program</text></vgroup></dialog>
 </application>
-]], brush)
+]], brush, brush)
 
 SetAppInfo{title = "Order Entry 2!", author = "The testers"}
 tiko.CreateApp(description)
@@ -92,6 +92,8 @@ T.eq(tiko.Get("gift", "Selected"), 0, "check box cleared")
 
 -- The windows as a person sees them.
 T.eq(robot.Screenshot(data .. "/application_main.png", "main"), 1, "main window shot")
+local il, it, iw, ih = robot.Box("logo")
+T.eq(robot.Pixel("main", il + iw // 2, it + ih // 2), 0x3070C0, "the image widget shows its brush")
 local _, _, w, h = robot.Box("main")
 T.ok(w > 250 and h > 300, "the main window has room for its contents (" .. w .. "x" .. h .. ")")
 tiko.Set("notes", "Open", 1)

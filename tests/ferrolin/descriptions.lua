@@ -31,6 +31,8 @@ local refused = {
   {window('<slider notify="Level; level"/>'), 'Double notification on event type "level"!'},
   {window('<text id="a"/><text id="A"/>'), 'ID "A" already used by this application!'},
   {window('<image/>'), 'Attribute "Brush" (line 4) is required for this class!'},
+  {window('<image brush="99"/>'), 'Error creating TIKO object "Image"!'},
+  {window('<button icon="98">x</button>'), "Error obtaining graphics data from brush 98!"},
   {window('<vgroup color="FF8000"><text/></vgroup>'), "Invalid color specification!"},
   {window('<pageview mode="Sideways"><vgroup><text/></vgroup></pageview>'), 'Unknown value "Sideways" for this tag!'},
   {window("<listview/>"), "Expected a <column> element! (line 4)"},
