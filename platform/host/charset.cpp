@@ -3,6 +3,8 @@
 // one byte a character in ISO-8859-1, one UTF-8 sequence a character in UTF-8.
 #include "host.h"
 
+#include "utf8.h"
+
 #include <clocale>
 #include <cstring>
 #include <cwctype>
@@ -72,29 +74,8 @@ const char *charset_name()
 
 size_t decode_utf8(const unsigned char *p, uint32_t *code)
 {
-    const unsigned lead = p[0];
-    size_t n;
-    uint32_t c, least;
-    if (lead < 0x80) {
-        *code = lead;
-        return lead ? 1 : 0;
-    } else if ((lead & 0xE0) == 0xC0) {
-        n = 2, c = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        n = 3, c = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        n = 4, c = lead & 0x07, least = 0x10000;
-    } else {
-        return 0;
-    }
-    for (size_t i = 1; i < n; i++) {
-        if ((p[i] & 0xC0) != 0x80) return 0; // also stops at the terminator
-        c = (c << 6) | (p[i] & 0x3Fu);
-    }
-    // Overlong forms, UTF-16 surrogates and values beyond Unicode are not UTF-8.
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    *code = c;
-    return n;
+    // At the terminator there is no character; the shared rule counts it as one.
+    return *p ? ks_decode_utf8(p, SIZE_MAX, code) : 0;
 }
 
 int system_lower(int c) { return options().charset == Charset::Utf8 ? unicode_lower(c) : latin1_lower(c); }

@@ -2,6 +2,7 @@
 #include "toolkit/charset.h"
 
 #include "toolkit/world.h"
+#include "utf8.h"
 
 #include <glib.h>
 
@@ -16,31 +17,7 @@ constexpr uint32_t kReplacement = 0xFFFD;
 // A valid UTF-8 sequence at `offset`: its length and code point, or 0.
 size_t decodeUtf8(std::string_view text, size_t offset, uint32_t *code)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(text.data()) + offset;
-    const size_t left = text.size() - offset;
-    const unsigned lead = p[0];
-    size_t n;
-    uint32_t c, least;
-    if (lead < 0x80) {
-        *code = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        n = 2, c = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        n = 3, c = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        n = 4, c = lead & 0x07, least = 0x10000;
-    } else {
-        return 0;
-    }
-    if (n > left) return 0;
-    for (size_t i = 1; i < n; i++) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (p[i] & 0x3Fu);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    *code = c;
-    return n;
+    return ks_decode_utf8(reinterpret_cast<const unsigned char *>(text.data()) + offset, text.size() - offset, code);
 }
 
 void appendUtf8(std::string &out, uint32_t c)
