@@ -1,16 +1,19 @@
-// Checks the XML examples of the script author's guide (docs/gui.md) against
-// the plugin's tables: every element may stand where it stands, every
-// attribute is one the element takes at creation, every "notify" name can be
-// notified, named values are among the attribute's names and required
-// attributes are there. Examples are the ```xml blocks and the text of
-// tiko.CreateApp([[...]]) in ```lua blocks.
+// Checks the XML examples of the script author's guide (docs/gui.md) with the
+// GUI plugin's own description parser: every example must parse, so every
+// element stands where it may, every attribute, notify name and named value is
+// one the element takes, and required attributes are there. Examples are the
+// ```xml blocks and the text of tiko.CreateApp([[...]]) in ```lua blocks; a
+// description that does not start with <application> is parsed as the plugin
+// parses CreateObject's. Building the objects is not tried: some examples use
+// widgets the widget layer does not have yet.
 //
-//   gui_examples FILE   exit 1, naming each fault, when an example breaks a rule
-#include "../ferrolin/attributes/named_values.h"
-#include "../ferrolin/attributes/table_search.h"
+//   gui_examples FILE   exit 1, naming each fault, when an example does not parse
 #include "../ferrolin/description/class_registry.h"
-
-#include <expat.h>
+#include "../ferrolin/description/parser.h"
+#include "../ferrolin/description/records.h"
+#include "../ferrolin/frame/entries.h"
+#include "../ferrolin/frame/plugin.h"
+#include "../tests/ferrolin/fake_host.h"
 
 #include <cctype>
 #include <cstdio>
@@ -23,142 +26,35 @@
 
 namespace {
 
-// Attributes every element takes that are not in the tables.
-const char *const kElementAttributes[] = {"id", "userdata", "notifydata"};
-
-struct Level {
-    uint32_t kind;
-    int row; // -1 for the root and for an <item> level
-};
-
-struct Example {
-    const char *path;
-    int firstLine; // line of the document where the example starts
-    std::vector<Level> levels;
-    XML_Parser parser = nullptr;
-    int faults = 0;
-};
-
-void fault(Example &ex, const std::string &what)
+// The message of an error with its "%s" and "%d" filled in as the host would.
+std::string message_of(const FakeHost &host, int error)
 {
-    fprintf(stderr, "%s:%d: %s\n", ex.path, ex.firstLine + int(XML_GetCurrentLineNumber(ex.parser)) - 1,
-            what.c_str());
-    ex.faults++;
-}
-
-bool oneOf(const char *name, const char *const *names, size_t count)
-{
-    for (size_t i = 0; i < count; i++) {
-        if (strcasecmp(name, names[i]) == 0) return true;
-    }
-    return false;
-}
-
-// A value given as a name must be one of the row's names.
-bool knownValue(const AttributeRow &row, const char *value)
-{
-    switch (row.type) {
-    case FL_TYPE_CHOICE:
-        return fl_find_name(fl_names(row), value);
-    case FL_TYPE_NUMBER_OR_NAME:
-        return fl_is_numeric(value) || fl_find_name(fl_names(row), value);
-    case FL_TYPE_PARAM_NUMBER_OR_NAME:
-        if (fl_is_numeric(value)) return true;
-        for (const ParamEnumEntry *e = fl_param_names(row); e->name; e++) {
-            size_t n = strlen(e->name);
-            if (e->function ? strncasecmp(value, e->name, n) == 0 && value[n] == ':' : strcasecmp(value, e->name) == 0)
-                return true;
+    std::string text = host.message(error), out;
+    for (size_t i = 0; i < text.size(); i++) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 's' || text[i + 1] == 'd')) {
+            out += text[i + 1] == 's' ? host.errorString : std::to_string(host.errorNumber);
+            i++;
+        } else {
+            out += text[i];
         }
-        return false;
-    default:
-        return true;
     }
+    return out;
 }
 
-void checkNotify(Example &ex, int row, const char *list)
+int checkExample(FakeHost &host, const char *path, const std::string &xml, int firstLine)
 {
-    std::string names(list);
-    size_t start = 0;
-    while (start <= names.size()) {
-        size_t end = names.find(';', start);
-        if (end == std::string::npos) end = names.size();
-        std::string name = names.substr(start, end - start);
-        name.erase(0, name.find_first_not_of(' '));
-        if (!name.empty() && !fl_find_attribute(row, name.c_str(), FL_ACCESS_NOTIFY))
-            fault(ex, std::string("<") + fl_classes[row].elementName + "> cannot notify \"" + name + "\"");
-        start = end + 1;
-    }
-}
-
-void checkAttributes(Example &ex, int row, const XML_Char **attrs)
-{
-    const char *element = fl_classes[row].elementName;
-    for (int i = 0; attrs[i]; i += 2) {
-        const char *name = attrs[i], *value = attrs[i + 1];
-        if (oneOf(name, kElementAttributes, sizeof kElementAttributes / sizeof kElementAttributes[0])) continue;
-        if (strcasecmp(name, "notify") == 0) {
-            checkNotify(ex, row, value);
-            continue;
-        }
-        const AttributeRow *a = fl_find_attribute(row, name, FL_ACCESS_INIT);
-        if (!a) fault(ex, std::string("<") + element + "> takes no attribute \"" + name + "\" at creation");
-        else if (!knownValue(*a, value)) fault(ex, std::string("\"") + value + "\" is no value of " + name);
-    }
-    for (const AttributeRow *a = fl_classes[row].attributes; a && a->tag; a++) {
-        if (!(a->access & FL_ACCESS_REQUIRED)) continue;
-        bool given = false;
-        for (int i = 0; attrs[i]; i += 2) given = given || strcasecmp(attrs[i], a->name) == 0;
-        if (!given) fault(ex, std::string("<") + element + "> lacks its required \"" + a->name + "\"");
-    }
-}
-
-void XMLCALL startElement(void *data, const XML_Char *name, const XML_Char **attrs)
-{
-    Example &ex = *static_cast<Example *>(data);
-    Level parent = ex.levels.back();
-    if (parent.kind == FL_KIND_ITEM_LIST && strcasecmp(name, "item") == 0) {
-        for (int i = 0; attrs[i]; i += 2) {
-            if (!(parent.row == FL_CLASS_LEAF && strcasecmp(attrs[i], "icon") == 0))
-                fault(ex, std::string("an <item> of <") + fl_classes[parent.row].elementName + "> takes no \"" +
-                              attrs[i] + "\"");
-        }
-        ex.levels.push_back({FL_KIND_ITEM, -1});
-        return;
-    }
-    int row = fl_find_class_row(name, parent.kind);
-    if (row < 0) row = fl_alias_row(name, parent.kind);
-    if (row < 0) {
-        fault(ex, std::string("<") + name + "> may not stand here");
-        ex.levels.push_back({0, -1});
-        return;
-    }
-    checkAttributes(ex, row, attrs);
-    ex.levels.push_back({fl_classes[row].typeBit, row});
-}
-
-void XMLCALL endElement(void *data, const XML_Char *)
-{
-    static_cast<Example *>(data)->levels.pop_back();
-}
-
-// Checks one example; a description that starts with <application> is a CreateApp one.
-int checkExample(const char *path, const std::string &xml, int firstLine)
-{
-    Example ex;
-    ex.path = path;
-    ex.firstLine = firstLine;
     size_t open = xml.find('<');
     while (open != std::string::npos && !isalpha(static_cast<unsigned char>(xml[open + 1]))) open = xml.find('<', open + 1);
-    bool app = open != std::string::npos && strncasecmp(xml.c_str() + open + 1, "application", 11) == 0;
-    ex.levels.push_back({app ? uint32_t(FL_KIND_ROOT) : uint32_t(FL_KIND_DYNAMIC_ROOT), -1});
-    ex.parser = XML_ParserCreate(nullptr);
-    if (!ex.parser) return 1;
-    XML_SetUserData(ex.parser, &ex);
-    XML_SetElementHandler(ex.parser, startElement, endElement);
-    if (XML_Parse(ex.parser, xml.c_str(), int(xml.size()), 1) != XML_STATUS_OK)
-        fault(ex, std::string("not well-formed: ") + XML_ErrorString(XML_GetErrorCode(ex.parser)));
-    XML_ParserFree(ex.parser);
-    return ex.faults;
+    const bool app = open != std::string::npos && strncasecmp(xml.c_str() + open + 1, "application", 11) == 0;
+    host.errorString.clear();
+    host.errorNumber = 0;
+    const int error = fl_parse_description(xml.c_str(), app ? FL_KIND_ROOT : FL_KIND_DYNAMIC_ROOT);
+    fl_free_everything();
+    if (!error) return 0;
+    // The parser gives most errors the XML line as their number: name the document's line then.
+    const int line = firstLine + (host.errorNumber > 0 ? host.errorNumber - 1 : 0);
+    fprintf(stderr, "%s:%d: %s\n", path, line, message_of(host, error).c_str());
+    return 1;
 }
 
 // The examples of a Markdown text with the document line each starts on.
@@ -217,10 +113,13 @@ int main(int argc, char **argv)
     }
     std::ostringstream text;
     text << in.rdbuf();
-    fl_link_class_tables();
+    static FakeHost host;
+    fake = &host;
+    host.charset = KS_CHARSET_UTF8;
+    host.init(10, 0);
     std::vector<Found> found = examples(text.str());
     int faults = 0;
-    for (const Found &f : found) faults += checkExample(argv[1], f.xml, f.line);
+    for (const Found &f : found) faults += checkExample(host, argv[1], f.xml, f.line);
     printf("gui_examples: %zu examples, %d faults\n", found.size(), faults);
     return found.empty() || faults ? 1 : 0;
 }
