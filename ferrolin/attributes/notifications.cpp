@@ -42,13 +42,6 @@ int append(FlRecord *record, AttributeRow *row, FlNotification **added)
     return 0;
 }
 
-const KsTagItem *find_tag(const KsTagItem *list, uint32_t tag)
-{
-    for (const KsTagItem *t = list; t && t->tag; t++)
-        if (t->tag == tag) return t;
-    return nullptr;
-}
-
 } // namespace
 
 int fl_add_notification(AttributeRow *table, const char *name, FlRecord *record, FlNotification **added)
@@ -107,14 +100,14 @@ int fl_add_implicit_notifications(FlRecord *record)
         switch (record->classRow) {
         case FL_CLASS_MENU_ITEM: tag = kTagItemSelectedNotify; break;
         case FL_CLASS_BUTTON: {
-            const KsTagItem *toggle = find_tag(record->tags, kTagButtonToggle);
+            const KsTagItem *toggle = fl_tag_item(record, kTagButtonToggle);
             tag = toggle ? kTagButtonSelected : kTagButtonPressed;
             break;
         }
         case FL_CLASS_LISTVIEW:
         case FL_CLASS_TREEVIEW: tag = kTagListActivation; break;
         case FL_CLASS_TOOLBAR_BUTTON: {
-            const KsTagItem *type = find_tag(record->tags, kTagToolbarButtonType);
+            const KsTagItem *type = fl_tag_item(record, kTagToolbarButtonType);
             const bool toggles = type && (type->data == 1 || type->data == 2);
             tag = toggles ? kTagButtonSelected : kTagButtonPressed;
             break;
@@ -125,7 +118,7 @@ int fl_add_implicit_notifications(FlRecord *record)
     }
     if (tag)
         if (int err = fl_add_notification_by_tag(record, tag, false)) return err;
-    if (find_tag(record->tags, kTagContextMenu)) return fl_add_notification_by_tag(record, kTagContextMenuTrigger, true);
+    if (fl_tag_item(record, kTagContextMenu)) return fl_add_notification_by_tag(record, kTagContextMenuTrigger, true);
     return 0;
 }
 

@@ -84,13 +84,6 @@ bool remembered(int classRow, uint32_t tag)
     return false;
 }
 
-KsTagItem *item_of(FlRecord *record, uint32_t tag)
-{
-    for (KsTagItem *t = record->tags; t && t->tag; t++)
-        if (t->tag == tag) return t;
-    return nullptr;
-}
-
 // The tables Set and Get search, in order.
 void tables_of(const FlRecord *record, AttributeRow *tables[3], bool own[3])
 {
@@ -244,7 +237,7 @@ int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *
 // Keeps a pair in the creation tag list, where Get finds what the object cannot answer.
 int remember(FlRecord *record, uint32_t tag, uintptr_t data, bool owned)
 {
-    if (KsTagItem *item = item_of(record, tag)) {
+    if (KsTagItem *item = fl_tag_item(record, tag)) {
         // A copy replaces a copy: the list owned the old one as it owns the new one.
         if (owned && item->data && item->data != data) fl_system().freeMem(reinterpret_cast<void *>(item->data));
         item->data = data;
@@ -416,7 +409,7 @@ int push_number(ScriptState *state, int64_t n)
 int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
 {
     Word raw = 0;
-    KsTagItem *kept = item_of(record, row->tag);
+    KsTagItem *kept = fl_tag_item(record, row->tag);
     if (row->tag == kTagGroupIcon) {
         return push_number(state, record->groupIcon);
     } else if (remembered(record->classRow, row->tag)) {

@@ -35,20 +35,6 @@ constexpr uint32_t kTagCheckboxText = 0x80000009, kTagCheckboxRight = 0x80000034
 
 FlRecord *g_windowRoot = nullptr; // the root group of the window being built
 
-Word data_of(const FlRecord *record, uint32_t tag, Word fallback = 0)
-{
-    for (const KsTagItem *t = record->tags; t && t->tag; t++)
-        if (t->tag == tag) return t->data;
-    return fallback;
-}
-
-KsTagItem *item_of(FlRecord *record, uint32_t tag)
-{
-    for (KsTagItem *t = record->tags; t && t->tag; t++)
-        if (t->tag == tag) return t;
-    return nullptr;
-}
-
 const char *element_name(const FlRecord *record) { return fl_classes[record->classRow].elementName; }
 
 int create_failed(const FlRecord *record) { return fl_error_with_string(FL_ERR_CREATE_OBJECT, element_name(record)); }
@@ -94,14 +80,14 @@ bool is_menu_row(int row) { return row == FL_CLASS_MENUBAR || row == FL_CLASS_ME
 void menu_item_shortcut(FlRecord *record, FlCreation *creation, std::string *title, std::string *shortcut)
 {
     constexpr uint32_t kTagNoAutoKey = 0x8000000F, kTagCommandString = 0x8042B9CC;
-    const char *text = reinterpret_cast<const char *>(data_of(record, tk::attr::ItemTitle));
-    if (!text || data_of(record, kTagNoAutoKey)) return;
+    const char *text = reinterpret_cast<const char *>(fl_tag_data(record, tk::attr::ItemTitle));
+    if (!text || fl_tag_data(record, kTagNoAutoKey)) return;
     const char *mark = std::strchr(text, '_');
     if (!mark) return;
     *title = std::string(text, size_t(mark - text)) + (mark + 1);
     for (tk::TagItem &t : creation->tags)
         if (t.tag == tk::attr::ItemTitle) t.data = reinterpret_cast<Word>(title->c_str());
-    if (data_of(record, kTagCommandString) || !mark[1]) return;
+    if (fl_tag_data(record, kTagCommandString) || !mark[1]) return;
     *shortcut = std::string(1, char(std::toupper(static_cast<unsigned char>(mark[1]))));
     bool replaced = false;
     for (tk::TagItem &t : creation->tags)
@@ -124,10 +110,10 @@ int build_checkbox(FlRecord *record, FlCreation *creation)
     // mark's key and is underlined in the label (the layer underlines the character
     // after the one underscore it is left).
     constexpr uint32_t kTagNoAutoKey = 0x8000000F;
-    const char *given = reinterpret_cast<const char *>(data_of(record, kTagCheckboxText));
+    const char *given = reinterpret_cast<const char *>(fl_tag_data(record, kTagCheckboxText));
     std::string text = given ? given : "";
     bool marked = false;
-    if (!data_of(record, kTagNoAutoKey)) {
+    if (!fl_tag_data(record, kTagNoAutoKey)) {
         const size_t first = text.find('_');
         std::string kept;
         for (size_t i = 0; i < text.size(); i++)
@@ -146,7 +132,7 @@ int build_checkbox(FlRecord *record, FlCreation *creation)
         tk::disposeObject(check);
         return create_failed(record);
     }
-    const bool right = data_of(record, kTagCheckboxRight) != 0;
+    const bool right = fl_tag_data(record, kTagCheckboxRight) != 0;
     tk::Object *group = tk::newObject("Group.mui", tk::TagList{{tk::attr::GroupHoriz, 1},
                                                                {tk::attr::GroupChild, reinterpret_cast<Word>(right ? label : check)},
                                                                {tk::attr::GroupChild, reinterpret_cast<Word>(right ? check : label)},
@@ -178,7 +164,7 @@ int build_statusbar(FlRecord *record, FlCreation *creation)
     constexpr uint32_t kTagItemText = 0x8000003E;
     creation->tags.push_back({tk::attr::GroupHoriz, 1});
     for (FlRecord *item = record->firstChild; item; item = item->next) {
-        const char *text = reinterpret_cast<const char *>(data_of(item, kTagItemText));
+        const char *text = reinterpret_cast<const char *>(fl_tag_data(item, kTagItemText));
         item->object = tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text ? text : "")},
                                                              {tk::attr::Frame, tk::kFrameText},
                                                              {tk::kTagDone, 0}}
@@ -237,7 +223,7 @@ int check_container(FlRecord *container)
             return fl_error(FL_ERR_STATUSBAR_LAST);
     }
     if (container->classRow == FL_CLASS_COLGROUP) {
-        const Word columns = data_of(container, tk::attr::GroupColumns);
+        const Word columns = fl_tag_data(container, tk::attr::GroupColumns);
         if (!columns) return fl_error(FL_ERR_COLGROUP_NO_COLUMNS);
         if (children % columns) return fl_error(FL_ERR_COLGROUP_UNBALANCED);
     }
@@ -269,7 +255,7 @@ int build_container(FlRecord *container)
         if (childTag == tk::attr::ScrollContents) fill_slot(&creation, childTag, reinterpret_cast<Word>(placed(child)));
         else creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
         if (container->classRow == FL_CLASS_PAGEVIEW) {
-            const char *title = reinterpret_cast<const char *>(data_of(child, 0x8000004A));
+            const char *title = reinterpret_cast<const char *>(fl_tag_data(child, 0x8000004A));
             titles.push_back(title ? title : "");
         }
     }
@@ -301,13 +287,13 @@ int link_dynamic(FlRecord *window, uint32_t idTag, uint32_t slotTag, Word layerT
                  FlError used, FlRecord **linked)
 {
     *linked = nullptr;
-    const char *id = reinterpret_cast<const char *>(data_of(window, idTag));
+    const char *id = reinterpret_cast<const char *>(fl_tag_data(window, idTag));
     if (!id) return 0;
     FlRecord *target = fl_find_object(id);
     if (!target) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
     if (target->classRow != row) return fl_error_with_string(wrongClass, id);
     if (target->useState != FL_DETACHED) return fl_error_with_string(used, id);
-    if (KsTagItem *slot = item_of(window, slotTag)) {
+    if (KsTagItem *slot = fl_tag_item(window, slotTag)) {
         slot->tag = layerTag;
         slot->data = reinterpret_cast<Word>(target->object);
     }
@@ -340,7 +326,7 @@ int fl_build_window(FlRecord *window)
         return err;
     }
     const char *defaultId = nullptr;
-    if (KsTagItem *item = item_of(window, tk::attr::WinDefaultObject)) {
+    if (KsTagItem *item = fl_tag_item(window, tk::attr::WinDefaultObject)) {
         defaultId = reinterpret_cast<const char *>(item->data);
         item->tag = tk::kTagIgnore;
     }
@@ -349,11 +335,11 @@ int fl_build_window(FlRecord *window)
     int err = build_object(root);
     g_windowRoot = nullptr;
     if (!err) {
-        const Word margin = data_of(root, kTagMargin, Word(-1));
-        if (item_of(root, kTagMargin) && margin != Word(-1))
+        const Word margin = fl_tag_data(root, kTagMargin, Word(-1));
+        if (fl_tag_item(root, kTagMargin) && margin != Word(-1))
             for (Word tag : {tk::attr::InnerLeft, tk::attr::InnerTop, tk::attr::InnerRight, tk::attr::InnerBottom})
                 tk::set(root->object, tag, margin);
-        if (KsTagItem *slot = item_of(window, tk::attr::WinRootObject)) slot->data = reinterpret_cast<Word>(placed(root));
+        if (KsTagItem *slot = fl_tag_item(window, tk::attr::WinRootObject)) slot->data = reinterpret_cast<Word>(placed(root));
         FlCreation creation;
         err = fl_prepare_creation(window, &creation);
         if (!err) {
@@ -397,11 +383,11 @@ int fl_build_detached(FlRecord *record) { return build_object(record); }
 
 namespace {
 
-bool has_parent(const FlRecord *window) { return data_of(window, kTagParent) != 0; }
+bool has_parent(const FlRecord *window) { return fl_tag_data(window, kTagParent) != 0; }
 
 int check_parent(FlRecord *window)
 {
-    const char *id = reinterpret_cast<const char *>(data_of(window, kTagParent));
+    const char *id = reinterpret_cast<const char *>(fl_tag_data(window, kTagParent));
     FlRecord *parent = fl_find_object(id);
     if (!parent) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
     if (parent == window || (parent->classRow != FL_CLASS_WINDOW && parent->classRow != FL_CLASS_DIALOG))
@@ -486,7 +472,7 @@ void open_windows(bool withParent)
 {
     for (FlRecord *window = fl_registry.windows; window; window = window->next) {
         if (has_parent(window) != withParent) continue;
-        if (const KsTagItem *open = item_of(window, tk::attr::WinOpen)) tk::set(window->object, tk::attr::WinOpen, open->data);
+        if (const KsTagItem *open = fl_tag_item(window, tk::attr::WinOpen)) tk::set(window->object, tk::attr::WinOpen, open->data);
     }
 }
 

@@ -21,20 +21,6 @@ bool is_window(const FlRecord *record)
     return record && (record->classRow == FL_CLASS_WINDOW || record->classRow == FL_CLASS_DIALOG);
 }
 
-uintptr_t data_of(const FlRecord *record, uint32_t tag)
-{
-    for (const KsTagItem *t = record->tags; t && t->tag; t++)
-        if (t->tag == tag) return t->data;
-    return 0;
-}
-
-KsTagItem *item_of(FlRecord *record, uint32_t tag)
-{
-    for (KsTagItem *t = record->tags; t && t->tag; t++)
-        if (t->tag == tag) return t;
-    return nullptr;
-}
-
 // The last dynamic object: the one a parse under the dynamic root just added.
 FlDynamicNode *last_dynamic()
 {
@@ -60,7 +46,7 @@ void drop_dynamics_after(FlDynamicNode *before)
 // A copy of the id a window gets as its Parent, under the tag Parent reads.
 int give_parent(FlRecord *window, const char *parent)
 {
-    KsTagItem *slot = item_of(window, kTagParentSlot);
+    KsTagItem *slot = fl_tag_item(window, kTagParentSlot);
     if (!slot) return 0;
     const size_t length = std::strlen(parent);
     auto *copy = static_cast<char *>(fl_system().allocMem(length + 1, 0, "parentid"));
@@ -75,7 +61,7 @@ int build_new_object(FlRecord *record, FlRecord *parent, const char *parentId, b
 {
     if (dialog && record->classRow != FL_CLASS_DIALOG) return KS_ERR_USAGE;
     if (is_window(record)) {
-        if (const char *own = reinterpret_cast<const char *>(data_of(record, kTagParent))) {
+        if (const char *own = reinterpret_cast<const char *>(fl_tag_data(record, kTagParent))) {
             FlRecord *named = fl_find_object(own);
             if (!named) return fl_error_with_string(FL_ERR_NO_OBJECT, own);
             if (!is_window(named) || named == record) return fl_error_with_string(FL_ERR_NO_VALID_PARENT, own);
@@ -111,7 +97,7 @@ int create_object(ScriptState *state, bool dialog)
         parent = fl_find_object(parentId);
         if (!parent) return fl_error_with_string(FL_ERR_NO_OBJECT, parentId);
         const bool framedGroup = (parent->classRow == FL_CLASS_VGROUP || parent->classRow == FL_CLASS_HGROUP) &&
-                                 data_of(parent, kTagFrame);
+                                 fl_tag_data(parent, kTagFrame);
         if (!is_window(parent) && parent->classRow != FL_CLASS_PAGEVIEW && !framedGroup)
             return fl_error_with_string(FL_ERR_NO_VALID_PARENT, parentId);
     }

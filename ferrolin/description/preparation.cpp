@@ -27,20 +27,6 @@ constexpr uint32_t kTagNoAutoKey = 0x8000000F;
 constexpr uint32_t kTagButtonText = 0x8000006A, kTagButtonToggle = 0x80000010;
 constexpr uint32_t kTagHBar = 0x8042C943, kTagVBar = 0x80422204;
 
-Word data_of(const FlRecord *record, uint32_t tag, Word fallback = 0)
-{
-    for (const KsTagItem *t = record->tags; t && t->tag; t++)
-        if (t->tag == tag) return t->data;
-    return fallback;
-}
-
-bool has_tag(const FlRecord *record, uint32_t tag)
-{
-    for (const KsTagItem *t = record->tags; t && t->tag; t++)
-        if (t->tag == tag) return true;
-    return false;
-}
-
 void add(FlCreation *c, Word tag, Word data) { c->tags.push_back(tk::TagItem{tag, data}); }
 
 // Replaces the data of a tag already in the list, or adds it.
@@ -69,7 +55,7 @@ void to_front(FlCreation *c, Word tag)
 
 bool marks_shortcut(const FlRecord *record, const char *text)
 {
-    return text && std::strchr(text, '_') && !data_of(record, kTagNoAutoKey);
+    return text && std::strchr(text, '_') && !fl_tag_data(record, kTagNoAutoKey);
 }
 
 // A group's "Color" comes as the image specification "2:rrrrrrrr,gggggggg,bbbbbbbb";
@@ -90,18 +76,18 @@ int prepare_group(FlRecord *record, FlCreation *c)
 {
     group_colour(c);
     // A description's "Frame" is a switch; the layer wants the kind of frame.
-    if (data_of(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameGroup);
+    if (fl_tag_data(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameGroup);
     if (record->classRow == FL_CLASS_HGROUP) put(c, tk::attr::GroupHoriz, 1);
     return 0;
 }
 
 int prepare_button(FlRecord *record, FlCreation *c)
 {
-    const char *text = reinterpret_cast<const char *>(data_of(record, kTagButtonText));
+    const char *text = reinterpret_cast<const char *>(fl_tag_data(record, kTagButtonText));
     put(c, tk::attr::TextContents, reinterpret_cast<Word>(text ? text : ""));
     add(c, tk::attr::Frame, tk::kFrameButton);
     add(c, tk::attr::InputMode,
-        has_tag(record, kTagButtonToggle) && data_of(record, kTagButtonToggle) ? tk::attr::InputModeToggle
+        fl_tag_data(record, kTagButtonToggle) ? tk::attr::InputModeToggle
                                                                                : tk::attr::InputModeRelVerify);
     add(c, tk::attr::TextPreParse, reinterpret_cast<Word>("\033c"));
     if (marks_shortcut(record, text)) add(c, tk::attr::TextHiChar, 1);
@@ -111,8 +97,8 @@ int prepare_button(FlRecord *record, FlCreation *c)
 int prepare_text(FlRecord *record, FlCreation *c)
 {
     constexpr uint32_t kTagAlign = 0x80000073;
-    if (data_of(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameText);
-    if (int32_t align = int32_t(data_of(record, kTagAlign)))
+    if (fl_tag_data(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameText);
+    if (int32_t align = int32_t(fl_tag_data(record, kTagAlign)))
         add(c, tk::attr::TextPreParse, reinterpret_cast<Word>(fl_align_preparse(align)));
     return 0;
 }
@@ -121,9 +107,9 @@ int prepare_label(FlRecord *record, FlCreation *c)
 {
     constexpr uint32_t kTagAlign = 0x8000000A;
     add(c, tk::attr::Weight, 0);
-    if (int32_t align = int32_t(data_of(record, kTagAlign)))
+    if (int32_t align = int32_t(fl_tag_data(record, kTagAlign)))
         add(c, tk::attr::TextPreParse, reinterpret_cast<Word>(fl_align_preparse(align)));
-    if (marks_shortcut(record, reinterpret_cast<const char *>(data_of(record, tk::attr::TextContents))))
+    if (marks_shortcut(record, reinterpret_cast<const char *>(fl_tag_data(record, tk::attr::TextContents))))
         add(c, tk::attr::TextHiChar, 1);
     return 0;
 }
@@ -138,14 +124,14 @@ int prepare_cycle(FlRecord *, FlCreation *c)
 int prepare_radio(FlRecord *record, FlCreation *c)
 {
     to_front(c, tk::attr::RadioEntries);
-    if (!data_of(record, kTagNoAutoKey))
+    if (!fl_tag_data(record, kTagNoAutoKey))
         for (size_t i = 0; i < record->entryCount; i++) fl_drop_shortcut_marker(record->entries[i]);
     return 0;
 }
 
 int prepare_menu(FlRecord *record, FlCreation *)
 {
-    if (!data_of(record, kTagNoAutoKey)) fl_drop_shortcut_marker(reinterpret_cast<char *>(data_of(record, tk::attr::MenuTitle)));
+    if (!fl_tag_data(record, kTagNoAutoKey)) fl_drop_shortcut_marker(reinterpret_cast<char *>(fl_tag_data(record, tk::attr::MenuTitle)));
     return 0;
 }
 
@@ -154,7 +140,7 @@ int prepare_floattext(FlRecord *record, FlCreation *c)
     constexpr uint32_t kTagAlign = 0x80000062;
     put(c, tk::attr::Frame, tk::kFrameReadList);
     // Centre and right need a list format; left needs nothing at creation.
-    if (int32_t align = int32_t(data_of(record, kTagAlign)))
+    if (int32_t align = int32_t(fl_tag_data(record, kTagAlign)))
         add(c, tk::attr::ListFormat, reinterpret_cast<Word>(fl_align_format(align)));
     return 0;
 }

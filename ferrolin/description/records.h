@@ -70,6 +70,10 @@ bool fl_append_dynamic(FlRecord *record);
 // Unlinks the dynamic object list's node of `record`, if any, and frees it.
 void fl_remove_dynamic(FlRecord *record);
 
+// The item of a tag in a record's creation tag list, or null; its data, or `fallback`.
+KsTagItem *fl_tag_item(const FlRecord *record, uint32_t tag);
+uintptr_t fl_tag_data(const FlRecord *record, uint32_t tag, uintptr_t fallback = 0);
+
 // Gives a record its id (an owned copy) and makes it findable. 0 or 1000.
 int fl_set_record_id(FlRecord *record, const char *id);
 

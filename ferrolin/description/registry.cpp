@@ -182,6 +182,19 @@ void fl_remove_dynamic(FlRecord *record)
     }
 }
 
+KsTagItem *fl_tag_item(const FlRecord *record, uint32_t tag)
+{
+    for (KsTagItem *t = record->tags; t && t->tag; t++)
+        if (t->tag == tag) return t;
+    return nullptr;
+}
+
+uintptr_t fl_tag_data(const FlRecord *record, uint32_t tag, uintptr_t fallback)
+{
+    const KsTagItem *item = fl_tag_item(record, tag);
+    return item ? item->data : fallback;
+}
+
 int fl_set_record_id(FlRecord *record, const char *id)
 {
     const size_t length = std::strlen(id);
