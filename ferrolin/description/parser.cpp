@@ -249,10 +249,7 @@ void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **gi
     const int err = row >= 0 ? add_element(c, row, attributes) : unexpected(c, name, attributes);
     if (err) return fail(c, err);
     if (row == FL_CLASS_SCROLLGROUP) {
-        const KsTagItem *horiz = nullptr;
-        for (const KsTagItem *t = current_record()->tags; t && t->tag; t++)
-            if (t->tag == kTagScrollHoriz) horiz = t;
-        const XML_Char *virtgroup[] = {"Horiz", horiz && horiz->data ? "True" : "False", nullptr};
+        const XML_Char *virtgroup[] = {"Horiz", fl_tag_data(current_record(), kTagScrollHoriz) ? "True" : "False", nullptr};
         start_element(data, "_Virtgroup", virtgroup);
     }
 }

@@ -86,9 +86,7 @@ int prepare_button(FlRecord *record, FlCreation *c)
     const char *text = reinterpret_cast<const char *>(fl_tag_data(record, kTagButtonText));
     put(c, tk::attr::TextContents, reinterpret_cast<Word>(text ? text : ""));
     add(c, tk::attr::Frame, tk::kFrameButton);
-    add(c, tk::attr::InputMode,
-        fl_tag_data(record, kTagButtonToggle) ? tk::attr::InputModeToggle
-                                                                               : tk::attr::InputModeRelVerify);
+    add(c, tk::attr::InputMode, fl_tag_data(record, kTagButtonToggle) ? tk::attr::InputModeToggle : tk::attr::InputModeRelVerify);
     add(c, tk::attr::TextPreParse, reinterpret_cast<Word>("\033c"));
     if (marks_shortcut(record, text)) add(c, tk::attr::TextHiChar, 1);
     return 0;

@@ -60,12 +60,10 @@ tk::Hook g_freeRow{free_row, nullptr};
 // An item's text; a list cannot show shortcuts, so it loses its marker unless NoAutoKey.
 const char *item_text(const FlRecord *item, bool keepMarker)
 {
-    for (const KsTagItem *t = item->tags; t && t->tag; t++)
-        if (t->tag == kTagItemText && t->data) {
-            if (!keepMarker) fl_drop_shortcut_marker(reinterpret_cast<char *>(t->data));
-            return reinterpret_cast<const char *>(t->data);
-        }
-    return "";
+    auto *text = reinterpret_cast<char *>(fl_tag_data(item, kTagItemText));
+    if (!text) return "";
+    if (!keepMarker) fl_drop_shortcut_marker(text);
+    return text;
 }
 
 // A cell: the item's text, behind its icon when it has one.
@@ -73,9 +71,7 @@ int cell_text(const FlRecord *item, bool keepMarker, std::string *cell)
 {
     constexpr uint32_t kTagItemIcon = 0x8000006C;
     const char *text = item_text(item, keepMarker);
-    const KsTagItem *icon = nullptr;
-    for (const KsTagItem *t = item->tags; t && t->tag; t++)
-        if (t->tag == kTagItemIcon) icon = t;
+    const KsTagItem *icon = fl_tag_item(item, kTagItemIcon);
     if (!icon) {
         *cell = text;
         return 0;
@@ -96,9 +92,7 @@ int cell_text(const FlRecord *item, bool keepMarker, std::string *cell)
 bool no_auto_key(const FlRecord *record)
 {
     constexpr uint32_t kTagNoAutoKey = 0x8000000F;
-    for (const KsTagItem *t = record->tags; t && t->tag; t++)
-        if (t->tag == kTagNoAutoKey) return t->data != 0;
-    return false;
+    return fl_tag_data(record, kTagNoAutoKey) != 0;
 }
 
 // The display hook of one listview, with its column titles joined as a row.
@@ -110,9 +104,7 @@ struct ListShow {
 const char *column_title(const FlRecord *column)
 {
     constexpr uint32_t kTagTitle = 0x80000007;
-    for (const KsTagItem *t = column->tags; t && t->tag; t++)
-        if (t->tag == kTagTitle && t->data) return reinterpret_cast<const char *>(t->data);
-    return nullptr;
+    return reinterpret_cast<const char *>(fl_tag_data(column, kTagTitle));
 }
 
 } // namespace
