@@ -23,6 +23,7 @@
 
 namespace {
 
+using tk::SWord;
 using tk::Word;
 
 // Private tags of windows.
@@ -335,8 +336,9 @@ int fl_build_window(FlRecord *window)
     int err = build_object(root);
     g_windowRoot = nullptr;
     if (!err) {
-        const Word margin = fl_tag_data(root, kTagMargin, Word(-1));
-        if (fl_tag_item(root, kTagMargin) && margin != Word(-1))
+        // "Margin" is a window attribute: the window's tag list holds it.
+        const Word margin = fl_tag_data(window, kTagMargin, Word(-1));
+        if (fl_tag_item(window, kTagMargin) && SWord(margin) != -1)
             for (Word tag : {tk::attr::InnerLeft, tk::attr::InnerTop, tk::attr::InnerRight, tk::attr::InnerBottom})
                 tk::set(root->object, tag, margin);
         if (KsTagItem *slot = fl_tag_item(window, tk::attr::WinRootObject)) slot->data = reinterpret_cast<Word>(placed(root));

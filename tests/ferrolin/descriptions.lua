@@ -219,3 +219,8 @@ robot.Pump()
 local _, _, _, listHeight = robot.Box("lst")
 T.eq(robot.Get("sb", 0x8042FEA6), listHeight, "the scrollbar shows as much as its target is high")
 tiko.FreeApp()
+
+-- A window's Margin is the inner spacing of its root group.
+tiko.CreateApp(app('<window id="mw" margin="17"><vgroup id="mroot"><text>m</text></vgroup></window>'))
+T.eq(robot.Get("mroot", 0x804228F8), 17, "Margin sets the root group's inner spacing")
+tiko.FreeApp()
