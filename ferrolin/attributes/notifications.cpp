@@ -6,6 +6,7 @@
 #include "../description/class_registry.h"
 #include "../description/records.h"
 #include "../frame/plugin.h"
+#include "toolkit/attributes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,12 +14,12 @@
 
 namespace {
 
-constexpr uint32_t kTagContextMenu = 0x8042B704;
-constexpr uint32_t kTagContextMenuTrigger = 0x8042A2C1;
+// The widget layer's tags the implicit rows name, and the plugin's own.
+constexpr uint32_t kTagContextMenu = tk::attr::ContextMenu, kTagContextMenuTrigger = tk::attr::ContextMenuTrigger;
+constexpr uint32_t kTagButtonSelected = tk::attr::Selected, kTagButtonPressed = tk::attr::Pressed;
+constexpr uint32_t kTagItemSelectedNotify = tk::attr::ItemTrigger;
+constexpr uint32_t kTagListActivation = tk::attr::ListviewActivate;
 constexpr uint32_t kTagButtonToggle = 0x80000010;
-constexpr uint32_t kTagButtonSelected = 0x8042654B, kTagButtonPressed = 0x80423535;
-constexpr uint32_t kTagItemSelectedNotify = 0x80426F32;
-constexpr uint32_t kTagListActivation = 0x804214C2;
 constexpr uint32_t kTagToolbarButtonType = 0x8000001C;
 constexpr uint32_t kTagAcceleratorPressed = 0x800000D3;
 

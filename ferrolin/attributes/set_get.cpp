@@ -23,15 +23,15 @@ namespace {
 using tk::Word;
 
 constexpr int kMaxPairs = 64;
-constexpr uint32_t kTagIgnore = 1;
-constexpr uint32_t kTagNoNotify = 0x804237F9;
-constexpr uint32_t kTagContextMenu = 0x8042B704;
+// The widget layer's tags Set and Get treat on their own, and the plugin's own.
+constexpr uint32_t kTagIgnore = tk::kTagIgnore, kTagNoNotify = tk::attr::NoNotify;
+constexpr uint32_t kTagContextMenu = tk::attr::ContextMenu;
+constexpr uint32_t kTagActiveObject = tk::attr::WinActiveObject, kTagDefaultObject = tk::attr::WinDefaultObject;
+constexpr uint32_t kTagSleep = tk::attr::AppSleep;
+constexpr uint32_t kTagSliderMax = tk::attr::NumericMax;
 constexpr uint32_t kTagGroupIcon = 0x80000074;
-constexpr uint32_t kTagActiveObject = 0x80427925, kTagDefaultObject = 0x804294D7;
-constexpr uint32_t kTagSleep = 0x80425711;
 constexpr uint32_t kTagDropTarget = 0x800000DB;
 constexpr uint32_t kTagImageBrush = 0x80000053;
-constexpr uint32_t kTagSliderMax = 0x8042D78A;
 constexpr uint32_t kTagNodeIcon = 0x80000070;
 
 uintptr_t preparse_of(uintptr_t align) { return reinterpret_cast<uintptr_t>(fl_align_preparse(int32_t(align))); }
@@ -146,13 +146,7 @@ int32_t number_of(const Value &v)
     return v.text ? fl_decimal(v.text) : 0;
 }
 
-char *copy_text(const char *text)
-{
-    const size_t n = std::strlen(text);
-    auto *copy = static_cast<char *>(fl_system().allocMem(n + 1, 0, "setstr"));
-    if (copy) std::memcpy(copy, text, n + 1);
-    return copy;
-}
+char *copy_text(const char *text) { return fl_copy_text(text, std::strlen(text), "setstr"); }
 
 // Turns a detached menu into the context menu of an object: a strip around it.
 int context_menu(const char *id, uintptr_t *data)
@@ -190,7 +184,7 @@ int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *
             out->data = reinterpret_cast<uintptr_t>(target->object);
             return 0;
         }
-        if ((row->access & FL_ACCESS_SINGLE_LINE) && std::strpbrk(text, "\n\r\t"))
+        if ((row->access & FL_ACCESS_SINGLE_LINE) && fl_has_control_characters(text))
             return fl_error(FL_ERR_INVALID_STRING_CHARACTERS);
         char *copy = copy_text(text);
         if (!copy) return KS_ERR_MEMORY;

@@ -6,16 +6,20 @@
 
 #include <cstring>
 
-namespace {
-
-char *copy_of(const char *text, size_t length)
+char *fl_copy_text(const char *text, size_t length, const char *tag)
 {
-    auto *copy = static_cast<char *>(fl_system().allocMem(length + 1, 0, "convtext"));
+    auto *copy = static_cast<char *>(fl_system().allocMem(length + 1, 0, tag));
     if (!copy) return nullptr;
     std::memcpy(copy, text, length);
     copy[length] = 0;
     return copy;
 }
+
+bool fl_has_control_characters(const char *text) { return std::strpbrk(text, "\n\r\t") != nullptr; }
+
+namespace {
+
+char *copy_of(const char *text, size_t length) { return fl_copy_text(text, length, "convtext"); }
 
 // Takes the host's converted text into a block of our own.
 char *adopt(char *converted)

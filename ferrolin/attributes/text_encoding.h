@@ -4,6 +4,13 @@
 
 #include <cstddef>
 
+// A copy of `length` bytes of a text, ended by a zero byte, in host memory
+// allocated with `tag` (freed with the host's freeMem); null when out of memory.
+char *fl_copy_text(const char *text, size_t length, const char *tag);
+// True when the text has a line feed, carriage return or tab (what a single-line
+// text may not hold).
+bool fl_has_control_characters(const char *text);
+
 // True when the text has a byte of 128 or more.
 bool fl_has_high_bytes(const char *text);
 

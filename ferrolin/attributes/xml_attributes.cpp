@@ -28,13 +28,7 @@ void class_tables(int classRow, AttributeRow *tables[3])
     tables[2] = c.baseRow ? fl_classes[c.baseRow].attributes : nullptr;
 }
 
-char *copy_text(const char *text)
-{
-    size_t n = std::strlen(text);
-    auto *copy = static_cast<char *>(fl_system().allocMem(n + 1, 0, "tikotext"));
-    if (copy) std::memcpy(copy, text, n + 1);
-    return copy;
-}
+char *copy_text(const char *text) { return fl_copy_text(text, std::strlen(text), "tikotext"); }
 
 // The program's title as the host reports it, in the system character set;
 // "Ferrolin" when it is empty. Host memory, or null when out of memory.
@@ -47,8 +41,6 @@ char *application_title()
     if (fl.utf8 && fl_has_high_bytes(title)) return fl_utf8_to_system(title, std::strlen(title));
     return copy_text(title);
 }
-
-bool has_control_characters(const char *text) { return std::strpbrk(text, "\n\r\t") != nullptr; }
 
 int convert_text(const AttributeRow &row, const char *value, uintptr_t *data)
 {
@@ -63,7 +55,7 @@ int convert_text(const AttributeRow &row, const char *value, uintptr_t *data)
         fl_system().freeMem(text);
         return err;
     }
-    if ((row.access & FL_ACCESS_SINGLE_LINE) && has_control_characters(text)) {
+    if ((row.access & FL_ACCESS_SINGLE_LINE) && fl_has_control_characters(text)) {
         fl_system().freeMem(text);
         return fl_error(FL_ERR_INVALID_ELEMENT_CHARACTERS);
     }

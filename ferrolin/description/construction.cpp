@@ -418,11 +418,7 @@ int read_app_info(AppInfo *info)
     for (int i = 0; i < 5; i++) {
         const char *text = raw[i] ? raw[i] : "";
         const size_t n = std::strlen(text);
-        if (fl.utf8) {
-            info->texts[i] = fl_utf8_to_system(text, n);
-        } else if ((info->texts[i] = static_cast<char *>(fl_system().allocMem(n + 1, 0, "tmpstr")))) {
-            std::memcpy(info->texts[i], text, n + 1);
-        }
+        info->texts[i] = fl.utf8 ? fl_utf8_to_system(text, n) : fl_copy_text(text, n, "tmpstr");
         if (!info->texts[i]) return KS_ERR_MEMORY;
     }
     return 0;

@@ -1,5 +1,6 @@
 // The commands that look objects up, free the application, and create and
 // free objects outside CreateApp.
+#include "../attributes/text_encoding.h"
 #include "../frame/commands.h"
 #include "../frame/plugin.h"
 #include "class_registry.h"
@@ -48,10 +49,8 @@ int give_parent(FlRecord *window, const char *parent)
 {
     KsTagItem *slot = fl_tag_item(window, kTagParentSlot);
     if (!slot) return 0;
-    const size_t length = std::strlen(parent);
-    auto *copy = static_cast<char *>(fl_system().allocMem(length + 1, 0, "parentid"));
+    char *copy = fl_copy_text(parent, std::strlen(parent), "parentid");
     if (!copy) return KS_ERR_MEMORY;
-    std::memcpy(copy, parent, length + 1);
     slot->tag = kTagParent;
     slot->data = reinterpret_cast<uintptr_t>(copy);
     return 0;

@@ -81,8 +81,6 @@ void fail(ParseContext *c, int error)
 FlLevel &current() { return fl_levels[fl_level]; }
 FlRecord *current_record() { return static_cast<FlRecord *>(current().record); }
 
-bool has_control_characters(const char *text) { return std::strpbrk(text, "\n\r\t") != nullptr; }
-
 // A message whose argument is "\"name\" in line n!".
 int error_in_line(FlError error, const char *name, int line)
 {
@@ -126,13 +124,7 @@ struct Attributes {
     const char *name(int i) const { return pairs[i * 2]; }
 };
 
-char *copy_text(const char *text)
-{
-    const size_t length = std::strlen(text);
-    auto *copy = static_cast<char *>(fl_system().allocMem(length + 1, 0, "xmltext"));
-    if (copy) std::memcpy(copy, text, length + 1);
-    return copy;
-}
+char *copy_text(const char *text) { return fl_copy_text(text, std::strlen(text), "xmltext"); }
 
 int parse_attributes(FlRecord *record, const Attributes &attributes, int line)
 {
@@ -300,7 +292,7 @@ void XMLCALL character_data(void *data, const XML_Char *bytes, int length)
 int finish_text(char **text, bool singleLine)
 {
     if (int err = fl_unescape_markup_text(text)) return err;
-    if (singleLine && has_control_characters(*text)) return fl_error(FL_ERR_INVALID_ELEMENT_CHARACTERS);
+    if (singleLine && fl_has_control_characters(*text)) return fl_error(FL_ERR_INVALID_ELEMENT_CHARACTERS);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "records.h"
 
 #include "../attributes/notifications.h"
+#include "../attributes/text_encoding.h"
 #include "../attributes/xml_attributes.h"
 #include "../frame/plugin.h"
 #include "../widgets/listview.h"
@@ -197,10 +198,8 @@ uintptr_t fl_tag_data(const FlRecord *record, uint32_t tag, uintptr_t fallback)
 
 int fl_set_record_id(FlRecord *record, const char *id)
 {
-    const size_t length = std::strlen(id);
-    auto *copy = static_cast<char *>(fl_system().allocMem(length + 1, 0, "tikoid"));
+    char *copy = fl_copy_text(id, std::strlen(id), "tikoid");
     if (!copy) return KS_ERR_MEMORY;
-    std::memcpy(copy, id, length + 1);
     unindex(record);
     if (record->id) fl_system().freeMem(record->id);
     record->id = copy;

@@ -4,6 +4,7 @@
 #include "listview.h"
 
 #include "../description/class_registry.h"
+#include "../attributes/text_encoding.h"
 #include "../description/records.h"
 #include "../frame/plugin.h"
 #include "text_codes.h"
@@ -76,10 +77,8 @@ int cell_text(const FlRecord *item, bool keepMarker, std::string *cell)
         *cell = text;
         return 0;
     }
-    const size_t n = std::strlen(text);
-    auto *copy = static_cast<char *>(fl_system().allocMem(n + 1, 0, "lvotext"));
+    char *copy = fl_copy_text(text, std::strlen(text), "lvotext");
     if (!copy) return KS_ERR_MEMORY;
-    std::memcpy(copy, text, n + 1);
     if (int err = fl_prefix_list_icon(int32_t(intptr_t(icon->data)), &copy)) {
         fl_system().freeMem(copy);
         return err;

@@ -1,6 +1,7 @@
 // Backslash sequences, icon prefixes, and style codes across lines.
 #include "text_codes.h"
 
+#include "../attributes/text_encoding.h"
 #include "../frame/plugin.h"
 #include "../frame/toolkit_link.h"
 #include "images.h"
@@ -53,12 +54,7 @@ const char *skip_codes(const char *p)
     return p;
 }
 
-char *host_copy(const std::string &text, const char *tag)
-{
-    auto *copy = static_cast<char *>(fl_system().allocMem(text.size() + 1, 0, tag));
-    if (copy) std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
-}
+char *host_copy(const std::string &text, const char *tag) { return fl_copy_text(text.c_str(), text.size(), tag); }
 
 // The toolkit draws inline images from version 20 on.
 bool inline_images()
