@@ -36,8 +36,9 @@ end
 
 -- Runs the host on a script text and returns its exit code and everything it printed.
 function T.runHost(script, hostArgs, env)
-  local dir = os.getenv("KS_TEST_DATA") or "/tmp"
-  local path = string.format("%s/sub_%d_%d.lua", dir, os.time(), math.random(1, 1e9))
+  -- A name no other test can have: tests run side by side, and under the address
+  -- sanitizer two hosts started in the same second draw the same random numbers.
+  local path = os.tmpname()
   local f = assert(io.open(path, "w"))
   f:write(script)
   f:close()
