@@ -185,6 +185,39 @@ typedef int (*KsObjectQuery)(ScriptState *state, int attribute, const ScriptId *
 typedef struct KsEventType KsEventType;
 typedef int (*KsEventConverter)(ScriptState *state, KsEventType *type, void *record);
 
+/*
+ * Signals. The host keeps one process-wide word of signal bits, the stand-in
+ * for a task's signals: bits are raised (from any thread, or from a POSIX
+ * signal handler), waited for and taken. Bit 12 is the break signal, raised
+ * when the user asks to break (Ctrl-C). Bits 16 to 30 belong to the plugins'
+ * widget layers; the other bits are the host's own.
+ */
+#define KS_SIGNAL_BREAK 0x1000u
+#define KS_SIGNAL_HOST_MASK 0x0000FFFFu
+
+/*
+ * Application service requests. KS_REQUEST_CALLBACK_HANDLED (argument 0): a
+ * plugin has reported the failure of a script callback it called, or left it
+ * on purpose; the host forgets that call's error. KS_REQUEST_END_FUNCTION
+ * (argument: an error code): the script function now running ends with that
+ * error as soon as control returns to the host.
+ */
+enum { KS_REQUEST_CALLBACK_HANDLED = 40, KS_REQUEST_END_FUNCTION = 41 };
+
+/* Where the last failed protected call (KsScriptServices.call) failed; texts valid until the next call. */
+typedef struct KsCallError {
+    const char *text;     /* the error message without its location prefix */
+    int line;             /* the line in `file`, or -1 when unknown */
+    const char *function; /* the function's name, or "?" */
+    const char *file;     /* the script file, or "?" */
+} KsCallError;
+
+/* Flags of waitAndDispatch. */
+enum { KS_WAIT_DISPATCH = 0x2, KS_WAIT_REPORT_QUIT = 0x10 };
+
+/* WaitEvents option tag: data points to the host's 32-bit signal word (in: the set to wait for too; out: received). */
+enum { KS_WAIT_TAG_SIGNALS = 1 };
+
 /* One loaded plugin, as listed by obtainPluginList. */
 typedef struct KsPluginNode {
     struct KsPluginNode *next;
@@ -231,6 +264,33 @@ typedef struct KsSystemServices {
     /* 1 when the `size` bytes from `start` lie inside one memory block the host handed out (a script's memory
        block or a plugin allocation), else 0. */
     int (*memoryRangeValid)(const void *start, size_t size);
+
+    /* ---- events: the host's queue, loops and signals */
+    /* Queues an event of a registered class carrying `record`; a null type is the host's own close request
+       (record ignored). Delivered later, in posting order, by the host's loop. 0, or 1000. */
+    int (*postEvent)(KsEventType *type, void *record);
+    /* Drops the queued events of `type` that carry `record` (a record about to be freed); returns how many. */
+    int (*cancelEvents)(KsEventType *type, void *record);
+    /* Pushes the value the script registered for the event class of `type` and returns its script type
+       (KS_TYPE_FUNCTION for a function); -1, with nothing pushed, when none is registered. */
+    int (*pushEventHandler)(ScriptState *s, KsEventType *type);
+    /* KS_REQUEST_CALLBACK_HANDLED or KS_REQUEST_END_FUNCTION: 0, or KS_ERR_USAGE for another code. */
+    int (*applicationRequest)(int code, intptr_t argument);
+    /* Fills `out` with the error of the last failed protected call: 0, or -1 when no call has failed. */
+    int (*lastCallError)(KsCallError *out);
+    /* Nested loops. runPendingWork (argument 1): runs the plugins' event pumps and delivers the events queued
+       so far, without waiting. waitAndDispatch (flags KS_WAIT_DISPATCH | KS_WAIT_REPORT_QUIT): waits until an
+       event is queued and delivers it; *quit becomes 1 when the script's loop was asked to end (the loop's end
+       request stays for the outer loop). Both: 0 or an error code (a callback's error, 1003 after a break). */
+    int (*runPendingWork)(ScriptState *s, int argument);
+    int (*waitAndDispatch)(ScriptState *s, uint32_t flags, int *quit);
+    /* Signals (above). raiseSignals is safe from any thread and from a POSIX signal handler. takeSignals
+       answers the bits of `mask` that are set and clears them; peekSignals leaves them set; waitSignals blocks,
+       without spinning, until a bit of `mask` is set, then takes and answers the bits of `mask` that are set. */
+    void (*raiseSignals)(uint32_t bits);
+    uint32_t (*takeSignals)(uint32_t mask);
+    uint32_t (*peekSignals)(uint32_t mask);
+    uint32_t (*waitSignals)(uint32_t mask);
 } KsSystemServices;
 
 typedef struct KsRuntimeServices {
@@ -448,6 +508,10 @@ typedef void (*KsSetCurrentLibrary)(int index);
 typedef uint32_t (*KsGetExtensions)(uint32_t capability);
 typedef int (*KsInitLibrary)(ScriptState *s);
 typedef void (*KsFreeLibrary)(ScriptState *s);
+/* Event entry points: one pass of the plugin's input handling (0 or an error code, 1003 after a break), and
+   a wait for its input or the host's signals (option tags: KS_WAIT_TAG_SIGNALS). */
+typedef int (*KsHandleEvents)(ScriptState *s);
+typedef int (*KsWaitEvents)(ScriptState *s, intptr_t unused, const KsTagItem *options);
 
 /* RequirePlugin option tags: tag 2 heads a list of KsOptionNode. */
 /* Tag 1: data points to a 32-bit word the plugin answers with 1. */

@@ -103,6 +103,7 @@ void resetWorld()
     w.pushed.clear();
     w.allocatedSignals = 0;
     w.pendingSignals = 0;
+    w.signalBackend = nullptr;
     w.version = 21;
     w.revision = 1;
     defaultAddOns(w);
@@ -126,7 +127,7 @@ uint32_t allocSignal()
         uint32_t mask = 1u << bit;
         if (!(w.allocatedSignals & mask)) {
             w.allocatedSignals |= mask;
-            w.pendingSignals &= ~mask;
+            takeSignals(mask);
             return mask;
         }
     }
@@ -137,20 +138,40 @@ void freeSignal(uint32_t bit)
 {
     World &w = world();
     w.allocatedSignals &= ~bit;
-    w.pendingSignals &= ~bit;
+    takeSignals(bit);
 }
 
-void raiseSignals(uint32_t bits) { world().pendingSignals |= bits; }
+void raiseSignals(uint32_t bits)
+{
+    World &w = world();
+    if (w.signalBackend)
+        w.signalBackend->raise(bits);
+    else
+        w.pendingSignals |= bits;
+}
 
 uint32_t takeSignals(uint32_t mask)
 {
     World &w = world();
+    if (w.signalBackend) return w.signalBackend->take(mask);
     uint32_t got = w.pendingSignals & mask;
     w.pendingSignals &= ~got;
     return got;
 }
 
-uint32_t peekSignals(uint32_t mask) { return world().pendingSignals & mask; }
+uint32_t peekSignals(uint32_t mask)
+{
+    const World &w = world();
+    return w.signalBackend ? w.signalBackend->peek(mask) : w.pendingSignals & mask;
+}
+
+void setSignalBackend(const SignalBackend *backend)
+{
+    World &w = world();
+    const uint32_t pending = takeSignals(w.allocatedSignals);
+    w.signalBackend = backend;
+    if (pending) raiseSignals(pending);
+}
 
 uint64_t clockMs() { return world().clockMs; }
 void advanceClock(uint64_t ms) { world().clockMs += ms; }

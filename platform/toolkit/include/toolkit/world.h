@@ -31,6 +31,16 @@ struct AddOnClass {
     int revision = 0;
 };
 
+// Where the pending signal bits live. By default the world keeps them in
+// its own word; a program that has a process-wide signal word of its own (a
+// host that waits on it) hands the layer these three operations, and every
+// raise, take and peek of the layer goes there.
+struct SignalBackend {
+    void (*raise)(uint32_t bits);
+    uint32_t (*take)(uint32_t mask);
+    uint32_t (*peek)(uint32_t mask);
+};
+
 struct PushedMethod {
     Object *destination;
     std::vector<Word> message;
@@ -52,6 +62,7 @@ struct World {
     // Signals: bits handed out to applications and bits now set.
     uint32_t allocatedSignals = 0;
     uint32_t pendingSignals = 0;
+    const SignalBackend *signalBackend = nullptr; // null: pendingSignals holds them
 
     // Versions (versions.h).
     int version = 21;
@@ -90,11 +101,13 @@ void resetWorld();
 uint32_t allocSignal();
 void freeSignal(uint32_t bit);
 void raiseSignals(uint32_t bits);
-// The signals of `mask` that are set; they are cleared. Never blocks: there is
-// no person at this machine, so nothing can arrive while waiting.
+// The signals of `mask` that are set; they are cleared. Never blocks.
 uint32_t takeSignals(uint32_t mask);
 // The signals of `mask` that are set, left as they are.
 uint32_t peekSignals(uint32_t mask);
+// Moves the pending bits to `backend` (null: back to the world's own word);
+// the layer's bits that are set travel with them.
+void setSignalBackend(const SignalBackend *backend);
 
 // The simulated clock used for double-click timing.
 uint64_t clockMs();
