@@ -1,6 +1,5 @@
-// What later work builds answers clearly until then: the commands (after the
-// require check), the event loop, the event converter and freeing the
-// application.
+// What later work builds answers clearly until then: DoMethod (after the
+// require check) and icons.
 #include "../widgets/text_codes.h"
 #include "commands.h"
 #include "entries.h"
@@ -14,16 +13,7 @@
     }
 
 FL_PENDING(DoMethod)
-FL_PENDING(Request)
-FL_PENDING(Notify)
 
-// Without an application there is no input to handle and nothing to wait for.
-int HandleEvents(ScriptState *) { return 0; }
-int WaitEvents(ScriptState *, intptr_t, const KsTagItem *) { return 0; }
-uint32_t fl_event_pump() { return 0xFFFFFFFFu; }
-
-// Events of the class "Ferrolin" carry no fields yet.
-int fl_event_converter(ScriptState *, KsEventType *, void *) { return 0; }
 
 
 // No icon loader yet: an IconFile attribute carries no icon.

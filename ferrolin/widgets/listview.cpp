@@ -166,3 +166,19 @@ int fl_build_list_of(FlRecord *listview, tk::Object **built)
     *built = list;
     return 0;
 }
+
+const char *fl_list_cell(FlRecord *listview, long row, int column, size_t *length)
+{
+    if (!listview->object || row < 0 || column < 0) return nullptr;
+    Word entry = 0;
+    tk::doMethod(listview->object, tk::method::ListGetEntry, Word(row), &entry);
+    const char *cell = reinterpret_cast<const char *>(entry);
+    for (int c = 0; cell && c < column; c++) {
+        cell = std::strchr(cell, kCellSeparator);
+        if (cell) cell++;
+    }
+    if (!cell) return nullptr;
+    const char *end = std::strchr(cell, kCellSeparator);
+    *length = end ? size_t(end - cell) : std::strlen(cell);
+    return cell;
+}

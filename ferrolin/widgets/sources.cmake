@@ -7,4 +7,6 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/pixels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_widget.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/free_image.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/free_image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/modal_state.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slider_release.cpp)
