@@ -11,11 +11,11 @@
 
 FL_COMMAND(Notify)
 {
+    if (int err = fl_check_required()) return err;
     size_t length;
     const char *id = fl_script().checkString(state, 1, &length);
     const char *name = fl_script().checkString(state, 2, &length);
     const double enable = fl_script().checkNumber(state, 3);
-    if (int err = fl_check_required()) return err;
     FlRecord *record = fl_find_object(id);
     if (!record) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
 

@@ -74,12 +74,12 @@ int fl_show_requester(const char *title, const char *body, const char *buttons, 
 
 FL_COMMAND(Request)
 {
+    if (int err = fl_check_required()) return err;
     size_t length;
     const char *title = fl_script().checkString(state, 1, &length);
     const char *body = fl_script().checkString(state, 2, &length);
     const char *buttons = fl_script().checkString(state, 3, &length);
     const char *icon = fl_script().optString(state, 4, "information", &length);
-    if (int err = fl_check_required()) return err;
     Converted converted;
     if (!converted.add(&title) || !converted.add(&body) || !converted.add(&buttons) || !converted.add(&icon))
         return KS_ERR_MEMORY;
