@@ -27,14 +27,16 @@ FlCallbackOutcome fl_sync_callback(FlNotification *n, void (*own)(ScriptState *,
     if (own) own(state, table, data);
     if (fl_event_fields(state, n, table)) {
         fl_script().pop(state, 2);
-        return FL_CALLBACK_ANSWERED; // no memory for the fields: the call is skipped, the answer is 0
+        return FL_CALLBACK_NO_NUMBER; // no memory for the fields: the call is skipped, the answer is 0
     }
     if (fl_script().call(state, 1, 1)) {
         fl_report_callback_error();
         return FL_CALLBACK_FAILED;
     }
+    FlCallbackOutcome outcome = FL_CALLBACK_NO_NUMBER;
     const int resultType = fl_script().typeOf(state, -1);
     if (resultType == KS_TYPE_NUMBER) {
+        outcome = FL_CALLBACK_ANSWERED;
         int isNumber = 0;
         *answer = fl_script_number(fl_script().toNumber(state, -1, &isNumber));
     } else if (resultType == KS_TYPE_STRING) {
@@ -42,10 +44,13 @@ FlCallbackOutcome fl_sync_callback(FlNotification *n, void (*own)(ScriptState *,
         const char *text = fl_script().toString(state, -1, &length);
         char *end = nullptr;
         const long long parsed = std::strtoll(text, &end, 10);
-        *answer = end != text && *end == 0 ? fl_script_number(double(parsed)) : 0;
+        if (end != text && *end == 0) {
+            *answer = fl_script_number(double(parsed));
+            outcome = FL_CALLBACK_ANSWERED;
+        }
     }
     fl_script().pop(state, 1);
-    return FL_CALLBACK_ANSWERED;
+    return outcome;
 }
 
 void fl_report_callback_error()

@@ -12,7 +12,13 @@ struct FlNotification;
 int fl_event_fields(ScriptState *state, FlNotification *notification, int table);
 
 // What a synchronous callback answered.
-enum FlCallbackOutcome { FL_CALLBACK_NONE, FL_CALLBACK_IGNORED, FL_CALLBACK_ANSWERED, FL_CALLBACK_FAILED };
+enum FlCallbackOutcome {
+    FL_CALLBACK_NONE,      // no function registered
+    FL_CALLBACK_IGNORED,   // the registered value is no function
+    FL_CALLBACK_ANSWERED,  // a number or numeric text came back
+    FL_CALLBACK_NO_NUMBER, // something else came back (the answer is 0)
+    FL_CALLBACK_FAILED     // the function raised an error (reported; the answer is 0)
+};
 
 // Calls the script's function for the event class "Ferrolin" with a new
 // table: "action" = "Ferrolin", the fields `own` adds (may be null), then the
