@@ -1,5 +1,5 @@
 // kestrune: the stand-in host. Runs a Lua script with plugins available.
-//   kestrune [--host-version MAJOR.MINOR] [--plugins DIR] [--utf8 0|1] [--charset utf-8|iso-8859-1] SCRIPT [ARGS...]
+//   kestrune [--host-version MAJOR.MINOR] [--plugins DIR] [--utf8 0|1] [--charset utf-8|iso-8859-1] [--headless] SCRIPT [ARGS...]
 #include "host.h"
 
 extern "C" {
@@ -38,7 +38,7 @@ std::string program_dir()
 
 int usage()
 {
-    std::fprintf(stderr, "usage: kestrune [--host-version MAJOR.MINOR] [--plugins DIR] [--utf8 0|1] [--charset utf-8|iso-8859-1] SCRIPT [ARGS...]\n");
+    std::fprintf(stderr, "usage: kestrune [--host-version MAJOR.MINOR] [--plugins DIR] [--utf8 0|1] [--charset utf-8|iso-8859-1] [--headless] SCRIPT [ARGS...]\n");
     return 2;
 }
 
@@ -72,6 +72,9 @@ int main(int argc, char **argv)
         } else if (std::strcmp(argv[i], "--charset") == 0 && i + 1 < argc) {
             o.charset = host::parse_charset(argv[++i]);
             if (o.charset == host::Charset::Unknown) return usage();
+        } else if (std::strcmp(argv[i], "--headless") == 0) {
+            // GUI windows stay off the desktop even when a display is there.
+            setenv("KESTRUNE_HEADLESS", "1", 1);
         } else {
             return usage();
         }

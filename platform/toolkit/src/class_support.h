@@ -138,6 +138,10 @@ constexpr Word kMethodWindowRelayout = 0xFA000103;
 // `area` instead of its inside (virtual groups: the whole virtual area).
 constexpr Word kMethodGroupPlaceAt = 0xFA000104;
 
+// Internal method (int y): the row of a list shown at height `y` (window
+// coordinates), answered plus one; 0 when no row is shown there.
+constexpr Word kMethodListRowAt = 0xFA000105;
+
 // Fires one notification record of an object with a value (key bindings).
 void fireRecord(Object *object, NotifyRecord *record, Word value);
 

@@ -16,6 +16,9 @@
 
 namespace tk {
 
+void handlePointer(Object *window, const InputEvent &e);           // pointer.cpp
+void handleDropAt(Object *window, int x, int y, DropMessage *message); // pointer.cpp
+
 namespace {
 
 // The time of the action being handled: events happen when the person acted,
@@ -378,6 +381,13 @@ void process(const InputAction &a)
         return;
     }
     if (a.kind == InputAction::OpenMenu) return openMenuNow(a, target);
+    if (a.kind == InputAction::Iconify) {
+        // The person iconified or uncovered a window: the whole application follows.
+        Object *app = applicationOf(target);
+        if (!app) return drop(a, "not in an application");
+        if (getOr(app, attr::AppIconified, 0) != Word(a.value != 0)) set(app, attr::AppIconified, a.value != 0);
+        return;
+    }
     if (a.kind == InputAction::Popup) {
         if (const char *why = refusal(target)) return drop(a, why);
         if (a.value == 0)
@@ -403,7 +413,13 @@ void process(const InputAction &a)
         clickAt(target, event(InputEvent::Button, kSelectDown, a.qualifier));
         return;
     case InputAction::Type: {
-        if (window && target != window) set(window, attr::WinActiveObject, reinterpret_cast<Word>(target));
+        if (target == window) {
+            // Text typed into a window goes to its active object.
+            target = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
+            if (!target) return drop(a, "no active object");
+        } else if (window) {
+            set(window, attr::WinActiveObject, reinterpret_cast<Word>(target));
+        }
         // One event a character: a UTF-8 sequence is one character, never its bytes.
         for (size_t at = 0; at < a.text.size() && isAlive(target); at += charLength(a.text, at)) {
             InputEvent e = event(InputEvent::Character, 0, a.qualifier);
@@ -464,7 +480,15 @@ void process(const InputAction &a)
         message.x = a.x;
         message.y = a.y;
         message.files = a.files;
+        if (a.atPointer && window == target) return handleDropAt(window, a.x, a.y, &message);
         pulse(target, attr::AppMessage, reinterpret_cast<Word>(&message));
+        return;
+    }
+    case InputAction::Pointer: {
+        if (target != window) return drop(a, "pointer input goes to a window");
+        InputEvent e = a.event;
+        if (!e.timeMs) e.timeMs = g_actionTime;
+        handlePointer(window, e);
         return;
     }
     case InputAction::Wheel: {
@@ -483,6 +507,7 @@ void process(const InputAction &a)
     case InputAction::ContextMenu:
     case InputAction::OpenMenu:
     case InputAction::CloseMenu:
+    case InputAction::Iconify:
     case InputAction::Popup: return;
     }
 }
@@ -619,6 +644,7 @@ void clearInput()
 
 Object *resolveTarget(const Target &target)
 {
+    if (target.object) return isAlive(target.object) && target.object->serial == target.serial ? target.object : nullptr;
     if (!target.name.empty()) return findByName(target.name.c_str());
     Object *window = findWindow(target.window.c_str());
     if (!window || target.label.empty()) return window;
@@ -632,8 +658,11 @@ int processNextAction()
     InputAction *a = w.input.front();
     w.input.pop_front();
     g_actionTime = a->timeMs;
-    hideRequester();
-    closeMenuPicture();
+    // Moving the pointer leaves a menu or requester where it is; anything else means the person went on.
+    if (a->kind != InputAction::Pointer || a->event.kind != InputEvent::Move) {
+        hideRequester();
+        closeMenuPicture();
+    }
     process(*a);
     delete a;
     return 1;

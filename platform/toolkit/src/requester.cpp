@@ -3,6 +3,9 @@
 #include "toolkit/charset.h"
 
 #include "draw/overlays.h"
+#include "draw/window_frame.h"
+#include "toolkit/desktop.h"
+#include "toolkit/screen.h"
 #include "toolkit/world.h"
 
 #include <cctype>
@@ -226,24 +229,48 @@ long messageRequest(Object *application, Object *window, const char *title, cons
     const std::vector<std::string> labels = buttonLabels(buttons);
     const size_t n = labels.size();
 
-    // The default: the button marked with "*", else the leftmost one.
-    long fallback = buttonNumber(0, n);
+    // The default: the button marked with "*", else the leftmost one. The
+    // key of a button: the character after its "_".
+    size_t defaultIndex = 0;
+    std::vector<uint32_t> keys(n, 0);
     if (buttons) {
         std::string text(buttons);
         size_t index = 0, start = 0;
+        bool marked = false;
         for (;;) {
-            if (start < text.size() && text[start] == '*') {
-                fallback = buttonNumber(index, n);
-                break;
-            }
             size_t bar = text.find('|', start);
+            const std::string label = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+            if (!marked && !label.empty() && label[0] == '*') {
+                defaultIndex = index;
+                marked = true;
+            }
+            const size_t under = label.find('_');
+            if (index < n && under != std::string::npos && under + 1 < label.size())
+                keys[index] = lowerChar(charAt(label, under + 1));
             if (bar == std::string::npos) break;
             start = bar + 1;
             ++index;
         }
     }
-    r->button = fallback;
-    if (RequestAnswer *a = nextAnswer()) {
+    r->button = buttonNumber(defaultIndex, n);
+    RequestAnswer *a = nextAnswer();
+    if (!a && desktopShown()) {
+        // Nothing queued and a person at the desktop: the requester waits for them.
+        const Screen &s = screen();
+        int border[4];
+        windowBorders(false, true, false, border);
+        const BitMap *picture = s.requester.shown ? s.requester.picture : nullptr;
+        const Rect inside = picture ? Rect{border[0], border[2], picture->width - border[0] - border[1],
+                                           picture->height - border[2] - border[3]}
+                                    : Rect{};
+        const int chosen = desktopChooseButton(r->title.c_str(), picture, inside, s.requester.parts, keys,
+                                               int(defaultIndex), int(n) - 1, window);
+        if (chosen >= 0) {
+            r->button = buttonNumber(size_t(chosen), n);
+            r->note = "answered on the desktop";
+        }
+    }
+    if (a) {
         switch (a->kind) {
         case RequestAnswer::Button:
             if (a->button >= 0 && a->button < long(n)) {

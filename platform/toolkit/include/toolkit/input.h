@@ -53,20 +53,25 @@ struct DropMessage {
 
 // Who an action is for: an object by the name its owner gave it, or the
 // object showing `label` inside the window named or titled `window`. A
-// window alone is named by `window` with an empty label.
+// window alone is named by `window` with an empty label. Input from the
+// desktop names the object itself (`Target::of`): it is found again only
+// while that very object lives.
 struct Target {
     std::string name;
     std::string window;
     std::string label;
-    static Target named(const char *name) { return Target{name, "", ""}; }
-    static Target labelled(const char *window, const char *label) { return Target{"", window, label}; }
-    static Target windowNamed(const char *window) { return Target{"", window, ""}; }
+    Object *object = nullptr;
+    uint64_t serial = 0;
+    static Target named(const char *name) { return Target{name, "", "", nullptr, 0}; }
+    static Target labelled(const char *window, const char *label) { return Target{"", window, label, nullptr, 0}; }
+    static Target windowNamed(const char *window) { return Target{"", window, "", nullptr, 0}; }
+    static Target of(Object *object);
 };
 
 struct InputAction {
     enum Kind {
         Click, Toggle, Type, Key, Activate, MenuPick, ContextMenu, CloseWindow, Drag, RowClick, Drop, Wheel, Raw, Popup,
-        OpenMenu, CloseMenu
+        OpenMenu, CloseMenu, Pointer, Iconify
     } kind = Click;
     Target target;
     std::string text;                 // Type: the text; Key: a key name; MenuPick, ContextMenu, OpenMenu: a "Menu/Item" path
@@ -76,7 +81,8 @@ struct InputAction {
     bool doubleClick = false;         // RowClick
     int x = 0, y = 0;                 // Drop, Raw
     std::vector<std::string> files;   // Drop
-    InputEvent event;                 // Raw
+    InputEvent event;                 // Raw; Pointer: a Button, Move or Wheel event at window coordinates
+    bool atPointer = false;           // Drop: x and y are window coordinates, the widget there takes it
     uint64_t timeMs = 0;              // the simulated clock when the action was queued
 };
 
@@ -110,12 +116,29 @@ void rawEvent(const Target &target, const InputEvent &event);
 // Opens the pop-up of a pop-up gadget as its button would; closes a pop-up
 // object's pop-up with or without taking the choice.
 void popup(const Target &target);
+// Input at a place in a window, as a real pointer gives it (window
+// coordinates, borders included): a press goes to the widget under the
+// pointer or, when that one does not take it, to the nearest group around it
+// that does; that widget then gets the moves and the release until the
+// button goes up. Moves with no button down go to the widget under the
+// pointer (hover), wheel turns to the widget under it or a group around it.
+void pointerEvent(Object *window, const InputEvent &event);
+// Files dropped at a place in a window: the widget there (or the nearest
+// group around it that takes drops, else the window) gets the drop message.
+void dropFilesAt(Object *window, int x, int y, const std::vector<std::string> &files);
+// The application of the window iconified (1) or shown again (0).
+void iconify(Object *window, bool on);
 void closePopup(const Target &target, bool accept);
 
 size_t queuedActions();
 // Why actions were dropped ("window asleep", "no such object"...), oldest first.
 const std::vector<std::string> &inputLog();
 void clearInput();
+
+// The widget under a place in a window (window coordinates): the innermost
+// area shown there, inside virtual and scroll groups and pages; null when
+// the place is on the borders or the window is not open.
+Object *objectAt(Object *window, int x, int y);
 
 // Resolves a target to a live object, or null.
 Object *resolveTarget(const Target &target);

@@ -23,6 +23,7 @@ struct RequestRecord;
 struct RequestAnswer;
 struct Screen;
 struct InlineImage;
+struct Presenter;
 
 struct AddOnClass {
     std::string name;   // "TheBar.mcc"
@@ -85,8 +86,12 @@ struct World {
     std::deque<InputAction *> input;     // input.h
     std::vector<std::string> inputLog;   // actions that could not be delivered, and why
     std::deque<PushedMethod> pushed;     // deferred methods of every application
+    Object *pointerGrab = nullptr;       // the widget that took a pointer press, until the release
+    uint64_t pointerGrabSerial = 0;
 
     Screen *screen = nullptr;            // screen.h, made on first use
+    Presenter *presenter = nullptr;      // desktop.h: the windows shown on the desktop, when there is one
+    int desktopMode = -1;                // -1 not decided yet, 0 headless, 1 windows on the desktop
     std::map<uint32_t, InlineImage *> images; // images.h
     uint32_t nextImageKey = 1;
 };

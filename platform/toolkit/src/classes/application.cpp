@@ -1,6 +1,7 @@
 // Application.mui: owns the windows, hands out return ids through the input
 // pump, runs deferred methods, and sleeps and iconifies as a whole.
 #include "class_support.h"
+#include "toolkit/desktop.h"
 #include "toolkit/input.h"
 #include "toolkit/world.h"
 
@@ -45,12 +46,14 @@ void runPushedMethods()
 Word newInput(Object *object, AppData *d, Word *signals)
 {
     Word id = 0;
+    desktopInput();
     if (d->returnIds.empty()) {
         runPushedMethods();
         while (d->returnIds.empty() && isAlive(object) && processNextAction()) {
         }
     }
     if (!isAlive(object)) return 0; // an action disposed the application
+    desktopOutput();
     if (!d->returnIds.empty()) {
         id = d->returnIds.front();
         d->returnIds.pop_front();

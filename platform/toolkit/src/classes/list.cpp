@@ -223,6 +223,15 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
         doSuperMethodA(cls, object, msg);
         drawRows(object, d);
         return 0;
+    case kMethodListRowAt: {
+        // The rows stand as drawRows puts them: under the title line, from the first shown.
+        const Rect in = innerBox(object);
+        long y = long(SWord(msg[1])) - in.y;
+        if (d->title && d->display) y -= rowHeight() + 1;
+        if (y < 0 || y >= in.height) return 0;
+        const long row = d->first + y / rowHeight();
+        return row < count(d) ? Word(row + 1) : 0;
+    }
     case method::Get:
         switch (msgGetAttr(msg)) {
         case attr::ListActive: return answer(msg, Word(SWord(d->active)));

@@ -4,6 +4,7 @@
 // double-click time reports a double click.
 #include "class_support.h"
 #include "toolkit/input.h"
+#include "toolkit/layout.h"
 #include "toolkit/world.h"
 
 namespace tk {
@@ -135,6 +136,15 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
         if (!e || getOr(object, attr::Disabled, 0)) return 0;
         if (e->kind == InputEvent::Button && e->hasValue) return rowClick(object, d, e);
+        if (e->kind == InputEvent::Button && e->code == kSelectDown) {
+            // A real pointer: the row under it.
+            const Word row = doMethod(d->list, kMethodListRowAt, Word(SWord(objectBox(object).y + e->y)));
+            if (!row) return 0;
+            InputEvent at = *e;
+            at.value = long(row) - 1;
+            at.hasValue = true;
+            return rowClick(object, d, &at);
+        }
         if (e->kind == InputEvent::Key && e->code == kKeyReturn) {
             long row = long(SWord(getOr(d->list, attr::ListActive, Word(-1))));
             if (row >= 0) pulse(object, attr::ListviewActivate, Word(row));

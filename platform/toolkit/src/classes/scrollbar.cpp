@@ -63,10 +63,21 @@ Word handleEvent(Object *object, ScrollbarData *d, const InputEvent *e)
         if (e->code == kSelectDown) d->dragging = true;
         if (e->code == kSelectUp) d->dragging = false;
         return kEat;
-    case InputEvent::Move:
-        if (!d->dragging || !e->hasValue) return 0;
-        setFirst(object, d, e->value, false);
+    case InputEvent::Move: {
+        if (!d->dragging) return 0;
+        if (e->hasValue) {
+            setFirst(object, d, e->value, false);
+            return kEat;
+        }
+        // A real pointer: the knob's middle follows it along the track.
+        const Rect track = innerBox(object), box = objectBox(object);
+        const long knob = scrollKnobLength(d->horiz ? track.width : track.height, d->entries, d->visible);
+        setFirst(object, d,
+                 knobPosition(track, d->horiz, knob, d->horiz ? box.x + e->x : box.y + e->y,
+                              std::max(0L, d->entries - d->visible)),
+                 false);
         return kEat;
+    }
     case InputEvent::Wheel:
         setFirst(object, d, d->first + (e->code == kWheelUp ? -d->deltaFactor : d->deltaFactor), false);
         return kEat;

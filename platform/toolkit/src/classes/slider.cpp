@@ -66,6 +66,21 @@ void applySet(Object *object, SliderData *d, const TagItem *tags)
     }
 }
 
+long valueAtPointer(Object *object, const SliderData *d, const InputEvent *e)
+{
+    const Rect in = innerBox(object), box = objectBox(object);
+    const long span = std::abs(d->max - d->min);
+    long at;
+    if (d->horiz) {
+        at = knobPosition(in, true, std::min<long>(knobWidth(d), in.width), box.x + e->x, span);
+        if (d->reverse) at = span - at;
+    } else {
+        at = knobPosition(in, false, std::min(in.height, fontHeight(kFontNormal) + 4), box.y + e->y, span);
+        if (!d->reverse) at = span - at;
+    }
+    return std::min(d->min, d->max) + at;
+}
+
 Word handleEvent(Object *object, SliderData *d, const InputEvent *e)
 {
     if (!e || getOr(object, attr::Disabled, 0)) return 0;
@@ -83,6 +98,11 @@ Word handleEvent(Object *object, SliderData *d, const InputEvent *e)
     case InputEvent::Move:
         if (d->dragging && e->hasValue) {
             setValue(object, d, e->value, false);
+            return kEat;
+        }
+        if (d->dragging) {
+            // A real pointer: the knob's middle follows it along the track.
+            setValue(object, d, valueAtPointer(object, d, e), false);
             return kEat;
         }
         return 0;

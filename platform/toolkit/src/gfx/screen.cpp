@@ -12,6 +12,8 @@
 
 namespace tk {
 
+void desktopAttach(Screen &s); // desktop/presenter.cpp
+
 namespace {
 
 bool depthFits(int depth, int format)
@@ -81,6 +83,7 @@ void screenAddWindow(Object *window)
     Screen &s = screen();
     s.windows.erase(std::remove(s.windows.begin(), s.windows.end(), window), s.windows.end());
     s.windows.push_back(window);
+    desktopAttach(s);
     if (s.observer.windowShown) s.observer.windowShown(s.observer.data, window);
 }
 

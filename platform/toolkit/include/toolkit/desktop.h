@@ -1,0 +1,54 @@
+// Windows on the desktop. With a display (DISPLAY or WAYLAND_DISPLAY set)
+// and without KESTRUNE_HEADLESS, every window that opens on the layer's
+// screen is also shown as a real top-level window of the desktop (SDL2):
+// same title, place and size (the layer's own borders give way to the window
+// manager's), its pixels uploaded where the screen reported damage. The
+// desktop's input becomes actions of the layer's input queue, so it reaches
+// the widgets exactly as the robot's does; the robot keeps working beside
+// it. Without a display everything stays headless.
+//
+// Threads: everything runs on the thread that pumps the applications, except
+// one small watcher that sleeps on the display connection and raises the
+// applications' signals when the desktop has something to say; the pump
+// then reads the desktop's events.
+#pragma once
+
+#include "toolkit/rastport.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+struct Object;
+
+// Whether windows are shown on the desktop. Decided once, when the first
+// window opens: a display must be there, KESTRUNE_HEADLESS must be unset (or
+// "0"), and SDL must start on it; otherwise the layer runs headless.
+bool desktopShown();
+
+// The pump's two visits (the application's input pump calls them): before
+// handling input, the desktop's events become queued actions; after it, the
+// windows are brought up to date (created, placed, titled, damaged pixels
+// uploaded) and events that came meanwhile are queued too. Nothing happens
+// when headless.
+void desktopInput();
+void desktopOutput();
+
+// The desktop window showing a layer window (its X11 window id, or 0).
+uint32_t desktopWindowId(Object *window);
+
+// Requesters on the desktop: the part `area` of a requester's picture (its
+// inside, without the layer's borders) shown as a modal dialog over `owner`
+// (a layer window, or null), with buttons at `parts` (picture coordinates),
+// until the person clicks a button, presses a button's key (`keys`, lower
+// case, 0 for none), Return (the default button), Escape or the window
+// manager's close (the cancel button), or the host's break comes (cancel).
+// Answers the button's index from the left, or -1 when no dialog could be
+// shown (headless).
+struct BitMap;
+int desktopChooseButton(const char *title, const BitMap *picture, const Rect &area, const std::vector<Rect> &parts,
+                        const std::vector<uint32_t> &keys, int defaultIndex, int cancelIndex, Object *owner);
+
+} // namespace tk

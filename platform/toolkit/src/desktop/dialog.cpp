@@ -1,0 +1,118 @@
+// Requesters as modal dialogs on the desktop: the requester's picture in a
+// window of its own over the window it belongs to, waiting until the person
+// clicks one of its buttons or presses a button's key, Return or Escape.
+// Input for the other windows is dropped meanwhile (they only redraw).
+#include "presenter.h"
+
+#include "toolkit/bitmap.h"
+#include "toolkit/desktop.h"
+#include "toolkit/world.h"
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+int partAt(const std::vector<Rect> &parts, int x, int y)
+{
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].contains(x, y)) return int(i);
+    return -1;
+}
+
+void showPicture(SDL_Window *window, const BitMap *picture, const Rect &area)
+{
+    SDL_Surface *surface = SDL_GetWindowSurface(window);
+    if (!surface) return;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    for (int y = 0; y < std::min(area.height, surface->h); ++y) {
+        auto *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(surface->pixels) + long(y) * surface->pitch);
+        for (int x = 0; x < std::min(area.width, surface->w); ++x) {
+            const uint32_t rgb = readRgb(picture, area.x + x, area.y + y);
+            row[x] = SDL_MapRGB(surface->format, uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb));
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window);
+}
+
+// The other windows keep their pictures while the dialog is up.
+void exposeOther(Presenter *p, const SDL_WindowEvent &ev)
+{
+    if (ev.event != SDL_WINDOWEVENT_EXPOSED) return;
+    if (ShownWindow *s = shownBySdlId(p, ev.windowID)) SDL_UpdateWindowSurface(s->sdl);
+}
+
+} // namespace
+
+int desktopChooseButton(const char *title, const BitMap *picture, const Rect &area, const std::vector<Rect> &parts,
+                        const std::vector<uint32_t> &keys, int defaultIndex, int cancelIndex, Object *owner)
+{
+    Presenter *p = world().presenter;
+    if (!p || !picture || area.empty() || parts.empty()) return -1;
+    presentNow(p);
+    ShownWindow *above = owner ? shownFor(p, owner) : nullptr;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (above && above->sdl) {
+        int ox = 0, oy = 0, ow = 0, oh = 0;
+        SDL_GetWindowPosition(above->sdl, &ox, &oy);
+        SDL_GetWindowSize(above->sdl, &ow, &oh);
+        x = ox + (ow - area.width) / 2;
+        y = oy + (oh - area.height) / 2;
+    }
+    SDL_Window *dialog = SDL_CreateWindow(title ? title : "", x, y, area.width, area.height, SDL_WINDOW_SHOWN);
+    if (!dialog) return -1;
+    if (above && above->sdl) SDL_SetWindowModalFor(dialog, above->sdl);
+    SDL_RaiseWindow(dialog);
+    showPicture(dialog, picture, area);
+    const Uint32 id = SDL_GetWindowID(dialog);
+    int answer = -1, pressed = -1;
+    ++p->modal;
+    while (answer < 0) {
+        SDL_Event ev;
+        // The wait wakes now and then to see whether the host's break came.
+        if (!SDL_WaitEventTimeout(&ev, 250)) {
+            if (peekSignals(kBreakSignal)) answer = cancelIndex;
+            continue;
+        }
+        switch (ev.type) {
+        case SDL_WINDOWEVENT:
+            if (ev.window.windowID != id) {
+                exposeOther(p, ev.window);
+            } else if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+                answer = cancelIndex;
+            } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                SDL_UpdateWindowSurface(dialog);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.windowID == id && ev.button.button == SDL_BUTTON_LEFT)
+                pressed = partAt(parts, area.x + ev.button.x, area.y + ev.button.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            // A button answers when it is released where it was pressed.
+            if (ev.button.windowID == id && ev.button.button == SDL_BUTTON_LEFT && pressed >= 0 &&
+                partAt(parts, area.x + ev.button.x, area.y + ev.button.y) == pressed)
+                answer = pressed;
+            pressed = -1;
+            break;
+        case SDL_KEYDOWN: {
+            if (ev.key.windowID != id) break;
+            const SDL_Keycode sym = ev.key.keysym.sym;
+            if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) answer = defaultIndex;
+            else if (sym == SDLK_ESCAPE) answer = cancelIndex;
+            else
+                for (size_t i = 0; i < keys.size(); ++i)
+                    if (keys[i] && uint32_t(sym) == keys[i]) answer = int(i);
+            break;
+        }
+        }
+    }
+    --p->modal;
+    SDL_DestroyWindow(dialog);
+    rearmWatcher(p);
+    return std::clamp(answer, 0, int(parts.size()) - 1);
+}
+
+} // namespace tk

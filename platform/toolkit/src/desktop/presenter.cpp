@@ -1,0 +1,354 @@
+// The desktop presenter: shows the layer's open windows as real top-level
+// windows through SDL2 and keeps them in step with the layer (place, size,
+// title, activation, iconification, the busy pointer of sleeping windows,
+// and the pixels the screen reports as damaged). It hangs on the screen's
+// observer; the application's pump calls desktopInput and desktopOutput.
+#include "presenter.h"
+
+#include "toolkit/attributes.h"
+#include "toolkit/desktop.h"
+#include "toolkit/layout.h"
+#include "toolkit/object.h"
+#include "toolkit/screen.h"
+#include "toolkit/world.h"
+
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+
+namespace tk {
+
+namespace {
+
+int border(Object *window, Word attribute) { return int(SWord(getOr(window, attribute, 0))); }
+
+// The part of a layer window the desktop window shows: everything inside
+// the layer's own borders (the window manager draws the real ones).
+Rect clientArea(Object *window)
+{
+    const Rect box = windowBox(window);
+    const int l = border(window, attr::WinBorderLeft), r = border(window, attr::WinBorderRight);
+    const int t = border(window, attr::WinBorderTop), b = border(window, attr::WinBorderBottom);
+    return Rect{l, t, box.width - l - r, box.height - t - b};
+}
+
+Rect unite(const Rect &a, const Rect &b)
+{
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+uint32_t signalOf(Object *window)
+{
+    Object *app = applicationOf(window);
+    return app ? uint32_t(getOr(app, attr::AppSignal, 0)) : 0;
+}
+
+// Something to show: the pump must run soon, so the application's signal goes up.
+void wantPump(Presenter *p, Object *window)
+{
+    const uint32_t bit = signalOf(window);
+    p->wakeBits.fetch_or(bit);
+    if (bit) raiseSignals(bit);
+}
+
+void forget(Presenter *p, ShownWindow *s)
+{
+    if (s->sdl) SDL_DestroyWindow(s->sdl);
+    p->windows.erase(std::remove(p->windows.begin(), p->windows.end(), s), p->windows.end());
+    delete s;
+}
+
+// Creates the desktop window, or brings its size, place and limits in line
+// with the layer's window.
+void place(Presenter *p, ShownWindow *s, Object *window)
+{
+    const Rect box = windowBox(window), client = clientArea(window);
+    if (client.empty()) return;
+    const int x = box.x + client.x, y = box.y + client.y;
+    if (!s->sdl) {
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+        if (getOr(window, attr::WinSizeGadget, 1)) flags |= SDL_WINDOW_RESIZABLE;
+        if (getOr(window, attr::WinBorderless, 0)) flags |= SDL_WINDOW_BORDERLESS;
+        s->title = reinterpret_cast<const char *>(getOr(window, attr::WinTitle, Word("")));
+        s->sdl = SDL_CreateWindow(s->title.c_str(), x, y, client.width, client.height, flags);
+        if (!s->sdl) {
+            std::fprintf(stderr, "desktop: cannot show window \"%s\": %s\n", s->title.c_str(), SDL_GetError());
+            return;
+        }
+        if (p->displayFd < 0) startWatcher(p, s->sdl);
+    } else {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(s->sdl, &w, &h);
+        if (w != client.width || h != client.height) SDL_SetWindowSize(s->sdl, client.width, client.height);
+    }
+    // The window manager keeps the size within what the contents allow.
+    if (Object *root = reinterpret_cast<Object *>(getOr(window, attr::WinRootObject, 0))) {
+        const int extraW = 2 * kWindowMargin, extraH = 2 * kWindowMargin;
+        const Screen &screenNow = screen();
+        SDL_SetWindowMinimumSize(s->sdl, int(root->minMax.minWidth) + extraW, int(root->minMax.minHeight) + extraH);
+        SDL_SetWindowMaximumSize(s->sdl, int(std::min<long>(root->minMax.maxWidth + extraW, screenNow.width * 4)),
+                                 int(std::min<long>(root->minMax.maxHeight + extraH, screenNow.height * 4)));
+    }
+    s->placed = true;
+    s->damage = client;
+}
+
+// Title, activation, iconification and the pointer follow the layer.
+void follow(Presenter *p, ShownWindow *s, Object *window)
+{
+    const char *title = reinterpret_cast<const char *>(getOr(window, attr::WinTitle, Word("")));
+    if (s->title != title) {
+        s->title = title;
+        SDL_SetWindowTitle(s->sdl, title);
+    }
+    Object *app = applicationOf(window);
+    const bool iconified = app && getOr(app, attr::AppIconified, 0);
+    if (iconified != s->iconified) {
+        s->iconified = iconified;
+        if (iconified)
+            SDL_MinimizeWindow(s->sdl);
+        else
+            SDL_RestoreWindow(s->sdl);
+    }
+    const bool active = getOr(window, attr::WinActivate, 0) != 0;
+    if (active && !s->active && !iconified) SDL_RaiseWindow(s->sdl);
+    s->active = active;
+}
+
+// Sleeping windows show the busy pointer.
+void pointerShape(Presenter *p)
+{
+    bool busy = false;
+    if (ShownWindow *s = shownBySdlId(p, p->pointerWindow))
+        if (Object *window = liveWindow(s)) {
+            Object *app = applicationOf(window);
+            busy = getOr(window, attr::WinSleep, 0) || (app && getOr(app, attr::AppSleep, 0));
+        }
+    if (busy == p->busyShown) return;
+    if (!p->busyCursor) p->busyCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    if (!p->arrowCursor) p->arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_SetCursor(busy ? p->busyCursor : p->arrowCursor);
+    p->busyShown = busy;
+}
+
+} // namespace
+
+void presentNow(Presenter *p)
+{
+    for (size_t i = 0; i < p->windows.size(); ++i) {
+        ShownWindow *s = p->windows[i];
+        Object *window = liveWindow(s);
+        if (!window) continue;
+        if (!s->placed) place(p, s, window);
+        if (!s->sdl) continue;
+        follow(p, s, window);
+        uploadDamage(s);
+    }
+    pointerShape(p);
+}
+
+namespace {
+
+// ------------------------------------------------------------- observer
+
+void shown(void *data, Object *window)
+{
+    Presenter *p = static_cast<Presenter *>(data);
+    ShownWindow *s = shownFor(p, window);
+    if (s && s->serial != window->serial) {
+        forget(p, s);
+        s = nullptr;
+    }
+    if (!s) {
+        s = new ShownWindow;
+        s->window = window;
+        s->serial = window->serial;
+        p->windows.push_back(s);
+    }
+    s->placed = false;
+    wantPump(p, window);
+}
+
+void gone(void *data, Object *window)
+{
+    Presenter *p = static_cast<Presenter *>(data);
+    if (ShownWindow *s = shownFor(p, window)) {
+        forget(p, s);
+        uint32_t bits = 0;
+        for (ShownWindow *other : p->windows)
+            if (Object *alive = liveWindow(other)) bits |= signalOf(alive);
+        p->wakeBits.store(bits);
+        // Closing may have read events for the other windows: let the pump see them.
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+            const uint32_t bits = p->wakeBits.load();
+            if (bits) raiseSignals(bits);
+        }
+    }
+}
+
+void damaged(void *data, Object *window, const Rect &area)
+{
+    Presenter *p = static_cast<Presenter *>(data);
+    ShownWindow *s = shownFor(p, window);
+    if (!s) return;
+    const bool first = s->damage.empty();
+    s->damage = unite(s->damage, area);
+    if (first) wantPump(p, window);
+}
+
+// The module that starts the presenter holds the observer's code: it stays
+// loaded for the rest of the process.
+void pinThisModule()
+{
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&pinThisModule), &info) && info.dli_fname)
+        dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+bool displayWanted()
+{
+    const char *headless = getenv("KESTRUNE_HEADLESS");
+    if (headless && *headless && std::strcmp(headless, "0") != 0) return false;
+    const char *x11 = getenv("DISPLAY"), *wayland = getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+Presenter *startPresenter()
+{
+    World &w = world();
+    if (w.desktopMode >= 0) return w.presenter;
+    w.desktopMode = 0;
+    if (!displayWanted()) return nullptr;
+    // The host handles its own signals (the break); SDL must leave them alone.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "desktop: no display (%s); running headless\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    pinThisModule();
+    w.presenter = new Presenter;
+    w.desktopMode = 1;
+    return w.presenter;
+}
+
+} // namespace
+
+// ------------------------------------------------------------- shared
+
+ShownWindow *shownFor(Presenter *p, Object *window)
+{
+    for (ShownWindow *s : p->windows)
+        if (s->window == window) return s;
+    return nullptr;
+}
+
+ShownWindow *shownBySdlId(Presenter *p, uint32_t id)
+{
+    for (ShownWindow *s : p->windows)
+        if (s->sdl && SDL_GetWindowID(s->sdl) == id) return s;
+    return nullptr;
+}
+
+Object *liveWindow(const ShownWindow *shown)
+{
+    return isAlive(shown->window) && shown->window->serial == shown->serial ? shown->window : nullptr;
+}
+
+// Copies the damaged part of the layer's bitmap into the desktop window's
+// surface and hands only that part to the display.
+void uploadDamage(ShownWindow *s)
+{
+    Object *window = liveWindow(s);
+    const BitMap *bitmap = window ? windowBitMap(window) : nullptr;
+    if (!bitmap || !s->sdl || s->damage.empty()) return;
+    SDL_Surface *surface = SDL_GetWindowSurface(s->sdl);
+    if (!surface) return;
+    const Rect client = clientArea(window);
+    Rect area = intersect(s->damage, client);
+    s->damage = Rect{};
+    area = intersect(area, Rect{client.x, client.y, surface->w, surface->h});
+    if (area.empty()) return;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const bool direct = bitmap->format == kPixArgb32 && surface->format->format == SDL_PIXELFORMAT_RGB888;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        auto *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(surface->pixels) +
+                                                 long(y - client.y) * surface->pitch) - client.x;
+        const uint8_t *from = bitmap->pixels + long(y) * bitmap->bytesPerRow;
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            if (direct) {
+                const uint8_t *px = from + 4L * x; // A, R, G, B
+                row[x] = uint32_t(px[1]) << 16 | uint32_t(px[2]) << 8 | px[3];
+            } else {
+                const uint32_t rgb = readRgb(bitmap, x, y);
+                row[x] = SDL_MapRGB(surface->format, uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb));
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    const SDL_Rect changed{area.x - client.x, area.y - client.y, area.width, area.height};
+    SDL_UpdateWindowSurfaceRects(s->sdl, &changed, 1);
+}
+
+// Called by the screen when a window joins it: the presenter starts on the
+// first one when the desktop is wanted, and hooks itself on the screen.
+void desktopAttach(Screen &s)
+{
+    if (s.observer.windowShown) return;
+    Presenter *p = startPresenter();
+    if (!p) return;
+    s.observer.data = p;
+    s.observer.windowShown = shown;
+    s.observer.windowGone = gone;
+    s.observer.damaged = damaged;
+}
+
+bool desktopShown()
+{
+    World &w = world();
+    if (w.desktopMode < 0) startPresenter();
+    return w.desktopMode == 1;
+}
+
+void desktopInput()
+{
+    Presenter *p = world().presenter;
+    if (!p || p->windows.empty()) return;
+    readDesktopEvents(p);
+}
+
+void desktopOutput()
+{
+    Presenter *p = world().presenter;
+    if (!p || p->windows.empty()) return;
+    presentNow(p);
+    // Drawing may have read events from the display: queue them now, so the
+    // watcher never sleeps over events already read.
+    readDesktopEvents(p);
+    rearmWatcher(p);
+}
+
+uint32_t desktopWindowId(Object *window)
+{
+    Presenter *p = world().presenter;
+    ShownWindow *s = p ? shownFor(p, window) : nullptr;
+    if (!s || !s->sdl) return 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(s->sdl, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return uint32_t(info.info.x11.window);
+}
+
+} // namespace tk

@@ -1,0 +1,61 @@
+// What the desktop presenter's parts share: the shown windows, the watcher
+// thread's controls, and the pointer. One presenter per process, kept in the
+// world so both modules that link the layer use the same one.
+#pragma once
+
+#include "toolkit/rastport.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tk {
+
+struct Object;
+
+struct ShownWindow {
+    Object *window = nullptr;
+    uint64_t serial = 0;
+    SDL_Window *sdl = nullptr;
+    bool placed = false;        // size, place and limits follow the layer's
+    Rect damage;                // window coordinates, waiting for upload
+    std::string title;
+    bool active = false, iconified = false;
+};
+
+struct Presenter {
+    std::vector<ShownWindow *> windows;
+    std::atomic<uint32_t> wakeBits{0}; // the applications' signals of the shown windows
+    // The watcher: sleeps on the display connection while armed, and on the
+    // control pipe ('r' re-arms after the pump read the events, 'q' ends it).
+    std::thread watcher;
+    int control[2] = {-1, -1};
+    int displayFd = -1;
+    std::atomic<bool> armed{true};
+    SDL_Cursor *busyCursor = nullptr, *arrowCursor = nullptr;
+    bool busyShown = false;
+    int pointerX = 0, pointerY = 0; // in the window under the pointer, window coordinates
+    uint32_t pointerWindow = 0;     // its SDL id
+    std::vector<std::string> dropped; // files of a drop in progress
+    int modal = 0;                  // nesting of modal dialogs
+};
+
+// presenter.cpp
+ShownWindow *shownFor(Presenter *p, Object *window);
+ShownWindow *shownBySdlId(Presenter *p, uint32_t id);
+// Brings every desktop window up to date with its layer window now.
+void presentNow(Presenter *p);
+Object *liveWindow(const ShownWindow *shown);
+void uploadDamage(ShownWindow *shown);
+// Reads the desktop's events into the input queue (events.cpp).
+void readDesktopEvents(Presenter *p);
+// The watcher thread (watcher.cpp).
+void startWatcher(Presenter *p, SDL_Window *any);
+void stopWatcher(Presenter *p);
+void rearmWatcher(Presenter *p);
+
+} // namespace tk

@@ -1,0 +1,98 @@
+// The watcher: a thread that sleeps until the display connection has
+// something to read, then raises the signals of the applications whose
+// windows are shown (the host's wait ends and the pump reads the events on
+// the script's thread). It then sleeps until the pump has read them and
+// re-armed it, so it never spins; nothing here polls with a timeout.
+#include "presenter.h"
+
+#include "toolkit/world.h"
+
+#include <SDL_syswm.h>
+
+#include <X11/Xlib.h>
+#include <cerrno>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace tk {
+
+namespace {
+
+// The file descriptor of the display connection SDL uses, or -1.
+int displayDescriptor(SDL_Window *any)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(any, &info)) return -1;
+    if (info.subsystem == SDL_SYSWM_X11) return XConnectionNumber(info.info.x11.display);
+#if defined(SDL_VIDEO_DRIVER_WAYLAND)
+    if (info.subsystem == SDL_SYSWM_WAYLAND) {
+        // SDL loads the Wayland client library itself; ask the loaded one.
+        void *client = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        using GetFd = int (*)(void *);
+        auto getFd = client ? reinterpret_cast<GetFd>(dlsym(client, "wl_display_get_fd")) : nullptr;
+        const int fd = getFd ? getFd(info.info.wl.display) : -1;
+        if (client) dlclose(client);
+        return fd;
+    }
+#endif
+    return -1;
+}
+
+void watch(Presenter *p)
+{
+    for (;;) {
+        pollfd fds[2] = {{p->control[0], POLLIN, 0}, {p->displayFd, POLLIN, 0}};
+        const nfds_t count = p->armed.load() ? 2 : 1;
+        if (poll(fds, count, -1) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (fds[0].revents) {
+            char c = 0;
+            if (read(p->control[0], &c, 1) != 1 || c == 'q') return;
+            continue;
+        }
+        if (count == 2 && fds[1].revents) {
+            p->armed.store(false);
+            const World &w = world();
+            // Only a program that waits on a signal word of its own needs waking.
+            if (const SignalBackend *backend = w.signalBackend) backend->raise(p->wakeBits.load());
+        }
+    }
+}
+
+} // namespace
+
+void startWatcher(Presenter *p, SDL_Window *any)
+{
+    p->displayFd = displayDescriptor(any);
+    if (p->displayFd < 0 || pipe2(p->control, O_CLOEXEC) != 0) {
+        p->displayFd = -1;
+        return;
+    }
+    p->armed.store(true);
+    p->watcher = std::thread(watch, p);
+}
+
+void rearmWatcher(Presenter *p)
+{
+    if (p->displayFd < 0 || p->armed.exchange(true)) return;
+    const char c = 'r';
+    if (write(p->control[1], &c, 1) != 1) p->armed.store(false);
+}
+
+void stopWatcher(Presenter *p)
+{
+    if (p->displayFd < 0) return;
+    const char c = 'q';
+    if (write(p->control[1], &c, 1) == 1 && p->watcher.joinable()) p->watcher.join();
+    close(p->control[0]);
+    close(p->control[1]);
+    p->control[0] = p->control[1] = -1;
+    p->displayFd = -1;
+}
+
+} // namespace tk

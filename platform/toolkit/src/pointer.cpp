@@ -1,0 +1,159 @@
+// Input at a place in a window, as a real pointer gives it: finding the
+// widget under the pointer, the press that one widget takes and keeps until
+// the button goes up, hovering, wheel turns and files dropped at a place.
+#include "toolkit/input.h"
+
+#include "class_support.h"
+#include "toolkit/layout.h"
+#include "toolkit/world.h"
+
+namespace tk {
+
+namespace {
+
+bool shownAt(Object *object, int x, int y) { return object->shown && objectBox(object).contains(x, y); }
+
+// Children are searched from the last: what is drawn last stands on top.
+Object *innermost(Object *object, int x, int y)
+{
+    for (size_t i = object->children.size(); i-- > 0;) {
+        Object *child = object->children[i];
+        if (shownAt(child, x, y)) return innermost(child, x, y);
+    }
+    return object;
+}
+
+bool isButtonDown(uint32_t code) { return code == kSelectDown || code == kMenuDown || code == kMiddleDown; }
+
+Object *grabbed()
+{
+    World &w = world();
+    if (w.pointerGrab && (!isAlive(w.pointerGrab) || w.pointerGrab->serial != w.pointerGrabSerial))
+        w.pointerGrab = nullptr;
+    return w.pointerGrab;
+}
+
+void setGrab(Object *object)
+{
+    World &w = world();
+    w.pointerGrab = object;
+    w.pointerGrabSerial = object ? object->serial : 0;
+}
+
+// The event relative to the receiver's top-left corner.
+Word deliverAt(Object *receiver, const InputEvent &e)
+{
+    InputEvent local = e;
+    const Rect box = objectBox(receiver);
+    local.x -= box.x;
+    local.y -= box.y;
+    return doMethod(receiver, method::HandleEvent, &local);
+}
+
+bool disabledChain(Object *object)
+{
+    for (Object *o = object; o; o = o->parent)
+        if (getOr(o, attr::Disabled, 0)) return true;
+    return false;
+}
+
+// From the widget under the pointer outwards to the first that takes the
+// event; null when none does.
+Object *offerOutwards(Object *window, Object *hit, const InputEvent &e)
+{
+    if (disabledChain(hit)) return nullptr;
+    for (Object *o = hit; o && o != window && isAlive(o); o = o->parent)
+        if (deliverAt(o, e) & kEat) return o;
+    return nullptr;
+}
+
+} // namespace
+
+Target Target::of(Object *object)
+{
+    Target t;
+    t.object = object;
+    t.serial = object ? object->serial : 0;
+    return t;
+}
+
+Object *objectAt(Object *window, int x, int y)
+{
+    if (!isAlive(window) || !getOr(window, attr::WinOpen, 0)) return nullptr;
+    Object *root = reinterpret_cast<Object *>(getOr(window, attr::WinRootObject, 0));
+    if (!isAlive(root) || !shownAt(root, x, y)) return nullptr;
+    return innermost(root, x, y);
+}
+
+// Called by the input pump for a Pointer action whose window may take input.
+void handlePointer(Object *window, const InputEvent &e)
+{
+    Object *hit = objectAt(window, e.x, e.y);
+    switch (e.kind) {
+    case InputEvent::Button:
+        if (isButtonDown(e.code)) {
+            setGrab(hit ? offerOutwards(window, hit, e) : nullptr);
+            return;
+        }
+        if (Object *holder = grabbed()) {
+            setGrab(nullptr);
+            deliverAt(holder, e);
+        }
+        return;
+    case InputEvent::Move:
+        if (Object *holder = grabbed())
+            deliverAt(holder, e);
+        else if (hit && !disabledChain(hit))
+            deliverAt(hit, e);
+        return;
+    case InputEvent::Wheel:
+        if (hit) offerOutwards(window, hit, e);
+        return;
+    case InputEvent::Key:
+    case InputEvent::Character: return;
+    }
+}
+
+// Called by the input pump for a Drop action at a place.
+void handleDropAt(Object *window, int x, int y, DropMessage *message)
+{
+    Object *receiver = objectAt(window, x, y);
+    while (receiver && receiver != window && !getOr(receiver, attr::Dropable, 0)) receiver = receiver->parent;
+    if (!receiver) receiver = window;
+    const Rect box = receiver == window ? Rect{} : objectBox(receiver);
+    message->x = x - box.x;
+    message->y = y - box.y;
+    pulse(receiver, attr::AppMessage, reinterpret_cast<Word>(message));
+}
+
+void pointerEvent(Object *window, const InputEvent &event)
+{
+    InputAction a;
+    a.kind = InputAction::Pointer;
+    a.target = Target::of(window);
+    a.event = event;
+    queueAction(a);
+}
+
+void dropFilesAt(Object *window, int x, int y, const std::vector<std::string> &files)
+{
+    InputAction a;
+    a.kind = InputAction::Drop;
+    a.target = Target::of(window);
+    a.x = x;
+    a.y = y;
+    a.files = files;
+    a.atPointer = true;
+    queueAction(a);
+}
+
+void iconify(Object *window, bool on)
+{
+    InputAction a;
+    a.kind = InputAction::Iconify;
+    a.target = Target::of(window);
+    a.value = on ? 1 : 0;
+    queueAction(a);
+}
+
+} // namespace tk
