@@ -514,6 +514,23 @@ int cmd_Box(ScriptState *s)
     return 4;
 }
 
+// Desktop(window) -> the X11 id of the desktop window showing it (0 when the
+// window is not on the desktop), and the layer's left, top, right and bottom
+// borders (a widget's box less left and top is its place in the desktop
+// window, which shows what lies inside the borders).
+int cmd_Desktop(ScriptState *s)
+{
+    tk::Target target;
+    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    tk::Object *window = tk::windowOf(tk::resolveTarget(target));
+    S().pushInteger(s, window ? tk::desktopWindowId(window) : 0);
+    S().pushInteger(s, int64_t(tk::SWord(tk::getOr(window, tk::attr::WinBorderLeft, 0))));
+    S().pushInteger(s, int64_t(tk::SWord(tk::getOr(window, tk::attr::WinBorderTop, 0))));
+    S().pushInteger(s, int64_t(tk::SWord(tk::getOr(window, tk::attr::WinBorderRight, 0))));
+    S().pushInteger(s, int64_t(tk::SWord(tk::getOr(window, tk::attr::WinBorderBottom, 0))));
+    return 5;
+}
+
 // A widget named by a target, or by the light pointer robot.Object answered (so a
 // benchmark's direct calls pay no name lookup). Null when there is none.
 tk::Object *widgetArgument(ScriptState *s, int pos)
@@ -626,6 +643,7 @@ const CommandEntry kCommands[] = {
     {"ScreenPixel", cmd_ScreenPixel},
     {"RequesterShot", cmd_RequesterShot},
     {"Box", cmd_Box},
+    {"Desktop", cmd_Desktop},
     {"Resize", cmd_Resize},
     {"Get", cmd_Get},
     {"Set", cmd_Set},
@@ -674,6 +692,7 @@ const HelpString kHelp[] = {
     {"rgb=robot.ScreenPixel(x,y) -- a pixel of the screen with windows, requester and menu", 0},
     {"ok=robot.RequesterShot(path$) -- save the last requester's picture as PNG", 0},
     {"l,t,w,h=robot.Box(target) -- a widget's box, or a window's place on the screen", 0},
+    {"id,left,top,right,bottom=robot.Desktop(window) -- the X11 window showing it on the desktop (0 headless), and the layer's borders", 0},
     {"ok=robot.Resize(window$,w,h) -- resize a window's inside", 0},
     {"v=robot.Get(target,tag[,\"text\"]) -- an attribute of a widget, a number or a text; nothing when unknown", 0},
     {"robot.Set(target,tag,n) -- set a numeric attribute of a widget", 0},

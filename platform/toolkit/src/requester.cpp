@@ -314,7 +314,19 @@ bool textRequest(RequestKind kind, const char *title, const char *initial, const
     if (kind == RequestKind::File && !r->pattern.empty()) look.body += "\n\33bPattern:\33n " + r->pattern;
     look.buttons = saveMode ? "*Save|Cancel" : "*OK|Cancel";
     showRequesterWindow(look, nullptr);
-    if (RequestAnswer *a = nextAnswer()) {
+    RequestAnswer *a = nextAnswer();
+    if (!a && kind != RequestKind::Font && desktopShown()) {
+        // Nothing queued and a person at the desktop: they choose.
+        std::string chosen;
+        const int outcome = desktopFileRequest(r->title.c_str(), r->initial.c_str(), r->pattern.c_str(),
+                                               kind == RequestKind::Path, saveMode, &chosen);
+        if (outcome >= 0) {
+            r->accepted = outcome == 1;
+            r->result = chosen;
+            r->note = "answered on the desktop";
+        }
+    }
+    if (a) {
         if (a->kind == RequestAnswer::Text) {
             r->accepted = true;
             r->result = a->text;

@@ -51,4 +51,12 @@ struct BitMap;
 int desktopChooseButton(const char *title, const BitMap *picture, const Rect &area, const std::vector<Rect> &parts,
                         const std::vector<uint32_t> &keys, int defaultIndex, int cancelIndex, Object *owner);
 
+// The file (or, with `drawersOnly`, drawer) requester on the desktop: a
+// modal window that lists a folder, walks into drawers and out (Parent),
+// takes a typed name, and answers the folder joined with the name. 1 with
+// `result` set, 0 when cancelled (Cancel, Escape, the close request, the
+// host's break), -1 when it could not be shown (headless).
+int desktopFileRequest(const char *title, const char *initial, const char *pattern, bool drawersOnly, bool saveMode,
+                       std::string *result);
+
 } // namespace tk

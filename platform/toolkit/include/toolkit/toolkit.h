@@ -4,6 +4,7 @@
 #include "toolkit/attributes.h"
 #include "toolkit/base.h"
 #include "toolkit/bitmap.h"
+#include "toolkit/desktop.h"
 #include "toolkit/draw.h"
 #include "toolkit/faults.h"
 #include "toolkit/find.h"
