@@ -18,18 +18,30 @@ function D.at(window, widget, fx, fy)
   return math.floor(l + (fx or 0.5) * (w - 1)) - left, math.floor(t + (fy or 0.5) * (h - 1)) - top
 end
 
+-- This host's process id.
+local function hostPid()
+  local f = assert(io.open("/proc/self/stat"))
+  local pid = f:read("a"):match("^(%d+)")
+  f:close()
+  return pid
+end
+
 -- Runs shell commands one after another in the background, a short pause
 -- between them (each xdotool is a client of its own; the pause lets the
--- script's pump read each action before the next comes).
+-- script's pump read each action before the next comes). When one fails,
+-- the host gets the break, so the waiting script ends with an error.
 function D.act(commands, log)
-  local script = table.concat(commands, "; sleep 0.15; ")
+  local script = table.concat(commands, "\nsleep 0.15\n")
   local f = assert(io.open(log .. ".sh", "w"))
-  f:write("set -e\nsleep 0.3\n" .. script .. "\n")
+  f:write("set -e\ntrap 'echo \"a step failed\" >&2; kill -INT " .. hostPid() .. "' ERR\nsleep 0.3\n" .. script .. "\n")
   f:close()
   os.execute("bash " .. log .. ".sh > " .. log .. " 2>&1 &")
 end
 
-function D.move(id, x, y) return string.format("xdotool mousemove --sync --window %d %d %d", id, x, y) end
+-- Moves the pointer to a place in a desktop window (at least its top left corner).
+function D.move(id, x, y)
+  return string.format("xdotool mousemove --sync --window %d %d %d", id, math.max(0, x), math.max(0, y))
+end
 
 -- How many pixels of two pictures differ by more than the fuzz (ImageMagick).
 function D.differing(a, b, fuzz)

@@ -35,6 +35,10 @@ bool desktopShown();
 // when headless.
 void desktopInput();
 void desktopOutput();
+// The pump's last step, after it settled the application's signal: the
+// watcher may sleep on the display again. (Earlier, a wake-up raised while
+// the pump still ran could be taken back with the signal and lost.)
+void desktopRearm();
 
 // The desktop window showing a layer window (its X11 window id, or 0).
 uint32_t desktopWindowId(Object *window);

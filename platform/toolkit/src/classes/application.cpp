@@ -59,6 +59,7 @@ Word newInput(Object *object, AppData *d, Word *signals)
         d->returnIds.pop_front();
     }
     updateSignal(d);
+    desktopRearm();
     if (signals) *signals = d->signal;
     return id;
 }

@@ -337,7 +337,12 @@ void desktopOutput()
     // Drawing may have read events from the display: queue them now, so the
     // watcher never sleeps over events already read.
     readDesktopEvents(p);
-    rearmWatcher(p);
+}
+
+void desktopRearm()
+{
+    Presenter *p = world().presenter;
+    if (p) rearmWatcher(p);
 }
 
 uint32_t desktopWindowId(Object *window)
