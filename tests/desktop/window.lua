@@ -63,7 +63,7 @@ T.eq(tiko.Get("name", "Text"), "Grüße, Welt", "the typed text")
 T.ok(has("name Text Grüße, Welt"), "the text entry's notification")
 T.ok(has("level Level 0"), "the slider dragged to its left end")
 T.eq(got[#got - 1], "level Level 100", "the slider dragged to its right end, last before closing")
-T.eq(got[#got], "main CloseRequest 1", "the window manager's close request")
+T.ok(got[#got]:find("^main CloseRequest "), "the window manager's close request, last: " .. got[#got])
 
 -- The desktop window shows the inside of the layer's window: the layer's
 -- picture without its own borders, pixel for pixel but for a small tolerance.

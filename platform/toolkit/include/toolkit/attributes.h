@@ -227,6 +227,9 @@ constexpr Word PropUseWinBorder = 0x8042DEEE;
 
 // Image.
 constexpr Word ImageSpec = 0x804233D5;
+// Built-in images: arrows, the check mark, the radio button.
+constexpr Word kImageArrowUp = 11, kImageArrowDown = 12, kImageArrowLeft = 13, kImageArrowRight = 14;
+constexpr Word kImageCheckMark = 15, kImageRadio = 16;
 constexpr Word ImageState = 0x8042A3AD;
 
 // Menus.

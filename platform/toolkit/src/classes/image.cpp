@@ -7,10 +7,10 @@ namespace tk {
 
 namespace {
 
-// Built-in images: arrows, the check mark, the radio button; the pop-up
-// images and others show a small arrow.
-constexpr Word kImageArrowUp = 11, kImageArrowDown = 12, kImageArrowLeft = 13, kImageArrowRight = 14;
-constexpr Word kImageCheckMark = 15, kImageRadio = 16;
+// Built-in images (attributes.h): arrows, the check mark, the radio button;
+// the pop-up images and others show a small arrow.
+using attr::kImageArrowUp, attr::kImageArrowDown, attr::kImageArrowLeft, attr::kImageArrowRight;
+using attr::kImageCheckMark, attr::kImageRadio;
 
 struct ImageData {
     Word image = 0, state = 0;

@@ -3,6 +3,7 @@
 // and their changes are reported by the gadget itself.
 #include "class_support.h"
 #include "toolkit/input.h"
+#include "toolkit/theme.h"
 
 namespace tk {
 
@@ -28,6 +29,19 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             field = newObject("String.mui", fieldTags);
         }
         Object *button = reinterpret_cast<Object *>(tagData(tags, attr::PopstringButton, 0));
+        const bool ownButton = !findTag(tags, attr::PopstringButton);
+        if (ownButton && field) {
+            // Without a button of the owner's, a small arrow button pops it up.
+            const TagItem buttonTags[] = {{attr::Frame, kFrameImageButton},
+                                          {attr::ImageSpec, attr::kImageArrowDown},
+                                          {attr::InputMode, attr::InputModeRelVerify},
+                                          {kTagDone, 0}};
+            button = newObject("Image.mui", buttonTags);
+            if (!button) {
+                disposeObject(field);
+                return 0;
+            }
+        }
         if (!field) {
             disposeObject(button);
             return 0;
@@ -47,6 +61,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         d->field = field;
         doMethod(field, method::Notify, attr::StringContents, kEveryTime, reinterpret_cast<Word>(object), 2,
                  kMethodFieldChanged, kTriggerValue);
+        if (ownButton) doMethod(button, method::Notify, attr::Pressed, 0, reinterpret_cast<Word>(object), 1, method::PopstringOpen);
         return reinterpret_cast<Word>(object);
     }
     case method::Dispose: return destroyData<PopData>(cls, object, msg);

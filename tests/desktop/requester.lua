@@ -1,0 +1,74 @@
+-- Requesters as modal dialogs on a real (virtual) desktop: a message
+-- requester answers the button the person clicked or whose key they
+-- pressed; a file requester opened from a pop-up gadget's button lists the
+-- folder, walks into a drawer whose name is typed, and answers the typed
+-- name joined to the folder. Answers queued through the robot still come
+-- first, without a dialog.
+local T = dofile(os.getenv("KS_TESTLIB"))
+local D = dofile("desktop.lua")
+Require("ferrolin")
+Require("robot")
+local data = os.getenv("KS_TEST_DATA")
+local folder = data .. "/requester_files"
+os.execute("rm -rf " .. folder .. " && mkdir -p " .. folder .. "/sub && touch " .. folder .. "/a.txt")
+
+SetAppInfo{title = "Requester test"}
+tiko.CreateApp(string.format([[
+<application>
+  <window id="main" title="Requester test" notify="CloseRequest">
+    <vgroup>
+      <popfile id="file" title="Pick a file" file="%s/" notify="File"/>
+      <button id="ok">OK</button>
+    </vgroup>
+  </window>
+</application>]], folder))
+local id, left, top = D.window("main")
+
+-- A queued answer is used without a dialog; the requester's picture tells
+-- where its buttons are.
+local cases = {
+  {buttons = "_Yes|_No", how = "click", button = 1, expected = 1},
+  {buttons = "_Yes|_Maybe|_No", how = "click", button = 2, expected = 2},
+  {buttons = "_Yes|_No", how = "key n", expected = 0},
+  {buttons = "_Yes|*_No", how = "key Return", expected = 0},
+  {buttons = "_Yes|_No", how = "close", expected = 0},
+}
+for i, case in ipairs(cases) do
+  local title = "Question " .. i
+  robot.Answer("button", 1)
+  T.eq(tiko.Request(title, "Go on?", case.buttons), 1, title .. ": the queued answer")
+  local steps = {"xdotool search --sync --name '^" .. title .. "$' windowactivate --sync"}
+  if case.how == "click" then
+    local _, rl, rt = robot.Overlay("requester")
+    local _, bl, bt, bw, bh = robot.Overlay("requester", case.button)
+    local x, y = bl - rl + bw // 2 - left, bt - rt + bh // 2 - top
+    steps[2] = "xdotool search --name '^" .. title .. "$' mousemove --sync --window %1 " .. x .. " " .. y .. " click 1"
+  elseif case.how == "close" then
+    steps[2] = "wmctrl -c '" .. title .. "'"
+  else
+    steps[2] = "xdotool " .. case.how
+  end
+  D.act(steps, data .. "/requester_" .. i .. ".log")
+  T.eq(tiko.Request(title, "Go on?", case.buttons), case.expected, title .. ": " .. case.how)
+  T.eq(robot.Requests()[#robot.Requests()].note, "answered on the desktop", title .. ": how it was answered")
+end
+
+-- The file requester: its pop-up button, then a drawer's name and a file's.
+local l, t, w, h = robot.Box("file")
+D.act({
+  D.move(id, l + w - 8 - left, t + h // 2 - top), "xdotool click 1",
+  "xdotool search --sync --name '^Pick a file$' windowactivate --sync",
+  "xdotool type --delay 30 sub", "xdotool key Return",
+  "xdotool type --delay 30 new.txt", "xdotool key Return",
+}, data .. "/requester_file.log")
+local chosen
+InstallEventHandler{Ferrolin = function(msg)
+  if msg.id == "file" then
+    chosen = msg.triggervalue
+    EndEventLoop()
+  end
+end}
+RunEventLoop()
+T.eq(chosen, folder .. "/sub/new.txt", "the path the person chose")
+T.eq(tiko.Get("file", "File"), folder .. "/sub/new.txt", "the gadget shows it")
+tiko.FreeApp()
