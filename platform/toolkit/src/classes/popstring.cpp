@@ -29,7 +29,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             field = newObject("String.mui", fieldTags);
         }
         Object *button = reinterpret_cast<Object *>(tagData(tags, attr::PopstringButton, 0));
-        const bool ownButton = !findTag(tags, attr::PopstringButton);
+        const bool ownButton = button == nullptr;
         if (ownButton && field) {
             // Without a button of the owner's, a small arrow button pops it up.
             const TagItem buttonTags[] = {{attr::Frame, kFrameImageButton},
