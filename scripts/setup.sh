@@ -13,6 +13,8 @@ packages=(
   openssl ca-certificates
   qpdf poppler-utils fonts-dejavu-extra fonts-wqy-microhei
   clang libclang-rt-14-dev
+  libsdl2-dev
+  xvfb openbox xdotool wmctrl x11-apps imagemagick
 )
 
 sudo_cmd=()
