@@ -382,15 +382,7 @@ namespace {
 
 int push_text(ScriptState *state, const char *text)
 {
-    text = text ? text : "";
-    if (!fl.utf8 || !fl_has_high_bytes(text)) {
-        fl_script().pushString(state, text);
-        return 1;
-    }
-    char *utf8 = fl_system_to_utf8(text);
-    if (!utf8) return KS_ERR_MEMORY;
-    fl_script().pushString(state, utf8);
-    fl_system().freeMem(utf8);
+    if (int err = fl_push_script_text(state, text)) return err;
     return 1;
 }
 

@@ -2,6 +2,8 @@
 // character set). Pure 7-bit texts never need converting.
 #pragma once
 
+#include "kestrune.h"
+
 #include <cstddef>
 
 // A copy of `length` bytes of a text, ended by a zero byte, in host memory
@@ -23,3 +25,7 @@ char *fl_utf8_to_system(const char *text, size_t length);
 // A new text in UTF-8 (host memory), or null when out of memory or, in
 // ISO-8859-1, when the host cannot convert it.
 char *fl_system_to_utf8(const char *text);
+
+// Pushes a text for the script (null as the empty text), in UTF-8 mode
+// converted to UTF-8 when it has bytes of 128 or more. 0 or 1000.
+int fl_push_script_text(ScriptState *state, const char *text);

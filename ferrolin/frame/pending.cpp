@@ -13,7 +13,6 @@
         return fl_error_with_string(FL_ERR_NOT_AVAILABLE, "tiko." #name " is not available yet"); \
     }
 
-FL_PENDING(DoMethod)
 FL_PENDING(Request)
 FL_PENDING(Notify)
 
