@@ -235,7 +235,8 @@ int cell_text(FlMethodCall *call, const char *value, int32_t brush, char **cell)
         fl_system().freeMem(*cell);
         *cell = nullptr;
     }
-    return err;
+    // A script's text has no line to name.
+    return err == fl_error(FL_ERR_UNKNOWN_ESCAPE_LINE) ? fl_error(FL_ERR_UNKNOWN_ESCAPE) : err;
 }
 
 // One text per column of the target list or tree; an icon column reads its
