@@ -7,6 +7,7 @@
 #include "../description/records.h"
 #include "../frame/plugin.h"
 #include "notifications.h"
+#include "toolkit/methods.h"
 #include "toolkit/object.h"
 
 namespace {
@@ -74,4 +75,22 @@ int fl_finish_attach(FlMethodCall *call)
     object->useState = FL_ATTACHED;
     object->parent = call->record;
     return fl_install_notifications(object);
+}
+
+void fl_detach_within(FlRecord *record)
+{
+    const tk::Object *freed = placed(record);
+    if (!freed) return;
+    for (FlDynamicNode *node = fl_registry.dynamics; node; node = node->next) {
+        FlRecord *inside = node->record;
+        tk::Object *shown = placed(inside);
+        if (inside == record || inside->useState != FL_ATTACHED || !shown) continue;
+        const tk::Object *up = shown->parent;
+        while (up && up != freed) up = up->parent;
+        if (!up) continue;
+        tk::Object *parent = shown->parent;
+        if (!tk::doMethod(parent, tk::method::RemMember, shown)) tk::release(parent, shown);
+        inside->useState = FL_DETACHED;
+        inside->parent = nullptr;
+    }
 }

@@ -65,6 +65,9 @@ tk::Object *fl_method_target(const FlRecord *record);
 // error id), and the bookkeeping after it has run.
 int fl_check_attach(const FlMethodCall *call, FlRecord *object);
 int fl_finish_attach(FlMethodCall *call);
+// Before an object is disposed of: the dynamic objects attached anywhere
+// inside it are taken out and become detached, so they outlive it.
+void fl_detach_within(FlRecord *record);
 
 // Sends a short message of `count` words (the method id included) to an
 // object and answers what it returns. More than 31 words are refused: a

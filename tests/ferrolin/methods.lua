@@ -208,6 +208,17 @@ T.fails("This object is currently not attached to a parent!", tiko.DoMethod, "ro
 tiko.FreeObject("nb")
 T.eq(tiko.HaveObject("nb"), 0, "a detached object can be freed")
 
+-- Freeing a dynamic group does not take the objects attached inside it along: they are detached.
+tiko.CreateObject('<vgroup id="g" frame="true"><button>Inside</button></vgroup>', "main")
+tiko.CreateObject('<button id="kept">Kept</button>', "main")
+tiko.DoMethod("g", "Append", "kept")
+tiko.FreeObject("g")
+tiko.DoMethod("row", "Append", "kept")
+local _, _, keptWidth = robot.Box("kept")
+T.ok(keptWidth > 0, "the object of a freed group can be attached elsewhere")
+tiko.DoMethod("row", "Remove", "kept")
+tiko.FreeObject("kept")
+
 -- Windows join the application and leave it; menus join a menu bar.
 tiko.CreateObject('<window id="w2" title="Second"><vgroup><text>Two</text></vgroup></window>')
 tiko.DoMethod("app", "AddWindow", "w2")
