@@ -100,14 +100,9 @@ void fl_method_push_number(FlMethodCall *call, int32_t number)
     call->results++;
 }
 
-int fl_apply_method(ScriptState *state, FlRecord *record, const char *name, const MethodRow *table, bool *handled,
-                    int *results)
+int fl_apply_method(ScriptState *state, FlRecord *record, const MethodRow *row, int *results)
 {
-    *handled = false;
     *results = 0;
-    const MethodRow *row = fl_find_method_in_table(table, name);
-    if (!row) return 0;
-    *handled = true;
     // The call is large (the message alone is 64 words) and the same for every method: one at a time
     // cannot be assumed (a handler may run script code), so each call has its own.
     auto *call = static_cast<FlMethodCall *>(fl_system().allocMem(sizeof(FlMethodCall), 1, "methodcall"));
@@ -134,18 +129,10 @@ FL_COMMAND(DoMethod)
     const char *name = fl_script().checkString(state, 2, &length);
     FlRecord *record = fl_find_object(id);
     if (!record) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
-    const int row = record->classRow;
-    const MethodRow *tables[3] = {
-        record->methods,
-        fl_is_widget_class(row) ? fl_generic_methods : nullptr,
-        fl_classes[row].baseRow ? fl_classes[fl_classes[row].baseRow].methods : nullptr,
-    };
-    for (const MethodRow *table : tables) {
-        if (!table) continue;
-        bool handled = false;
-        int results = 0;
-        if (int err = fl_apply_method(state, record, name, table, &handled, &results)) return err;
-        if (handled) return results;
-    }
-    return fl_error_with_string(FL_ERR_METHOD_NOT_RECOGNIZED, name);
+    // The class's own table, then the generic table of widgets, then the base class's table.
+    const MethodRow *row = fl_find_method(record->classRow, name);
+    if (!row) return fl_error_with_string(FL_ERR_METHOD_NOT_RECOGNIZED, name);
+    int results = 0;
+    if (int err = fl_apply_method(state, record, row, &results)) return err;
+    return results;
 }

@@ -38,11 +38,10 @@ struct FlMethodCall {
     int referenceCount;
 };
 
-// Runs the method named `name` if `table` has it: builds the message, runs
-// it, pushes its results. *handled is false when the table has no such
-// method. 0 or an error id; nothing the call allocated is kept.
-int fl_apply_method(ScriptState *state, FlRecord *record, const char *name, const MethodRow *table, bool *handled,
-                    int *results);
+// Runs one method row on an object: builds the message from the script's
+// arguments 3 on, runs it, pushes its results (*results: how many). 0 or an
+// error id; nothing the call allocated is kept, nothing is pushed on failure.
+int fl_apply_method(ScriptState *state, FlRecord *record, const MethodRow *row, int *results);
 
 // Keeps a block of host memory until the call ends. False when the call
 // cannot keep more (the block is then freed).
