@@ -123,12 +123,9 @@ int fl_apply_method(ScriptState *state, FlRecord *record, const MethodRow *row, 
 
 FL_COMMAND(DoMethod)
 {
-    if (int err = fl_check_required()) return err;
-    size_t length;
-    const char *id = fl_script().checkString(state, 1, &length);
-    const char *name = fl_script().checkString(state, 2, &length);
-    FlRecord *record = fl_find_object(id);
-    if (!record) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    FlRecord *record;
+    const char *name;
+    if (int err = fl_object_and_name(state, &record, &name)) return err;
     // The class's own table, then the generic table of widgets, then the base class's table.
     const MethodRow *row = fl_find_method(record->classRow, name);
     if (!row) return fl_error_with_string(FL_ERR_METHOD_NOT_RECOGNIZED, name);
