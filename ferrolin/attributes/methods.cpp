@@ -89,7 +89,8 @@ bool fl_method_keep(FlMethodCall *call, void *block)
 
 int fl_method_push_text(FlMethodCall *call, const char *text)
 {
-    if (int err = fl_push_script_text(call->state, text)) return err;
+    const int pushed = fl_push_text(call->state, text);
+    if (pushed != 1) return pushed;
     call->results++;
     return 0;
 }

@@ -1,18 +1,23 @@
-// Notification records: what the description's "notify" attributes and the
-// implicit rules ask for. Installing them on the toolkit and delivering their
-// events is the event loop's part.
+// Notification records: what the description's "notify" attributes, Notify
+// and the implicit rules ask for, and their installation on the toolkit.
 #include "notifications.h"
 
 #include "../description/class_registry.h"
 #include "../description/records.h"
 #include "../frame/plugin.h"
+#include "set_get.h"
 #include "toolkit/attributes.h"
+#include "toolkit/methods.h"
+#include "toolkit/object.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 namespace {
+
+using tk::Word;
 
 // The widget layer's tags the implicit rows name, and the plugin's own.
 constexpr uint32_t kTagContextMenu = tk::attr::ContextMenu, kTagContextMenuTrigger = tk::attr::ContextMenuTrigger;
@@ -22,6 +27,9 @@ constexpr uint32_t kTagListActivation = tk::attr::ListviewActivate;
 constexpr uint32_t kTagButtonToggle = 0x80000010;
 constexpr uint32_t kTagToolbarButtonType = 0x8000001C;
 constexpr uint32_t kTagAcceleratorPressed = 0x800000D3;
+
+// Every record that exists: a return id is only trusted when it names one.
+std::unordered_set<const FlNotification *> g_live;
 
 bool has_row(const FlRecord *record, const AttributeRow *row)
 {
@@ -34,6 +42,7 @@ int append(FlRecord *record, AttributeRow *row, FlNotification **added)
 {
     auto *n = static_cast<FlNotification *>(fl_system().allocMem(sizeof(FlNotification), 1, "mn"));
     if (!n) return KS_ERR_MEMORY;
+    g_live.insert(n);
     n->row = row;
     n->element = record;
     FlNotification **link = &record->notifications;
@@ -60,7 +69,7 @@ int fl_add_notification_by_tag(FlRecord *record, uint32_t tag, bool generic)
 {
     AttributeRow *table = generic ? fl_generic_attributes : record->attributes;
     for (FlNotification *n = record->notifications; n; n = n->next)
-        if (n->row->tag == tag) return 0;
+        if (n->row && n->row->tag == tag) return 0;
     for (AttributeRow *row = table; row && row->tag; row++)
         if (row->tag == tag) return append(record, row, nullptr);
     return 0;
@@ -123,10 +132,52 @@ int fl_add_implicit_notifications(FlRecord *record)
     return 0;
 }
 
+int fl_add_default_close(FlRecord *window)
+{
+    for (FlNotification *n = window->notifications; n; n = n->next)
+        if (n->closeRequest || (n->row && n->row->tag == tk::attr::WinCloseRequest)) return 0;
+    FlNotification *added = nullptr;
+    if (int err = append(window, nullptr, &added)) return err;
+    added->closeRequest = 1;
+    return 0;
+}
+
+void fl_install_notification(FlNotification *n)
+{
+    const FlRecord *app = fl_registry.application;
+    FlRecord *record = n->element;
+    if (n->installed || !app || !app->object || !record->object) return;
+    const Word tag = n->row ? fl_layer_tag(record->classRow, n->row->tag) : tk::attr::WinCloseRequest;
+    const Word trigger = n->row ? n->row->trigger : tk::kEveryTime;
+    const Word message[] = {tk::method::Notify,  tag, trigger, reinterpret_cast<Word>(app->object), 2,
+                            tk::method::AppReturnID, reinterpret_cast<Word>(n), 0};
+    tk::doMethodA(record->object, message);
+    n->installed = 1;
+}
+
+int fl_install_notifications(FlRecord *record)
+{
+    for (FlNotification *n = record->notifications; n; n = n->next) fl_install_notification(n);
+    for (FlRecord *child = record->firstChild; child; child = child->next) fl_install_notifications(child);
+    return 0;
+}
+
+FlNotification *fl_notification_of(uintptr_t id)
+{
+    auto *n = reinterpret_cast<FlNotification *>(id);
+    return g_live.count(n) ? n : nullptr;
+}
+
 void fl_free_notifications(FlRecord *record)
 {
+    const FlRecord *app = fl_registry.application;
     while (FlNotification *n = record->notifications) {
         record->notifications = n->next;
+        g_live.erase(n);
+        // Nothing may hand the record out after this: not the toolkit, not the host's queue.
+        if (n->installed && app && app->object && tk::isAlive(app->object))
+            tk::doMethod(app->object, tk::method::AppForgetReturnID, reinterpret_cast<tk::Word>(n));
+        if (fl.eventType && fl.api && fl_system().cancelEvents) fl_system().cancelEvents(fl.eventType, n);
         if (n->parentText) fl_system().freeMem(n->parentText);
         if (n->fileList) fl_system().freeMem(n->fileList);
         fl_system().freeMem(n);

@@ -1,6 +1,7 @@
 // Notification requests of an object: one record per attribute row whose
 // changes the script wants to hear about. The records are kept in the
-// object's list until the object is freed.
+// object's list until the object is freed; installed on the toolkit, they
+// come back to the event loop as the application's return ids.
 #pragma once
 
 #include "vocabulary.h"
@@ -18,6 +19,7 @@ struct FlNotification {
     char *parentText;      // optional id of a parent entry (owned)
     char *fileList;        // optional dropped file names (owned)
     int installed;         // the toolkit reports its changes
+    int closeRequest;      // the default close handling of a window (no row): the event loop acts itself
 };
 
 // No row of that name: the caller tries the next table.
@@ -38,4 +40,19 @@ int fl_add_notify_list(FlRecord *record, const char *names, int line);
 // The implicit notifications of an element: the class's row when it has an
 // id, "__ContextMenu" when its creation tags hold "ContextMenu". 0 or 1000.
 int fl_add_implicit_notifications(FlRecord *record);
+// A window's default close handling: a record without row that reports the
+// window's close request to the event loop, unless the window has a
+// notification on its close request. 0 or 1000.
+int fl_add_default_close(FlRecord *window);
+// Makes the toolkit report the record's attribute to the application, which
+// hands the record back as a return id to the event loop. Nothing happens
+// while the object or the application does not exist yet, or when it is
+// installed already.
+void fl_install_notification(FlNotification *notification);
+// Installs every notification of a record and of the records declared in it.
+// Always 0: the toolkit's notification service does not fail.
+int fl_install_notifications(FlRecord *record);
+// The live record that a return id names, or null (an id of a record freed meanwhile).
+FlNotification *fl_notification_of(uintptr_t id);
+// Frees the records; their queued events and return ids are dropped first.
 void fl_free_notifications(FlRecord *record);

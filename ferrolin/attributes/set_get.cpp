@@ -8,6 +8,8 @@
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
 #include "named_values.h"
+#include "notifications.h"
+#include "set_get.h"
 #include "script_values.h"
 #include "table_search.h"
 #include "text_encoding.h"
@@ -62,12 +64,16 @@ const RememberedTag kRemembered[] = {
     {FL_CLASS_TEXTVIEW, 0x80000062}, {FL_CLASS_TEXTEDITOR, 0xAD00000B},
 };
 
-uint32_t layer_tag(int classRow, uint32_t tag)
+} // namespace
+
+uint32_t fl_layer_tag(int classRow, uint32_t tag)
 {
     for (const LayerTag &row : kLayerTags)
         if (row.classRow == classRow && row.tag == tag) return row.layerTag;
     return tag;
 }
+
+namespace {
 
 uintptr_t layer_value(int classRow, uint32_t tag, uintptr_t value)
 {
@@ -168,6 +174,20 @@ int context_menu(const char *id, uintptr_t *data)
         menu->useState = FL_CONTEXT_MENU;
     }
     *data = reinterpret_cast<uintptr_t>(menu->outer);
+    return 0;
+}
+
+// A context menu reports its picks through the object's "__ContextMenu"
+// notification: made and installed with the menu, silenced without it.
+int context_menu_notification(FlRecord *record, bool on)
+{
+    if (on)
+        if (int err = fl_add_notification_by_tag(record, tk::attr::ContextMenuTrigger, true)) return err;
+    for (FlNotification *n = record->notifications; n; n = n->next)
+        if (n->row && n->row->tag == tk::attr::ContextMenuTrigger) {
+            if (on) fl_install_notification(n);
+            n->inactive = on ? 0 : 1;
+        }
     return 0;
 }
 
@@ -360,11 +380,13 @@ FL_COMMAND(Set)
 
     tk::TagItem list[kMaxPairs + 1];
     for (int p = 0; p < pairs; p++)
-        list[p] = tk::TagItem{layer_tag(record->classRow, items[p].tag),
+        list[p] = tk::TagItem{fl_layer_tag(record->classRow, items[p].tag),
                               layer_value(record->classRow, items[p].tag, items[p].data)};
     list[pairs] = tk::TagItem{tk::kTagDone, 0};
     if (record->object) tk::setAttrs(record->object, list);
     int result = 0;
+    for (int p = 0; p < pairs; p++)
+        if (items[p].tag == kTagContextMenu) result = context_menu_notification(record, items[p].data != 0);
     for (int p = 0; p < pairs; p++) {
         const Converted &c = items[p];
         if (c.tag == kTagIgnore || c.tag == kTagNoNotify) continue;
@@ -380,12 +402,6 @@ FL_COMMAND(Set)
 
 namespace {
 
-int push_text(ScriptState *state, const char *text)
-{
-    if (int err = fl_push_script_text(state, text)) return err;
-    return 1;
-}
-
 int push_number(ScriptState *state, int64_t n)
 {
     fl_script().pushInteger(state, n);
@@ -400,23 +416,23 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
         return push_number(state, record->groupIcon);
     } else if (remembered(record->classRow, row->tag)) {
         raw = kept ? kept->data : 0;
-    } else if (!record->object || !tk::get(record->object, layer_tag(record->classRow, row->tag), &raw)) {
+    } else if (!record->object || !tk::get(record->object, fl_layer_tag(record->classRow, row->tag), &raw)) {
         raw = kept ? kept->data : 0; // what the object does not know, the description or a Set gave
     }
     switch (row->type) {
     case FL_TYPE_TEXT:
         if (row->tag == kTagActiveObject || row->tag == kTagDefaultObject) {
             FlRecord *target = record_of_object(reinterpret_cast<tk::Object *>(raw));
-            return push_text(state, target && target->id ? target->id : "");
+            return fl_push_text(state, target && target->id ? target->id : "");
         }
-        return push_text(state, fl_strip_icon_prefix(reinterpret_cast<const char *>(raw)));
+        return fl_push_text(state, fl_strip_icon_prefix(reinterpret_cast<const char *>(raw)));
     case FL_TYPE_CHOICE: {
         const char *name = fl_name_of(fl_names(*row), int32_t(raw));
-        return push_text(state, name ? name : "???");
+        return fl_push_text(state, name ? name : "???");
     }
     case FL_TYPE_NUMBER_OR_NAME: {
         const char *name = (row->access & FL_ACCESS_NUMERIC_GET) ? nullptr : fl_name_of(fl_names(*row), int32_t(raw));
-        return name ? push_text(state, name) : push_number(state, int32_t(raw));
+        return name ? fl_push_text(state, name) : push_number(state, int32_t(raw));
     }
     case FL_TYPE_INVERTED_BOOLEAN: return push_number(state, raw == 0 ? 1 : 0);
     case FL_TYPE_COLOR:
@@ -437,10 +453,10 @@ FL_COMMAND(Get)
             fl_script().pushReference(state, int(record->userDataRef));
             return 1;
         }
-        return record->userDataText ? push_text(state, record->userDataText) : 0;
+        return record->userDataText ? fl_push_text(state, record->userDataText) : 0;
     }
-    if (strcasecmp(name, "notifydata") == 0) return push_text(state, record->notifyData);
-    if (strcasecmp(name, "class") == 0) return push_text(state, fl_record_class_name(record));
+    if (strcasecmp(name, "notifydata") == 0) return fl_push_text(state, record->notifyData);
+    if (strcasecmp(name, "class") == 0) return fl_push_text(state, fl_record_class_name(record));
     AttributeRow *row = find_row(record, name, FL_ACCESS_GET);
     if (!row) return fl_error_with_string(FL_ERR_ATTRIBUTE_NOT_RECOGNIZED, name);
     return get_row(state, record, row);

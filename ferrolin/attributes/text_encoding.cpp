@@ -86,16 +86,16 @@ char *fl_system_to_utf8(const char *text)
     return fl.systemUtf8 ? valid_utf8(text) : nullptr;
 }
 
-int fl_push_script_text(ScriptState *state, const char *text)
+int fl_push_text(ScriptState *state, const char *text)
 {
     text = text ? text : "";
     if (!fl.utf8 || !fl_has_high_bytes(text)) {
         fl_script().pushString(state, text);
-        return 0;
+        return 1;
     }
     char *utf8 = fl_system_to_utf8(text);
     if (!utf8) return KS_ERR_MEMORY;
     fl_script().pushString(state, utf8);
     fl_system().freeMem(utf8);
-    return 0;
+    return 1;
 }

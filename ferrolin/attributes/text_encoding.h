@@ -26,6 +26,7 @@ char *fl_utf8_to_system(const char *text, size_t length);
 // ISO-8859-1, when the host cannot convert it.
 char *fl_system_to_utf8(const char *text);
 
-// Pushes a text for the script (null as the empty text), in UTF-8 mode
-// converted to UTF-8 when it has bytes of 128 or more. 0 or 1000.
-int fl_push_script_text(ScriptState *state, const char *text);
+struct ScriptState;
+// Pushes a text of the system character set as a script string (converted to
+// UTF-8 in UTF-8 mode; null pushes the empty text). 1, or 1000.
+int fl_push_text(ScriptState *state, const char *text);

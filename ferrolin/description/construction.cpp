@@ -3,8 +3,10 @@
 // application that owns the windows; finally the windows open.
 #include "construction.h"
 
+#include "../attributes/notifications.h"
 #include "../attributes/text_encoding.h"
 #include "../frame/commands.h"
+#include "../frame/event_loop.h"
 #include "../frame/plugin.h"
 #include "../widgets/listview.h"
 #include "class_registry.h"
@@ -360,6 +362,7 @@ int fl_build_window(FlRecord *window)
         if (!target) err = fl_error_with_string(FL_ERR_NO_OBJECT, defaultId);
         else tk::set(window->object, tk::attr::WinDefaultObject, reinterpret_cast<Word>(target->object));
     }
+    if (!err) err = fl_add_default_close(window);
     if (defaultId) { // the id text stays owned by the list under its own tag
         for (KsTagItem *t = window->tags; t && t->tag; t++)
             if (t->tag == tk::kTagIgnore && t->data == reinterpret_cast<Word>(defaultId)) t->tag = tk::attr::WinDefaultObject;
@@ -474,6 +477,14 @@ void open_windows(bool withParent)
     }
 }
 
+// The windows' trees first, then the menus, menu bars and accelerators in use.
+void install_notifications()
+{
+    for (FlRecord *window = fl_registry.windows; window; window = window->next) fl_install_notifications(window);
+    for (FlDynamicNode *node = fl_registry.dynamics; node; node = node->next)
+        if (node->record->useState != FL_DETACHED) fl_install_notifications(node->record);
+}
+
 int create_app(const char *xml)
 {
     if (int err = fl_parse_description(xml, FL_KIND_ROOT)) return err;
@@ -495,8 +506,10 @@ int create_app(const char *xml)
             if (int err = fl_build_window(window)) return err;
         }
     if (int err = build_application()) return err;
+    install_notifications();
     open_windows(false);
     open_windows(true);
+    fl_register_event_hooks();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // The commands that look objects up, free the application, and create and
 // free objects outside CreateApp.
 #include "../attributes/methods.h"
+#include "../attributes/notifications.h"
 #include "../attributes/text_encoding.h"
 #include "../frame/commands.h"
 #include "../frame/plugin.h"
@@ -74,6 +75,7 @@ int build_new_object(FlRecord *record, FlRecord *parent, const char *parentId, b
             tk::doMethod(fl_registry.application->object, tk::method::AddMember, record->object);
             record->useState = FL_ATTACHED;
             record->parent = fl_registry.application;
+            fl_install_notifications(record);
         }
         return 0;
     }

@@ -253,7 +253,7 @@ const PreparationRow kPreparations[] = {
     {FL_CLASS_TEXT, "Text.mui", prepare_text, 14},
     {FL_CLASS_TEXTENTRY, "String.mui", nothing, 21},
     {FL_CLASS_PROGRESSBAR, "Gauge.mui", nothing, 13},
-    {FL_CLASS_SLIDER, "Slider.mui", nothing, 0},
+    {FL_CLASS_SLIDER, "Slider.mui", nothing, 6},
     {FL_CLASS_CHECKBOX, "Group.mui", nothing, 0},
     {FL_CLASS_TEXTVIEW, "Floattext.mui", prepare_floattext, 0},
     {FL_CLASS_HSPACE, "Rectangle.mui", nothing, 0},

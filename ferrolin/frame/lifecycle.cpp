@@ -4,6 +4,7 @@
 #include "../description/class_registry.h"
 #include "../description/levels.h"
 #include "entries.h"
+#include "event_loop.h"
 #include "plugin.h"
 #include "toolkit_link.h"
 
@@ -72,6 +73,7 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
     fl.eventType = fl_system().registerEventType ? fl_system().registerEventType("Ferrolin", fl_event_converter)
                                                  : nullptr;
     if (!fl.eventType) return 0;
+    fl_use_host_signals(true);
 
     if (api->version > 6) fl_system().registerHook(KS_HOOK_UTF8_MODE, utf8_hook, nullptr);
 
@@ -84,6 +86,7 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
 
 void ClosePlugin()
 {
+    if (fl.api) fl_use_host_signals(false);
     fl.librariesOpen = 0;
     fl.paletteLibraryOpen = 0;
 }

@@ -6,6 +6,7 @@
 #include "../widgets/image_widget.h"
 #include "../widgets/scrollbar_target.h"
 #include "../widgets/size_limits.h"
+#include "../widgets/slider_release.h"
 
 #include "toolkit/object.h"
 #include "toolkit/versions.h"
@@ -38,7 +39,7 @@ const PrivateClassRow kPrivateClasses[] = {
     {"Area.mui", 20, fl_image_widget_dispatch}, // 3 Image
     {"Group.mui", 100, pass_on},           // 4
     {"Group.mui", 8, pass_on},             // 5
-    {"Slider.mui", 40, pass_on},           // 6
+    {"Slider.mui", 40, fl_slider_dispatcher}, // 6 Slider
     {"Scrollbar.mui", 140, fl_scrollbar_dispatcher}, // 7
     {"Area.mui", 40, pass_on},             // 8
     {"Group.mui", 16, pass_on},            // 9

@@ -1,12 +1,12 @@
 // RequirePlugin: prepares for a script that requires the plugin, adapting to
 // a palette screen when the active screen has 8 or fewer bit planes.
 #include "entries.h"
+#include "event_loop.h"
 #include "plugin.h"
 #include "toolkit_link.h"
 
 #include <cstring>
 
-uint32_t fl_event_pump();
 
 namespace {
 

@@ -6,6 +6,8 @@ set(FL_FRAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/private_classes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system_charset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/event_loop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/requester.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pending.cpp)
 # The screen depth is a source of its own so that unit tests can stand in for the screen.
 set(FL_SCREEN_SOURCES

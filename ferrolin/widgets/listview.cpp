@@ -4,6 +4,8 @@
 #include "listview.h"
 
 #include "../description/class_registry.h"
+#include "../attributes/callbacks.h"
+#include "../attributes/notifications.h"
 #include "../attributes/text_encoding.h"
 #include "../description/records.h"
 #include "../frame/plugin.h"
@@ -94,11 +96,71 @@ bool no_auto_key(const FlRecord *record)
     return fl_tag_data(record, kTagNoAutoKey) != 0;
 }
 
-// The display hook of one listview, with its column titles joined as a row.
+// The display and compare hooks of one listview, with its column titles joined as a row.
 struct ListShow {
     tk::Hook hook;
+    tk::Hook compare; // data: the listview's record
     char titles[1];
 };
+
+// One cell of a stored row.
+std::string row_cell(const char *row, int column)
+{
+    for (int c = 0; row && c < column; c++) {
+        row = std::strchr(row, kCellSeparator);
+        if (row) row++;
+    }
+    if (!row) return std::string();
+    const char *end = std::strchr(row, kCellSeparator);
+    return std::string(row, end ? size_t(end - row) : std::strlen(row));
+}
+
+// The column a listview sorts by: the last one marked Sortable, else the first.
+int sort_column(const FlRecord *listview)
+{
+    constexpr uint32_t kTagSortable = 0x800000B3;
+    int index = 0, sorted = 0;
+    for (const FlRecord *column = listview->firstChild; column; column = column->next) {
+        if (column->classRow != FL_CLASS_LISTVIEW_COLUMN) continue;
+        if (fl_tag_data(column, kTagSortable)) sorted = index;
+        index++;
+    }
+    return sorted;
+}
+
+struct ComparePair {
+    const std::string *first, *second;
+};
+
+void compare_fields(ScriptState *state, int table, void *data)
+{
+    const auto *pair = static_cast<const ComparePair *>(data);
+    for (const auto &[key, text] : {std::pair{"entry1", pair->first}, std::pair{"entry2", pair->second}}) {
+        if (fl_push_text(state, text->c_str()) != 1) continue;
+        fl_script().setField(state, table, key);
+    }
+}
+
+// Orders two rows by their cells in the sort column: the script's
+// "CompareItems" callback when it asked for one and answers a number, else
+// the host's text comparison.
+Word compare_rows(tk::Hook *hook, tk::Object *, void *message)
+{
+    auto *listview = static_cast<FlRecord *>(hook->data);
+    const auto *rows = static_cast<const Word *>(message);
+    const int column = sort_column(listview);
+    const std::string first = row_cell(reinterpret_cast<const char *>(rows[0]), column);
+    const std::string second = row_cell(reinterpret_cast<const char *>(rows[1]), column);
+    for (FlNotification *n = listview->notifications; n; n = n->next) {
+        if (!n->row || !n->row->name || std::strcmp(n->row->name, "CompareItems") != 0) continue;
+        ComparePair pair{&first, &second};
+        int64_t answer = 0;
+        if (fl_sync_callback(n, compare_fields, &pair, &answer) == FL_CALLBACK_ANSWERED)
+            return Word(tk::SWord(answer));
+        break;
+    }
+    return Word(tk::SWord(fl_runtime().compare(first.c_str(), second.c_str())));
+}
 
 const char *column_title(const FlRecord *column)
 {
@@ -130,6 +192,7 @@ int fl_build_list_of(FlRecord *listview, tk::Object **built)
     if (!show) return KS_ERR_MEMORY;
     std::memcpy(show->titles, titles.c_str(), titles.size() + 1);
     show->hook = tk::Hook{show_row, show->titles};
+    show->compare = tk::Hook{compare_rows, listview};
     fl_free_list_show(listview);
     listview->widget[0] = reinterpret_cast<uintptr_t>(show);
     tk::Object *list = tk::newObject(
@@ -137,6 +200,7 @@ int fl_build_list_of(FlRecord *listview, tk::Object **built)
                                 {tk::attr::ListConstructHook, reinterpret_cast<Word>(&g_copyRow)},
                                 {tk::attr::ListDestructHook, reinterpret_cast<Word>(&g_freeRow)},
                                 {tk::attr::ListDisplayHook, reinterpret_cast<Word>(&show->hook)},
+                                {tk::attr::ListCompareHook, reinterpret_cast<Word>(&show->compare)},
                                 {tk::attr::ListTitle, titled ? 1u : 0u},
                                 {tk::kTagDone, 0}}
                         .data());
@@ -165,4 +229,20 @@ int fl_build_list_of(FlRecord *listview, tk::Object **built)
     }
     *built = list;
     return 0;
+}
+
+const char *fl_list_cell(FlRecord *listview, long row, int column, size_t *length)
+{
+    if (!listview->object || row < 0 || column < 0) return nullptr;
+    Word entry = 0;
+    tk::doMethod(listview->object, tk::method::ListGetEntry, Word(row), &entry);
+    const char *cell = reinterpret_cast<const char *>(entry);
+    for (int c = 0; cell && c < column; c++) {
+        cell = std::strchr(cell, kCellSeparator);
+        if (cell) cell++;
+    }
+    if (!cell) return nullptr;
+    const char *end = std::strchr(cell, kCellSeparator);
+    *length = end ? size_t(end - cell) : std::strlen(cell);
+    return cell;
 }

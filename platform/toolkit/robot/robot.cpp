@@ -550,6 +550,18 @@ int cmd_Get(ScriptState *s)
     return 1;
 }
 
+// Method(target, id, words...): sends a method with number arguments straight to a widget; its answer.
+int cmd_Method(ScriptState *s)
+{
+    tk::Object *object = widgetArgument(s, 1);
+    if (!object) return KS_ERR_USAGE;
+    tk::Word message[17] = {tk::Word(S().checkInteger(s, 2))};
+    const int count = std::min(S().argCount(s) - 2, 15);
+    for (int i = 0; i < count; ++i) message[1 + i] = tk::Word(tk::SWord(S().checkInteger(s, 3 + i)));
+    S().pushInteger(s, int64_t(tk::doMethodA(object, message)));
+    return 1;
+}
+
 // Set(target, tag, number): sets one attribute of a widget straight on the layer.
 int cmd_Set(ScriptState *s)
 {
@@ -617,6 +629,7 @@ const CommandEntry kCommands[] = {
     {"Resize", cmd_Resize},
     {"Get", cmd_Get},
     {"Set", cmd_Set},
+    {"Method", cmd_Method},
     {"Object", cmd_Object},
     {"Screen", cmd_Screen},
     {nullptr, nullptr},
@@ -664,6 +677,7 @@ const HelpString kHelp[] = {
     {"ok=robot.Resize(window$,w,h) -- resize a window's inside", 0},
     {"v=robot.Get(target,tag[,\"text\"]) -- an attribute of a widget, a number or a text; nothing when unknown", 0},
     {"robot.Set(target,tag,n) -- set a numeric attribute of a widget", 0},
+    {"r=robot.Method(target,id[,word...]) -- send a method with number arguments straight to a widget", 0},
     {"obj=robot.Object(target) -- the widget as a light pointer, for Get and Set without a name lookup", 0},
     {"ok=robot.Screen(w,h,depth[,format]) -- configure the screen while no window is open", 0},
     {nullptr, 0},

@@ -430,7 +430,11 @@ void process(const InputAction &a)
         set(window, attr::WinCloseRequest, 1);
         return;
     case InputAction::Drag: {
+        // The knob is taken at the middle of the gadget.
         InputEvent e = event(InputEvent::Button, kSelectDown, a.qualifier);
+        const Rect box = objectBox(target);
+        e.x = int(box.width / 2);
+        e.y = int(box.height / 2);
         deliver(target, e);
         e.kind = InputEvent::Move;
         e.value = a.value;

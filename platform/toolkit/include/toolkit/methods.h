@@ -47,6 +47,7 @@ constexpr Word GroupSort = 0x80427417;        // (Object *child..., 0): the new 
 // Application.
 constexpr Word AppNewInput = 0x80423BA6;  // (Word *signals) -> next return id or 0
 constexpr Word AppReturnID = 0x804276EF;  // (Word id)
+constexpr Word AppForgetReturnID = 0xFA000300; // (Word id): drops queued copies of a return id that is going away
 constexpr Word AppPushMethod = 0x80429EF8;// (Object *dest, Word count, method, args...): count words follow
 constexpr Word AppAboutToolkit = 0x8042D21D;  // (Object *window)
 constexpr Word AppOpenConfigWindow = 0x804299BA; // (Word flags)

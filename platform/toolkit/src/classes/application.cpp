@@ -165,6 +165,13 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         raiseSignals(d->signal);
         return 1;
     }
+    case method::AppForgetReturnID: {
+        AppData *d = instance<AppData>(cls, object);
+        const size_t before = d->returnIds.size();
+        std::erase(d->returnIds, msg[1]);
+        updateSignal(d);
+        return before - d->returnIds.size();
+    }
     case method::AppPushMethod: {
         // (destination, count, method, args...)
         Object *destination = reinterpret_cast<Object *>(msg[1]);

@@ -1,0 +1,186 @@
+// The fields of a callback event: when the host delivers an event of the
+// class "Ferrolin", the converter fills the script's callback table from the
+// notification record the event carries. Synchronous callbacks use the same
+// fields.
+#include "../description/class_registry.h"
+#include "../description/records.h"
+#include "../frame/plugin.h"
+#include "../widgets/listview.h"
+#include "../widgets/text_codes.h"
+#include "callbacks.h"
+#include "notifications.h"
+#include "script_values.h"
+#include "set_get.h"
+#include "text_encoding.h"
+#include "toolkit/attributes.h"
+#include "toolkit/object.h"
+
+#include <cstring>
+#include <string>
+#include <strings.h>
+
+namespace {
+
+using tk::Word;
+
+constexpr uint32_t kTagItemTrigger = tk::attr::ItemTrigger, kTagItemChecked = tk::attr::ItemChecked;
+constexpr uint32_t kTagPenColor = 0x8042A1A9;
+constexpr uint32_t kTagText = 0x80428FFD, kTagAcknowledge = 0x8042026C;
+constexpr uint32_t kTagTexteditorColor = 0xAD000011;
+
+// The kinds of field the converter writes, by attribute name.
+bool named(const FlNotification *n, const char *name)
+{
+    return n->row && n->row->name && std::strcmp(n->row->name, name) == 0;
+}
+
+struct Fields {
+    ScriptState *state;
+    int table;
+    int error = 0;
+
+    void number(const char *key, int64_t value)
+    {
+        fl_script().pushInteger(state, value);
+        fl_script().setField(state, table, key);
+    }
+    void text(const char *key, const char *value)
+    {
+        if (error) return;
+        const int pushed = fl_push_text(state, value);
+        if (pushed != 1) {
+            error = pushed;
+            return;
+        }
+        fl_script().setField(state, table, key);
+    }
+};
+
+// The attribute's value as the widget holds it now.
+Word raw_value(const FlNotification *n)
+{
+    const FlRecord *record = n->element;
+    if (!record->object || record->classRow == FL_CLASS_ACCELERATOR_ITEM) return 0;
+    const uint32_t tag = n->row->tag;
+    if (record->classRow == FL_CLASS_MENU_ITEM && tag == kTagItemTrigger)
+        return tk::getOr(record->object, kTagItemChecked, 0);
+    if (record->classRow == FL_CLASS_POPCOLOR && named(n, "RGB")) {
+        const Word color = tk::getOr(record->object, kTagPenColor, 0);
+        return color ? fl_collect_color(reinterpret_cast<const uint32_t *>(color)) : 0;
+    }
+    return tk::getOr(record->object, fl_layer_tag(record->classRow, tag), 0);
+}
+
+// A cell edit packs its place into the value: row in bits 8 to 28, column in
+// bits 0 to 7, a check box flag in bit 29 and the check box state in bit 31.
+void cell_fields(Fields &f, FlNotification *n, Word raw)
+{
+    const long row = long((raw >> 8) & 0x1FFFFF);
+    const int column = int(raw & 0xFF);
+    const bool checkbox = (raw >> 29) & 1;
+    if (n->element->classRow == FL_CLASS_LISTVIEW) f.number("row", row);
+    f.number("column", column);
+    if (checkbox) {
+        f.number("triggervalue", (raw >> 31) & 1);
+        return;
+    }
+    size_t length = 0;
+    const char *cell = n->element->classRow == FL_CLASS_LISTVIEW ? fl_list_cell(n->element, row, column, &length)
+                                                                : nullptr;
+    const std::string text = cell ? std::string(cell, length) : std::string();
+    f.text("triggervalue", fl_strip_icon_prefix(text.c_str()));
+}
+
+// The dropped names as a table at 0, 1, 2, ...; the list is freed.
+void file_list_field(Fields &f, FlNotification *n)
+{
+    fl_script().newTable(f.state, 0, 0);
+    int64_t index = 0;
+    for (const char *name = n->fileList; name && *name; name += std::strlen(name) + 1) {
+        if (fl_push_text(f.state, name) != 1) {
+            f.error = KS_ERR_MEMORY;
+            break;
+        }
+        fl_script().setIndex(f.state, -2, index++);
+    }
+    fl_script().setField(f.state, f.table, "triggervalue");
+    fl_system().freeMem(n->fileList);
+    n->fileList = nullptr;
+}
+
+void trigger_field(Fields &f, FlNotification *n, Word raw)
+{
+    const uint32_t tag = n->row->tag;
+    if (named(n, "ValueChange") || named(n, "AbortEditing")) {
+        cell_fields(f, n, raw);
+    } else if (named(n, "TitleClick")) {
+        f.number("triggervalue", n->extra);
+    } else if (named(n, "DropFile")) {
+        file_list_field(f, n);
+    } else if (n->element->classRow == FL_CLASS_TEXTEDITOR && tag == kTagTexteditorColor) {
+        f.number("triggervalue", raw & 0xFFFFFF);
+    } else if (tag == kTagText || (n->element->classRow == FL_CLASS_TEXTENTRY && tag == kTagAcknowledge)) {
+        f.text("triggervalue", reinterpret_cast<const char *>(raw));
+    } else {
+        f.number("triggervalue", int32_t(raw));
+    }
+}
+
+// "notifydata": entries "name: value" separated by ";"; the first entry for
+// this attribute gives the field.
+void notify_data_field(Fields &f, const FlRecord *record, const char *name)
+{
+    const size_t nameLength = std::strlen(name);
+    for (const char *p = record->notifyData; p && *p;) {
+        while (*p == ' ') p++;
+        if (strncasecmp(p, name, nameLength) == 0 && p[nameLength] == ':') {
+            const char *value = p + nameLength + 1;
+            while (*value == ' ') value++;
+            const char *end = std::strchr(value, ';');
+            f.text("notifydata", std::string(value, end ? size_t(end - value) : std::strlen(value)).c_str());
+            return;
+        }
+        if (strncasecmp(p, name, nameLength) == 0) return;
+        const char *next = std::strchr(p, ';');
+        if (!next) return;
+        p = next + 1;
+    }
+}
+
+} // namespace
+
+int fl_event_fields(ScriptState *state, FlNotification *n, int table)
+{
+    Fields f{state, table};
+    const FlRecord *record = n->element;
+    const char *name = n->row->name ? n->row->name : "";
+    const Word raw = raw_value(n);
+    f.text("class", fl_record_class_name(record));
+    f.text("attribute", name);
+    f.text("id", record->id ? record->id : "(none)");
+    if (n->parentText) {
+        f.text("parent", n->parentText);
+        fl_system().freeMem(n->parentText);
+        n->parentText = nullptr;
+    }
+    if (named(n, "DropFile")) {
+        f.number("x", (n->extra >> 16) & 0xFFFF);
+        f.number("y", n->extra & 0xFFFF);
+    }
+    trigger_field(f, n, raw);
+    if (record->userDataRef >= 0) {
+        fl_script().pushReference(state, int(record->userDataRef));
+        fl_script().setField(state, table, "tikouserdata");
+    } else if (record->userDataText) {
+        f.text("tikouserdata", record->userDataText);
+    }
+    if (record->notifyData && *name) notify_data_field(f, record, name);
+    return f.error;
+}
+
+int fl_event_converter(ScriptState *state, KsEventType *, void *record)
+{
+    FlNotification *n = fl_notification_of(reinterpret_cast<uintptr_t>(record));
+    if (!n || !n->row) return 0;
+    return fl_event_fields(state, n, fl_script().top(state));
+}

@@ -1,0 +1,124 @@
+// The event loop's side of the plugin: the pump that asks the widget layer
+// for input and turns the notification records it hands back into host
+// events, the HandleEvents and WaitEvents entry points, the host hooks of
+// kinds 0 and 2, and the layer's signals living in the host's signal word.
+#include "../attributes/notifications.h"
+#include "../description/class_registry.h"
+#include "../description/records.h"
+#include "../widgets/modal_state.h"
+#include "entries.h"
+#include "event_loop.h"
+#include "plugin.h"
+#include "toolkit/attributes.h"
+#include "toolkit/methods.h"
+#include "toolkit/object.h"
+#include "toolkit/world.h"
+
+namespace {
+
+constexpr uint32_t kNoMask = 0xFFFFFFFFu;
+constexpr uint32_t kTagItemTrigger = tk::attr::ItemTrigger;
+
+uint32_t g_eventMask = kNoMask; // what the last pump pass asked to wait for
+bool g_break = false;           // a wait ended by the break signal; stays set
+
+void post(FlNotification *n)
+{
+    if (!n->inactive && fl_system().postEvent) fl_system().postEvent(fl.eventType, n);
+}
+
+// A menu item's pick is the script's business only for an enabled item of a
+// menu that is not someone's context menu (those report through the widget).
+bool menu_pick_wanted(const FlNotification *n)
+{
+    const FlRecord *item = n->element;
+    for (const FlRecord *r = item->owner; r; r = r->owner)
+        if (r->classRow == FL_CLASS_MENU && r->useState == FL_CONTEXT_MENU) return false;
+    return !item->object || tk::getOr(item->object, tk::attr::ItemEnabled, 1) != 0;
+}
+
+// The close gadget of a window nobody listens to: the host's own close
+// request for a window; a dialog ends its modal run with 0 and is freed.
+void default_close(FlNotification *n)
+{
+    FlRecord *window = n->element;
+    if (window->classRow != FL_CLASS_DIALOG) {
+        if (fl_system().postEvent) fl_system().postEvent(nullptr, nullptr);
+        return;
+    }
+    if (fl_modal.callback[fl_modal.level] && fl_system().applicationRequest) {
+        fl_system().applicationRequest(KS_REQUEST_END_FUNCTION, fl_error(FL_ERR_INTERNAL_END_MODAL));
+        fl_modal.result = 0;
+    } else {
+        fl_end_modal_loop(window, 0);
+    }
+    fl_modal.freeIt[fl_modal.level] = 1;
+}
+
+void pump_hook(int, intptr_t, void *) { fl_event_pump(); }
+
+// The host tells whether the program is shown (non-zero) or hidden (0).
+void state_hook(int, intptr_t value, void *)
+{
+    const FlRecord *app = fl_registry.application;
+    if (app && app->object) tk::set(app->object, tk::attr::AppIconified, value == 0 ? 1 : 0);
+}
+
+tk::SignalBackend g_hostSignals;
+
+} // namespace
+
+uint32_t fl_event_pump()
+{
+    const FlRecord *app = fl_registry.application;
+    if (!app || !app->object) return kNoMask;
+    tk::Word signals = kNoMask;
+    const tk::Word id = tk::doMethod(app->object, tk::method::AppNewInput, &signals);
+    FlNotification *n = id ? fl_notification_of(id) : nullptr;
+    if (!n) return uint32_t(signals);
+    if (n->closeRequest) {
+        if (!n->inactive) default_close(n);
+    } else if (n->row->tag == kTagItemTrigger && n->element->classRow == FL_CLASS_MENU_ITEM) {
+        if (menu_pick_wanted(n)) post(n);
+    } else {
+        post(n);
+    }
+    return uint32_t(signals);
+}
+
+int HandleEvents(ScriptState *)
+{
+    if (g_break) return KS_ERR_BREAK;
+    g_eventMask = fl_event_pump();
+    return 0;
+}
+
+int WaitEvents(ScriptState *, intptr_t, const KsTagItem *options)
+{
+    uint32_t *hostSignals = nullptr;
+    for (const KsTagItem *t = options; t && t->tag; t++)
+        if (t->tag == KS_WAIT_TAG_SIGNALS) hostSignals = reinterpret_cast<uint32_t *>(t->data);
+    if (!hostSignals || !fl.api || !fl_system().waitSignals) return 0;
+    uint32_t mask = *hostSignals | KS_SIGNAL_BREAK;
+    if (g_eventMask != kNoMask) mask |= g_eventMask;
+    const uint32_t received = fl_system().waitSignals(mask);
+    *hostSignals = received;
+    if (received & KS_SIGNAL_BREAK) g_break = true;
+    return 0;
+}
+
+void fl_register_event_hooks()
+{
+    if (fl.hooksRegistered) return;
+    fl_system().registerHook(KS_HOOK_EVENT_PUMP, pump_hook, nullptr);
+    fl_system().registerHook(KS_HOOK_HOST_STATE, state_hook, nullptr);
+    fl.hooksRegistered = 1;
+}
+
+void fl_use_host_signals(bool on)
+{
+    const KsSystemServices *system = fl.api ? fl.api->system : nullptr;
+    if (on && (!system || !system->raiseSignals || !system->takeSignals || !system->peekSignals)) return;
+    if (on) g_hostSignals = tk::SignalBackend{system->raiseSignals, system->takeSignals, system->peekSignals};
+    tk::setSignalBackend(on ? &g_hostSignals : nullptr);
+}
