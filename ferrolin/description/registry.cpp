@@ -286,7 +286,6 @@ void fl_free_everything()
         fl_free_record_tree(window);
         window = next;
     }
-    if (r.application) fl_free_record_tree(r.application);
     while (FlDynamicNode *node = r.dynamics) {
         r.dynamics = node->next;
         // An attached object went with its parent.
@@ -294,6 +293,8 @@ void fl_free_everything()
         fl_free_record_tree(node->record);
         fl_system().freeMem(node);
     }
+    // Last: freeing the others' notifications still reads the application record.
+    if (r.application) fl_free_record_tree(r.application);
     fl_free_brush_images();
     r = FlRegistry{nullptr, nullptr, nullptr};
     fl_level = 0;
