@@ -123,6 +123,7 @@ typedef struct ScriptId {
 enum {
     KS_ERR_MEMORY = 1000,        /* out of memory */
     KS_ERR_BREAK = 1003,         /* the user asked to break */
+    KS_ERR_CALLBACK = 1010,      /* a script callback failed; the host keeps its error value */
     KS_ERR_OPEN_FILE = 1045,     /* "%s": a file could not be opened */
     KS_ERR_WRITE_FILE = 1052,    /* "%s": a file could not be written */
     KS_ERR_USAGE = 1055,         /* wrong usage of a command */
