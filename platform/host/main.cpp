@@ -82,6 +82,7 @@ int main(int argc, char **argv)
     lua_State *L = luaL_newstate();
     if (!L || host::start_signals(L) != 0) {
         std::fprintf(stderr, "kestrune: cannot set up the signal word\n");
+        if (L) lua_close(L);
         return 2;
     }
     luaL_openlibs(L);
