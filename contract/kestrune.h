@@ -378,7 +378,9 @@ typedef struct KsScriptServices {
     int (*reference)(ScriptState *s);           /* pops a value, returns a reference */
     void (*pushReference)(ScriptState *s, int reference);
     void (*unreference)(ScriptState *s, int reference);
-    /* Protected call of the function below nargs arguments; 0 or an error code. */
+    /* Protected call of the function below nargs arguments; 0 or an error code: the code a host error or a
+       plugin's custom error was raised with, else KS_ERR_CALLBACK. The host keeps the error value (see
+       lastCallError and KS_REQUEST_CALLBACK_HANDLED). */
     int (*call)(ScriptState *s, int nargs, int nresults);
     void (*raiseError)(ScriptState *s, int code); /* does not return */
     int (*toBoolean)(ScriptState *s, int pos);    /* 1 for a true value (anything but nil and false), else 0 */

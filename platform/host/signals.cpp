@@ -61,9 +61,8 @@ void on_interrupt(int)
 
 void raise_signals(uint32_t bits)
 {
-    if (!bits) return;
-    g_word.fetch_or(bits);
-    wake();
+    // Only a bit that was clear wakes: the one who set a bit already set also woke the waiter for it.
+    if ((g_word.fetch_or(bits) & bits) != bits) wake();
 }
 
 uint32_t take_signals(uint32_t mask) { return g_word.fetch_and(~mask) & mask; }
