@@ -162,6 +162,7 @@ void register_host_commands(lua_State *L)
     register_brush_commands(L);
     register_anim_commands(L);
     register_event_commands(L);
+    register_event_loop_commands(L);
     register_screen_commands(L);
     register_plugin_list_commands(L);
     register_font_commands(L);
