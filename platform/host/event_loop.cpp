@@ -21,7 +21,10 @@ int handle_input(lua_State *L)
 {
     for (const LoadedPlugin &p : loaded_plugins()) {
         if (!p.handleEvents) continue;
-        if (int err = p.handleEvents(S_of(L))) return err;
+        if (int err = p.handleEvents(S_of(L))) {
+            if (err == KS_ERR_BREAK) take_break(); // the plugin reports the break: it is not raised twice
+            return err;
+        }
         if (int id = take_end_request()) return id;
     }
     return take_break() ? KS_ERR_BREAK : 0;

@@ -94,9 +94,10 @@ tiko.Notify("name", "text", 1)
 robot.Type("name", "Grüße")
 drain()
 local got = took()
-T.ok(#got >= 1, "typing reports Text")
-T.eq(got[#got].triggervalue, "Grüße", "text in UTF-8")
-for i = 2, #got do T.ok(got[i].triggervalue ~= got[i - 1].triggervalue, "one notification per change") end
+-- One event per typed character (not two: the second Notify installed nothing); each
+-- reads the entry's text when it is delivered, after the whole word was typed.
+T.eq(#got, 5, "events for five characters")
+T.eq(got[5].triggervalue, "Grüße", "text in UTF-8")
 tiko.Notify("name", "Text", 0)
 robot.Type("name", "!")
 drain()
@@ -150,7 +151,7 @@ drain()
 msg = only("context menu")
 T.eq(msg.attribute .. " " .. msg.id, "__ContextMenu ok", "context menu pick")
 tiko.Set("ok", "ContextMenu", "(none)")
-T.fails('Menubar object "bar" has already been used!', tiko.Set, "ok", "ContextMenu", "bar")
+T.fails('TIKO object "bar" is not a <menu> instance!', tiko.Set, "ok", "ContextMenu", "bar")
 
 -- Closing a window nobody listens to is the host's close request: the loop ends.
 robot.Close("other")
@@ -169,6 +170,13 @@ HideProgram()
 T.eq(robot.Get(robot.Object("main"), 0x80428AA0), 1, "still open while hidden")
 ShowProgram()
 
+-- The host runs the plugin's pump as its hook of kind 0: each run queues one event.
+robot.Click("ok")
+robot.Click("toggler")
+T.eq(RunHooks(0) + RunHooks(0), 2, "one pump hook")
+T.eq(CheckEvents(), 2, "two events were queued")
+took()
+
 -- A callback that frees the application: queued events of freed objects never arrive.
 InstallEventHandler{Ferrolin = function(m)
   events[#events + 1] = m
@@ -176,7 +184,9 @@ InstallEventHandler{Ferrolin = function(m)
 end}
 robot.Click("ok")
 robot.Click("toggler")
-drain()
+RunHooks(0)
+RunHooks(0)
+T.eq(CheckEvents(), 1, "the second event went with its object")
 T.eq(#took(), 1, "events after FreeApp are dropped")
 T.eq(tiko.HaveObject("ok"), 0, "the application is gone")
 

@@ -13,7 +13,7 @@ local function interrupt(script)
   f:close()
   local wrapper = [[
 ready=$1; shift
-timeout -s KILL 30 "$@" & pid=$!
+timeout --foreground -s KILL 30 "$@" & pid=$!
 while [ ! -e "$ready" ] && kill -0 $pid 2>/dev/null; do sleep 0.05; done
 sleep 0.2
 kill -INT $pid 2>/dev/null
