@@ -200,6 +200,7 @@ int deliver_event(lua_State *L, int *handled)
 {
     QueuedEvent *e = g_head;
     if (!e) return 0;
+    if (!lua_checkstack(L, 8)) return KS_ERR_MEMORY; // handler, table, converter's fields, the call
     g_head = e->next;
     if (!g_head) g_tail = nullptr;
     KsEventType *type = e->type ? e->type : &g_closeRequest;
