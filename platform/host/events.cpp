@@ -161,7 +161,15 @@ KsEventType *register_event_type(const char *name, KsEventConverter converter)
     return g_eventTypes.back().get();
 }
 
-int post_event(KsEventType *type, void *record) { return queue_event(type, type ? record : nullptr, LUA_NOREF); }
+int post_event(KsEventType *type, void *record)
+{
+    if (type) { // only a handle registerEventType gave: anything else would reach no converter the host knows
+        bool known = false;
+        for (auto &t : g_eventTypes) known |= t.get() == type;
+        if (!known) return KS_ERR_USAGE;
+    }
+    return queue_event(type, type ? record : nullptr, LUA_NOREF);
+}
 
 int cancel_events(KsEventType *type, void *record)
 {

@@ -288,6 +288,7 @@ FailAllocation(1, "event")
 T.fails("Out of memory! (error 1000)", PostUserEvent, {})
 FailAllocation(1, "event")
 T.fails("Out of memory! (error 1000)", probe.Post, 1)
+T.fails("Wrong usage or parameters for this command! (error 1055)", probe.PostForeign)
 T.eq(CheckEvents(), 0, "nothing was queued")
 
 -- Events still queued at the end, and handlers, are released by the host.
