@@ -259,7 +259,7 @@ void release_events(lua_State *L)
 
 void register_event_commands(lua_State *L)
 {
-    for (const HostCommandRow *c = kCommands; c->name; c++) lua_register(L, c->name, c->function);
+    register_commands(L, kCommands);
 }
 
 } // namespace host
