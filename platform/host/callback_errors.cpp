@@ -104,7 +104,10 @@ int note_failure(lua_State *L)
 void keep_error(lua_State *L, int code)
 {
     forget_kept_error();
-    g_kept.L = L;
+    // The main thread lives as long as the registry; a coroutine the call ran in may be collected first.
+    lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_MAINTHREAD);
+    g_kept.L = lua_tothread(L, -1);
+    lua_pop(L, 1);
     g_kept.ref = luaL_ref(L, LUA_REGISTRYINDEX);
     g_kept.code = code;
 }
@@ -116,6 +119,7 @@ int protected_call(ScriptState *s, int nargs, int nresults)
     lua_State *L = L_of(s);
     int base = lua_gettop(L) - nargs; // where the function is
     if (nargs < 0 || base < 1) return KS_ERR_USAGE;
+    if (!lua_checkstack(L, 1)) return KS_ERR_MEMORY;
     lua_pushcfunction(L, note_failure);
     lua_insert(L, base);
     int status = lua_pcall(L, nargs, nresults, base);

@@ -152,7 +152,7 @@ int wait_and_dispatch(ScriptState *s, uint32_t flags, int *quit)
 
 void register_event_loop_commands(lua_State *L)
 {
-    for (const HostCommandRow *c = kCommands; c->name; c++) lua_register(L, c->name, c->function);
+    register_commands(L, kCommands);
 }
 
 } // namespace host

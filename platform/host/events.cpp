@@ -161,7 +161,15 @@ KsEventType *register_event_type(const char *name, KsEventConverter converter)
     return g_eventTypes.back().get();
 }
 
-int post_event(KsEventType *type, void *record) { return queue_event(type, type ? record : nullptr, LUA_NOREF); }
+int post_event(KsEventType *type, void *record)
+{
+    if (type) { // only a handle registerEventType gave: anything else would reach no converter the host knows
+        bool known = false;
+        for (auto &t : g_eventTypes) known |= t.get() == type;
+        if (!known) return KS_ERR_USAGE;
+    }
+    return queue_event(type, type ? record : nullptr, LUA_NOREF);
+}
 
 int cancel_events(KsEventType *type, void *record)
 {
@@ -200,6 +208,7 @@ int deliver_event(lua_State *L, int *handled)
 {
     QueuedEvent *e = g_head;
     if (!e) return 0;
+    if (!lua_checkstack(L, 8)) return KS_ERR_MEMORY; // handler, table, converter's fields, the call
     g_head = e->next;
     if (!g_head) g_tail = nullptr;
     KsEventType *type = e->type ? e->type : &g_closeRequest;
@@ -250,7 +259,7 @@ void release_events(lua_State *L)
 
 void register_event_commands(lua_State *L)
 {
-    for (const HostCommandRow *c = kCommands; c->name; c++) lua_register(L, c->name, c->function);
+    register_commands(L, kCommands);
 }
 
 } // namespace host

@@ -13,6 +13,13 @@ extern "C" {
 
 namespace host {
 
+// One row of a table of the host's own script commands; the table ends with a null name.
+struct HostCommandRow {
+    const char *name;
+    lua_CFunction function;
+};
+void register_commands(lua_State *L, const HostCommandRow *rows); // commands.cpp: as globals
+
 inline lua_State *L_of(ScriptState *s) { return reinterpret_cast<lua_State *>(s); }
 inline ScriptState *S_of(lua_State *L) { return reinterpret_cast<ScriptState *>(L); }
 
@@ -131,10 +138,6 @@ void define_virtual_file(const std::string &name, const std::string &data);
 void release_virtual_files();
 
 // ---- brushes.cpp, anims.cpp
-struct HostCommandRow {
-    const char *name;
-    lua_CFunction function;
-};
 void register_brush_commands(lua_State *L);
 void free_all_brushes(); // vector brushes go back to their plugins
 void register_anim_commands(lua_State *L);

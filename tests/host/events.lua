@@ -194,6 +194,17 @@ T.eq(probe.LastCallError(), -1, "request 40 forgets the last failure")
 T.eq(probe.Request(12, 0), 1055, "an unknown request")
 T.eq(probe.Request(41, 5), 1055, "request 41 needs an error code")
 
+-- An error kept from a call inside a coroutine is forgotten after the coroutine is gone.
+local function callInCoroutine()
+  local co = coroutine.create(function() return probe.Call(failing) end)
+  return select(2, coroutine.resume(co))
+end
+T.eq(callInCoroutine(), 1010, "a call inside a coroutine")
+collectgarbage()
+collectgarbage()
+T.eq(probe.Request(40, 0), 0, "forgetting it after the coroutine is gone")
+T.fails("Error in a script callback! (error 1010)", probe.Fail, 1010)
+
 -- Request 41 ends the running function when control comes back to the host.
 local reached
 local function leaves() probe.Request(41, sameText); reached = true end
@@ -277,6 +288,7 @@ FailAllocation(1, "event")
 T.fails("Out of memory! (error 1000)", PostUserEvent, {})
 FailAllocation(1, "event")
 T.fails("Out of memory! (error 1000)", probe.Post, 1)
+T.fails("Wrong usage or parameters for this command! (error 1055)", probe.PostForeign)
 T.eq(CheckEvents(), 0, "nothing was queued")
 
 -- Events still queued at the end, and handlers, are released by the host.

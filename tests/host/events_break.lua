@@ -3,7 +3,7 @@
 local T = dofile(os.getenv("KS_TESTLIB"))
 
 -- Starts the host on the script, waits until the script has created the file named by its first argument,
--- then sends SIGINT through timeout(1), which hands it on to the host (started with SIGINT at its default
+-- then sends one SIGINT through timeout(1), which hands it on to the host alone (started with SIGINT at its default
 -- action) and kills a host that has not ended after 30 seconds. Returns the exit code and the output.
 local function interrupt(script)
   local path, ready = os.tmpname(), os.tmpname()

@@ -312,6 +312,12 @@ int cmd_Post(ScriptState *s)
 // PostClose(): queues the host's own close request.
 int cmd_PostClose(ScriptState *) { return g_api->system->postEvent(nullptr, nullptr); }
 
+// PostForeign(): posts under a type handle the host never handed out.
+int cmd_PostForeign(ScriptState *)
+{
+    return g_api->system->postEvent(reinterpret_cast<KsEventType *>(&g_records[0]), &g_records[0]);
+}
+
 // Cancel(id) -> how many queued events of record id were dropped.
 int cmd_Cancel(ScriptState *s)
 {
@@ -462,7 +468,8 @@ const CommandEntry kCommands[] = {
     {"Leak", cmd_Leak}, {"AllocFree", cmd_AllocFree}, {"Fail", cmd_Fail}, {"ErrorIds", cmd_ErrorIds},
     {"Utf8", cmd_Utf8}, {"Type", cmd_Type}, {"Options", cmd_Options}, {"Convert", cmd_Convert},
     {"Info", cmd_Info}, {"Lower", cmd_Lower}, {"Same", cmd_Same}, {"Upper", cmd_Upper}, {"ReadFile", cmd_ReadFile}, {"FileRoundTrip", cmd_FileRoundTrip},
-    {"Post", cmd_Post}, {"PostClose", cmd_PostClose}, {"Cancel", cmd_Cancel}, {"Handler", cmd_Handler},
+    {"Post", cmd_Post}, {"PostClose", cmd_PostClose}, {"PostForeign", cmd_PostForeign},
+    {"Cancel", cmd_Cancel}, {"Handler", cmd_Handler},
     {"Counts", cmd_Counts}, {"OnHandle", cmd_OnHandle}, {"Call", cmd_Call}, {"LastCallError", cmd_LastCallError},
     {"Request", cmd_Request}, {"RunPending", cmd_RunPending}, {"WaitDispatch", cmd_WaitDispatch},
     {"Raise", cmd_Raise}, {"Take", cmd_Take}, {"Peek", cmd_Peek}, {"Wait", cmd_Wait}, {"RaiseLater", cmd_RaiseLater},
@@ -486,6 +493,7 @@ const HelpString kHelp[] = {
     {"...=probe.FileRoundTrip() -- file services round trip", 0},
     {"probe.Post(id[,fail]) -- post a record", 0},
     {"probe.PostClose() -- post the host's close request", 0},
+    {"probe.PostForeign() -- post under a foreign type", 0},
     {"n=probe.Cancel(id) -- cancel a record's events", 0},
     {"type,value=probe.Handler() -- the handler of class Probe", 0},
     {"...=probe.Counts() -- converter, loop and hook counts", 0},
