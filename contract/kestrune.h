@@ -123,6 +123,7 @@ typedef struct ScriptId {
 enum {
     KS_ERR_MEMORY = 1000,        /* out of memory */
     KS_ERR_BREAK = 1003,         /* the user asked to break */
+    KS_ERR_CALLBACK = 1010,      /* a script callback failed; the host keeps its error value */
     KS_ERR_OPEN_FILE = 1045,     /* "%s": a file could not be opened */
     KS_ERR_WRITE_FILE = 1052,    /* "%s": a file could not be written */
     KS_ERR_USAGE = 1055,         /* wrong usage of a command */
@@ -377,7 +378,9 @@ typedef struct KsScriptServices {
     int (*reference)(ScriptState *s);           /* pops a value, returns a reference */
     void (*pushReference)(ScriptState *s, int reference);
     void (*unreference)(ScriptState *s, int reference);
-    /* Protected call of the function below nargs arguments; 0 or an error code. */
+    /* Protected call of the function below nargs arguments; 0 or an error code: the code a host error or a
+       plugin's custom error was raised with, else KS_ERR_CALLBACK. The host keeps the error value (see
+       lastCallError and KS_REQUEST_CALLBACK_HANDLED). */
     int (*call)(ScriptState *s, int nargs, int nresults);
     void (*raiseError)(ScriptState *s, int code); /* does not return */
     int (*toBoolean)(ScriptState *s, int pos);    /* 1 for a true value (anything but nil and false), else 0 */

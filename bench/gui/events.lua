@@ -8,20 +8,8 @@ Require("robot")
 local count = tonumber(arg[1]) or 10000
 local reps = tonumber(arg[2]) or 5
 
-local function median(t)
-  table.sort(t)
-  return t[(#t + 1) // 2]
-end
-
-local function time(f)
-  local samples = {}
-  for _ = 1, reps do
-    local t0 = Clock()
-    f()
-    samples[#samples + 1] = (Clock() - t0) / count
-  end
-  return median(samples)
-end
+local here = arg[0]:match("^(.*)/") or "."
+local time = dofile(here .. "/timing.lua")(count, reps)
 
 local delivered = 0
 InstallEventHandler{Ferrolin = function() delivered = delivered + 1 end,
@@ -31,9 +19,12 @@ local function drain()
   while CheckEvents() > 0 or robot.Pending() > 0 do end
 end
 
-tiko.CreateApp([[<application id="app"><window id="w"><vgroup>
-  <button id="heard">Heard</button><button>Unheard</button>
-</vgroup></window></application>]])
+tiko.CreateApp([[<application id="app">
+  <window id="w"><vgroup><button id="heard">Heard</button><button>Unheard</button></vgroup></window>
+  <window id="hidden" open="false"><vgroup>
+    <slider id="quiet" max="1000000"/><slider id="loud" max="1000000" notify="Level"/>
+  </vgroup></window>
+</application>]])
 
 -- The host alone: empty events posted and delivered.
 local host = time(function()
@@ -53,13 +44,30 @@ local full = time(function()
 end)
 assert(delivered == count * reps, "every click reaches the callback")
 
-local plugin = full - host - layer
-print(string.format("%-44s %10s", "per event", "us"))
-print(string.format("%-44s %10.3f", "host: empty event delivered", host * 1e6))
-print(string.format("%-44s %10.3f", "widget layer: click without listener", layer * 1e6))
-print(string.format("%-44s %10.3f", "click to callback", full * 1e6))
-print(string.format("%-44s %10.3f  (%.2f x the host's dispatch)", "the plugin's share", plugin * 1e6, plugin / host))
-print(string.format("%-44s %10.0f", "events per second, click to callback", 1 / full))
+-- The plugin's own share, measured where the layer costs little: a Set of a slider in a closed
+-- window, without and with a notification that brings each change to the callback.
+local level = 0
+local quiet = time(function()
+  for _ = 1, count do level = level + 1; tiko.Set("quiet", "Level", level) end
+  drain()
+end)
+delivered = 0
+local loud = time(function()
+  for _ = 1, count do level = level + 1; tiko.Set("loud", "Level", level); CheckEvents() end
+end)
+assert(delivered == count * reps, "every change reaches the callback")
+local plugin = loud - quiet - host
+
+print(string.format("%-48s %10s", "per event", "us"))
+print(string.format("%-48s %10.3f", "host: empty event posted and delivered", host * 1e6))
+print(string.format("%-48s %10.3f", "widget layer: click without listener", layer * 1e6))
+print(string.format("%-48s %10.3f  (%.0f events/s)", "robot click to callback", full * 1e6, 1 / full))
+print(string.format("%-48s %10.3f  (%.2f x the host's empty event)", "  click to callback less the layer's click",
+                    (full - layer) * 1e6, (full - layer) / host))
+print(string.format("%-48s %10.3f", "Set of a slider, no listener", quiet * 1e6))
+print(string.format("%-48s %10.3f", "Set of a slider, change delivered to callback", loud * 1e6))
+print(string.format("%-48s %10.3f  (%.2f x the host's empty event)", "  the plugin's share of a delivered event",
+                    plugin * 1e6, plugin / host))
 
 -- DoMethod of a no-op against the layer's own method call.
 local button = robot.Object("heard")

@@ -1,7 +1,8 @@
 // CreateApp of descriptions of 100, 1,000 and 5,000 widgets through the GUI plugin's code,
 // against creating the same objects from the same creation tag lists straight on the widget
 // layer, in one run; then runs setget.lua (Set and Get by id against the layer's own set
-// and get) in the stand-in host.
+// and get) and events.lua (events from a click to the script's callback against the
+// host's own empty events; DoMethod against the layer's method call) in the stand-in host.
 //   gui_bench BIN_DIR [REPS]
 #include "../../ferrolin/description/class_registry.h"
 #include "../../ferrolin/description/construction.h"
@@ -137,6 +138,11 @@ int main(int argc, char **argv)
     }
     FreeLibrary(nullptr);
     std::fflush(stdout);
-    const std::string cmd = bin + "/kestrune " + std::string(BENCH_DIR) + "/setget.lua";
-    return std::system(cmd.c_str()) == 0 ? 0 : 1;
+    for (const char *script : {"/setget.lua", "/events.lua"}) {
+        const std::string cmd = bin + "/kestrune " + std::string(BENCH_DIR) + script;
+        std::printf("\n");
+        std::fflush(stdout);
+        if (std::system(cmd.c_str()) != 0) return 1;
+    }
+    return 0;
 }

@@ -25,20 +25,8 @@ local function description(objects)
   return table.concat(parts)
 end
 
-local function median(t)
-  table.sort(t)
-  return t[(#t + 1) // 2]
-end
-
-local function time(f)
-  local samples = {}
-  for _ = 1, reps do
-    local t0 = Clock()
-    f()
-    samples[#samples + 1] = (Clock() - t0) / calls
-  end
-  return median(samples)
-end
+local here = arg[0]:match("^(.*)/") or "."
+local time = dofile(here .. "/timing.lua")(calls, reps)
 
 print(string.format("%-26s %10s %10s %7s", "call (per call)", "plugin us", "direct us", "ratio"))
 for _, objects in ipairs{10, 5000} do

@@ -445,12 +445,9 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
 
 FL_COMMAND(Get)
 {
-    if (int err = fl_check_required()) return err;
-    size_t length;
-    const char *id = fl_script().checkString(state, 1, &length);
-    const char *name = fl_script().checkString(state, 2, &length);
-    FlRecord *record = fl_find_object(id);
-    if (!record) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    FlRecord *record;
+    const char *name;
+    if (int err = fl_object_and_name(state, &record, &name)) return err;
     if (strcasecmp(name, "userdata") == 0) {
         if (record->userDataRef >= 0) {
             fl_script().pushReference(state, int(record->userDataRef));

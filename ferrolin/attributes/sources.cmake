@@ -10,4 +10,8 @@ set(FL_ATTRIBUTES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/notify_command.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_converter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/callbacks.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/set_get.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/set_get.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/methods.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/method_arguments.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/method_words.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/attach.cpp)

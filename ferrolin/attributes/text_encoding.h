@@ -2,6 +2,8 @@
 // character set). Pure 7-bit texts never need converting.
 #pragma once
 
+#include "kestrune.h"
+
 #include <cstddef>
 
 // A copy of `length` bytes of a text, ended by a zero byte, in host memory

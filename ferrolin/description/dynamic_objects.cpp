@@ -1,5 +1,6 @@
 // The commands that look objects up, free the application, and create and
 // free objects outside CreateApp.
+#include "../attributes/methods.h"
 #include "../attributes/notifications.h"
 #include "../attributes/text_encoding.h"
 #include "../frame/commands.h"
@@ -132,6 +133,7 @@ int free_object(ScriptState *state, bool dialog)
         if (node->record == record) dynamic = true;
     if (!dynamic) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
     if (record->useState != FL_DETACHED) return fl_error(FL_ERR_STILL_ATTACHED);
+    fl_detach_within(record);
     tk::disposeObject(record->outer ? record->outer : record->object);
     fl_remove_dynamic(record);
     fl_free_record_tree(record);

@@ -5,6 +5,7 @@
 
 #include "../frame/plugin.h"
 #include "../frame/toolkit_link.h"
+#include "../widgets/method_handlers.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
 #include "class_registry.h"
@@ -112,8 +113,11 @@ int prepare_label(FlRecord *record, FlCreation *c)
     return 0;
 }
 
-int prepare_cycle(FlRecord *, FlCreation *c)
+// A Choice without entries shows the placeholder entry.
+int prepare_cycle(FlRecord *record, FlCreation *c)
 {
+    if (int err = fl_choice_fill_empty(record)) return err;
+    put(c, tk::attr::CycleEntries, reinterpret_cast<Word>(record->entries));
     to_front(c, tk::attr::CycleEntries);
     add(c, tk::attr::Frame, tk::kFrameButton);
     return 0;
@@ -158,6 +162,15 @@ int prepare_vline(FlRecord *, FlCreation *c)
 int prepare_popup(FlRecord *, FlCreation *c)
 {
     add(c, tk::attr::Frame, tk::kFrameButton);
+    return 0;
+}
+
+// A Combobox's items are the entries of its pop-up list.
+int prepare_combobox(FlRecord *record, FlCreation *c)
+{
+    void *list = nullptr;
+    if (int err = fl_combobox_popup(record, &list)) return err;
+    put(c, tk::attr::PopobjectObject, reinterpret_cast<Word>(list));
     return 0;
 }
 
@@ -255,7 +268,7 @@ const PreparationRow kPreparations[] = {
     {FL_CLASS_POPFILE, "Popasl.mui", nothing, 18},
     {FL_CLASS_POPPATH, "Popasl.mui", nothing, 18},
     {FL_CLASS_POPFONT, "Popasl.mui", nothing, 18},
-    {FL_CLASS_COMBOBOX, "Popobject.mui", nothing, 19},
+    {FL_CLASS_COMBOBOX, "Popobject.mui", prepare_combobox, 19},
     {FL_CLASS_TREEVIEW, "Listtree.mcc", nothing, 0},
     {FL_CLASS_TOOLBAR, "TheBar.mcc", nothing, 0},
     {FL_CLASS_TEXTEDITOR, "TextEditor.mcc", nothing, 0},

@@ -86,6 +86,11 @@ void fl_free_record_tree(FlRecord *record);
 // searched only through records that can have children.
 FlRecord *fl_find_object(const char *id);
 
+// The start of the commands that name an object and then an attribute or
+// method: the require check, the id (argument 1) and the name (argument 2),
+// the object. 0, or the require message or "Cannot find TIKO object "%s"!".
+int fl_object_and_name(ScriptState *state, FlRecord **record, const char **name);
+
 // Whether records of this class row are searched for their children.
 bool fl_has_searched_children(const FlRecord *record);
 

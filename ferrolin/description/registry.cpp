@@ -247,6 +247,16 @@ FlRecord *fl_find_object(const char *id)
     return found;
 }
 
+int fl_object_and_name(ScriptState *state, FlRecord **record, const char **name)
+{
+    if (int err = fl_check_required()) return err;
+    size_t length;
+    const char *id = fl_script().checkString(state, 1, &length);
+    *name = fl_script().checkString(state, 2, &length);
+    *record = fl_find_object(id);
+    return *record ? 0 : fl_error_with_string(FL_ERR_NO_OBJECT, id);
+}
+
 const char *fl_record_class_name(const FlRecord *record)
 {
     switch (record->classRow) {
@@ -276,7 +286,6 @@ void fl_free_everything()
         fl_free_record_tree(window);
         window = next;
     }
-    if (r.application) fl_free_record_tree(r.application);
     while (FlDynamicNode *node = r.dynamics) {
         r.dynamics = node->next;
         // An attached object went with its parent.
@@ -284,6 +293,8 @@ void fl_free_everything()
         fl_free_record_tree(node->record);
         fl_system().freeMem(node);
     }
+    // Last: freeing the others' notifications still reads the application record.
+    if (r.application) fl_free_record_tree(r.application);
     fl_free_brush_images();
     r = FlRegistry{nullptr, nullptr, nullptr};
     fl_level = 0;

@@ -92,8 +92,6 @@ const ErrorRow kErrorMessages[] = {
     {FL_ERR_ACCELERATOR_USED, "Accelerator object \"%s\" has already been used!"},
     {FL_ERR_REQUIRE, "You need to @REQUIRE this plugin before you can call its functions!"},
     {FL_ERR_IMAGE_NOT_FOUND, "Could not find specified image!"},
-    // Registered after the published messages while some commands are still to come.
-    {FL_ERR_NOT_AVAILABLE, "%s"},
 };
 static_assert(sizeof kErrorMessages / sizeof kErrorMessages[0] == FL_ERR_COUNT);
 

@@ -18,13 +18,17 @@ namespace {
 
 constexpr uint32_t kNoMask = 0xFFFFFFFFu;
 constexpr uint32_t kTagItemTrigger = tk::attr::ItemTrigger;
+constexpr int kMaxDroppedPerPass = 64; // a bound, so a flood of silent records cannot hold the script
 
 uint32_t g_eventMask = kNoMask; // what the last pump pass asked to wait for
 bool g_break = false;           // a wait ended by the break signal; stays set
 
-void post(FlNotification *n)
+// Posts the record's event; false when the record is silent.
+bool post(FlNotification *n)
 {
-    if (!n->inactive && fl_system().postEvent) fl_system().postEvent(fl.eventType, n);
+    if (n->inactive || !fl_system().postEvent) return false;
+    fl_system().postEvent(fl.eventType, n);
+    return true;
 }
 
 // A menu item's pick is the script's business only for an enabled item of a
@@ -70,18 +74,25 @@ tk::SignalBackend g_hostSignals;
 
 uint32_t fl_event_pump()
 {
-    const FlRecord *app = fl_registry.application;
-    if (!app || !app->object) return kNoMask;
+    // A record that turns out silent (inactive, a filtered menu pick, one freed
+    // meanwhile) does not end the pass: the next return id is asked for, so one
+    // pass hands the host an event whenever the widget layer has one.
     tk::Word signals = kNoMask;
-    const tk::Word id = tk::doMethod(app->object, tk::method::AppNewInput, &signals);
-    FlNotification *n = id ? fl_notification_of(id) : nullptr;
-    if (!n) return uint32_t(signals);
-    if (n->closeRequest) {
-        if (!n->inactive) default_close(n);
-    } else if (n->row->tag == kTagItemTrigger && n->element->classRow == FL_CLASS_MENU_ITEM) {
-        if (menu_pick_wanted(n)) post(n);
-    } else {
-        post(n);
+    for (int dropped = 0; dropped < kMaxDroppedPerPass; dropped++) {
+        const FlRecord *app = fl_registry.application;
+        if (!app || !app->object) return kNoMask;
+        signals = kNoMask;
+        const tk::Word id = tk::doMethod(app->object, tk::method::AppNewInput, &signals);
+        if (!id) break;
+        FlNotification *n = fl_notification_of(id);
+        if (!n) continue;
+        if (n->closeRequest) {
+            if (n->inactive) continue;
+            default_close(n);
+            break;
+        }
+        const bool menuPick = n->row->tag == kTagItemTrigger && n->element->classRow == FL_CLASS_MENU_ITEM;
+        if ((!menuPick || menu_pick_wanted(n)) && post(n)) break;
     }
     return uint32_t(signals);
 }

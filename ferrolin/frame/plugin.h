@@ -88,7 +88,6 @@ enum FlError {
     FL_ERR_ACCELERATOR_USED,              // 81 "Accelerator object "%s" has already been used!"
     FL_ERR_REQUIRE,                       // 82 "You need to @REQUIRE this plugin before you can call its functions!"
     FL_ERR_IMAGE_NOT_FOUND,               // 83 "Could not find specified image!"
-    FL_ERR_NOT_AVAILABLE,                 // "%s": a command whose code is still to come
     FL_ERR_COUNT
 };
 

@@ -9,4 +9,8 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/image_widget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/free_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_state.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/slider_release.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/slider_release.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/method_handlers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/choice_items.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/combobox_items.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/group_insertion.cpp)

@@ -194,7 +194,7 @@ const HostCommandRow kAnimCommands[] = {
 
 void register_anim_commands(lua_State *L)
 {
-    for (const HostCommandRow *c = kAnimCommands; c->name; c++) lua_register(L, c->name, c->function);
+    register_commands(L, kAnimCommands);
 }
 
 void free_all_anims()

@@ -422,7 +422,7 @@ void free_all_brushes()
 
 void register_brush_commands(lua_State *L)
 {
-    for (const HostCommandRow *c = kBrushCommands; c->name; c++) lua_register(L, c->name, c->function);
+    register_commands(L, kBrushCommands);
 }
 
 const KsGraphicsServices graphics_services = {createVectorBrush, lockBrush, unlockBrush};

@@ -131,12 +131,7 @@ int cmd_SystemCharset(lua_State *L)
     return 1;
 }
 
-struct HostCommand {
-    const char *name;
-    lua_CFunction function;
-};
-
-const HostCommand kCommands[] = {
+const HostCommandRow kCommands[] = {
     {"Require", cmd_Require},
     {"LoadPlugin", cmd_LoadPlugin},
     {"Help", cmd_Help},
@@ -156,12 +151,18 @@ const HostCommand kCommands[] = {
 
 } // namespace
 
+void register_commands(lua_State *L, const HostCommandRow *rows)
+{
+    for (const HostCommandRow *c = rows; c->name; c++) lua_register(L, c->name, c->function);
+}
+
 void register_host_commands(lua_State *L)
 {
-    for (const HostCommand *c = kCommands; c->name; c++) lua_register(L, c->name, c->function);
+    register_commands(L, kCommands);
     register_brush_commands(L);
     register_anim_commands(L);
     register_event_commands(L);
+    register_event_loop_commands(L);
     register_screen_commands(L);
     register_plugin_list_commands(L);
     register_font_commands(L);

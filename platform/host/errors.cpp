@@ -20,6 +20,7 @@ struct HostCode {
 const HostCode kHostCodes[] = {
     {KS_ERR_MEMORY, "Out of memory!"},
     {KS_ERR_BREAK, "User break!"},
+    {KS_ERR_CALLBACK, "Error in a script callback!"},
     {KS_ERR_OPEN_FILE, "Cannot open file \"%s\"!"},
     {KS_ERR_WRITE_FILE, "Cannot write file \"%s\"!"},
     {KS_ERR_USAGE, "Wrong usage or parameters for this command!"},
@@ -37,6 +38,7 @@ std::vector<std::string> g_custom; // index = id - KS_CUSTOM_ERROR_BASE
 std::string g_argString;
 int g_argNumber = 0;
 int g_lastCode = 0;
+std::string g_lastRaised; // the message raise_error pushed for g_lastCode
 
 // Fills "%s" and "%d" from the pending arguments; other text is copied as it is.
 std::string fill(const char *text)
@@ -88,18 +90,28 @@ std::string error_message(int code)
 void raise_error(lua_State *L, int code)
 {
     g_lastCode = code;
-    {
-        // The message must be destroyed before lua_error jumps away.
-        std::string msg = error_message(code);
-        lua_pushlstring(L, msg.data(), msg.size());
-    }
+    g_lastRaised = error_message(code);
+    lua_pushlstring(L, g_lastRaised.data(), g_lastRaised.size());
     lua_error(L);
     for (;;) {}
+}
+
+int raised_code(lua_State *L, int index)
+{
+    if (lua_type(L, index) != LUA_TSTRING || !g_lastCode) return 0;
+    size_t n;
+    const char *text = lua_tolstring(L, index, &n);
+    return g_lastRaised.size() == n && g_lastRaised.compare(0, n, text, n) == 0 ? g_lastCode : 0;
 }
 
 int finish_command(lua_State *L, int result)
 {
     if (result >= 0 && result <= KS_MAX_RESULTS) return result;
+    // A callback's error comes back as the value it was raised with, so the script sees the original message.
+    if (int kept = push_kept_error(L, result)) {
+        g_lastCode = kept;
+        lua_error(L);
+    }
     raise_error(L, result);
 }
 

@@ -174,7 +174,7 @@ const HostCommandRow kFontCommands[] = {
 
 void register_font_commands(lua_State *L)
 {
-    for (const HostCommandRow *c = kFontCommands; c->name; c++) lua_register(L, c->name, c->function);
+    register_commands(L, kFontCommands);
 }
 
 const KsFontServices font_services = {findFont, builtinFont};

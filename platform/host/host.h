@@ -13,6 +13,13 @@ extern "C" {
 
 namespace host {
 
+// One row of a table of the host's own script commands; the table ends with a null name.
+struct HostCommandRow {
+    const char *name;
+    lua_CFunction function;
+};
+void register_commands(lua_State *L, const HostCommandRow *rows); // commands.cpp: as globals
+
 inline lua_State *L_of(ScriptState *s) { return reinterpret_cast<lua_State *>(s); }
 inline ScriptState *S_of(lua_State *L) { return reinterpret_cast<ScriptState *>(L); }
 
@@ -51,6 +58,8 @@ int last_error_code();
 [[noreturn]] void raise_error(lua_State *L, int code);
 // Turns a command's return value into its result count, raising the error it names.
 int finish_command(lua_State *L, int result);
+// The code whose raise_error pushed the message at index (the last one raised), or 0.
+int raised_code(lua_State *L, int index);
 
 // ---- charset.cpp: the system character set, text conversion and case mapping
 Charset parse_charset(const char *name); // "utf-8" or "iso-8859-1", any case; Unknown otherwise
@@ -74,9 +83,48 @@ int query_object_type(lua_State *L, int type, const ScriptId &id, int attribute)
 size_t object_freed_count();
 int run_hooks(int kind, intptr_t value); // calls every hook of that kind; returns how many
 
-// ---- events.cpp, plugin_list.cpp, screens.cpp: event classes, the plugin list, palette screens
+// ---- signals.cpp: the signal word, its wake-up descriptor, Ctrl-C
+constexpr uint32_t KS_SIGNAL_EVENT_QUEUED = 0x1u; // raised by every posted event
+void raise_signals(uint32_t bits); // safe from any thread and from a POSIX signal handler
+uint32_t take_signals(uint32_t mask);
+uint32_t peek_signals(uint32_t mask);
+uint32_t wait_signals(uint32_t mask); // blocks in poll() until a bit of mask is set; takes and answers them
+int start_signals(lua_State *L);      // the descriptor and the SIGINT handler; 0, or -1
+void end_script_breaks();             // the script has ended: Ctrl-C no longer stops Lua code
+void note_break();                    // a wait received the break bit (taken from the word)
+bool take_break();                    // whether a break is pending; clears it and the Lua break hook
+
+// ---- callback_errors.cpp: protected calls of script functions, kept errors, application requests
+int protected_call(ScriptState *s, int nargs, int nresults); // 0 or an error code (1010 for a Lua error)
+// Pushes the kept error value when `code` is 1010 or the code it was kept with; answers that code, or 0.
+int push_kept_error(lua_State *L, int code);
+void forget_kept_error();
+int take_end_request(); // the id a KS_REQUEST_END_FUNCTION asked for (cleared), or 0
+int application_request(int code, intptr_t argument);
+int last_call_error(KsCallError *out);
+void release_callback_errors();
+
+// ---- events.cpp: event classes, the queue, the script's handlers
 KsEventType *register_event_type(const char *name, KsEventConverter converter);
+int post_event(KsEventType *type, void *record);
+int cancel_events(KsEventType *type, void *record);
+int push_event_handler(ScriptState *s, KsEventType *type);
+bool event_queued();
+uint64_t last_event_serial();                // of the last event queued
+bool event_queued_until(uint64_t serial);    // whether the first queued event was queued by then
+bool quit_requested();
+void request_quit(bool on);
+// Takes the first queued event and runs its handler (*handled = 1 when a function ran); 0 or an error code.
+int deliver_event(lua_State *L, int *handled);
+void release_events(lua_State *L); // queued events and handlers go at script end
 void register_event_commands(lua_State *L);
+
+// ---- event_loop.cpp: the loop commands and the nested-loop services
+int run_pending_work(ScriptState *s, int argument);
+int wait_and_dispatch(ScriptState *s, uint32_t flags, int *quit);
+void register_event_loop_commands(lua_State *L);
+
+// ---- plugin_list.cpp, screens.cpp: the plugin list, palette screens
 KsPluginNode *obtain_plugin_list();
 int activate_plugin(KsPluginNode *plugin);
 void release_plugin_list(KsPluginNode *list);
@@ -90,10 +138,6 @@ void define_virtual_file(const std::string &name, const std::string &data);
 void release_virtual_files();
 
 // ---- brushes.cpp, anims.cpp
-struct HostCommandRow {
-    const char *name;
-    lua_CFunction function;
-};
 void register_brush_commands(lua_State *L);
 void free_all_brushes(); // vector brushes go back to their plugins
 void register_anim_commands(lua_State *L);
@@ -136,6 +180,8 @@ void close_plugins();
 struct LoadedPlugin {
     const char *name; // module name as required by scripts
     const PluginInfo *info;
+    KsHandleEvents handleEvents; // null when the plugin does not export it
+    KsWaitEvents waitEvents;
 };
 std::vector<LoadedPlugin> loaded_plugins(); // in load order
 

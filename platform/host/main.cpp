@@ -83,6 +83,11 @@ int main(int argc, char **argv)
     host::configure_failures_from_env();
 
     lua_State *L = luaL_newstate();
+    if (!L || host::start_signals(L) != 0) {
+        std::fprintf(stderr, "kestrune: cannot set up the signal word\n");
+        if (L) lua_close(L);
+        return 2;
+    }
     luaL_openlibs(L);
     host::register_host_commands(L);
     lua_createtable(L, argc - i, 1);
@@ -104,11 +109,15 @@ int main(int argc, char **argv)
             status = 1;
         }
     }
+    host::end_script_breaks();
     lua_settop(L, 0);
     // Anims and vector brushes go back to their plugins before the libraries close.
     host::free_all_anims();
     host::free_all_brushes();
     host::free_plugin_libraries(L);
+    // Events the libraries cancelled are gone; the rest, the handlers and a kept callback error go now.
+    host::release_events(L);
+    host::release_callback_errors();
     lua_close(L);
     host::close_plugins();
     host::release_virtual_files();

@@ -111,7 +111,7 @@ const HostCommandRow kCommands[] = {
 
 void register_plugin_list_commands(lua_State *L)
 {
-    for (const HostCommandRow *c = kCommands; c->name; c++) lua_register(L, c->name, c->function);
+    register_commands(L, kCommands);
 }
 
 } // namespace host

@@ -29,6 +29,8 @@ struct Plugin {
     bool libraryInitialised = false;
     AnimLoader anim{};
     bool loadsAnims = false;
+    KsHandleEvents handleEvents = nullptr;
+    KsWaitEvents waitEvents = nullptr;
 };
 
 std::vector<Plugin *> g_plugins;
@@ -142,6 +144,8 @@ int load_plugin(lua_State *L, const char *name, std::string &error)
         return -1;
     }
     g_plugins.push_back(p);
+    p->handleEvents = entry<KsHandleEvents>(*p, "HandleEvents");
+    p->waitEvents = entry<KsWaitEvents>(*p, "WaitEvents");
 
     if (p->info.capabilities & KS_CAP_ANIM) {
         p->anim = {entry<KsOpenAnim>(*p, "OpenAnim"), entry<KsLoadFrame>(*p, "LoadFrame"),
@@ -281,7 +285,7 @@ void free_plugin_libraries(lua_State *L)
 std::vector<LoadedPlugin> loaded_plugins()
 {
     std::vector<LoadedPlugin> list;
-    for (const Plugin *p : g_plugins) list.push_back({p->name.c_str(), &p->info});
+    for (const Plugin *p : g_plugins) list.push_back({p->name.c_str(), &p->info, p->handleEvents, p->waitEvents});
     return list;
 }
 

@@ -67,7 +67,7 @@ const KsDisplayServices display_services = {nullptr, adaptToPaletteScreen};
 
 void register_screen_commands(lua_State *L)
 {
-    for (const HostCommandRow *c = kCommands; c->name; c++) lua_register(L, c->name, c->function);
+    register_commands(L, kCommands);
 }
 
 } // namespace host

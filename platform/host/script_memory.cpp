@@ -79,7 +79,7 @@ bool script_block_contains(const void *start, size_t size)
 
 void register_memory_commands(lua_State *L)
 {
-    for (const HostCommandRow *c = kMemoryCommands; c->name; c++) lua_register(L, c->name, c->function);
+    register_commands(L, kMemoryCommands);
 }
 
 } // namespace host

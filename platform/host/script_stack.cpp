@@ -3,8 +3,6 @@
 // missing or ill-typed argument and do not return.
 #include "host.h"
 
-#include <cstdio>
-
 extern "C" {
 #include <lauxlib.h>
 }
@@ -70,24 +68,16 @@ int reference(ScriptState *s) { return luaL_ref(L_of(s), LUA_REGISTRYINDEX); }
 void pushReference(ScriptState *s, int ref) { lua_rawgeti(L_of(s), LUA_REGISTRYINDEX, ref); }
 void unreference(ScriptState *s, int ref) { luaL_unref(L_of(s), LUA_REGISTRYINDEX, ref); }
 
-int call(ScriptState *s, int nargs, int nresults)
-{
-    lua_State *L = L_of(s);
-    if (lua_pcall(L, nargs, nresults, 0) == LUA_OK) return 0;
-    // The script's error stays reported; the caller sees a break-like failure.
-    const char *msg = lua_tostring(L, -1);
-    std::fprintf(stderr, "kestrune: error in script callback: %s\n", msg ? msg : "(no message)");
-    lua_pop(L, 1);
-    return KS_ERR_BREAK;
-}
-
 void raiseError(ScriptState *s, int code) { raise_error(L_of(s), code); }
 
-// Calls the command kept in the closure's upvalue and turns its error code into a script error.
+// Calls the command kept in the closure's upvalue and turns its error code into a script error. A plugin
+// that asked to end the running script function (KS_REQUEST_END_FUNCTION) gets that error here.
 int command_trampoline(lua_State *L)
 {
     auto command = reinterpret_cast<KsCommand>(reinterpret_cast<uintptr_t>(lua_touserdata(L, lua_upvalueindex(1))));
-    return finish_command(L, command(S_of(L)));
+    int result = command(S_of(L));
+    if (int id = take_end_request()) result = id;
+    return finish_command(L, result);
 }
 
 } // namespace
@@ -123,7 +113,7 @@ const KsScriptServices script_services = {
     pushNumber, pushInteger, pushString, pushLString, pushNil, pushLightPointer, pushCommand, pushValue, newTable,
     getField, setField, getIndex, setIndex,
     newMetatable, getMetatable, setMetatable, newHandleObject,
-    ensureStack, top, pop, reference, pushReference, unreference, call, raiseError, toBoolean,
+    ensureStack, top, pop, reference, pushReference, unreference, protected_call, raiseError, toBoolean,
 };
 
 } // namespace host

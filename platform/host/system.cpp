@@ -155,7 +155,8 @@ const KsSystemServices system_services = {
     queryInfo, register_error, set_error_string, set_error_number, alloc_mem, free_mem, registerHook,
     registerObjectType, objectFreed, convert_text, free_text, configureCapability, enableCapability,
     register_event_type, obtain_plugin_list, activate_plugin, release_plugin_list, hand_to_plugin,
-    memory_range_valid,
+    memory_range_valid, post_event, cancel_events, push_event_handler, application_request, last_call_error,
+    run_pending_work, wait_and_dispatch, raise_signals, take_signals, peek_signals, wait_signals,
 };
 
 const HostApi *host_api()

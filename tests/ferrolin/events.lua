@@ -94,9 +94,10 @@ tiko.Notify("name", "text", 1)
 robot.Type("name", "Grüße")
 drain()
 local got = took()
-T.ok(#got >= 1, "typing reports Text")
-T.eq(got[#got].triggervalue, "Grüße", "text in UTF-8")
-for i = 2, #got do T.ok(got[i].triggervalue ~= got[i - 1].triggervalue, "one notification per change") end
+-- One event per typed character (not two: the second Notify installed nothing); each
+-- reads the entry's text when it is delivered, after the whole word was typed.
+T.eq(#got, 5, "events for five characters")
+T.eq(got[5].triggervalue, "Grüße", "text in UTF-8")
 tiko.Notify("name", "Text", 0)
 robot.Type("name", "!")
 drain()
@@ -150,7 +151,7 @@ drain()
 msg = only("context menu")
 T.eq(msg.attribute .. " " .. msg.id, "__ContextMenu ok", "context menu pick")
 tiko.Set("ok", "ContextMenu", "(none)")
-T.fails('Menubar object "bar" has already been used!', tiko.Set, "ok", "ContextMenu", "bar")
+T.fails('TIKO object "bar" is not a <menu> instance!', tiko.Set, "ok", "ContextMenu", "bar")
 
 -- Closing a window nobody listens to is the host's close request: the loop ends.
 robot.Close("other")
@@ -169,6 +170,13 @@ HideProgram()
 T.eq(robot.Get(robot.Object("main"), 0x80428AA0), 1, "still open while hidden")
 ShowProgram()
 
+-- The host runs the plugin's pump as its hook of kind 0: each run queues one event.
+robot.Click("ok")
+robot.Click("toggler")
+T.eq(RunHooks(0) + RunHooks(0), 2, "one pump hook")
+T.eq(CheckEvents(), 2, "two events were queued")
+took()
+
 -- A callback that frees the application: queued events of freed objects never arrive.
 InstallEventHandler{Ferrolin = function(m)
   events[#events + 1] = m
@@ -176,7 +184,9 @@ InstallEventHandler{Ferrolin = function(m)
 end}
 robot.Click("ok")
 robot.Click("toggler")
-drain()
+RunHooks(0)
+RunHooks(0)
+T.eq(CheckEvents(), 1, "the second event went with its object")
 T.eq(#took(), 1, "events after FreeApp are dropped")
 T.eq(tiko.HaveObject("ok"), 0, "the application is gone")
 
@@ -189,6 +199,54 @@ InstallEventHandler{Ferrolin = function(m) events[#events + 1] = m end}
 robot.Click("b")
 drain()
 T.eq(only("after an error").id, "b", "events flow again")
+
+-- A callback that creates and attaches a new object, which then reports too.
+tiko.CreateApp([[<application><window id="w"><vgroup id="g" frame="true"><button id="b">B</button></vgroup></window></application>]])
+InstallEventHandler{Ferrolin = function(m)
+  events[#events + 1] = m
+  if m.id == "b" and tiko.HaveObject("made") == 0 then
+    tiko.CreateObject('<button id="made">Made</button>', "g")
+    tiko.DoMethod("g", "Append", "made")
+  end
+end}
+robot.Click("b")
+drain()
+robot.Click("made")
+drain()
+got = took()
+T.eq(#got, 2, "events of the old and the new button")
+T.eq(got[2].id, "made", "the attached button reports")
+
+-- Sorting asks the script at once ("CompareItems"); a failing callback is shown in a requester
+-- with its place, and the sort goes on with the text order.
+tiko.CreateApp([[<application><window id="w"><vgroup>
+  <listview id="list" notify="CompareItems"><column><item>b</item><item>c</item><item>a</item></column></listview>
+</vgroup></window></application>]])
+local compared = {}
+InstallEventHandler{Ferrolin = function(m)
+  compared[#compared + 1] = m
+  return m.entry1 < m.entry2 and 1 or m.entry1 > m.entry2 and -1 or 0
+end}
+tiko.DoMethod("list", "Sort")
+T.ok(#compared > 0, "the sort asked the script")
+T.eq(compared[1].action .. " " .. compared[1].attribute .. " " .. compared[1].id, "Ferrolin CompareItems list",
+     "standard fields of a synchronous callback")
+T.ok(("abc"):find(compared[1].entry1, 1, true) and ("abc"):find(compared[1].entry2, 1, true), "the two cells")
+robot.ClearRequests()
+local function failing_compare(m)
+  error("cannot compare " .. m.entry1)
+end
+InstallEventHandler{Ferrolin = failing_compare}
+tiko.DoMethod("list", "Sort")
+log = robot.Requests()
+T.ok(#log >= 1, "the error was shown")
+T.eq(log[1].title, "Ferrolin", "requester title")
+T.eq(log[1].icon, 4, "the error icon")
+T.eq(log[1].buttons, "OK", "one button")
+T.ok(log[1].body:find("^A callback error has occurred:\n\ncannot compare %a\n\nLine: %d+\nFunction: .+\nFile: .*events%.lua$"),
+     log[1].body)
+robot.ClearRequests()
+InstallEventHandler{Ferrolin = function(m) events[#events + 1] = m end}
 
 -- Request: percent signs shown literally, the script's title for an empty one, icon names in any case.
 robot.ClearRequests()

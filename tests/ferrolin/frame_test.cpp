@@ -123,7 +123,7 @@ TEST_F(Frame, UTF8HookOnlyAboveVersion6)
 TEST_F(Frame, ErrorMessagesInOrderWithDistinctIds)
 {
     ASSERT_EQ(host.init(10, 0), 1);
-    ASSERT_GE(host.errors.size(), 83u);
+    ASSERT_EQ(host.errors.size(), 83u) << "exactly the published messages";
     struct Sample {
         int number;
         const char *text;

@@ -1,10 +1,13 @@
 // "probe": a small plugin that lets test scripts reach the host services a
-// plugin uses (memory, errors, hooks, object types, text, files, options).
+// plugin uses (memory, errors, hooks, object types, text, files, options,
+// events, loops, callbacks and signals).
 #include "kestrune.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -216,10 +219,261 @@ int cmd_FileRoundTrip(ScriptState *s)
     return 6;
 }
 
+
+// ---- events: records posted under the class "Probe", the converter, the loop entry points, hooks, callbacks
+
+// The probe's own input signal, a bit of the plugins' range: a stand-in for a widget layer's input.
+constexpr uint32_t kInputSignal = 0x10000;
+
+struct ProbeRecord {
+    int id;
+    int failCode; // the converter answers this code instead of filling the table
+};
+
+ProbeRecord g_records[8];
+KsEventType *g_eventType;
+int g_converted, g_handleCalls, g_waitCalls, g_pumpCalls, g_stateCalls;
+intptr_t g_stateValue = -1;
+uint32_t g_lastReceived;                   // what the last WaitEvents received
+int g_handleFail, g_handleEnd, g_handlePost; // one-shot actions of the next HandleEvents
+bool g_inputArrived;                       // the input signal came: the next HandleEvents posts record 1
+std::thread g_raiser;
+
+ProbeRecord *record_arg(ScriptState *s, int pos)
+{
+    int64_t id = S().checkInteger(s, pos);
+    return id >= 0 && id < 8 ? &g_records[id] : nullptr;
+}
+
+int convert(ScriptState *s, KsEventType *type, void *record)
+{
+    g_converted++;
+    auto *r = static_cast<ProbeRecord *>(record);
+    if (type != g_eventType) return KS_ERR_USAGE;
+    if (r->failCode) return r->failCode;
+    S().pushInteger(s, r->id);
+    S().setField(s, -2, "id");
+    S().pushString(s, "probe");
+    S().setField(s, -2, "source");
+    S().pushNil(s); // left over on purpose: the host must not mind
+    return 0;
+}
+
+void pump_hook(int, intptr_t, void *) { g_pumpCalls++; }
+void state_hook(int, intptr_t value, void *)
+{
+    g_stateCalls++;
+    g_stateValue = value;
+}
+
+int HandleEvents(ScriptState *)
+{
+    g_handleCalls++;
+    int fail = g_handleFail, end = g_handleEnd, post = g_handlePost;
+    g_handleFail = g_handleEnd = g_handlePost = 0;
+    if (g_inputArrived) {
+        g_inputArrived = false;
+        if (int err = g_api->system->postEvent(g_eventType, &g_records[1])) return err;
+    }
+    if (post) g_api->system->postEvent(g_eventType, &g_records[post]);
+    if (end) g_api->system->applicationRequest(KS_REQUEST_END_FUNCTION, end);
+    return fail;
+}
+
+// Waits like a widget layer: for the host's bits, its own input signal and the break; writes back what came.
+int WaitEvents(ScriptState *, intptr_t, const KsTagItem *options)
+{
+    g_waitCalls++;
+    uint32_t *word = nullptr;
+    for (const KsTagItem *t = options; t && t->tag; t++)
+        if (t->tag == KS_WAIT_TAG_SIGNALS) word = reinterpret_cast<uint32_t *>(t->data);
+    if (!word) return 0;
+    uint32_t got = g_api->system->waitSignals(*word | kInputSignal | KS_SIGNAL_BREAK);
+    if (got & kInputSignal) g_inputArrived = true;
+    g_lastReceived = got;
+    *word = got & ~kInputSignal;
+    return 0;
+}
+
+void join_raiser()
+{
+    if (g_raiser.joinable()) g_raiser.join();
+}
+
+// Post(id[, failCode]): queues record id (0..7); its converter answers failCode when given.
+int cmd_Post(ScriptState *s)
+{
+    ProbeRecord *r = record_arg(s, 1);
+    if (!r) return KS_ERR_USAGE;
+    r->failCode = int(S().optInteger(s, 2, 0));
+    return g_api->system->postEvent(g_eventType, r);
+}
+
+// PostClose(): queues the host's own close request.
+int cmd_PostClose(ScriptState *) { return g_api->system->postEvent(nullptr, nullptr); }
+
+// PostForeign(): posts under a type handle the host never handed out.
+int cmd_PostForeign(ScriptState *)
+{
+    return g_api->system->postEvent(reinterpret_cast<KsEventType *>(&g_records[0]), &g_records[0]);
+}
+
+// Cancel(id) -> how many queued events of record id were dropped.
+int cmd_Cancel(ScriptState *s)
+{
+    ProbeRecord *r = record_arg(s, 1);
+    if (!r) return KS_ERR_USAGE;
+    S().pushInteger(s, g_api->system->cancelEvents(g_eventType, r));
+    return 1;
+}
+
+// Handler() -> the script type of the handler registered for "Probe" and the value, or -1.
+int cmd_Handler(ScriptState *s)
+{
+    int type = g_api->system->pushEventHandler(s, g_eventType);
+    S().pushInteger(s, type);
+    if (type < 0) return 1;
+    S().pushValue(s, -2);
+    return 2;
+}
+
+// Counts() -> converter calls, HandleEvents calls, WaitEvents calls, pump hook calls, state hook calls and
+// the last state value.
+int cmd_Counts(ScriptState *s)
+{
+    for (intptr_t n : {intptr_t(g_converted), intptr_t(g_handleCalls), intptr_t(g_waitCalls), intptr_t(g_pumpCalls),
+                       intptr_t(g_stateCalls), g_stateValue})
+        S().pushInteger(s, n);
+    return 6;
+}
+
+// OnHandle(fail, endId, postId): what the next HandleEvents does once: answer fail, ask to end the running
+// function with endId, post record postId (0: nothing).
+int cmd_OnHandle(ScriptState *s)
+{
+    g_handleFail = int(S().optInteger(s, 1, 0));
+    g_handleEnd = int(S().optInteger(s, 2, 0));
+    g_handlePost = int(S().optInteger(s, 3, 0));
+    return 0;
+}
+
+// Call(f, ...) -> 0 and f's first result; or the code and where it failed: text, line, function, file.
+int cmd_Call(ScriptState *s)
+{
+    int nargs = S().argCount(s) - 1;
+    if (nargs < 0) return KS_ERR_USAGE;
+    int code = S().call(s, nargs, 1);
+    if (!code) {
+        S().pushInteger(s, 0);
+        S().pushValue(s, -2);
+        return 2;
+    }
+    KsCallError e;
+    if (g_api->system->lastCallError(&e)) return KS_ERR_USAGE;
+    S().pushInteger(s, code);
+    S().pushString(s, e.text);
+    S().pushInteger(s, e.line);
+    S().pushString(s, e.function);
+    S().pushString(s, e.file);
+    return 5;
+}
+
+// LastCallError() -> -1, or 0 and the text, line, function and file of the last failed call.
+int cmd_LastCallError(ScriptState *s)
+{
+    KsCallError e;
+    int rc = g_api->system->lastCallError(&e);
+    S().pushInteger(s, rc);
+    if (rc) return 1;
+    S().pushString(s, e.text);
+    S().pushInteger(s, e.line);
+    S().pushString(s, e.function);
+    S().pushString(s, e.file);
+    return 5;
+}
+
+// Request(code, argument) -> the application service's answer.
+int cmd_Request(ScriptState *s)
+{
+    S().pushInteger(s, g_api->system->applicationRequest(int(S().checkInteger(s, 1)), S().optInteger(s, 2, 0)));
+    return 1;
+}
+
+// RunPending([asValue]) -> runPendingWork's code as a result when asValue, else its error is the command's.
+int cmd_RunPending(ScriptState *s)
+{
+    int code = g_api->system->runPendingWork(s, int(S().optInteger(s, 2, 1)));
+    if (!S().toBoolean(s, 1)) return code;
+    S().pushInteger(s, code);
+    return 1;
+}
+
+// WaitDispatch(flags[, asValue]) -> the code (as a result when asValue, else as the command's error) and quit.
+int cmd_WaitDispatch(ScriptState *s)
+{
+    int quit = -1;
+    int code = g_api->system->waitAndDispatch(s, uint32_t(S().checkInteger(s, 1)), &quit);
+    if (code && !S().toBoolean(s, 2)) return code;
+    S().pushInteger(s, code);
+    S().pushInteger(s, quit);
+    return 2;
+}
+
+// Signals: Raise(bits), Take(mask), Peek(mask), Wait(mask); RaiseLater(bits, ms) raises from another thread;
+// Received() -> the bits the last WaitEvents received.
+int cmd_Raise(ScriptState *s)
+{
+    g_api->system->raiseSignals(uint32_t(S().checkInteger(s, 1)));
+    return 0;
+}
+
+int cmd_Take(ScriptState *s)
+{
+    S().pushInteger(s, g_api->system->takeSignals(uint32_t(S().checkInteger(s, 1))));
+    return 1;
+}
+
+int cmd_Peek(ScriptState *s)
+{
+    S().pushInteger(s, g_api->system->peekSignals(uint32_t(S().checkInteger(s, 1))));
+    return 1;
+}
+
+int cmd_Wait(ScriptState *s)
+{
+    S().pushInteger(s, g_api->system->waitSignals(uint32_t(S().checkInteger(s, 1))));
+    return 1;
+}
+
+int cmd_RaiseLater(ScriptState *s)
+{
+    auto bits = uint32_t(S().checkInteger(s, 1));
+    auto ms = std::chrono::milliseconds(S().checkInteger(s, 2));
+    join_raiser();
+    const KsSystemServices *system = g_api->system;
+    g_raiser = std::thread([system, bits, ms] {
+        std::this_thread::sleep_for(ms);
+        system->raiseSignals(bits);
+    });
+    return 0;
+}
+
+int cmd_Received(ScriptState *s)
+{
+    S().pushInteger(s, g_lastReceived);
+    return 1;
+}
+
 const CommandEntry kCommands[] = {
     {"Leak", cmd_Leak}, {"AllocFree", cmd_AllocFree}, {"Fail", cmd_Fail}, {"ErrorIds", cmd_ErrorIds},
     {"Utf8", cmd_Utf8}, {"Type", cmd_Type}, {"Options", cmd_Options}, {"Convert", cmd_Convert},
-    {"Info", cmd_Info}, {"Lower", cmd_Lower}, {"Same", cmd_Same}, {"Upper", cmd_Upper}, {"ReadFile", cmd_ReadFile}, {"FileRoundTrip", cmd_FileRoundTrip}, {nullptr, nullptr},
+    {"Info", cmd_Info}, {"Lower", cmd_Lower}, {"Same", cmd_Same}, {"Upper", cmd_Upper}, {"ReadFile", cmd_ReadFile}, {"FileRoundTrip", cmd_FileRoundTrip},
+    {"Post", cmd_Post}, {"PostClose", cmd_PostClose}, {"PostForeign", cmd_PostForeign},
+    {"Cancel", cmd_Cancel}, {"Handler", cmd_Handler},
+    {"Counts", cmd_Counts}, {"OnHandle", cmd_OnHandle}, {"Call", cmd_Call}, {"LastCallError", cmd_LastCallError},
+    {"Request", cmd_Request}, {"RunPending", cmd_RunPending}, {"WaitDispatch", cmd_WaitDispatch},
+    {"Raise", cmd_Raise}, {"Take", cmd_Take}, {"Peek", cmd_Peek}, {"Wait", cmd_Wait}, {"RaiseLater", cmd_RaiseLater},
+    {"Received", cmd_Received}, {nullptr, nullptr},
 };
 
 const HelpString kHelp[] = {
@@ -237,6 +491,24 @@ const HelpString kHelp[] = {
     {"code=probe.Upper(code) -- upper case of a character", 0},
     {"data$,special,left=probe.ReadFile(f$) -- read through the file resolver", 0},
     {"...=probe.FileRoundTrip() -- file services round trip", 0},
+    {"probe.Post(id[,fail]) -- post a record", 0},
+    {"probe.PostClose() -- post the host's close request", 0},
+    {"probe.PostForeign() -- post under a foreign type", 0},
+    {"n=probe.Cancel(id) -- cancel a record's events", 0},
+    {"type,value=probe.Handler() -- the handler of class Probe", 0},
+    {"...=probe.Counts() -- converter, loop and hook counts", 0},
+    {"probe.OnHandle(fail,end,post) -- next HandleEvents' actions", 0},
+    {"code,...=probe.Call(f,...) -- call a script function", 0},
+    {"rc,...=probe.LastCallError() -- where the last call failed", 0},
+    {"rc=probe.Request(code,arg) -- application request", 0},
+    {"[code]=probe.RunPending([asValue,arg]) -- run pending work", 0},
+    {"code,quit=probe.WaitDispatch(flags[,asValue]) -- wait and dispatch", 0},
+    {"probe.Raise(bits) -- raise signals", 0},
+    {"bits=probe.Take(mask) -- take signals", 0},
+    {"bits=probe.Peek(mask) -- peek at signals", 0},
+    {"bits=probe.Wait(mask) -- wait for signals", 0},
+    {"probe.RaiseLater(bits,ms) -- raise from another thread", 0},
+    {"bits=probe.Received() -- bits of the last WaitEvents", 0},
 };
 
 int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
@@ -254,8 +526,14 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
     g_errSame2 = api->system->registerError("Same text");
     g_errFormat = api->system->registerError("Object %s has no number %d");
     api->system->registerHook(KS_HOOK_UTF8_MODE, hook, nullptr);
+    api->system->registerHook(KS_HOOK_EVENT_PUMP, pump_hook, nullptr);
+    api->system->registerHook(KS_HOOK_HOST_STATE, state_hook, nullptr);
+    g_eventType = api->system->registerEventType("Probe", convert);
+    for (int i = 0; i < 8; i++) g_records[i].id = i;
     return 1;
 }
+
+void FreeLibrary(ScriptState *) { join_raiser(); }
 
 int InitLibrary(ScriptState *s)
 {
@@ -285,8 +563,8 @@ const HelpString *GetHelpStrings() { return kHelp; }
 
 #define ENTRY(name) {#name, reinterpret_cast<KsEntry>(name)}
 const KsEntryRow kExports[] = {
-    ENTRY(InitPlugin), ENTRY(InitLibrary), ENTRY(RequirePlugin), ENTRY(GetBaseTable), ENTRY(GetCommands),
-    ENTRY(GetHelpStrings), {nullptr, nullptr},
+    ENTRY(InitPlugin), ENTRY(InitLibrary), ENTRY(FreeLibrary), ENTRY(RequirePlugin), ENTRY(GetBaseTable),
+    ENTRY(GetCommands), ENTRY(GetHelpStrings), ENTRY(HandleEvents), ENTRY(WaitEvents), {nullptr, nullptr},
 };
 
 KsEntry lookup(const char *name) { return ks_find_entry(kExports, name); }

@@ -19,6 +19,7 @@ struct WindowData {
     bool wantOpen = false, isOpen = false;
     bool closeGadget = true, sizeGadget = true, dragBar = true;
     bool activate = true;
+    Word closeRequest = 0; // the last close request's value, as Get reads it
     Object *root = nullptr;
     Object *menustrip = nullptr;
     WeakObject activeObject;
@@ -244,7 +245,12 @@ void applySet(Object *object, WindowData *d, const TagItem *tags, bool creating)
                 changed(object, attr::WinActivate, 0, q);
             }
             break;
-        case attr::WinCloseRequest: if (!creating) pulse(object, attr::WinCloseRequest, v, q); break;
+        case attr::WinCloseRequest:
+            if (!creating) {
+                d->closeRequest = v;
+                pulse(object, attr::WinCloseRequest, v, q);
+            }
+            break;
         case attr::WinActiveObject: if (!creating) setActiveObject(object, d, v, q); break;
         case attr::WinDefaultObject: {
             Object *target = reinterpret_cast<Object *>(v);
@@ -303,7 +309,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         case attr::WinSizeGadget: return answer(msg, d->sizeGadget);
         case attr::WinDragBar: return answer(msg, d->dragBar);
         case attr::WinActivate: return answer(msg, d->isOpen && d->activate);
-        case attr::WinCloseRequest: return answer(msg, 0);
+        case attr::WinCloseRequest: return answer(msg, d->closeRequest);
         case attr::WinActiveObject: return answer(msg, reinterpret_cast<Word>(d->activeObject.ptr));
         case attr::WinDefaultObject: return answer(msg, reinterpret_cast<Word>(d->defaultObject.ptr));
         case attr::WinMenustrip: return answer(msg, reinterpret_cast<Word>(d->menustrip));

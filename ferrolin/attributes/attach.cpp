@@ -1,0 +1,96 @@
+// Methods that put a dynamic object into a parent or take it out again: the
+// checks before the message is sent and the use state afterwards. Whether
+// the object really moved is read from the toolkit, so a parent that refuses
+// the child leaves the registry as it was.
+#include "methods.h"
+
+#include "../description/records.h"
+#include "../frame/plugin.h"
+#include "notifications.h"
+#include "toolkit/methods.h"
+#include "toolkit/object.h"
+
+namespace {
+
+enum Direction { kAttach, kDetach };
+
+struct MoveRow {
+    uint32_t methodId;
+    Direction direction;
+};
+
+// Every method with an object-id parameter: the application's windows, the
+// children of groups, page views, menu bars and menus. The prepend and the
+// menu remove methods take part as well: an object the toolkit holds must
+// never count as detached, or freeing it would pull it out of a live parent.
+const MoveRow kMoves[] = {
+    {0x00000109, kAttach}, // Application AddWindow, group Append
+    {0x0000010A, kDetach}, // Application RemoveWindow, group Remove
+    {0x8042D752, kAttach}, // Menubar and Menu Append
+    {0x8042E200, kAttach}, // group, Menubar and Menu Prepend
+    {0x80424D34, kAttach}, // group, Menubar and Menu Insert
+    {0x8042F8A9, kDetach}, // Menubar and Menu Remove
+    {0x8000002B, kAttach}, // Pageview Append
+    {0x800000AB, kAttach}, // Pageview Prepend
+    {0x80000089, kAttach}, // Pageview Insert
+    {0x8000002C, kDetach}, // Pageview Remove
+};
+
+Direction direction_of(uint32_t methodId)
+{
+    for (const MoveRow &row : kMoves)
+        if (row.methodId == methodId) return row.direction;
+    return kAttach;
+}
+
+bool is_dynamic(const FlRecord *record)
+{
+    for (const FlDynamicNode *node = fl_registry.dynamics; node; node = node->next)
+        if (node->record == record) return true;
+    return false;
+}
+
+tk::Object *placed(const FlRecord *record) { return record->outer ? record->outer : record->object; }
+
+} // namespace
+
+int fl_check_attach(const FlMethodCall *call, FlRecord *object)
+{
+    if (direction_of(call->row->id) == kDetach)
+        return object->useState == FL_ATTACHED ? 0 : fl_error(FL_ERR_NOT_ATTACHED);
+    return is_dynamic(object) && object->useState == FL_DETACHED ? 0 : fl_error(FL_ERR_ALREADY_ATTACHED);
+}
+
+int fl_finish_attach(FlMethodCall *call)
+{
+    FlRecord *object = call->moved;
+    const tk::Object *shown = placed(object);
+    if (direction_of(call->row->id) == kDetach) {
+        if (shown && shown->parent) return 0; // the parent did not give it up
+        object->useState = FL_DETACHED;
+        object->parent = nullptr;
+        return 0;
+    }
+    if (!shown || !shown->parent) return 0; // the parent did not take it
+    object->useState = FL_ATTACHED;
+    object->parent = call->record;
+    return fl_install_notifications(object);
+}
+
+void fl_detach_within(FlRecord *record)
+{
+    const tk::Object *freed = placed(record);
+    if (!freed) return;
+    for (FlDynamicNode *node = fl_registry.dynamics; node; node = node->next) {
+        FlRecord *inside = node->record;
+        tk::Object *shown = placed(inside);
+        if (inside == record || inside->useState != FL_ATTACHED || !shown) continue;
+        const tk::Object *up = shown->parent;
+        while (up && up != freed) up = up->parent;
+        if (!up) continue;
+        tk::Object *parent = shown->parent;
+        if (!tk::doMethod(parent, tk::method::RemMember, shown)) tk::release(parent, shown);
+        inside->useState = FL_DETACHED;
+        inside->parent = nullptr;
+    }
+}

@@ -1,0 +1,318 @@
+// The script arguments of a method call turned into message words, one rule
+// per parameter kind. A missing argument reads as the host reads an absent
+// one: nil, so 0 for numbers and the empty text for texts.
+#include "methods.h"
+
+#include "../description/class_registry.h"
+#include "../description/records.h"
+#include "../frame/plugin.h"
+#include "../widgets/text_codes.h"
+#include "named_values.h"
+#include "script_values.h"
+#include "text_encoding.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+uintptr_t word_of(int32_t value) { return uintptr_t(intptr_t(value)); }
+
+// The next script argument's position, and whether the script gave it.
+int take_position(FlMethodCall *call) { return call->nextArgument++; }
+
+bool given(const FlMethodCall *call, int position) { return position <= call->argumentCount; }
+
+int type_at(const FlMethodCall *call, int position)
+{
+    return given(call, position) ? fl_script().typeOf(call->state, position) : KS_TYPE_NIL;
+}
+
+// A text argument in the system character set. A number reads as its decimal
+// text; anything else but a string as the empty text. 0 or 1000.
+int read_text(FlMethodCall *call, int position, const char **text)
+{
+    *text = "";
+    const int type = type_at(call, position);
+    if (type != KS_TYPE_STRING && type != KS_TYPE_NUMBER) return 0;
+    size_t length = 0;
+    const char *raw = fl_script().toString(call->state, position, &length);
+    if (!raw) return 0;
+    *text = raw;
+    if (!fl.utf8 || !fl_has_high_bytes(raw)) return 0;
+    char *converted = fl_utf8_to_system(raw, length);
+    if (!converted || !fl_method_keep(call, converted)) return KS_ERR_MEMORY;
+    *text = converted;
+    return 0;
+}
+
+int32_t read_number(FlMethodCall *call, int position)
+{
+    int isNumber = 0;
+    switch (type_at(call, position)) {
+    case KS_TYPE_NUMBER:
+    case KS_TYPE_STRING: return fl_script_number(fl_script().toNumber(call->state, position, &isNumber));
+    case KS_TYPE_BOOLEAN: return fl_script().toBoolean(call->state, position);
+    default: return 0;
+    }
+}
+
+// The argument's position as the "%s" argument of a message.
+int position_error(FlError error, int position)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", position);
+    return fl_error_with_string(error, text);
+}
+
+tk::Object *placed(const FlRecord *record) { return record->outer ? record->outer : record->object; }
+
+using Converter = int (*)(FlMethodCall *call, const MethodParam &slot, uintptr_t *word);
+
+int number(FlMethodCall *call, const MethodParam &, uintptr_t *word)
+{
+    *word = word_of(read_number(call, take_position(call)));
+    return 0;
+}
+
+int text(FlMethodCall *call, const MethodParam &, uintptr_t *word)
+{
+    const char *value;
+    if (int err = read_text(call, take_position(call), &value)) return err;
+    *word = reinterpret_cast<uintptr_t>(value);
+    return 0;
+}
+
+// Reads the next argument as a text and converts it with a named-value rule.
+int named(FlMethodCall *call, const MethodParam &slot, uintptr_t *word,
+          int (*rule)(const EnumEntry *, const char *, int32_t *))
+{
+    const char *value;
+    if (int err = read_text(call, take_position(call), &value)) return err;
+    int32_t n = 0;
+    if (int err = rule(fl_names(slot), value, &n)) return err;
+    *word = word_of(n);
+    return 0;
+}
+
+int name(FlMethodCall *call, const MethodParam &slot, uintptr_t *word) { return named(call, slot, word, fl_choice); }
+int flag_names(FlMethodCall *call, const MethodParam &slot, uintptr_t *word)
+{
+    return named(call, slot, word, fl_flag_set);
+}
+
+int number_or_name(FlMethodCall *call, const MethodParam &slot, uintptr_t *word)
+{
+    const int position = call->nextArgument;
+    if (type_at(call, position) != KS_TYPE_STRING) return number(call, slot, word);
+    return named(call, slot, word, fl_number_or_name);
+}
+
+// The record an id argument names; "Cannot find TIKO object "%s"!" otherwise.
+int named_object(FlMethodCall *call, FlRecord **found)
+{
+    const char *id;
+    if (int err = read_text(call, take_position(call), &id)) return err;
+    *found = fl_find_object(id);
+    return *found ? 0 : fl_error_with_string(FL_ERR_NO_OBJECT, id);
+}
+
+int menu_id(FlMethodCall *call, const MethodParam &, uintptr_t *word)
+{
+    FlRecord *record;
+    if (int err = named_object(call, &record)) return err;
+    *word = reinterpret_cast<uintptr_t>(placed(record));
+    return 0;
+}
+
+int object_id(FlMethodCall *call, const MethodParam &, uintptr_t *word)
+{
+    FlRecord *record;
+    if (int err = named_object(call, &record)) return err;
+    call->moved = record;
+    *word = reinterpret_cast<uintptr_t>(placed(record));
+    return 0;
+}
+
+int new_id(FlMethodCall *call, const MethodParam &, uintptr_t *word)
+{
+    const char *id;
+    if (int err = read_text(call, take_position(call), &id)) return err;
+    if (*id && fl_find_object(id)) return fl_error_with_string(FL_ERR_ID_IN_USE, id);
+    *word = reinterpret_cast<uintptr_t>(id);
+    return 0;
+}
+
+// The treeview a method of this record works on: the record itself, or the
+// treeview a leaf or node stands in.
+const FlRecord *tree_of(const FlRecord *record)
+{
+    while (record && record->classRow != FL_CLASS_TREEVIEW) record = record->owner;
+    return record;
+}
+
+// A name of the slot's table, or the id of an entry of the object's
+// treeview; the word of an entry is its record, which the treeview's
+// handler maps to its tree entry.
+int tree_entry_of(FlMethodCall *call, const MethodParam &slot, uintptr_t *word, bool nodeOnly)
+{
+    const char *id;
+    if (int err = read_text(call, take_position(call), &id)) return err;
+    if (const EnumEntry *e = fl_find_name(fl_names(slot), id)) {
+        *word = word_of(e->value);
+        return 0;
+    }
+    FlRecord *entry = fl_find_object(id);
+    const bool inTree = entry && (entry->classRow == FL_CLASS_NODE || entry->classRow == FL_CLASS_LEAF) &&
+                        tree_of(entry) == tree_of(call->record);
+    if (!inTree) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    if (nodeOnly && entry->classRow != FL_CLASS_NODE) return fl_error_with_string(FL_ERR_TREE_NODE_EXPECTED, id);
+    *word = reinterpret_cast<uintptr_t>(entry);
+    return 0;
+}
+
+int tree_node(FlMethodCall *call, const MethodParam &slot, uintptr_t *word)
+{
+    return tree_entry_of(call, slot, word, true);
+}
+
+int tree_entry(FlMethodCall *call, const MethodParam &slot, uintptr_t *word)
+{
+    return tree_entry_of(call, slot, word, false);
+}
+
+int entry_or_uid(FlMethodCall *call, const MethodParam &slot, uintptr_t *word)
+{
+    const int position = call->nextArgument;
+    if (type_at(call, position) == KS_TYPE_LIGHTPOINTER) {
+        take_position(call);
+        *word = reinterpret_cast<uintptr_t>(fl_script().toPointer(call->state, position));
+        return 0;
+    }
+    return name(call, slot, word);
+}
+
+int function(FlMethodCall *call, const MethodParam &, uintptr_t *word)
+{
+    const int position = take_position(call);
+    if (type_at(call, position) != KS_TYPE_FUNCTION) return position_error(FL_ERR_FUNCTION_EXPECTED, position);
+    *word = uintptr_t(position);
+    return 0;
+}
+
+int any_value(FlMethodCall *call, const MethodParam &, uintptr_t *word)
+{
+    const int position = take_position(call);
+    if (type_at(call, position) == KS_TYPE_NIL) return position_error(FL_ERR_VALUE_EXPECTED, position);
+    if (call->referenceCount == FL_METHOD_PARAMS) return KS_ERR_MEMORY;
+    fl_script().pushValue(call->state, position);
+    const int reference = fl_script().reference(call->state);
+    call->references[call->referenceCount++] = reference;
+    *word = uintptr_t(reference);
+    return 0;
+}
+
+bool has_icon(const FlRecord *column)
+{
+    constexpr uint32_t kTagColumnIcon = 0x8000006B;
+    return fl_tag_data(column, kTagColumnIcon) != 0;
+}
+
+bool is_column(const FlRecord *record)
+{
+    return record->classRow == FL_CLASS_LISTVIEW_COLUMN || record->classRow == FL_CLASS_TREEVIEW_COLUMN;
+}
+
+// One cell: a copy of the text with, in a listview, the icon's image code in
+// front; its image codes resolved. 0 or an error id; *cell is null on failure.
+int cell_text(FlMethodCall *call, const char *value, int32_t brush, char **cell)
+{
+    *cell = fl_copy_text(value, std::strlen(value), "newentry");
+    if (!*cell) return KS_ERR_MEMORY;
+    const bool listIcon = brush != -1 && call->record->classRow == FL_CLASS_LISTVIEW;
+    int err = listIcon ? fl_prefix_list_icon(brush, cell) : fl_resolve_image_codes(cell);
+    if (err) {
+        fl_system().freeMem(*cell);
+        *cell = nullptr;
+    }
+    // A script's text has no line to name.
+    return err == fl_error(FL_ERR_UNKNOWN_ESCAPE_LINE) ? fl_error(FL_ERR_UNKNOWN_ESCAPE) : err;
+}
+
+// One text per column of the target list or tree; an icon column reads its
+// brush number first.
+int column_texts(FlMethodCall *call, const MethodParam &, uintptr_t *word)
+{
+    const FlRecord *target = tree_of(call->record) ? tree_of(call->record) : call->record;
+    size_t columns = 0;
+    for (const FlRecord *child = target->firstChild; child; child = child->next) columns += is_column(child);
+    if (call->entryTextCount == FL_METHOD_PARAMS) return KS_ERR_MEMORY;
+    auto *texts = static_cast<char **>(fl_system().allocMem(sizeof(char *) * (columns + 1), 1, "entrytexts"));
+    if (!texts) return KS_ERR_MEMORY;
+    call->entryTexts[call->entryTextCount++] = texts;
+    auto *icons = static_cast<int32_t *>(fl_system().allocMem(sizeof(int32_t) * (columns + 1), 1, "entryicons"));
+    if (!icons || !fl_method_keep(call, icons)) return KS_ERR_MEMORY;
+    call->columnIcons = icons;
+    size_t c = 0;
+    for (const FlRecord *column = target->firstChild; column; column = column->next) {
+        if (!is_column(column)) continue;
+        icons[c] = has_icon(column) ? read_number(call, take_position(call)) : -1;
+        const char *value;
+        if (int err = read_text(call, take_position(call), &value)) return err;
+        if (int err = cell_text(call, value, icons[c], &texts[c])) return err;
+        c++;
+    }
+    *word = reinterpret_cast<uintptr_t>(texts);
+    return 0;
+}
+
+struct ParameterRule {
+    uint32_t kind;
+    Converter convert;
+};
+
+// The kinds of parameter a script fills, by the bit that names them.
+const ParameterRule kRules[] = {
+    {FL_PARAM_NUMBER, number},
+    {FL_PARAM_TEXT, text},
+    {FL_PARAM_NAME, name},
+    {FL_PARAM_MENU_ID, menu_id},
+    {FL_PARAM_NUMBER_OR_NAME, number_or_name},
+    {FL_PARAM_COLUMN_TEXTS, column_texts},
+    {FL_PARAM_FLAG_NAMES, flag_names},
+    {FL_PARAM_TREE_NODE, tree_node},
+    {FL_PARAM_TREE_ENTRY, tree_entry},
+    {FL_PARAM_ENTRY_OR_UID, entry_or_uid},
+    {FL_PARAM_OBJECT_ID, object_id},
+    {FL_PARAM_NEW_ID, new_id},
+    {FL_PARAM_FUNCTION, function},
+    {FL_PARAM_ANY_VALUE, any_value},
+};
+
+// The word of a slot the script does not fill: a result cell's address, an
+// implicit slot's constant (a text constant is its text), an optional slot's default.
+uintptr_t constant_of(FlMethodCall *call, const MethodParam &slot)
+{
+    if (slot.type & FL_PARAM_IMPLICIT) {
+        if (slot.type & FL_PARAM_RESULT_CELL_1) return reinterpret_cast<uintptr_t>(&call->cells[0]);
+        if (slot.type & FL_PARAM_RESULT_CELL_2) return reinterpret_cast<uintptr_t>(&call->cells[1]);
+        if (slot.table) return reinterpret_cast<uintptr_t>(slot.table);
+    }
+    return uintptr_t(slot.value);
+}
+
+} // namespace
+
+int fl_convert_method_argument(FlMethodCall *call, const MethodParam &slot, int word)
+{
+    const bool absent = (slot.type & FL_PARAM_OPTIONAL) && call->nextArgument > call->argumentCount;
+    if ((slot.type & FL_PARAM_IMPLICIT) || absent) {
+        call->message[word] = constant_of(call, slot);
+        return 0;
+    }
+    const uint32_t kind = slot.type & ~FL_PARAM_OPTIONAL;
+    for (const ParameterRule &rule : kRules)
+        if (kind == rule.kind) return rule.convert(call, slot, &call->message[word]);
+    call->message[word] = 0;
+    return 0;
+}

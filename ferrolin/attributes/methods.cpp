@@ -1,0 +1,136 @@
+// tiko.DoMethod: a named method of an object by id, looked up in its class's
+// method tables, its arguments converted into a method message, offered to
+// the widget layer's handlers and otherwise sent to the toolkit object.
+#include "methods.h"
+
+#include "../description/class_registry.h"
+#include "../description/records.h"
+#include "../frame/commands.h"
+#include "../frame/plugin.h"
+#include "../widgets/method_handlers.h"
+#include "text_encoding.h"
+#include "table_search.h"
+#include "toolkit/object.h"
+
+#include <cstring>
+
+namespace {
+
+// Frees what the call owns: copies, entry text arrays, a kept reference.
+void clean_up(FlMethodCall *call)
+{
+    for (int i = 0; i < call->ownedCount; i++) fl_system().freeMem(call->owned[i]);
+    call->ownedCount = 0;
+    for (int i = 0; i < call->entryTextCount; i++) {
+        for (char **text = call->entryTexts[i]; *text; text++) fl_system().freeMem(*text);
+        fl_system().freeMem(call->entryTexts[i]);
+    }
+    call->entryTextCount = 0;
+    for (int i = 0; i < call->referenceCount; i++) fl_script().unreference(call->state, call->references[i]);
+    call->referenceCount = 0;
+}
+
+bool uses_cell(const MethodRow &row, uint32_t cell)
+{
+    for (const MethodParam &slot : row.params) {
+        if (!slot.type) break;
+        if ((slot.type & FL_PARAM_IMPLICIT) && (slot.type & cell)) return true;
+    }
+    return false;
+}
+
+// A method that reports only through result cells pushes them, in cell order.
+void push_cells(FlMethodCall *call)
+{
+    if (uses_cell(*call->row, FL_PARAM_RESULT_CELL_1)) fl_method_push_number(call, int32_t(call->cells[0]));
+    if (uses_cell(*call->row, FL_PARAM_RESULT_CELL_2)) fl_method_push_number(call, int32_t(call->cells[1]));
+}
+
+int run(FlMethodCall *call)
+{
+    const MethodRow &row = *call->row;
+    call->message[0] = row.id;
+    int word = 1;
+    for (const MethodParam &slot : row.params) {
+        if (!slot.type) break;
+        if (int err = fl_convert_method_argument(call, slot, word++)) return err;
+    }
+    if (call->moved)
+        if (int err = fl_check_attach(call, call->moved)) return err;
+    bool handled = false;
+    if (int err = fl_run_method_handler(call, &handled)) return err;
+    if (!handled) {
+        call->answer = tk::doMethodA(fl_method_target(call->record), call->message);
+        push_cells(call);
+    }
+    return call->moved ? fl_finish_attach(call) : 0;
+}
+
+} // namespace
+
+tk::Object *fl_method_target(const FlRecord *record)
+{
+    if (record->classRow == FL_CLASS_HTMLVIEW && record->outer) return record->outer;
+    if (record->classRow == FL_CLASS_LEAF)
+        for (const FlRecord *up = record->owner; up; up = up->owner)
+            if (up->classRow == FL_CLASS_TREEVIEW) return up->object;
+    return record->object;
+}
+
+bool fl_method_keep(FlMethodCall *call, void *block)
+{
+    if (call->ownedCount == FL_METHOD_OWNED) {
+        fl_system().freeMem(block);
+        return false;
+    }
+    call->owned[call->ownedCount++] = block;
+    return true;
+}
+
+int fl_method_push_text(FlMethodCall *call, const char *text)
+{
+    const int pushed = fl_push_text(call->state, text);
+    if (pushed != 1) return pushed;
+    call->results++;
+    return 0;
+}
+
+void fl_method_push_number(FlMethodCall *call, int32_t number)
+{
+    fl_script().pushInteger(call->state, number);
+    call->results++;
+}
+
+int fl_apply_method(ScriptState *state, FlRecord *record, const MethodRow *row, int *results)
+{
+    *results = 0;
+    // The call is large (the message alone is 64 words) and the same for every method: one at a time
+    // cannot be assumed (a handler may run script code), so each call has its own.
+    auto *call = static_cast<FlMethodCall *>(fl_system().allocMem(sizeof(FlMethodCall), 1, "methodcall"));
+    if (!call) return KS_ERR_MEMORY;
+    call->state = state;
+    call->record = record;
+    call->row = row;
+    call->nextArgument = 3;
+    call->argumentCount = fl_script().argCount(state);
+    const int top = fl_script().top(state);
+    int err = run(call);
+    if (err) fl_script().pop(state, fl_script().top(state) - top); // nothing half-pushed reaches the script
+    else *results = call->results;
+    clean_up(call);
+    fl_system().freeMem(call);
+    return err;
+}
+
+FL_COMMAND(DoMethod)
+{
+    FlRecord *record;
+    const char *name;
+    if (int err = fl_object_and_name(state, &record, &name)) return err;
+    // The class's own table, then the generic table of widgets, then the base class's table.
+    const MethodRow *row = fl_find_method(record->classRow, name);
+    if (!row) return fl_error_with_string(FL_ERR_METHOD_NOT_RECOGNIZED, name);
+    int results = 0;
+    if (int err = fl_apply_method(state, record, row, &results)) return err;
+    return results;
+}

@@ -1,0 +1,39 @@
+// The widget layer's part of DoMethod: methods that need more than one
+// toolkit message, or that the toolkit does not know, are handled here
+// before the message would go to the toolkit object.
+#pragma once
+
+struct FlMethodCall;
+struct FlRecord;
+
+// A handler runs the call's message (its words are converted already) and
+// pushes the method's results; it sets *handled to false to let the
+// toolkit object answer instead. 0 or an error id.
+using FlMethodHandler = int (*)(FlMethodCall *call, bool *handled);
+
+// The handler of the call's class and method id, run when there is one;
+// *handled is false when there is none or it declined.
+int fl_run_method_handler(FlMethodCall *call, bool *handled);
+
+// The item methods of Choice and Combobox and the group insertion of older toolkits.
+int fl_choice_clear(FlMethodCall *call, bool *handled);
+int fl_choice_insert(FlMethodCall *call, bool *handled);
+int fl_choice_remove(FlMethodCall *call, bool *handled);
+int fl_choice_rename(FlMethodCall *call, bool *handled);
+int fl_choice_get_entry(FlMethodCall *call, bool *handled);
+int fl_combobox_clear(FlMethodCall *call, bool *handled);
+int fl_combobox_insert(FlMethodCall *call, bool *handled);
+int fl_combobox_remove(FlMethodCall *call, bool *handled);
+int fl_combobox_rename(FlMethodCall *call, bool *handled);
+int fl_combobox_get_entry(FlMethodCall *call, bool *handled);
+int fl_group_prepend(FlMethodCall *call, bool *handled);
+int fl_group_insert(FlMethodCall *call, bool *handled);
+
+// A Choice without entries holds the placeholder entry of five blanks, which
+// is never freed as an entry text. Gives an empty Choice record its
+// placeholder array. 0 or 1000.
+int fl_choice_fill_empty(FlRecord *choice);
+
+// The pop-up list of a Combobox holding the record's entries, for its
+// creation list. 0 or an error id.
+int fl_combobox_popup(FlRecord *combobox, void **list);
