@@ -148,6 +148,8 @@ int desktopFileRequest(const char *title, const char *initial, const char *patte
         return -1;
     }
     doMethod(window, method::Notify, attr::WinCloseRequest, kEveryTime, app, 2, method::AppReturnID, kReplyCancel);
+    doMethod(window, method::Notify, attr::WinInputEvent, reinterpret_cast<Word>("escape"), app, 2, method::AppReturnID,
+             kReplyCancel);
     doMethod(b.name, method::Notify, attr::StringAcknowledge, kEveryTime, app, 2, method::AppReturnID, kReplyAccept);
     doMethod(view, method::Notify, attr::ListviewDoubleClick, kEveryTime, app, 2, method::AppReturnID, kReplyOpen);
     doMethod(view, method::Notify, attr::ListActive, kEveryTime, app, 2, method::AppReturnID, kReplyPick);
