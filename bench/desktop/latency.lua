@@ -40,7 +40,9 @@ pointer:write(string.format("windowactivate --sync %d\nmousemove --window %d %d 
 pointer:flush()
 CheckEvents()
 local desktopMedian, desktop95 = measure(function()
-  pointer:write("click 1\n")
+  -- A press and a release: xdotool's own "click" holds the button down for a
+  -- fixed while, which would be measured too.
+  pointer:write("mousedown 1\nmouseup 1\n")
   pointer:flush()
   return Clock()
 end)
