@@ -334,6 +334,11 @@ void openMenuNow(const InputAction &a, Object *target)
         x = place.x + box.x + box.width / 2;
         y = place.y + box.y + box.height / 2;
     }
+    if (a.atPointer) {
+        // Opened by the pointer: the menu stands under it.
+        x = place.x + a.x;
+        y = place.y + a.y;
+    }
     if (!strip) return drop(a, target == window ? "no menu strip" : "no context menu");
     Object *menu = a.text.empty() ? (strip->children.empty() ? nullptr : strip->children.front())
                                   : findMenuPath(strip, a.text);
@@ -348,7 +353,30 @@ void openMenuNow(const InputAction &a, Object *target)
                      .width +
                  16;
         }
-    if (openMenuPicture(menu, x, y, window) != 0) drop(a, "menu could not be drawn");
+    if (openMenuPicture(menu, x, y, window) != 0) return drop(a, "menu could not be drawn");
+    Screen &s = screen();
+    s.menu.menu = menu;
+    s.menu.context = strip == reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0)) ? nullptr : target;
+}
+
+// The menu button pressed in a window: the context menu of the widget under
+// the pointer (or of a group around it), else the window's menu strip, opens
+// under the pointer. False when there is no menu to open.
+bool openMenuAtPointer(const InputAction &a, Object *window)
+{
+    Object *owner = nullptr;
+    for (Object *o = objectAt(window, a.event.x, a.event.y); o && o != window && !owner; o = o->parent)
+        if (getOr(o, attr::ContextMenu, 0)) owner = o;
+    if (!owner && getOr(window, attr::WinMenustrip, 0)) owner = window;
+    if (!owner) return false;
+    InputAction open;
+    open.kind = InputAction::OpenMenu;
+    open.target = Target::of(owner);
+    open.atPointer = true;
+    open.x = a.event.x;
+    open.y = a.event.y;
+    openMenuNow(open, owner);
+    return true;
 }
 
 void process(const InputAction &a)
@@ -488,6 +516,7 @@ void process(const InputAction &a)
         if (target != window) return drop(a, "pointer input goes to a window");
         InputEvent e = a.event;
         if (!e.timeMs) e.timeMs = g_actionTime;
+        if (e.kind == InputEvent::Button && e.code == kMenuDown && openMenuAtPointer(a, window)) return;
         handlePointer(window, e);
         return;
     }
@@ -658,8 +687,11 @@ int processNextAction()
     InputAction *a = w.input.front();
     w.input.pop_front();
     g_actionTime = a->timeMs;
-    // Moving the pointer leaves a menu or requester where it is; anything else means the person went on.
-    if (a->kind != InputAction::Pointer || a->event.kind != InputEvent::Move) {
+    // Moving the pointer, or letting go of the menu button that opened a menu, leaves a menu or
+    // requester where it is; anything else means the person went on.
+    const bool stays = a->kind == InputAction::Pointer &&
+                       (a->event.kind == InputEvent::Move || (a->event.kind == InputEvent::Button && a->event.code == kMenuUp));
+    if (!stays) {
         hideRequester();
         closeMenuPicture();
     }

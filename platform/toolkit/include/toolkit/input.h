@@ -82,7 +82,8 @@ struct InputAction {
     int x = 0, y = 0;                 // Drop, Raw
     std::vector<std::string> files;   // Drop
     InputEvent event;                 // Raw; Pointer: a Button, Move or Wheel event at window coordinates
-    bool atPointer = false;           // Drop: x and y are window coordinates, the widget there takes it
+    bool atPointer = false;           // Drop: x and y are window coordinates, the widget there takes it;
+                                      // OpenMenu: the menu opens at x, y (window coordinates)
     uint64_t timeMs = 0;              // the simulated clock when the action was queued
 };
 
@@ -123,6 +124,11 @@ void popup(const Target &target);
 // button goes up. Moves with no button down go to the widget under the
 // pointer (hover), wheel turns to the widget under it or a group around it.
 void pointerEvent(Object *window, const InputEvent &event);
+// The menu button pressed in a window (a Pointer action with kMenuDown)
+// opens the context menu of the widget under the pointer, or of the nearest
+// group around it that has one, else the window's strip's first menu, under
+// the pointer; it stays open (drawn over the windows) until the next action
+// other than a move or the menu button's release.
 // Files dropped at a place in a window: the widget there (or the nearest
 // group around it that takes drops, else the window) gets the drop message.
 void dropFilesAt(Object *window, int x, int y, const std::vector<std::string> &files);

@@ -36,6 +36,8 @@ struct Overlay {
     std::vector<Rect> parts;
     bool shown = false;
     const void *owner = nullptr;
+    Object *menu = nullptr;    // a menu overlay: the Menu.mui shown (its items are the parts)
+    Object *context = nullptr; // ... and the widget whose context menu it is, or null for a strip's menu
 };
 
 struct Screen {

@@ -21,6 +21,15 @@ int partAt(const std::vector<Rect> &parts, int x, int y)
     return -1;
 }
 
+// The other windows keep their pictures while the dialog is up.
+void exposeOther(Presenter *p, const SDL_WindowEvent &ev)
+{
+    if (ev.event != SDL_WINDOWEVENT_EXPOSED) return;
+    if (ShownWindow *s = shownBySdlId(p, ev.windowID)) SDL_UpdateWindowSurface(s->sdl);
+}
+
+} // namespace
+
 void showPicture(SDL_Window *window, const BitMap *picture, const Rect &area)
 {
     SDL_Surface *surface = SDL_GetWindowSurface(window);
@@ -36,15 +45,6 @@ void showPicture(SDL_Window *window, const BitMap *picture, const Rect &area)
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurface(window);
 }
-
-// The other windows keep their pictures while the dialog is up.
-void exposeOther(Presenter *p, const SDL_WindowEvent &ev)
-{
-    if (ev.event != SDL_WINDOWEVENT_EXPOSED) return;
-    if (ShownWindow *s = shownBySdlId(p, ev.windowID)) SDL_UpdateWindowSurface(s->sdl);
-}
-
-} // namespace
 
 int desktopChooseButton(const char *title, const BitMap *picture, const Rect &area, const std::vector<Rect> &parts,
                         const std::vector<uint32_t> &keys, int defaultIndex, int cancelIndex, Object *owner)

@@ -141,6 +141,14 @@ void handle(Presenter *p, const SDL_Event &ev)
     case SDL_WINDOWEVENT: windowEvent(p, ev.window); return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+        if (p->popup && ev.type == SDL_MOUSEBUTTONUP) {
+            // A release on the open menu picks; the release of the button that opened it keeps it open.
+            SDL_Window *from = SDL_GetWindowFromID(ev.button.windowID);
+            int wx = 0, wy = 0;
+            if (from) SDL_GetWindowPosition(from, &wx, &wy);
+            if (from && menuRelease(p, wx + ev.button.x, wy + ev.button.y)) return;
+            if (ev.button.button == SDL_BUTTON_RIGHT) return;
+        }
         Object *window = windowOfEvent(p, ev.button.windowID);
         const uint32_t code = buttonCode(ev.button.button, ev.type == SDL_MOUSEBUTTONDOWN);
         if (!window || !code) return;

@@ -152,6 +152,7 @@ void presentNow(Presenter *p)
         follow(p, s, window);
         uploadDamage(s);
     }
+    followMenu(p);
     pointerShape(p);
 }
 

@@ -3,6 +3,7 @@
 // world so both modules that link the layer use the same one.
 #pragma once
 
+#include "toolkit/bitmap.h"
 #include "toolkit/rastport.h"
 
 #include <SDL.h>
@@ -42,6 +43,10 @@ struct Presenter {
     uint32_t pointerWindow = 0;     // its SDL id
     std::vector<std::string> dropped; // files of a drop in progress
     int modal = 0;                  // nesting of modal dialogs
+    // The menu open over the windows, shown as a pop-up window.
+    SDL_Window *popup = nullptr;
+    const BitMap *popupPicture = nullptr;
+    Rect popupBox;                  // the overlay's place on the layer's screen when shown
 };
 
 // presenter.cpp
@@ -49,6 +54,13 @@ ShownWindow *shownFor(Presenter *p, Object *window);
 ShownWindow *shownBySdlId(Presenter *p, uint32_t id);
 // Brings every desktop window up to date with its layer window now.
 void presentNow(Presenter *p);
+// Shows the open menu as a pop-up window, or takes it away (menus.cpp).
+void followMenu(Presenter *p);
+// A button released while a menu is shown: picks the row under the pointer
+// (desktop coordinates); true when the release belonged to the menu.
+bool menuRelease(Presenter *p, int x, int y);
+// Copies a part of a picture into a window's surface and shows it.
+void showPicture(SDL_Window *window, const BitMap *picture, const Rect &area);
 Object *liveWindow(const ShownWindow *shown);
 void uploadDamage(ShownWindow *shown);
 // Reads the desktop's events into the input queue (events.cpp).
