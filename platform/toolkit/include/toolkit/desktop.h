@@ -40,6 +40,10 @@ void desktopOutput();
 // the pump still ran could be taken back with the signal and lost.)
 void desktopRearm();
 
+// A window or an application fell asleep or woke: the pointer over its
+// desktop window becomes the busy pointer, or the arrow again, at once.
+void desktopSleepChanged();
+
 // The desktop window showing a layer window (its X11 window id, or 0).
 uint32_t desktopWindowId(Object *window);
 

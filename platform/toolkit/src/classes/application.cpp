@@ -95,7 +95,10 @@ void applySet(Object *object, AppData *d, const TagItem *tags, bool creating)
                 ++d->sleep;
             else if (d->sleep > 0)
                 --d->sleep;
-            if (was != (d->sleep > 0)) changed(object, attr::AppSleep, d->sleep > 0, q);
+            if (was != (d->sleep > 0)) {
+                desktopSleepChanged();
+                changed(object, attr::AppSleep, d->sleep > 0, q);
+            }
             break;
         }
         case attr::AppIconified:

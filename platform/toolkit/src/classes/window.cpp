@@ -4,6 +4,7 @@
 // as given), and a sleep counter during which it takes no input.
 #include "class_support.h"
 #include "draw/window_frame.h"
+#include "toolkit/desktop.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
@@ -208,7 +209,9 @@ void setSleep(Object *object, WindowData *d, bool on, bool quiet)
         ++d->sleep;
     else if (d->sleep > 0)
         --d->sleep;
-    if (was != (d->sleep > 0)) changed(object, attr::WinSleep, d->sleep > 0, quiet);
+    if (was == (d->sleep > 0)) return;
+    desktopSleepChanged();
+    changed(object, attr::WinSleep, d->sleep > 0, quiet);
 }
 
 void applySet(Object *object, WindowData *d, const TagItem *tags, bool creating)

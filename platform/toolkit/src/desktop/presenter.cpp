@@ -13,6 +13,7 @@
 #include "toolkit/world.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -139,6 +140,17 @@ void pointerShape(Presenter *p)
     p->busyShown = busy;
 }
 
+// After talking to the display outside the pump: events it may have read
+// meanwhile wait in SDL's queue, where the watcher cannot see them, so the
+// pump is asked for.
+void settle(Presenter *p)
+{
+    SDL_PumpEvents();
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    const uint32_t bits = p->wakeBits.load();
+    if (bits) raiseSignals(bits);
+}
+
 } // namespace
 
 void presentNow(Presenter *p)
@@ -187,12 +199,7 @@ void gone(void *data, Object *window)
         for (ShownWindow *other : p->windows)
             if (Object *alive = liveWindow(other)) bits |= signalOf(alive);
         p->wakeBits.store(bits);
-        // Closing may have read events for the other windows: let the pump see them.
-        SDL_PumpEvents();
-        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
-            const uint32_t bits = p->wakeBits.load();
-            if (bits) raiseSignals(bits);
-        }
+        settle(p);
     }
 }
 
@@ -213,6 +220,15 @@ void pinThisModule()
     Dl_info info;
     if (dladdr(reinterpret_cast<void *>(&pinThisModule), &info) && info.dli_fname)
         dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+// A request about a window the server no longer has (closed by the window
+// manager a moment ago, a race no client can avoid) is reported and left
+// behind; Xlib's own handler would end the whole program.
+int reportXError(Display *, XErrorEvent *error)
+{
+    std::fprintf(stderr, "desktop: X error %d on request %d ignored\n", int(error->error_code), int(error->request_code));
+    return 0;
 }
 
 bool displayWanted()
@@ -242,6 +258,7 @@ Presenter *startPresenter()
         return nullptr;
     }
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) XSetErrorHandler(reportXError);
     pinThisModule();
     w.presenter = new Presenter;
     w.desktopMode = 1;
@@ -341,6 +358,15 @@ void desktopOutput()
     // Drawing may have read events from the display: queue them now, so the
     // watcher never sleeps over events already read.
     readDesktopEvents(p);
+}
+
+void desktopSleepChanged()
+{
+    Presenter *p = world().presenter;
+    if (!p || p->windows.empty()) return;
+    // At once: a script that puts its windows to sleep is about to be busy, not to pump.
+    pointerShape(p);
+    settle(p);
 }
 
 void desktopRearm()
