@@ -114,11 +114,28 @@ void handlePointer(Object *window, const InputEvent &e)
     }
 }
 
-// Called by the input pump for a Drop action at a place.
+bool listensForDrops(const Object *object)
+{
+    for (const NotifyRecord *r : object->notifications)
+        if (r->attribute == attr::AppMessage && !r->removed) return true;
+    return false;
+}
+
+// Called by the input pump for a Drop action at a place: from the widget
+// under the pointer outwards, the first that takes drops and listens for
+// them (a list inside its list view: the view), else the innermost that
+// takes drops, else the window.
 void handleDropAt(Object *window, int x, int y, DropMessage *message)
 {
-    Object *receiver = objectAt(window, x, y);
-    while (receiver && receiver != window && !getOr(receiver, attr::Dropable, 0)) receiver = receiver->parent;
+    Object *receiver = nullptr;
+    for (Object *o = objectAt(window, x, y); o && o != window; o = o->parent) {
+        if (!getOr(o, attr::Dropable, 0)) continue;
+        if (!receiver) receiver = o;
+        if (listensForDrops(o)) {
+            receiver = o;
+            break;
+        }
+    }
     if (!receiver) receiver = window;
     const Rect box = receiver == window ? Rect{} : objectBox(receiver);
     message->x = x - box.x;

@@ -129,8 +129,10 @@ void pointerEvent(Object *window, const InputEvent &event);
 // group around it that has one, else the window's strip's first menu, under
 // the pointer; it stays open (drawn over the windows) until the next action
 // other than a move or the menu button's release.
-// Files dropped at a place in a window: the widget there (or the nearest
-// group around it that takes drops, else the window) gets the drop message.
+// Files dropped at a place in a window: from the widget there outwards, the
+// first that takes drops (Dropable) and listens for them (an AppMessage
+// notification) gets the drop message, else the innermost that takes drops,
+// else the window.
 void dropFilesAt(Object *window, int x, int y, const std::vector<std::string> &files);
 // The application of the window iconified (1) or shown again (0).
 void iconify(Object *window, bool on);
