@@ -243,7 +243,7 @@ T.ok(#log >= 1, "the error was shown")
 T.eq(log[1].title, "Ferrolin", "requester title")
 T.eq(log[1].icon, 4, "the error icon")
 T.eq(log[1].buttons, "OK", "one button")
-T.ok(log[1].body:find("^A callback error has occurred:\n\ncannot compare %a\n\nLine: %d+\nFunction: .+\nFile: .*events%.lua$"),
+T.ok(log[1].body:find("^A callback error has occurred:\n\ncannot compare %a\n\nLine: %d+\nFunction: function <.*events%.lua:%d+>\nFile: .*events%.lua$"),
      log[1].body)
 robot.ClearRequests()
 InstallEventHandler{Ferrolin = function(m) events[#events + 1] = m end}
