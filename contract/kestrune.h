@@ -209,7 +209,7 @@ enum { KS_REQUEST_CALLBACK_HANDLED = 40, KS_REQUEST_END_FUNCTION = 41 };
 typedef struct KsCallError {
     const char *text;     /* the error message without its location prefix */
     int line;             /* the line in `file`, or -1 when unknown */
-    const char *function; /* the function's name, or "?" */
+    const char *function; /* the function's name, "function <file:line>" for a local one, or "?" */
     const char *file;     /* the script file, or "?" */
 } KsCallError;
 

@@ -62,8 +62,6 @@ print(string.format("%-48s %10s", "per event", "us"))
 print(string.format("%-48s %10.3f", "host: empty event posted and delivered", host * 1e6))
 print(string.format("%-48s %10.3f", "widget layer: click without listener", layer * 1e6))
 print(string.format("%-48s %10.3f  (%.0f events/s)", "robot click to callback", full * 1e6, 1 / full))
-print(string.format("%-48s %10.3f  (%.2f x the host's empty event)", "  click to callback less the layer's click",
-                    (full - layer) * 1e6, (full - layer) / host))
 print(string.format("%-48s %10.3f", "Set of a slider, no listener", quiet * 1e6))
 print(string.format("%-48s %10.3f", "Set of a slider, change delivered to callback", loud * 1e6))
 print(string.format("%-48s %10.3f  (%.2f x the host's empty event)", "  the plugin's share of a delivered event",
@@ -74,6 +72,6 @@ local button = robot.Object("heard")
 local ABOUT = 0x8042D21D -- the toolkit's About method: it answers 0 at once
 local direct = time(function() for _ = 1, count do robot.Method(button, ABOUT, 0) end end)
 local method = time(function() for _ = 1, count do tiko.DoMethod("app", "AboutMUI") end end)
-print(string.format("%-44s %10.3f", "robot.Method, the About method", direct * 1e6))
-print(string.format("%-44s %10.3f  (%.2f x)", "tiko.DoMethod, AboutMUI (answers 0)", method * 1e6, method / direct))
+print(string.format("%-48s %10.3f", "robot.Method, the About method", direct * 1e6))
+print(string.format("%-48s %10.3f  (%.2f x)", "tiko.DoMethod, AboutMUI (answers 0)", method * 1e6, method / direct))
 tiko.FreeApp()

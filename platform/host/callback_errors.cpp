@@ -93,7 +93,10 @@ int note_failure(lua_State *L)
         g_last.line = ar.currentline;
         g_last.file = ar.short_src;
         // A function called from C (as callbacks are) has no call-site name; look for it in the loaded modules.
+        // A local function has neither: it is named by where it was defined, as Lua's tracebacks do.
         std::string name = ar.name ? ar.name : loaded_name(L);
+        if (name.empty() && ar.linedefined > 0)
+            name = std::string("function <") + ar.short_src + ":" + std::to_string(ar.linedefined) + ">";
         if (!name.empty()) g_last.function = name;
         break;
     }

@@ -166,9 +166,17 @@ T.eq(msg.class .. " " .. msg.attribute .. " " .. msg.triggervalue, "Window Close
 T.eq(tiko.Get("main", "Open"), 1, "the window stays open")
 
 -- The host's kind-2 hook iconifies and restores the application.
+-- Hidden, its windows leave the screen and clicks are dropped.
+robot.ClearInput()
 HideProgram()
-T.eq(robot.Get(robot.Object("main"), 0x80428AA0), 1, "still open while hidden")
+robot.Click("ok")
+drain()
+T.eq(#took(), 0, "no events while hidden")
+T.eq(#robot.InputLog(), 1, "the click was dropped")
 ShowProgram()
+robot.Click("ok")
+drain()
+T.eq(only("shown again").id, "ok", "events when shown again")
 
 -- The host runs the plugin's pump as its hook of kind 0: each run queues one event.
 robot.Click("ok")
@@ -243,7 +251,7 @@ T.ok(#log >= 1, "the error was shown")
 T.eq(log[1].title, "Ferrolin", "requester title")
 T.eq(log[1].icon, 4, "the error icon")
 T.eq(log[1].buttons, "OK", "one button")
-T.ok(log[1].body:find("^A callback error has occurred:\n\ncannot compare %a\n\nLine: %d+\nFunction: .+\nFile: .*events%.lua$"),
+T.ok(log[1].body:find("^A callback error has occurred:\n\ncannot compare %a\n\nLine: %d+\nFunction: function <.*events%.lua:%d+>\nFile: .*events%.lua$"),
      log[1].body)
 robot.ClearRequests()
 InstallEventHandler{Ferrolin = function(m) events[#events + 1] = m end}

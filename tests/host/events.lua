@@ -164,8 +164,9 @@ local calls = { -- function, code, text, line, function name
   {failing, 1010, "boom", failLine, "failing"},
   {viaCommand, sameText, "Same text", commandLine, "viaCommand"},
   {nested, 1010, "boom", failLine, "failing"},
-  {quiet, 1010, "no location", localLine, "?"},
-  {function() error({}) end, 1010, "(error object is a table value)", debug.getinfo(1, "l").currentline, "?"},
+  {quiet, 1010, "no location", localLine, "function <events.lua:" .. localLine .. ">"},
+  {function() error({}) end, 1010, "(error object is a table value)", debug.getinfo(1, "l").currentline,
+   "function <events.lua:" .. debug.getinfo(1, "l").currentline - 1 .. ">"},
 }
 for i, c in ipairs(calls) do
   local code, text, line, name, file = probe.Call(c[1])
