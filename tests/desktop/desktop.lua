@@ -32,13 +32,15 @@ end
 -- the host gets the break, so the waiting script ends with an error.
 function D.act(commands, log)
   local script = table.concat(commands, "\nsleep 0.15\n")
+  if os.getenv("KS_DESKTOP_TRACE") then script = "PS4='+ $(date +%T.%N) '\nset -x\n" .. script end
   local f = assert(io.open(log .. ".sh", "w"))
   f:write("set -e\ntrap 'echo \"a step failed\" >&2; kill -INT " .. hostPid() .. "' ERR\nsleep 0.3\n" .. script .. "\n")
   f:close()
   os.execute("bash " .. log .. ".sh > " .. log .. " 2>&1 &")
 end
 
--- Moves the pointer to a place in a desktop window (at least its top left corner).
+-- Moves the pointer to a place in a desktop window (at least its top left
+-- corner) and waits until it is there: it must not be there already.
 function D.move(id, x, y)
   return string.format("xdotool mousemove --sync --window %d %d %d", id, math.max(0, x), math.max(0, y))
 end

@@ -107,8 +107,9 @@ void windowEvent(Presenter *p, const SDL_WindowEvent &ev)
     switch (ev.event) {
     case SDL_WINDOWEVENT_CLOSE: closeWindow(Target::of(window)); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (!getOr(window, attr::WinActivate, 0)) activate(Target::of(window));
+        // The window manager's state, not input: it holds even for a sleeping window.
         s->active = true;
+        if (!getOr(window, attr::WinActivate, 0)) set(window, attr::WinActivate, 1);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         // The inside of the borders is the root and the window's margin.
