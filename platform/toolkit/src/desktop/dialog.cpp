@@ -68,7 +68,6 @@ int desktopChooseButton(const char *title, const BitMap *picture, const Rect &ar
     showPicture(dialog, picture, area);
     const Uint32 id = SDL_GetWindowID(dialog);
     int answer = -1, pressed = -1;
-    ++p->modal;
     while (answer < 0) {
         SDL_Event ev;
         // The wait wakes now and then to see whether the host's break came.
@@ -109,7 +108,6 @@ int desktopChooseButton(const char *title, const BitMap *picture, const Rect &ar
         }
         }
     }
-    --p->modal;
     SDL_DestroyWindow(dialog);
     rearmWatcher(p);
     return std::clamp(answer, 0, int(parts.size()) - 1);

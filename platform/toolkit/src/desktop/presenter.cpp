@@ -200,6 +200,8 @@ void gone(void *data, Object *window)
             if (Object *alive = liveWindow(other)) bits |= signalOf(alive);
         p->wakeBits.store(bits);
         settle(p);
+        // No window left to watch for: the watcher ends (the next window starts it again).
+        if (p->windows.empty()) stopWatcher(p);
     }
 }
 

@@ -42,7 +42,6 @@ struct Presenter {
     int pointerX = 0, pointerY = 0; // in the window under the pointer, window coordinates
     uint32_t pointerWindow = 0;     // its SDL id
     std::vector<std::string> dropped; // files of a drop in progress
-    int modal = 0;                  // nesting of modal dialogs
     // The menu open over the windows, shown as a pop-up window.
     SDL_Window *popup = nullptr;
     const BitMap *popupPicture = nullptr;
