@@ -74,12 +74,18 @@ int desktopFontRequest(const char *title, const char *initial, std::string *resu
                                                         {attr::StringMaxLen, 5},
                                                         {attr::CycleChain, 1}}
                                                     .data());
+    Object *sizeRow = newObject(
+        "Group.mui", TagList{{attr::GroupHoriz, 1},
+                             {attr::GroupChild, reinterpret_cast<Word>(newObject(
+                                                    "Text.mui", TagList{{attr::TextContents, reinterpret_cast<Word>("Size")}}.data()))},
+                             {attr::GroupChild, reinterpret_cast<Word>(sizeField)}}
+                         .data());
     Object *row = newObject("Group.mui", TagList{{attr::GroupHoriz, 1},
                                                  {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_OK", kModalAccept))},
                                                  {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_Cancel", kModalCancel))}}
                                              .data());
     Object *root = newObject("Group.mui", TagList{{attr::GroupChild, reinterpret_cast<Word>(view)},
-                                                  {attr::GroupChild, reinterpret_cast<Word>(sizeField)},
+                                                  {attr::GroupChild, reinterpret_cast<Word>(sizeRow)},
                                                   {attr::GroupChild, reinterpret_cast<Word>(row)}}
                                               .data());
     long preset = -1;
