@@ -315,11 +315,13 @@ bool textRequest(RequestKind kind, const char *title, const char *initial, const
     look.buttons = saveMode ? "*Save|Cancel" : "*OK|Cancel";
     showRequesterWindow(look, nullptr);
     RequestAnswer *a = nextAnswer();
-    if (!a && kind != RequestKind::Font && desktopShown()) {
+    if (!a && desktopShown()) {
         // Nothing queued and a person at the desktop: they choose.
         std::string chosen;
-        const int outcome = desktopFileRequest(r->title.c_str(), r->initial.c_str(), r->pattern.c_str(),
-                                               kind == RequestKind::Path, saveMode, &chosen);
+        const int outcome = kind == RequestKind::Font
+                                ? desktopFontRequest(r->title.c_str(), r->initial.c_str(), &chosen)
+                                : desktopFileRequest(r->title.c_str(), r->initial.c_str(), r->pattern.c_str(),
+                                                     kind == RequestKind::Path, saveMode, &chosen);
         if (outcome >= 0) {
             r->accepted = outcome == 1;
             r->result = chosen;
@@ -356,7 +358,18 @@ bool colourRequest(const char *title, uint32_t initialRgb, uint32_t *rgb)
     look.swatch = true;
     look.swatchRgb = r->initialRgb;
     showRequesterWindow(look, nullptr);
-    if (RequestAnswer *a = nextAnswer()) {
+    RequestAnswer *a = nextAnswer();
+    if (!a && desktopShown()) {
+        // Nothing queued and a person at the desktop: they mix the colour.
+        uint32_t chosen = r->initialRgb;
+        const int outcome = desktopColourRequest(r->title.c_str(), r->initialRgb, &chosen);
+        if (outcome >= 0) {
+            r->accepted = outcome == 1;
+            if (r->accepted) r->rgb = chosen & 0xFFFFFF;
+            r->note = "answered on the desktop";
+        }
+    }
+    if (a) {
         if (a->kind == RequestAnswer::Colour) {
             r->accepted = true;
             r->rgb = a->rgb;

@@ -67,4 +67,14 @@ int desktopChooseButton(const char *title, const BitMap *picture, const Rect &ar
 int desktopFileRequest(const char *title, const char *initial, const char *pattern, bool drawersOnly, bool saveMode,
                        std::string *result);
 
+// The font requester on the desktop: the font families fontconfig knows,
+// a size field, OK and Cancel, `initial` ("name/size") preselected. 1 with
+// `result` set to "name/size", 0 when cancelled, -1 when headless.
+int desktopFontRequest(const char *title, const char *initial, std::string *result);
+
+// The colour requester on the desktop: red, green and blue sliders preset
+// from `initialRgb` (0xRRGGBB), the colour shown as text, OK and Cancel.
+// 1 with `rgb` set, 0 when cancelled, -1 when headless.
+int desktopColourRequest(const char *title, uint32_t initialRgb, uint32_t *rgb);
+
 } // namespace tk

@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum Reply : Word { kReplyAccept = 1, kReplyCancel, kReplyOpen, kReplyParent, kReplyPick };
+enum Reply : Word { kReplyOpen = kModalOwn, kReplyParent, kReplyPick };
 
 struct Browser {
     fs::path folder;
@@ -74,34 +74,11 @@ void fill(Browser &b)
     set(b.place, attr::TextContents, reinterpret_cast<Word>(b.folder.string().c_str()));
 }
 
-Object *button(const char *label, Object *app, Reply reply)
-{
-    Object *o = newObject("Text.mui", TagList{{attr::TextContents, reinterpret_cast<Word>(label)},
-                                              {attr::Frame, kFrameButton},
-                                              {attr::InputMode, attr::InputModeRelVerify},
-                                              {attr::TextPreParse, reinterpret_cast<Word>("\033c")},
-                                              {attr::TextHiChar, 1},
-                                              {attr::CycleChain, 1}}
-                                          .data());
-    if (o) doMethod(o, method::Notify, attr::Pressed, 0, app, 2, method::AppReturnID, reply);
-    return o;
-}
-
-// The other windows sleep while the requester is up, and wake after.
-void sleepOthers(Presenter *p, Object *except, bool on)
-{
-    for (ShownWindow *s : p->windows)
-        if (Object *window = liveWindow(s))
-            if (window != except) setQuiet(window, attr::WinSleep, on);
-}
-
 } // namespace
 
 int desktopFileRequest(const char *title, const char *initial, const char *pattern, bool drawersOnly, bool saveMode,
                        std::string *result)
 {
-    Presenter *p = world().presenter;
-    if (!p || !desktopShown()) return -1;
     Browser b;
     b.drawersOnly = drawersOnly;
     b.glob = shellPattern(pattern ? pattern : "");
@@ -114,8 +91,8 @@ int desktopFileRequest(const char *title, const char *initial, const char *patte
     }
     b.folder = fs::absolute(start.empty() ? fs::path(".") : start, ec).lexically_normal();
 
-    Object *app = newObject("Application.mui", TagList{{attr::AppTitle, reinterpret_cast<Word>("Requester")}}.data());
-    if (!app) return -1;
+    Modal m;
+    if (!beginModal(m)) return -1;
     b.place = newObject("Text.mui", TagList{{attr::Frame, kFrameText}}.data());
     b.list = newObject("List.mui", TagList{{attr::Frame, kFrameInputList}}.data());
     Object *view = b.list ? newObject("Listview.mui", TagList{{attr::ListviewList, reinterpret_cast<Word>(b.list)},
@@ -128,47 +105,28 @@ int desktopFileRequest(const char *title, const char *initial, const char *patte
                                          .data());
     Object *row = newObject("Group.mui", TagList{{attr::GroupHoriz, 1},
                                                  {attr::GroupChild, reinterpret_cast<Word>(
-                                                                        button(saveMode ? "_Save" : "_OK", app, kReplyAccept))},
-                                                 {attr::GroupChild, reinterpret_cast<Word>(button("_Parent", app, kReplyParent))},
-                                                 {attr::GroupChild, reinterpret_cast<Word>(button("_Cancel", app, kReplyCancel))}}
+                                                                        modalButton(m, saveMode ? "_Save" : "_OK", kModalAccept))},
+                                                 {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_Parent", kReplyParent))},
+                                                 {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_Cancel", kModalCancel))}}
                                              .data());
     Object *root = newObject("Group.mui", TagList{{attr::GroupChild, reinterpret_cast<Word>(b.place)},
                                                   {attr::GroupChild, reinterpret_cast<Word>(view)},
                                                   {attr::GroupChild, reinterpret_cast<Word>(b.name)},
                                                   {attr::GroupChild, reinterpret_cast<Word>(row)}}
                                               .data());
-    Object *window = newObject("Window.mui", TagList{{attr::WinTitle, reinterpret_cast<Word>(title ? title : "")},
-                                                     {attr::WinRootObject, reinterpret_cast<Word>(root)},
-                                                     {attr::WinWidth, 420},
-                                                     {attr::WinHeight, 320}}
-                                                 .data());
-    if (!window || !doMethod(app, method::AddMember, window)) {
-        disposeObject(window);
-        disposeObject(app);
-        return -1;
-    }
-    doMethod(window, method::Notify, attr::WinCloseRequest, kEveryTime, app, 2, method::AppReturnID, kReplyCancel);
-    doMethod(window, method::Notify, attr::WinInputEvent, reinterpret_cast<Word>("escape"), app, 2, method::AppReturnID,
-             kReplyCancel);
-    doMethod(b.name, method::Notify, attr::StringAcknowledge, kEveryTime, app, 2, method::AppReturnID, kReplyAccept);
-    doMethod(view, method::Notify, attr::ListviewDoubleClick, kEveryTime, app, 2, method::AppReturnID, kReplyOpen);
-    doMethod(view, method::Notify, attr::ListActive, kEveryTime, app, 2, method::AppReturnID, kReplyPick);
+    modalReply(m, b.name, attr::StringAcknowledge, kEveryTime, kModalAccept);
+    modalReply(m, view, attr::ListviewDoubleClick, kEveryTime, kReplyOpen);
+    modalReply(m, view, attr::ListActive, kEveryTime, kReplyPick);
     fill(b);
-    sleepOthers(p, window, true);
-    set(window, attr::WinOpen, 1);
-    set(window, attr::WinActiveObject, reinterpret_cast<Word>(b.name));
+    if (!openModal(m, title, root, 420, 320, b.name)) return -1;
 
     int answer = -1;
     while (answer < 0) {
-        Word signals = 0;
-        const Word reply = doMethod(app, method::AppNewInput, &signals);
+        const Word reply = modalInput(m);
         const long active = long(SWord(getOr(b.list, attr::ListActive, Word(-1))));
         const std::string chosen = active >= 0 && size_t(active) < b.rows.size() ? b.rows[size_t(active)] : "";
         switch (reply) {
-        case 0:
-            if (queuedActions() == 0 && !SDL_WaitEventTimeout(nullptr, 250) && peekSignals(kBreakSignal)) answer = 0;
-            break;
-        case kReplyCancel: answer = 0; break;
+        case kModalCancel: answer = 0; break;
         case kReplyParent:
             b.folder = b.folder.parent_path();
             fill(b);
@@ -182,7 +140,7 @@ int desktopFileRequest(const char *title, const char *initial, const char *patte
                 fill(b);
             }
             break;
-        case kReplyAccept: {
+        case kModalAccept: {
             const char *typed = reinterpret_cast<const char *>(getOr(b.name, attr::StringContents, 0));
             const std::string name = typed ? typed : "";
             if (!drawersOnly && name.empty()) break; // a file requester needs a name
@@ -200,8 +158,7 @@ int desktopFileRequest(const char *title, const char *initial, const char *patte
         }
         }
     }
-    sleepOthers(p, window, false);
-    disposeObject(app);
+    endModal(m);
     return answer;
 }
 

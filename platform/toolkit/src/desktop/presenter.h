@@ -69,4 +69,23 @@ void startWatcher(Presenter *p, SDL_Window *any);
 void stopWatcher(Presenter *p);
 void rearmWatcher(Presenter *p);
 
+// A requester built from the layer's widgets, shown as a modal window
+// (modal.cpp): beginModal makes its application (false when headless),
+// the caller builds the contents with modalButton and modalReply, openModal
+// shows them (false, with everything freed, when it cannot), modalInput
+// waits for the next reply and endModal wakes the other windows and frees
+// it all. Escape, the window manager's close and the host's break reply
+// kModalCancel; a requester's own replies start at kModalOwn.
+enum ModalReply : Word { kModalAccept = 1, kModalCancel, kModalOwn };
+struct Modal {
+    Presenter *presenter = nullptr;
+    Object *app = nullptr, *window = nullptr;
+};
+bool beginModal(Modal &m);
+Object *modalButton(Modal &m, const char *label, Word reply);
+void modalReply(Modal &m, Object *source, Word attribute, Word value, Word reply);
+bool openModal(Modal &m, const char *title, Object *root, int width, int height, Object *active);
+Word modalInput(Modal &m);
+void endModal(Modal &m);
+
 } // namespace tk
