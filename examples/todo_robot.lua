@@ -16,7 +16,12 @@ robot.Type("task", "Call Bob")
 robot.Click("priority") -- Normal
 robot.Click("priority") -- High
 robot.Key("task", "return")
+robot.Type("task", "Water plants")
+robot.Click("add")
+robot.Click("remove")
 robot.Menu("clear")     -- asks: answered No
+robot.Answer("button", 0)
+robot.Close("main")     -- asks: answered No, the window stays
 robot.Answer("button", 0)
 robot.Menu("quit")      -- asks: answered Yes
 robot.Answer("button", 1)
@@ -24,9 +29,10 @@ robot.Answer("button", 1)
 -- Pictures: the requester as it was asked, the window as it was left.
 local request = tiko.Request
 local asked = 0
-tiko.Request = function(...)
-  local answer = request(...)
+tiko.Request = function(title, body, ...)
+  local answer = request(title, body, ...)
   asked = asked + 1
+  print("asked: " .. body)
   assert(robot.RequesterShot(string.format("%s/todo_requester_%d.png", folder, asked)) == 1, "requester picture")
   return answer
 end
@@ -38,4 +44,6 @@ EndEventLoop = function()
 end
 
 dofile(here .. "todo.lua")
-print("screenshots written to " .. folder .. ": todo_window.png, todo_screen.png, todo_requester_1.png, todo_requester_2.png")
+local pictures = {"todo_window.png", "todo_screen.png"}
+for i = 1, asked do pictures[#pictures + 1] = string.format("todo_requester_%d.png", i) end
+print("screenshots written to " .. folder .. ": " .. table.concat(pictures, ", "))

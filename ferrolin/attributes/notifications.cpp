@@ -6,6 +6,7 @@
 #include "../description/records.h"
 #include "../frame/plugin.h"
 #include "set_get.h"
+#include "table_search.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
@@ -75,24 +76,27 @@ int fl_add_notification_by_tag(FlRecord *record, uint32_t tag, bool generic)
     return 0;
 }
 
+int fl_add_notification_named(FlRecord *record, const char *name, FlNotification **added)
+{
+    AttributeRow *tables[3];
+    fl_search_tables(record->attributes, record->classRow, tables);
+    int result = FL_NOT_FOUND;
+    for (AttributeRow *table : tables) {
+        if (table) result = fl_add_notification(table, name, record, added);
+        if (result != FL_NOT_FOUND) break;
+    }
+    return result;
+}
+
 int fl_add_notify_list(FlRecord *record, const char *names, int line)
 {
-    const int classRow = record->classRow;
-    AttributeRow *tables[3] = {record->attributes, fl_is_widget_class(classRow) ? fl_generic_attributes : nullptr,
-                               fl_classes[classRow].baseRow ? fl_classes[fl_classes[classRow].baseRow].attributes
-                                                            : nullptr};
     for (const char *p = names; *p;) {
         while (*p == ' ') p++;
         if (!*p) break;
         const char *end = std::strchr(p, ';');
         const std::string name(p, end ? size_t(end - p) : std::strlen(p));
         p = end ? end + 1 : p + name.size();
-        int result = FL_NOT_FOUND;
-        for (AttributeRow *table : tables) {
-            if (!table) continue;
-            result = fl_add_notification(table, name.c_str(), record, nullptr);
-            if (result != FL_NOT_FOUND) break;
-        }
+        const int result = fl_add_notification_named(record, name.c_str(), nullptr);
         if (result == FL_NOT_FOUND) {
             char argument[256];
             std::snprintf(argument, sizeof argument, "\"%s\" in line %d!", name.c_str(), line);

@@ -29,6 +29,9 @@ constexpr int FL_NOT_FOUND = -1;
 // (ignoring case). 0, FL_NOT_FOUND, the id of "Double notification on event
 // type "%s"!" when the object has one for that row already, or 1000.
 int fl_add_notification(AttributeRow *table, const char *name, FlRecord *record, FlNotification **added);
+// fl_add_notification over the object's tables in search order (its own, the
+// generic one for widgets, its base class's): the first that knows the name.
+int fl_add_notification_named(FlRecord *record, const char *name, FlNotification **added);
 // Appends a record for the row with `tag` of the generic table (`generic`) or
 // of the class's own table, unless the object has one for such a row. 0, or
 // 1000 when the record cannot be made (a lost request is an error, not silence).

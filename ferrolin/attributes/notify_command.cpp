@@ -1,6 +1,5 @@
 // tiko.Notify(id$, attr$, enable): asks for, silences or revives the
 // callback events of one attribute of an object.
-#include "../description/class_registry.h"
 #include "../description/records.h"
 #include "../frame/commands.h"
 #include "../frame/plugin.h"
@@ -19,22 +18,13 @@ FL_COMMAND(Notify)
     FlRecord *record = fl_find_object(id);
     if (!record) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
 
-    const int classRow = record->classRow;
-    AttributeRow *tables[3] = {record->attributes, fl_is_widget_class(classRow) ? fl_generic_attributes : nullptr,
-                               fl_classes[classRow].baseRow ? fl_classes[fl_classes[classRow].baseRow].attributes
-                                                            : nullptr};
     FlNotification *n = nullptr;
-    int result = FL_NOT_FOUND;
-    for (AttributeRow *table : tables) {
-        if (!table) continue;
-        result = fl_add_notification(table, name, record, &n);
-        if (result == fl_error(FL_ERR_DOUBLE_NOTIFICATION)) {
-            // Asked for before: the record exists and is installed; find it.
-            for (FlNotification *m = record->notifications; m; m = m->next)
-                if (m->row && m->row->name && fl_runtime().compareNoCase(m->row->name, name) == 0) n = m;
-            result = 0;
-        }
-        if (result != FL_NOT_FOUND) break;
+    int result = fl_add_notification_named(record, name, &n);
+    if (result == fl_error(FL_ERR_DOUBLE_NOTIFICATION)) {
+        // Asked for before: the record exists and is installed; find it.
+        for (FlNotification *m = record->notifications; m; m = m->next)
+            if (m->row && m->row->name && fl_runtime().compareNoCase(m->row->name, name) == 0) n = m;
+        result = 0;
     }
     if (result == FL_NOT_FOUND) {
         char argument[256];

@@ -90,22 +90,14 @@ bool remembered(int classRow, uint32_t tag)
     return false;
 }
 
-// The tables Set and Get search, in order.
-void tables_of(const FlRecord *record, AttributeRow *tables[3], bool own[3])
-{
-    const int row = record->classRow;
-    tables[0] = record->attributes, own[0] = true;
-    tables[1] = fl_is_widget_class(row) ? fl_generic_attributes : nullptr, own[1] = false;
-    tables[2] = fl_classes[row].baseRow ? fl_classes[fl_classes[row].baseRow].attributes : nullptr, own[2] = false;
-}
-
+// The row Set and Get use for a name: the record's own table first (only it
+// reaches OwnClassOnly rows), then the generic and base class tables.
 AttributeRow *find_row(const FlRecord *record, const char *name, uint32_t need)
 {
     AttributeRow *tables[3];
-    bool own[3];
-    tables_of(record, tables, own);
+    fl_search_tables(record->attributes, record->classRow, tables);
     for (int i = 0; i < 3; i++)
-        if (AttributeRow *row = fl_find_in_table(tables[i], name, need, own[i])) return row;
+        if (AttributeRow *row = fl_find_in_table(tables[i], name, need, i == 0)) return row;
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "named_values.h"
 #include "script_values.h"
 #include "../widgets/text_codes.h"
+#include "table_search.h"
 #include "text_encoding.h"
 
 #include <cstdio>
@@ -18,15 +19,6 @@ namespace {
 
 constexpr uint32_t kWindowOpenTag = 0x80428AA0;
 constexpr const char *kAppTitleMarker = ":::apptitle:::";
-
-// The tables an element of the class draws on, in search order; null-padded.
-void class_tables(int classRow, AttributeRow *tables[3])
-{
-    const ClassRow &c = fl_classes[classRow];
-    tables[0] = c.attributes;
-    tables[1] = fl_is_widget_class(classRow) ? fl_generic_attributes : nullptr;
-    tables[2] = c.baseRow ? fl_classes[c.baseRow].attributes : nullptr;
-}
 
 char *copy_text(const char *text) { return fl_copy_text(text, std::strlen(text), "tikotext"); }
 
@@ -153,7 +145,7 @@ bool in_list(const KsTagItem *list, const KsTagItem *end, uint32_t tag)
 const AttributeRow *row_of_item(int classRow, uintptr_t tag)
 {
     AttributeRow *tables[3];
-    class_tables(classRow, tables);
+    fl_search_tables(fl_classes[classRow].attributes, classRow, tables);
     for (AttributeRow *table : tables)
         for (const AttributeRow *row = table; row && row->tag; row++)
             if (row->tag == tag || (row->tag == FL_TAG_GROUP_COLOR && tag == FL_TAG_BACKGROUND)) return row;
@@ -165,7 +157,7 @@ const AttributeRow *row_of_item(int classRow, uintptr_t tag)
 int fl_begin_tag_list(int classRow, int xmlAttributes, KsTagItem **list)
 {
     AttributeRow *tables[3];
-    class_tables(classRow, tables);
+    fl_search_tables(fl_classes[classRow].attributes, classRow, tables);
     size_t fixed = 0;
     for (AttributeRow *table : tables) {
         for (AttributeRow *row = table; row && row->tag; row++) {
@@ -210,7 +202,7 @@ int fl_apply_defaults(AttributeRow *table, int classRow, const KsTagItem *list, 
 int fl_apply_class_defaults(int classRow, const KsTagItem *list, KsTagItem **cursor, int line)
 {
     AttributeRow *tables[3];
-    class_tables(classRow, tables);
+    fl_search_tables(fl_classes[classRow].attributes, classRow, tables);
     for (AttributeRow *table : tables)
         if (int err = fl_apply_defaults(table, classRow, list, cursor, line)) return err;
     return 0;

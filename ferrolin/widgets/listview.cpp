@@ -103,16 +103,25 @@ struct ListShow {
     char titles[1];
 };
 
-// One cell of a stored row.
-std::string row_cell(const char *row, int column)
+// Where a cell of a stored row begins (null when the row has no such cell); `length` receives its length.
+const char *cell_of(const char *row, int column, size_t *length)
 {
     for (int c = 0; row && c < column; c++) {
         row = std::strchr(row, kCellSeparator);
         if (row) row++;
     }
-    if (!row) return std::string();
+    if (!row) return nullptr;
     const char *end = std::strchr(row, kCellSeparator);
-    return std::string(row, end ? size_t(end - row) : std::strlen(row));
+    *length = end ? size_t(end - row) : std::strlen(row);
+    return row;
+}
+
+// One cell of a stored row, empty when there is none.
+std::string row_cell(const char *row, int column)
+{
+    size_t length = 0;
+    const char *cell = cell_of(row, column, &length);
+    return cell ? std::string(cell, length) : std::string();
 }
 
 // The column a listview sorts by: the last one marked Sortable, else the first.
@@ -236,13 +245,5 @@ const char *fl_list_cell(FlRecord *listview, long row, int column, size_t *lengt
     if (!listview->object || row < 0 || column < 0) return nullptr;
     Word entry = 0;
     tk::doMethod(listview->object, tk::method::ListGetEntry, Word(row), &entry);
-    const char *cell = reinterpret_cast<const char *>(entry);
-    for (int c = 0; cell && c < column; c++) {
-        cell = std::strchr(cell, kCellSeparator);
-        if (cell) cell++;
-    }
-    if (!cell) return nullptr;
-    const char *end = std::strchr(cell, kCellSeparator);
-    *length = end ? size_t(end - cell) : std::strlen(cell);
-    return cell;
+    return cell_of(reinterpret_cast<const char *>(entry), column, length);
 }
