@@ -25,42 +25,19 @@ struct Value {
     uint64_t capacity; // output buffers: how many bytes the caller's memory holds
 };
 
-inline Value word(uint64_t v)
+// A value of one member of the union (its other bytes 0).
+template <typename T> Value of(T Value::*member, T v)
 {
     Value a{};
-    a.word = v;
+    a.*member = v;
     return a;
 }
-inline Value integer(int v)
-{
-    Value a{};
-    a.i = v;
-    return a;
-}
-inline Value unsignedInt(unsigned v)
-{
-    Value a{};
-    a.u = v;
-    return a;
-}
-inline Value real(float v)
-{
-    Value a{};
-    a.f = v;
-    return a;
-}
-inline Value number(double v)
-{
-    Value a{};
-    a.d = v;
-    return a;
-}
-inline Value pointer(const void *p)
-{
-    Value a{};
-    a.pointer = p;
-    return a;
-}
+inline Value word(uint64_t v) { return of(&Value::word, v); }
+inline Value integer(int v) { return of<int32_t>(&Value::i, v); }
+inline Value unsignedInt(unsigned v) { return of<uint32_t>(&Value::u, v); }
+inline Value real(float v) { return of(&Value::f, v); }
+inline Value number(double v) { return of(&Value::d, v); }
+inline Value pointer(const void *p) { return of(&Value::pointer, p); }
 inline Value buffer(void *p, uint64_t capacity)
 {
     Value a{};

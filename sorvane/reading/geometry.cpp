@@ -17,12 +17,7 @@ int push_box(ScriptState *state, BoxQuery query)
     if (err) return err;
     float left = 0, bottom = 0, right = 0, top = 0;
     query(node->page, &left, &bottom, &right, &top);
-    const KsScriptServices &s = sv_script();
-    s.pushNumber(state, left);
-    s.pushNumber(state, top);
-    s.pushNumber(state, right);
-    s.pushNumber(state, bottom);
-    return sv_unless_lost(doc, 4);
+    return sv_push_numbers(state, doc, {left, top, right, bottom});
 }
 
 // The display rectangle and rotation that both conversions take (arguments 3 to 7).
@@ -79,7 +74,5 @@ int sv_DeviceToPage(ScriptState *state)
     double pageX = 0, pageY = 0;
     engine::FPDF_DeviceToPage(node->page, d.startX, d.startY, d.sizeX, d.sizeY, d.rotate, deviceX, deviceY, &pageX,
                               &pageY);
-    s.pushNumber(state, pageX);
-    s.pushNumber(state, pageY);
-    return sv_unless_lost(doc, 2);
+    return sv_push_numbers(state, doc, {pageX, pageY});
 }
