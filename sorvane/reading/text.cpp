@@ -2,6 +2,7 @@
 // and origins, hit tests, range rectangles and the text inside a rectangle.
 // Every command needs the page's text (LoadPage with loadtext).
 #include "../frame/commands.h"
+#include "../frame/fields.h"
 #include "../frame/plugin.h"
 #include "document.h"
 #include "strings.h"
@@ -147,14 +148,7 @@ int sv_GetRects(ScriptState *state)
         double left = 0, top = 0, right = 0, bottom = 0;
         engine::FPDFText_GetRect(node->textPage, i, &left, &top, &right, &bottom);
         s.newTable(state, 0, 4);
-        s.pushNumber(state, left);
-        s.setField(state, -2, "left");
-        s.pushNumber(state, right);
-        s.setField(state, -2, "right");
-        s.pushNumber(state, bottom);
-        s.setField(state, -2, "bottom");
-        s.pushNumber(state, top);
-        s.setField(state, -2, "top");
+        sv_set_numbers(state, {{"left", left}, {"right", right}, {"bottom", bottom}, {"top", top}});
         s.setIndex(state, -2, i);
     }
     return sv_unless_lost(doc, 1);
