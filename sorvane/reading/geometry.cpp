@@ -25,12 +25,16 @@ struct Display {
     int startX, startY, sizeX, sizeY, rotate;
 };
 
-Display read_display(ScriptState *state)
+// The loaded page (its text not needed) and the display of a conversion.
+int lookup_display(ScriptState *state, SvDocument **doc, SvPage **node, Display *d)
 {
+    int err = sv_lookup_page(state, 1, 2, false, doc, node);
+    if (err) return err;
     const KsScriptServices &s = sv_script();
-    return {sv_clamp_int(s.checkInteger(state, 3)), sv_clamp_int(s.checkInteger(state, 4)),
-            sv_clamp_int(s.checkInteger(state, 5)), sv_clamp_int(s.checkInteger(state, 6)),
-            sv_clamp_int(s.checkInteger(state, 7))};
+    *d = {sv_clamp_int(s.checkInteger(state, 3)), sv_clamp_int(s.checkInteger(state, 4)),
+          sv_clamp_int(s.checkInteger(state, 5)), sv_clamp_int(s.checkInteger(state, 6)),
+          sv_clamp_int(s.checkInteger(state, 7))};
+    return 0;
 }
 
 } // namespace
@@ -47,9 +51,9 @@ int sv_PageToDevice(ScriptState *state)
     const KsScriptServices &s = sv_script();
     SvDocument *doc;
     SvPage *node;
-    int err = sv_lookup_page(state, 1, 2, false, &doc, &node);
+    Display d;
+    int err = lookup_display(state, &doc, &node, &d);
     if (err) return err;
-    Display d = read_display(state);
     double pageX = s.checkNumber(state, 8);
     double pageY = s.checkNumber(state, 9);
     int deviceX = 0, deviceY = 0;
@@ -66,9 +70,9 @@ int sv_DeviceToPage(ScriptState *state)
     const KsScriptServices &s = sv_script();
     SvDocument *doc;
     SvPage *node;
-    int err = sv_lookup_page(state, 1, 2, false, &doc, &node);
+    Display d;
+    int err = lookup_display(state, &doc, &node, &d);
     if (err) return err;
-    Display d = read_display(state);
     int deviceX = sv_clamp_int(s.checkInteger(state, 8));
     int deviceY = sv_clamp_int(s.checkInteger(state, 9));
     double pageX = 0, pageY = 0;
