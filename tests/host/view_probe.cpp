@@ -57,8 +57,10 @@ int g_refreshCount;
 int cmd_Attach(ScriptState *s)
 {
     int width = 0, height = 0;
-    g_display = g_api->display->attachDisplay(int(S().checkInteger(s, 1)), refresh, &g_refreshCount, &width, &height);
-    if (!g_display) return 0;
+    KsDisplay *display =
+        g_api->display->attachDisplay(int(S().checkInteger(s, 1)), refresh, &g_refreshCount, &width, &height);
+    if (!display) return 0;
+    g_display = display;
     S().pushInteger(s, width);
     S().pushInteger(s, height);
     return 2;
