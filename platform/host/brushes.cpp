@@ -39,14 +39,13 @@ Brush *check_brush(lua_State *L, int pos)
 }
 
 // Registers a new brush under `requested` (freeing an old one of that number); null without memory.
-// The record is host memory tagged "brush", so brushes left over show in the memory report.
+// Brushes are the script's, not a plugin's: they stay out of the plugins' memory count.
 Brush *new_brush(const ScriptId &requested)
 {
     if (requested.number != KS_ID_AUTO)
         if (Brush *old = find_brush(requested)) free_brush(old);
-    void *block = alloc_mem(sizeof(Brush), 0, "brush");
-    if (!block) return nullptr;
-    auto *b = new (block) Brush;
+    auto *b = new (std::nothrow) Brush;
+    if (!b) return nullptr;
     b->id = requested.number == KS_ID_AUTO ? ScriptId{KS_ID_AUTO, b} : requested;
     g_brushes.push_back(b);
     return b;
@@ -485,8 +484,7 @@ void free_brush(Brush *b)
             break;
         }
     if (b->vector) b->freeRecord(b->record);
-    b->~Brush();
-    free_mem(b);
+    delete b;
 }
 
 void free_all_brushes()
