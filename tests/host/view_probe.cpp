@@ -164,13 +164,14 @@ int report_image(ScriptState *s, KsImage *image, int error)
         S().pushInteger(s, error);
         return 2;
     }
+    const int args = S().argCount(s);
     KsPixelInfo info{};
     const uint32_t *pixels = g_api->graphics->readImagePixels(image, &info);
     S().pushInteger(s, info.width);
     S().pushInteger(s, info.height);
     S().pushInteger(s, info.alpha);
     S().newTable(s, 0, 0);
-    for (int i = 2; S().typeOf(s, i) == KS_TYPE_NUMBER && S().typeOf(s, i + 1) == KS_TYPE_NUMBER; i += 2) {
+    for (int i = 2; i + 1 <= args; i += 2) {
         int64_t x = S().checkInteger(s, i), y = S().checkInteger(s, i + 1);
         S().pushInteger(s, pixels[y * info.pixelsPerRow + x]);
         S().setIndex(s, -2, i / 2);
