@@ -4,12 +4,12 @@
 // and get) and events.lua (events from a click to the script's callback against the
 // host's own empty events; DoMethod against the layer's method call) in the stand-in host.
 //   gui_bench BIN_DIR [REPS]
-#include "../../ferrolin/description/class_registry.h"
+#include "../../ferrolin/core/class_registry.h"
 #include "../../ferrolin/description/construction.h"
 #include "../../ferrolin/description/preparation.h"
-#include "../../ferrolin/description/records.h"
+#include "../../ferrolin/core/records.h"
 #include "../../ferrolin/frame/entries.h"
-#include "../../ferrolin/frame/plugin.h"
+#include "../../ferrolin/core/plugin.h"
 #include "../../tests/ferrolin/fake_host.h"
 #include "../common/measure.h"
 #include "toolkit/attributes.h"

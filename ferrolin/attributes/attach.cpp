@@ -4,8 +4,8 @@
 // the child leaves the registry as it was.
 #include "methods.h"
 
-#include "../description/records.h"
-#include "../frame/plugin.h"
+#include "../core/records.h"
+#include "../core/plugin.h"
 #include "notifications.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"

@@ -2,16 +2,16 @@
 // class "Ferrolin", the converter fills the script's callback table from the
 // notification record the event carries. Synchronous callbacks use the same
 // fields.
-#include "../description/class_registry.h"
-#include "../description/records.h"
-#include "../frame/plugin.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
+#include "../core/plugin.h"
 #include "../widgets/listview.h"
 #include "../widgets/text_codes.h"
-#include "callbacks.h"
+#include "../core/callbacks.h"
 #include "notifications.h"
-#include "script_values.h"
+#include "../core/script_values.h"
 #include "set_get.h"
-#include "text_encoding.h"
+#include "../core/text_encoding.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 

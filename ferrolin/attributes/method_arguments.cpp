@@ -3,13 +3,13 @@
 // one: nil, so 0 for numbers and the empty text for texts.
 #include "methods.h"
 
-#include "../description/class_registry.h"
-#include "../description/records.h"
-#include "../frame/plugin.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
+#include "../core/plugin.h"
 #include "../widgets/text_codes.h"
 #include "named_values.h"
-#include "script_values.h"
-#include "text_encoding.h"
+#include "../core/script_values.h"
+#include "../core/text_encoding.h"
 
 #include <cstdio>
 #include <cstring>

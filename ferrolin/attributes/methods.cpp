@@ -3,12 +3,12 @@
 // the widget layer's handlers and otherwise sent to the toolkit object.
 #include "methods.h"
 
-#include "../description/class_registry.h"
-#include "../description/records.h"
-#include "../frame/commands.h"
-#include "../frame/plugin.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
+#include "../core/commands.h"
+#include "../core/plugin.h"
 #include "../widgets/method_handlers.h"
-#include "text_encoding.h"
+#include "../core/text_encoding.h"
 #include "table_search.h"
 #include "toolkit/object.h"
 

@@ -3,7 +3,7 @@
 // until it ends.
 #pragma once
 
-#include "vocabulary.h"
+#include "../core/vocabulary.h"
 
 #include "kestrune.h"
 

@@ -2,9 +2,9 @@
 // and the implicit rules ask for, and their installation on the toolkit.
 #include "notifications.h"
 
-#include "../description/class_registry.h"
-#include "../description/records.h"
-#include "../frame/plugin.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
+#include "../core/plugin.h"
 #include "set_get.h"
 #include "table_search.h"
 #include "toolkit/attributes.h"

@@ -4,7 +4,7 @@
 // come back to the event loop as the application's return ids.
 #pragma once
 
-#include "vocabulary.h"
+#include "../core/vocabulary.h"
 
 #include <cstdint>
 

@@ -1,15 +1,15 @@
 // Applying the attributes of one XML element.
 #include "xml_attributes.h"
 
-#include "../description/class_registry.h"
-#include "../frame/plugin.h"
-#include "../frame/toolkit_link.h"
+#include "../core/class_registry.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
 #include "../widgets/images.h"
 #include "named_values.h"
-#include "script_values.h"
+#include "../core/script_values.h"
 #include "../widgets/text_codes.h"
 #include "table_search.h"
-#include "text_encoding.h"
+#include "../core/text_encoding.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,7 +2,7 @@
 // defaults of the rows it did not give, into the element's creation tag list.
 #pragma once
 
-#include "vocabulary.h"
+#include "../core/vocabulary.h"
 
 #include "kestrune.h"
 

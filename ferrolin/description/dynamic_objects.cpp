@@ -2,13 +2,13 @@
 // free objects outside CreateApp.
 #include "../attributes/methods.h"
 #include "../attributes/notifications.h"
-#include "../attributes/text_encoding.h"
-#include "../frame/commands.h"
-#include "../frame/plugin.h"
-#include "class_registry.h"
+#include "../core/text_encoding.h"
+#include "../core/commands.h"
+#include "../core/plugin.h"
+#include "../core/class_registry.h"
 #include "construction.h"
 #include "parser.h"
-#include "records.h"
+#include "../core/records.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
 

@@ -5,14 +5,14 @@
 
 #include "../attributes/notifications.h"
 #include "../attributes/table_search.h"
-#include "../attributes/text_encoding.h"
+#include "../core/text_encoding.h"
 #include "../attributes/xml_attributes.h"
-#include "../frame/plugin.h"
+#include "../core/plugin.h"
 #include "../widgets/images.h"
 #include "../widgets/text_codes.h"
-#include "class_registry.h"
+#include "../core/class_registry.h"
 #include "levels.h"
-#include "records.h"
+#include "../core/records.h"
 
 #include <cstdio>
 #include <cstdlib>

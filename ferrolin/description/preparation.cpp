@@ -3,13 +3,13 @@
 // Private tags the layer does not know travel along; the layer ignores them.
 #include "preparation.h"
 
-#include "../frame/plugin.h"
-#include "../frame/toolkit_link.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
 #include "../widgets/method_handlers.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
-#include "class_registry.h"
-#include "records.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"

@@ -1,7 +1,5 @@
 set(FL_DESCRIPTION_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/class_registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/levels.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/preparation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/construction.cpp

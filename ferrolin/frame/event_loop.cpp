@@ -3,12 +3,12 @@
 // events, the HandleEvents and WaitEvents entry points, the host hooks of
 // kinds 0 and 2, and the layer's signals living in the host's signal word.
 #include "../attributes/notifications.h"
-#include "../description/class_registry.h"
-#include "../description/records.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
 #include "../widgets/modal_state.h"
 #include "entries.h"
 #include "event_loop.h"
-#include "plugin.h"
+#include "../core/plugin.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"

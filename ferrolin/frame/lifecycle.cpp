@@ -1,12 +1,12 @@
 // Start-up and tear-down of the plugin and of its script library, and the
 // display adapter entries the plugin answers without a display of its own.
-#include "../attributes/vocabulary.h"
-#include "../description/class_registry.h"
+#include "../core/vocabulary.h"
+#include "../core/class_registry.h"
 #include "../description/levels.h"
 #include "entries.h"
 #include "event_loop.h"
-#include "plugin.h"
-#include "toolkit_link.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
 
 #include <expat.h>
 

@@ -4,8 +4,8 @@
 #include "method_handlers.h"
 
 #include "../attributes/methods.h"
-#include "../frame/plugin.h"
-#include "../frame/toolkit_link.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
 

@@ -4,8 +4,8 @@
 // meanwhile without the widget reading freed pixels.
 #include "image_widget.h"
 
-#include "../frame/plugin.h"
-#include "../frame/toolkit_link.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
 #include "images.h"
 
 #include "toolkit/attributes.h"

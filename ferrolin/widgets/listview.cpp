@@ -3,12 +3,12 @@
 // the unit separator and shown split again by the display hook.
 #include "listview.h"
 
-#include "../description/class_registry.h"
-#include "../attributes/callbacks.h"
+#include "../core/class_registry.h"
+#include "../core/callbacks.h"
 #include "../attributes/notifications.h"
-#include "../attributes/text_encoding.h"
-#include "../description/records.h"
-#include "../frame/plugin.h"
+#include "../core/text_encoding.h"
+#include "../core/records.h"
+#include "../core/plugin.h"
 #include "text_codes.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"

@@ -2,8 +2,8 @@
 #include "method_handlers.h"
 
 #include "../attributes/methods.h"
-#include "../description/class_registry.h"
-#include "../description/records.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
 
 #include <cstdint>
 

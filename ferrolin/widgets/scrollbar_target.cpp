@@ -3,7 +3,7 @@
 // (once) and sets Visible to its width or height.
 #include "scrollbar_target.h"
 
-#include "../description/records.h"
+#include "../core/records.h"
 #include "toolkit/attributes.h"
 #include "toolkit/layout.h"
 #include "toolkit/methods.h"

@@ -1,10 +1,10 @@
 // Applying XML attributes and defaults, and the value rules of scripts.
 #include "../../ferrolin/attributes/named_values.h"
-#include "../../ferrolin/attributes/script_values.h"
+#include "../../ferrolin/core/script_values.h"
 #include "../../ferrolin/attributes/table_search.h"
-#include "../../ferrolin/attributes/text_encoding.h"
+#include "../../ferrolin/core/text_encoding.h"
 #include "../../ferrolin/attributes/xml_attributes.h"
-#include "../../ferrolin/description/class_registry.h"
+#include "../../ferrolin/core/class_registry.h"
 #include "plugin_fixture.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // The plugin's frame called as a host would call it, with a recording host.
-#include "../../ferrolin/attributes/vocabulary.h"
-#include "../../ferrolin/frame/commands.h"
+#include "../../ferrolin/core/vocabulary.h"
+#include "../../ferrolin/core/commands.h"
 #include "../../ferrolin/frame/entries.h"
-#include "../../ferrolin/frame/plugin.h"
+#include "../../ferrolin/core/plugin.h"
 #include "fake_host.h"
 #include "screen_double.h"
 

@@ -1,7 +1,7 @@
 // Host brushes as pictures: colour packing, 16-bit unpacking and blending in
 // every pixel format, the application's image cache, the image codes of texts
 // and the Image widget drawn into a window.
-#include "../../ferrolin/frame/toolkit_link.h"
+#include "../../ferrolin/core/toolkit_link.h"
 #include "../../ferrolin/widgets/image_widget.h"
 #include "../../ferrolin/widgets/images.h"
 #include "../../ferrolin/widgets/text_codes.h"

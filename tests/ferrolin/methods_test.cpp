@@ -4,8 +4,8 @@
 // methods that change the field without notification.
 #include "../../ferrolin/attributes/methods.h"
 #include "../../ferrolin/attributes/table_search.h"
-#include "../../ferrolin/description/class_registry.h"
-#include "../../ferrolin/description/records.h"
+#include "../../ferrolin/core/class_registry.h"
+#include "../../ferrolin/core/records.h"
 #include "../../ferrolin/widgets/method_handlers.h"
 #include "plugin_fixture.h"
 

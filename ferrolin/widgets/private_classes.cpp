@@ -1,12 +1,12 @@
 // The 22 private toolkit classes: each a subclass of a public class with
 // instance data of its own. Until a widget gives its class behaviour, the
 // class's dispatcher hands every method on to its superclass.
-#include "toolkit_link.h"
+#include "../core/toolkit_link.h"
 
-#include "../widgets/image_widget.h"
-#include "../widgets/scrollbar_target.h"
-#include "../widgets/size_limits.h"
-#include "../widgets/slider_release.h"
+#include "image_widget.h"
+#include "scrollbar_target.h"
+#include "size_limits.h"
+#include "slider_release.h"
 
 #include "toolkit/object.h"
 #include "toolkit/versions.h"

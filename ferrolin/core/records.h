@@ -4,7 +4,7 @@
 // lookup of an object by id.
 #pragma once
 
-#include "../attributes/vocabulary.h"
+#include "vocabulary.h"
 
 #include "kestrune.h"
 

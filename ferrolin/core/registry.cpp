@@ -3,12 +3,12 @@
 #include "records.h"
 
 #include "../attributes/notifications.h"
-#include "../attributes/text_encoding.h"
+#include "text_encoding.h"
 #include "../attributes/xml_attributes.h"
-#include "../frame/plugin.h"
+#include "plugin.h"
 #include "../widgets/listview.h"
 #include "class_registry.h"
-#include "levels.h"
+#include "../description/levels.h"
 #include "toolkit/charset.h"
 #include "toolkit/object.h"
 

@@ -1,8 +1,8 @@
 // Synchronous callbacks and the callback error report.
 #include "callbacks.h"
 
-#include "../frame/plugin.h"
-#include "../frame/requester.h"
+#include "plugin.h"
+#include "requester.h"
 #include "script_values.h"
 
 #include <cstdio>
