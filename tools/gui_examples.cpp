@@ -11,6 +11,7 @@
 #include "../ferrolin/core/class_registry.h"
 #include "../ferrolin/description/parser.h"
 #include "../ferrolin/core/records.h"
+#include "../ferrolin/description/record_freeing.h"
 #include "../ferrolin/frame/entries.h"
 #include "../ferrolin/core/plugin.h"
 #include "../tests/ferrolin/fake_host.h"

@@ -8,6 +8,7 @@
 #include "../../ferrolin/description/construction.h"
 #include "../../ferrolin/description/preparation.h"
 #include "../../ferrolin/core/records.h"
+#include "../../ferrolin/description/record_freeing.h"
 #include "../../ferrolin/frame/entries.h"
 #include "../../ferrolin/core/plugin.h"
 #include "../../tests/ferrolin/fake_host.h"

@@ -4,6 +4,7 @@
 #include "plugin.h"
 #include "requester.h"
 #include "script_values.h"
+#include "upcalls.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +26,7 @@ FlCallbackOutcome fl_sync_callback(FlNotification *n, void (*own)(ScriptState *,
     fl_script().pushString(state, "Ferrolin");
     fl_script().setField(state, table, "action");
     if (own) own(state, table, data);
-    if (fl_event_fields(state, n, table)) {
+    if (fl_upcalls.eventFields(state, n, table)) {
         fl_script().pop(state, 2);
         return FL_CALLBACK_NO_NUMBER; // no memory for the fields: the call is skipped, the answer is 0
     }

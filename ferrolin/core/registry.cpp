@@ -1,14 +1,11 @@
-// Element records and the registry: creating and freeing records, the
-// window and dynamic object lists, and finding an object by id.
+// Element records and the registry: creating records, the window and dynamic
+// object lists, and finding an object by id. Freeing them is the description
+// layer's (description/record_freeing.cpp): it reaches every layer's parts.
 #include "records.h"
 
-#include "../attributes/notifications.h"
 #include "text_encoding.h"
-#include "../attributes/xml_attributes.h"
 #include "plugin.h"
-#include "../widgets/listview.h"
 #include "class_registry.h"
-#include "../description/levels.h"
 #include "toolkit/charset.h"
 #include "toolkit/object.h"
 
@@ -17,8 +14,6 @@
 #include <unordered_map>
 
 FlRegistry fl_registry = {nullptr, nullptr, nullptr};
-
-void fl_free_brush_images();
 
 namespace {
 
@@ -57,7 +52,9 @@ std::unordered_multimap<std::string, FlRecord *> &id_index()
     return index;
 }
 
-void unindex(FlRecord *record)
+} // namespace
+
+void fl_unindex_record(FlRecord *record)
 {
     if (!record->id) return;
     auto range = id_index().equal_range(folded(record->id));
@@ -67,6 +64,8 @@ void unindex(FlRecord *record)
             return;
         }
 }
+
+namespace {
 
 // A record the search reaches: every record it was declared in is searched for
 // its children, and its root is the application, a window or a dynamic object.
@@ -98,29 +97,6 @@ FlRecord *search_in_order(const char *id)
     for (FlRecord *window = r.windows; window; window = window->next)
         if (FlRecord *found = search_tree(window, id)) return found;
     return nullptr;
-}
-
-void free_text_array(char **texts, size_t count)
-{
-    if (!texts) return;
-    for (size_t i = 0; i < count; i++) fl_system().freeMem(texts[i]);
-    fl_system().freeMem(texts);
-}
-
-void free_record(FlRecord *record)
-{
-    unindex(record);
-    fl_free_list_show(record);
-    fl_free_notifications(record);
-    fl_free_tag_list(record->classRow, record->tags);
-    free_text_array(record->entries, record->entryCount);
-    const KsSystemServices &sys = fl_system();
-    if (record->userDataRef >= 0 && fl.state) fl_script().unreference(fl.state, int(record->userDataRef));
-    for (void *owned : {static_cast<void *>(record->text), static_cast<void *>(record->icons),
-                        static_cast<void *>(record->id), static_cast<void *>(record->userDataText),
-                        static_cast<void *>(record->notifyData)})
-        if (owned) sys.freeMem(owned);
-    sys.freeMem(record);
 }
 
 } // namespace
@@ -200,25 +176,11 @@ int fl_set_record_id(FlRecord *record, const char *id)
 {
     char *copy = fl_copy_text(id, std::strlen(id), "tikoid");
     if (!copy) return KS_ERR_MEMORY;
-    unindex(record);
+    fl_unindex_record(record);
     if (record->id) fl_system().freeMem(record->id);
     record->id = copy;
     id_index().emplace(folded(copy), record);
     return 0;
-}
-
-void fl_free_record_tree(FlRecord *record)
-{
-    while (record) {
-        FlRecord *child = record->firstChild;
-        while (child) {
-            FlRecord *next = child->next;
-            fl_free_record_tree(child);
-            child = next;
-        }
-        free_record(record);
-        return;
-    }
 }
 
 bool fl_has_searched_children(const FlRecord *record)
@@ -269,34 +231,4 @@ const char *fl_record_class_name(const FlRecord *record)
     case FL_CLASS_STATUSBAR_ITEM: return "Statusbaritem";
     default: return fl_classes[record->classRow].elementName;
     }
-}
-
-void fl_free_everything()
-{
-    FlRegistry &r = fl_registry;
-    // The application disposes of its windows; windows built before the
-    // application existed go one by one.
-    if (r.application && r.application->object) {
-        tk::disposeObject(r.application->object);
-    } else {
-        for (FlRecord *window = r.windows; window; window = window->next) tk::disposeObject(window->object);
-    }
-    for (FlRecord *window = r.windows; window;) {
-        FlRecord *next = window->next;
-        fl_free_record_tree(window);
-        window = next;
-    }
-    while (FlDynamicNode *node = r.dynamics) {
-        r.dynamics = node->next;
-        // An attached object went with its parent.
-        if (node->record->useState != FL_ATTACHED) tk::disposeObject(node->record->object);
-        fl_free_record_tree(node->record);
-        fl_system().freeMem(node);
-    }
-    // Last: freeing the others' notifications still reads the application record.
-    if (r.application) fl_free_record_tree(r.application);
-    fl_free_brush_images();
-    r = FlRegistry{nullptr, nullptr, nullptr};
-    fl_level = 0;
-    fl_levels[0] = FlLevel{FL_KIND_ROOT, nullptr};
 }

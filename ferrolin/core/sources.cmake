@@ -7,8 +7,10 @@ set(FL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/text_encoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/script_values.cpp
   ${CMAKE_CURRENT_LIST_DIR}/callbacks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/method_call.cpp
   ${CMAKE_CURRENT_LIST_DIR}/requester.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/system_charset.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/system_charset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toolkit_version.cpp)
 # The screen depth is a source of its own so that unit tests can stand in for the screen.
 set(FL_SCREEN_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/screen_depth.cpp)

@@ -6,13 +6,14 @@
 #include "../attributes/notifications.h"
 #include "../core/text_encoding.h"
 #include "../core/commands.h"
-#include "../frame/event_loop.h"
 #include "../core/plugin.h"
+#include "../core/upcalls.h"
 #include "../widgets/listview.h"
 #include "../core/class_registry.h"
 #include "parser.h"
 #include "preparation.h"
 #include "../core/records.h"
+#include "record_freeing.h"
 #include "toolkit/attributes.h"
 #include "toolkit/find.h"
 #include "toolkit/object.h"
@@ -509,7 +510,7 @@ int create_app(const char *xml)
     install_notifications();
     open_windows(false);
     open_windows(true);
-    fl_register_event_hooks();
+    fl_upcalls.registerEventHooks();
     return 0;
 }
 

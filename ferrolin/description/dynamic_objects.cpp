@@ -9,6 +9,7 @@
 #include "construction.h"
 #include "parser.h"
 #include "../core/records.h"
+#include "record_freeing.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
 

@@ -13,6 +13,7 @@
 #include "../core/class_registry.h"
 #include "levels.h"
 #include "../core/records.h"
+#include "record_freeing.h"
 
 #include <cstdio>
 #include <cstdlib>

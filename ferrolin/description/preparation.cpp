@@ -5,6 +5,7 @@
 
 #include "../core/plugin.h"
 #include "../core/toolkit_link.h"
+#include "../widgets/private_classes.h"
 #include "../widgets/method_handlers.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"

@@ -3,10 +3,12 @@
 #include "../core/vocabulary.h"
 #include "../core/class_registry.h"
 #include "../description/levels.h"
+#include "../description/record_freeing.h"
 #include "entries.h"
 #include "event_loop.h"
 #include "../core/plugin.h"
 #include "../core/toolkit_link.h"
+#include "../widgets/private_classes.h"
 
 #include <expat.h>
 
@@ -18,7 +20,6 @@ FlPlugin fl;
 
 void fl_register_errors();
 int fl_event_converter(ScriptState *state, KsEventType *type, void *record);
-void fl_free_everything();
 
 namespace {
 

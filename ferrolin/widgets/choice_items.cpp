@@ -4,7 +4,7 @@
 // the placeholder of five blanks.
 #include "method_handlers.h"
 
-#include "../attributes/methods.h"
+#include "../core/method_call.h"
 #include "../core/text_encoding.h"
 #include "../core/records.h"
 #include "../core/plugin.h"

@@ -3,7 +3,7 @@
 // the script did not ask for are made without notification.
 #include "method_handlers.h"
 
-#include "../attributes/methods.h"
+#include "../core/method_call.h"
 #include "../core/text_encoding.h"
 #include "../core/records.h"
 #include "../core/plugin.h"

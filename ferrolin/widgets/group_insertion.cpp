@@ -3,7 +3,7 @@
 // then the group is told the order of its children with the child moved.
 #include "method_handlers.h"
 
-#include "../attributes/methods.h"
+#include "../core/method_call.h"
 #include "../core/plugin.h"
 #include "../core/toolkit_link.h"
 #include "toolkit/methods.h"

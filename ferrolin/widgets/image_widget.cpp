@@ -7,6 +7,7 @@
 #include "../core/plugin.h"
 #include "../core/toolkit_link.h"
 #include "images.h"
+#include "private_classes.h"
 
 #include "toolkit/attributes.h"
 #include "toolkit/draw.h"

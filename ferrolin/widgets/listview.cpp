@@ -5,7 +5,6 @@
 
 #include "../core/class_registry.h"
 #include "../core/callbacks.h"
-#include "../attributes/notifications.h"
 #include "../core/text_encoding.h"
 #include "../core/records.h"
 #include "../core/plugin.h"

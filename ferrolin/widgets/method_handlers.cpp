@@ -1,7 +1,7 @@
 // Which widget code handles which method, one row per class and method id.
 #include "method_handlers.h"
 
-#include "../attributes/methods.h"
+#include "../core/method_call.h"
 #include "../core/class_registry.h"
 #include "../core/records.h"
 

@@ -1,7 +1,7 @@
 // The 22 private toolkit classes: each a subclass of a public class with
 // instance data of its own. Until a widget gives its class behaviour, the
 // class's dispatcher hands every method on to its superclass.
-#include "../core/toolkit_link.h"
+#include "private_classes.h"
 
 #include "image_widget.h"
 #include "scrollbar_target.h"
@@ -100,9 +100,3 @@ void fl_delete_private_classes()
 }
 
 tk::Class *fl_private_class(int number) { return number >= 1 && number <= kCount ? g_classes[number - 1] : nullptr; }
-
-void fl_toolkit_version(int *version, int *revision)
-{
-    *version = tk::version();
-    *revision = tk::revision();
-}

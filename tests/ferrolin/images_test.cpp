@@ -2,6 +2,7 @@
 // every pixel format, the application's image cache, the image codes of texts
 // and the Image widget drawn into a window.
 #include "../../ferrolin/core/toolkit_link.h"
+#include "../../ferrolin/widgets/private_classes.h"
 #include "../../ferrolin/widgets/image_widget.h"
 #include "../../ferrolin/widgets/images.h"
 #include "../../ferrolin/widgets/text_codes.h"

@@ -6,6 +6,7 @@
 #include "../../ferrolin/attributes/table_search.h"
 #include "../../ferrolin/core/class_registry.h"
 #include "../../ferrolin/core/records.h"
+#include "../../ferrolin/description/record_freeing.h"
 #include "../../ferrolin/widgets/method_handlers.h"
 #include "plugin_fixture.h"
 

@@ -3,6 +3,7 @@
 // everything freed again (the fuzzer's leak check runs after each input).
 #include "../../ferrolin/description/construction.h"
 #include "../../ferrolin/core/records.h"
+#include "../../ferrolin/description/record_freeing.h"
 #include "../../ferrolin/frame/entries.h"
 #include "../../ferrolin/core/plugin.h"
 #include "../ferrolin/fake_host.h"
