@@ -43,13 +43,6 @@ Direction direction_of(uint32_t methodId)
     return kAttach;
 }
 
-bool is_dynamic(const FlRecord *record)
-{
-    for (const FlDynamicNode *node = fl_registry.dynamics; node; node = node->next)
-        if (node->record == record) return true;
-    return false;
-}
-
 tk::Object *placed(const FlRecord *record) { return record->outer ? record->outer : record->object; }
 
 } // namespace
@@ -58,7 +51,7 @@ int fl_check_attach(const FlMethodCall *call, FlRecord *object)
 {
     if (direction_of(call->row->id) == kDetach)
         return object->useState == FL_ATTACHED ? 0 : fl_error(FL_ERR_NOT_ATTACHED);
-    return is_dynamic(object) && object->useState == FL_DETACHED ? 0 : fl_error(FL_ERR_ALREADY_ATTACHED);
+    return object->dynamicNode && object->useState == FL_DETACHED ? 0 : fl_error(FL_ERR_ALREADY_ATTACHED);
 }
 
 int fl_finish_attach(FlMethodCall *call)

@@ -4,6 +4,7 @@
 
 #include "../core/class_registry.h"
 #include "../core/records.h"
+#include "../core/hash_index.h"
 #include "../core/plugin.h"
 #include "set_get.h"
 #include "table_search.h"
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unordered_set>
 
 namespace {
 
@@ -30,7 +30,9 @@ constexpr uint32_t kTagToolbarButtonType = 0x8000001C;
 constexpr uint32_t kTagAcceleratorPressed = 0x800000D3;
 
 // Every record that exists: a return id is only trusted when it names one.
-std::unordered_set<const FlNotification *> g_live;
+FlHashIndex g_live = {nullptr, 0, 0, "tikolive"};
+
+uint32_t pointer_hash(uintptr_t id) { return fl_hash_bytes(FL_HASH_START, &id, sizeof id); }
 
 bool has_row(const FlRecord *record, const AttributeRow *row)
 {
@@ -43,7 +45,10 @@ int append(FlRecord *record, AttributeRow *row, FlNotification **added)
 {
     auto *n = static_cast<FlNotification *>(fl_system().allocMem(sizeof(FlNotification), 1, "mn"));
     if (!n) return KS_ERR_MEMORY;
-    g_live.insert(n);
+    if (int err = fl_hash_link(&g_live, &n->liveLink, n, pointer_hash(reinterpret_cast<uintptr_t>(n)))) {
+        fl_system().freeMem(n);
+        return err;
+    }
     n->row = row;
     n->element = record;
     FlNotification **link = &record->notifications;
@@ -168,8 +173,10 @@ int fl_install_notifications(FlRecord *record)
 
 FlNotification *fl_notification_of(uintptr_t id)
 {
-    auto *n = reinterpret_cast<FlNotification *>(id);
-    return g_live.count(n) ? n : nullptr;
+    // The id is only compared, never read through: it may name a record freed meanwhile.
+    for (FlHashLink *link = fl_hash_bucket(&g_live, pointer_hash(id)); link; link = link->next)
+        if (reinterpret_cast<uintptr_t>(link->entry) == id) return static_cast<FlNotification *>(link->entry);
+    return nullptr;
 }
 
 void fl_free_notifications(FlRecord *record)
@@ -177,7 +184,7 @@ void fl_free_notifications(FlRecord *record)
     const FlRecord *app = fl_registry.application;
     while (FlNotification *n = record->notifications) {
         record->notifications = n->next;
-        g_live.erase(n);
+        fl_hash_unlink(&g_live, &n->liveLink);
         // Nothing may hand the record out after this: not the toolkit, not the host's queue.
         if (n->installed && app && app->object && tk::isAlive(app->object))
             tk::doMethod(app->object, tk::method::AppForgetReturnID, reinterpret_cast<tk::Word>(n));

@@ -4,6 +4,7 @@
 // lookup of an object by id.
 #pragma once
 
+#include "hash_index.h"
 #include "vocabulary.h"
 
 #include "kestrune.h"
@@ -14,6 +15,7 @@
 namespace tk { struct Object; }
 
 struct FlRecord;
+struct FlDynamicNode;
 
 // A notification request of an object: one record per attribute row whose
 // changes the script wants to hear about, kept in the object's list until the
@@ -28,6 +30,7 @@ struct FlNotification {
     char *fileList;        // optional dropped file names (owned)
     int installed;         // the toolkit reports its changes
     int closeRequest;      // the default close handling of a window (no row): the event loop acts itself
+    FlHashLink liveLink;   // its link in the set of live records, which return ids are checked against
 };
 
 // Use states of a record.
@@ -59,17 +62,22 @@ struct FlRecord {
     int32_t groupIcon;              // the brush number of a group's "Icon" (-1 for none)
     size_t entryCount;              // entries in `entries`
     int submenu;                    // a <menu> turned into a menu item with a submenu
+    const char *foldedId;           // the id folded to lower case (in the block of `id`)
+    FlHashLink idLink;              // its link in the id index
+    FlDynamicNode *dynamicNode;     // its node in the dynamic object list, or null
 };
 
 struct FlDynamicNode {
     FlDynamicNode *next;
+    FlDynamicNode *prev;
     FlRecord *record;
 };
 
 struct FlRegistry {
     FlRecord *application;
     FlRecord *windows;        // window and dialog records in document order
-    FlDynamicNode *dynamics;  // dynamic objects in creation order
+    FlDynamicNode *dynamics;     // dynamic objects in creation order
+    FlDynamicNode *lastDynamic;  // the last of them: adding one takes constant time
 };
 
 extern FlRegistry fl_registry;

@@ -3,67 +3,80 @@
 // layer's (description/record_freeing.cpp): it reaches every layer's parts.
 #include "records.h"
 
-#include "text_encoding.h"
-#include "plugin.h"
 #include "class_registry.h"
+#include "hash_index.h"
+#include "plugin.h"
+#include "text_encoding.h"
 #include "toolkit/charset.h"
 #include "toolkit/object.h"
 
 #include <cstring>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
-FlRegistry fl_registry = {nullptr, nullptr, nullptr};
+FlRegistry fl_registry = {nullptr, nullptr, nullptr, nullptr};
 
 namespace {
 
 constexpr size_t kTextStart = 64;
 
-// Ids compare ignoring case: the index is keyed by the id folded to lower case,
-// character by character in the system character set.
-std::string folded(const char *id)
+// Ids compare ignoring case: the index is keyed by the id folded to lower
+// case, character by character in the system character set. `emit` receives
+// the folded text piece by piece, so that folding needs no memory of its own.
+template <class Emit> void fold(std::string_view text, Emit emit)
 {
-    std::string out;
-    const std::string_view text(id);
-    // Most ids are ASCII: lower them byte by byte.
-    bool ascii = true;
-    for (unsigned char c : text) ascii = ascii && c < 0x80;
-    if (ascii) {
-        out.resize(text.size());
-        for (size_t i = 0; i < text.size(); i++)
-            out[i] = char(text[i] >= 'A' && text[i] <= 'Z' ? text[i] + 32 : text[i]);
-        return out;
-    }
-    for (size_t at = 0; at < text.size(); at += tk::charLength(text, at)) {
-        const std::string lower = tk::encodeChar(tk::lowerChar(tk::charAt(text, at)));
-        if (lower.empty() || tk::charAt(text, at) == 0xFFFD)
-            out.append(text.substr(at, tk::charLength(text, at)));
+    for (size_t at = 0; at < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        if (c < 0x80) { // most ids are ASCII: lowered byte by byte
+            const char lower = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            emit(&lower, 1);
+            at++;
+            continue;
+        }
+        const size_t length = tk::charLength(text, at);
+        const uint32_t code = tk::charAt(text, at);
+        const std::string lower = tk::encodeChar(tk::lowerChar(code)); // one character: no heap memory
+        if (lower.empty() || code == 0xFFFD)
+            emit(text.data() + at, length);
         else
-            out += lower;
+            emit(lower.data(), lower.size());
+        at += length;
     }
-    return out;
+}
+
+uint32_t folded_hash(std::string_view id)
+{
+    uint32_t hash = FL_HASH_START;
+    fold(id, [&](const char *bytes, size_t n) { hash = fl_hash_bytes(hash, bytes, n); });
+    return hash;
+}
+
+size_t folded_length(std::string_view id)
+{
+    size_t length = 0;
+    fold(id, [&](const char *, size_t n) { length += n; });
+    return length;
+}
+
+// Whether `id` folds to the folded text `folded`.
+bool folds_to(std::string_view id, const char *folded)
+{
+    size_t at = 0;
+    bool same = true;
+    fold(id, [&](const char *bytes, size_t n) {
+        same = same && std::strncmp(folded + at, bytes, n) == 0;
+        if (same) at += n;
+    });
+    return same && folded[at] == 0;
 }
 
 // Every record that has an id, by folded id. Ids of findable records are
 // unique; a record the search cannot reach may share its id.
-std::unordered_multimap<std::string, FlRecord *> &id_index()
-{
-    static std::unordered_multimap<std::string, FlRecord *> index;
-    return index;
-}
+FlHashIndex g_ids = {nullptr, 0, 0, "tikoidindex"};
 
 } // namespace
 
-void fl_unindex_record(FlRecord *record)
-{
-    if (!record->id) return;
-    auto range = id_index().equal_range(folded(record->id));
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == record) {
-            id_index().erase(it);
-            return;
-        }
-}
+void fl_unindex_record(FlRecord *record) { fl_hash_unlink(&g_ids, &record->idLink); }
 
 namespace {
 
@@ -141,22 +154,24 @@ bool fl_append_dynamic(FlRecord *record)
 {
     auto *node = static_cast<FlDynamicNode *>(fl_system().allocMem(sizeof(FlDynamicNode), 1, "dynobj"));
     if (!node) return false;
+    FlRegistry &r = fl_registry;
     node->record = record;
-    FlDynamicNode **link = &fl_registry.dynamics;
-    while (*link) link = &(*link)->next;
-    *link = node;
+    node->prev = r.lastDynamic;
+    (r.lastDynamic ? r.lastDynamic->next : r.dynamics) = node;
+    r.lastDynamic = node;
+    record->dynamicNode = node;
     return true;
 }
 
 void fl_remove_dynamic(FlRecord *record)
 {
-    for (FlDynamicNode **link = &fl_registry.dynamics; *link; link = &(*link)->next) {
-        if ((*link)->record != record) continue;
-        FlDynamicNode *node = *link;
-        *link = node->next;
-        fl_system().freeMem(node);
-        return;
-    }
+    FlDynamicNode *node = record->dynamicNode;
+    if (!node) return;
+    FlRegistry &r = fl_registry;
+    (node->prev ? node->prev->next : r.dynamics) = node->next;
+    (node->next ? node->next->prev : r.lastDynamic) = node->prev;
+    record->dynamicNode = nullptr;
+    fl_system().freeMem(node);
 }
 
 KsTagItem *fl_tag_item(const FlRecord *record, uint32_t tag)
@@ -174,23 +189,49 @@ uintptr_t fl_tag_data(const FlRecord *record, uint32_t tag, uintptr_t fallback)
 
 int fl_set_record_id(FlRecord *record, const char *id)
 {
-    char *copy = fl_copy_text(id, std::strlen(id), "tikoid");
+    // One block: the id as given, then its folded form, which the index compares.
+    const size_t length = std::strlen(id), foldedLength = folded_length(id);
+    auto *copy = static_cast<char *>(fl_system().allocMem(length + 1 + foldedLength + 1, 0, "tikoid"));
     if (!copy) return KS_ERR_MEMORY;
-    fl_unindex_record(record);
-    if (record->id) fl_system().freeMem(record->id);
+    std::memcpy(copy, id, length + 1);
+    char *folded = copy + length + 1;
+    size_t at = 0;
+    fold(id, [&](const char *bytes, size_t n) {
+        std::memcpy(folded + at, bytes, n);
+        at += n;
+    });
+    folded[at] = 0;
+    if (record->id) {
+        fl_hash_move(&g_ids, &record->idLink, folded_hash(id));
+        fl_system().freeMem(record->id);
+    } else if (int err = fl_hash_link(&g_ids, &record->idLink, record, folded_hash(id))) {
+        fl_system().freeMem(copy);
+        return err;
+    }
     record->id = copy;
-    id_index().emplace(folded(copy), record);
+    record->foldedId = folded;
     return 0;
 }
 
 bool fl_has_searched_children(const FlRecord *record)
 {
     switch (record->classRow) {
-    case FL_CLASS_VGROUP: case FL_CLASS_HGROUP: case FL_CLASS_COLGROUP: case FL_CLASS_SCROLLGROUP:
-    case FL_CLASS_VIRTGROUP: case FL_CLASS_PAGEVIEW: case FL_CLASS_WINDOW: case FL_CLASS_DIALOG:
-    case FL_CLASS_MENUBAR: case FL_CLASS_MENU: case FL_CLASS_LISTVIEW: case FL_CLASS_TREEVIEW:
-    case FL_CLASS_TOOLBAR: case FL_CLASS_STATUSBAR: case FL_CLASS_ACCELERATOR: case FL_CLASS_NODE:
-        return true;
+    case FL_CLASS_VGROUP:
+    case FL_CLASS_HGROUP:
+    case FL_CLASS_COLGROUP:
+    case FL_CLASS_SCROLLGROUP:
+    case FL_CLASS_VIRTGROUP:
+    case FL_CLASS_PAGEVIEW:
+    case FL_CLASS_WINDOW:
+    case FL_CLASS_DIALOG:
+    case FL_CLASS_MENUBAR:
+    case FL_CLASS_MENU:
+    case FL_CLASS_LISTVIEW:
+    case FL_CLASS_TREEVIEW:
+    case FL_CLASS_TOOLBAR:
+    case FL_CLASS_STATUSBAR:
+    case FL_CLASS_ACCELERATOR:
+    case FL_CLASS_NODE: return true;
     case FL_CLASS_MENU_ITEM: return record->firstChild != nullptr;
     default: return false;
     }
@@ -199,12 +240,13 @@ bool fl_has_searched_children(const FlRecord *record)
 FlRecord *fl_find_object(const char *id)
 {
     if (!id) return nullptr;
-    auto range = id_index().equal_range(folded(id));
+    const uint32_t hash = folded_hash(id);
     FlRecord *found = nullptr;
-    for (auto it = range.first; it != range.second; ++it) {
-        if (!reachable(it->second)) continue;
+    for (FlHashLink *link = fl_hash_bucket(&g_ids, hash); link; link = link->next) {
+        auto *record = static_cast<FlRecord *>(link->entry);
+        if (link->hash != hash || !folds_to(id, record->foldedId) || !reachable(record)) continue;
         if (found) return search_in_order(id); // more than one: the search order decides
-        found = it->second;
+        found = record;
     }
     return found;
 }

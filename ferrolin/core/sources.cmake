@@ -3,6 +3,7 @@ set(FL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/attribute_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/method_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/class_registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hash_index.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_encoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/script_values.cpp

@@ -25,14 +25,6 @@ bool is_window(const FlRecord *record)
     return record && (record->classRow == FL_CLASS_WINDOW || record->classRow == FL_CLASS_DIALOG);
 }
 
-// The last dynamic object: the one a parse under the dynamic root just added.
-FlDynamicNode *last_dynamic()
-{
-    FlDynamicNode *node = fl_registry.dynamics;
-    while (node && node->next) node = node->next;
-    return node;
-}
-
 // Frees the dynamic objects added after `before` (null: all of them).
 void drop_dynamics_after(FlDynamicNode *before)
 {
@@ -104,7 +96,7 @@ int create_object(ScriptState *state, bool dialog)
         if (!is_window(parent) && parent->classRow != FL_CLASS_PAGEVIEW && !framedGroup)
             return fl_error_with_string(FL_ERR_NO_VALID_PARENT, parentId);
     }
-    FlDynamicNode *before = last_dynamic();
+    FlDynamicNode *before = fl_registry.lastDynamic;
     int err = fl_parse_description(xml, FL_KIND_DYNAMIC_ROOT);
     FlDynamicNode *added = before ? before->next : fl_registry.dynamics;
     if (!err && !added) err = KS_ERR_USAGE; // the text held no element
@@ -129,10 +121,7 @@ int free_object(ScriptState *state, bool dialog)
             record->parent = nullptr;
         }
     }
-    bool dynamic = false;
-    for (FlDynamicNode *node = fl_registry.dynamics; node; node = node->next)
-        if (node->record == record) dynamic = true;
-    if (!dynamic) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    if (!record->dynamicNode) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
     if (record->useState != FL_DETACHED) return fl_error(FL_ERR_STILL_ATTACHED);
     fl_detach_within(record);
     tk::disposeObject(record->outer ? record->outer : record->object);

@@ -71,6 +71,7 @@ void fl_free_everything()
     }
     while (FlDynamicNode *node = r.dynamics) {
         r.dynamics = node->next;
+        node->record->dynamicNode = nullptr;
         // An attached object went with its parent.
         if (node->record->useState != FL_ATTACHED) tk::disposeObject(node->record->object);
         fl_free_record_tree(node->record);
@@ -79,7 +80,7 @@ void fl_free_everything()
     // Last: freeing the others' notifications still reads the application record.
     if (r.application) fl_free_record_tree(r.application);
     fl_free_brush_images();
-    r = FlRegistry{nullptr, nullptr, nullptr};
+    r = FlRegistry{nullptr, nullptr, nullptr, nullptr};
     fl_level = 0;
     fl_levels[0] = FlLevel{FL_KIND_ROOT, nullptr};
 }
