@@ -1,6 +1,7 @@
 // Notification records: what the description's "notify" attributes, Notify
 // and the implicit rules ask for, and their installation on the toolkit.
 #include "notifications.h"
+#include "../core/tags.h"
 
 #include "../core/class_registry.h"
 #include "../core/records.h"
@@ -25,9 +26,6 @@ constexpr uint32_t kTagContextMenu = tk::attr::ContextMenu, kTagContextMenuTrigg
 constexpr uint32_t kTagButtonSelected = tk::attr::Selected, kTagButtonPressed = tk::attr::Pressed;
 constexpr uint32_t kTagItemSelectedNotify = tk::attr::ItemTrigger;
 constexpr uint32_t kTagListActivation = tk::attr::ListviewActivate;
-constexpr uint32_t kTagButtonToggle = 0x80000010;
-constexpr uint32_t kTagToolbarButtonType = 0x8000001C;
-constexpr uint32_t kTagAcceleratorPressed = 0x800000D3;
 
 // Every record that exists: a return id is only trusted when it names one.
 FlHashIndex g_live = {nullptr, 0, 0, "tikolive"};
@@ -119,19 +117,19 @@ int fl_add_implicit_notifications(FlRecord *record)
         switch (record->classRow) {
         case FL_CLASS_MENU_ITEM: tag = kTagItemSelectedNotify; break;
         case FL_CLASS_BUTTON: {
-            const KsTagItem *toggle = fl_tag_item(record, kTagButtonToggle);
+            const KsTagItem *toggle = fl_tag_item(record, fl_tag::ButtonToggle);
             tag = toggle ? kTagButtonSelected : kTagButtonPressed;
             break;
         }
         case FL_CLASS_LISTVIEW:
         case FL_CLASS_TREEVIEW: tag = kTagListActivation; break;
         case FL_CLASS_TOOLBAR_BUTTON: {
-            const KsTagItem *type = fl_tag_item(record, kTagToolbarButtonType);
+            const KsTagItem *type = fl_tag_item(record, fl_tag::ToolbarButtonType);
             const bool toggles = type && (type->data == 1 || type->data == 2);
             tag = toggles ? kTagButtonSelected : kTagButtonPressed;
             break;
         }
-        case FL_CLASS_ACCELERATOR_ITEM: tag = kTagAcceleratorPressed; break;
+        case FL_CLASS_ACCELERATOR_ITEM: tag = fl_tag::AcceleratorItemPressed; break;
         default: break;
         }
     }

@@ -1,6 +1,7 @@
 // The commands that look objects up, free the application, and create and
 // free objects outside CreateApp.
 #include "../attributes/methods.h"
+#include "../core/tags.h"
 #include "../attributes/notifications.h"
 #include "../core/text_encoding.h"
 #include "../core/commands.h"
@@ -12,13 +13,12 @@
 #include "record_freeing.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
+#include "toolkit/attributes.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr uint32_t kTagParent = 0x80000048, kTagParentSlot = 0x80000095;
-constexpr uint32_t kTagFrame = 0x8042AC64;
 
 bool is_window(const FlRecord *record)
 {
@@ -42,11 +42,11 @@ void drop_dynamics_after(FlDynamicNode *before)
 // A copy of the id a window gets as its Parent, under the tag Parent reads.
 int give_parent(FlRecord *window, const char *parent)
 {
-    KsTagItem *slot = fl_tag_item(window, kTagParentSlot);
+    KsTagItem *slot = fl_tag_item(window, fl_tag::WindowParentSlot);
     if (!slot) return 0;
     char *copy = fl_copy_text(parent, std::strlen(parent), "parentid");
     if (!copy) return KS_ERR_MEMORY;
-    slot->tag = kTagParent;
+    slot->tag = fl_tag::WindowParent;
     slot->data = reinterpret_cast<uintptr_t>(copy);
     return 0;
 }
@@ -55,7 +55,7 @@ int build_new_object(FlRecord *record, FlRecord *parent, const char *parentId, b
 {
     if (dialog && record->classRow != FL_CLASS_DIALOG) return KS_ERR_USAGE;
     if (is_window(record)) {
-        if (const char *own = reinterpret_cast<const char *>(fl_tag_data(record, kTagParent))) {
+        if (const char *own = reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::WindowParent))) {
             FlRecord *named = fl_find_object(own);
             if (!named) return fl_error_with_string(FL_ERR_NO_OBJECT, own);
             if (!is_window(named) || named == record) return fl_error_with_string(FL_ERR_NO_VALID_PARENT, own);
@@ -92,7 +92,7 @@ int create_object(ScriptState *state, bool dialog)
         parent = fl_find_object(parentId);
         if (!parent) return fl_error_with_string(FL_ERR_NO_OBJECT, parentId);
         const bool framedGroup = (parent->classRow == FL_CLASS_VGROUP || parent->classRow == FL_CLASS_HGROUP) &&
-                                 fl_tag_data(parent, kTagFrame);
+                                 fl_tag_data(parent, tk::attr::Frame);
         if (!is_window(parent) && parent->classRow != FL_CLASS_PAGEVIEW && !framedGroup)
             return fl_error_with_string(FL_ERR_NO_VALID_PARENT, parentId);
     }

@@ -66,7 +66,7 @@ const tk::TagItem *brush_item(const tk::Word *msg)
 {
     const tk::TagItem *brush = nullptr;
     for (const tk::TagItem *tag = reinterpret_cast<const tk::TagItem *>(msg[1]);
-         (tag = tk::findTag(tag, kFlImageBrush)) != nullptr; tag++)
+         (tag = tk::findTag(tag, fl_tag::ImageBrush)) != nullptr; tag++)
         brush = tag;
     return brush;
 }

@@ -362,7 +362,7 @@ protected:
     }
     tk::Object *image(int32_t brush)
     {
-        return tk::newObject(fl_image_widget_class(), tk::TagList{{kFlImageBrush, tk::Word(tk::SWord(brush))}}.data());
+        return tk::newObject(fl_image_widget_class(), tk::TagList{{fl_tag::ImageBrush, tk::Word(tk::SWord(brush))}}.data());
     }
     // The widget alone in an open window.
     void show(tk::Object *widget) { app = tk::test::makeApp({widget}); }
@@ -416,17 +416,17 @@ TEST_F(ImageWidget, SettingTheBrushChangesPictureAndSize)
     ASSERT_NE(widget, nullptr);
     show(widget);
     EXPECT_EQ(pixel(widget, 0, 0), 0x0000FFu);
-    tk::set(widget, kFlImageBrush, 2);
+    tk::set(widget, fl_tag::ImageBrush, 2);
     const tk::Rect in = tk::innerBox(widget);
     EXPECT_EQ(in.width, 4) << "the window is laid out anew";
     EXPECT_EQ(in.height, 3);
     EXPECT_EQ(pixel(widget, 3, 2), 0x00FF00u);
     // A brush that cannot be read leaves the picture.
-    tk::set(widget, kFlImageBrush, 99);
+    tk::set(widget, fl_tag::ImageBrush, 99);
     EXPECT_EQ(tk::innerBox(widget).width, 4);
     EXPECT_EQ(pixel(widget, 0, 0), 0x00FF00u);
     // The last of several Brush items counts; the host may free the brush meanwhile.
-    tk::setAttrs(widget, tk::TagList{{kFlImageBrush, 2}, {kFlImageBrush, 1}}.data());
+    tk::setAttrs(widget, tk::TagList{{fl_tag::ImageBrush, 2}, {fl_tag::ImageBrush, 1}}.data());
     host.brushes.erase(1);
     tk::drawObject(widget, tk::kDrawObject);
     EXPECT_EQ(tk::innerBox(widget).width, 1);
@@ -440,7 +440,7 @@ TEST_F(ImageWidget, CreationFailsWithoutABrushAndKeepsNothing)
     EXPECT_EQ(host.errorNumber, 50);
     EXPECT_EQ(tk::newObject(fl_image_widget_class(), tk::TagList{}.data()), nullptr) << "Brush -1 by default";
     EXPECT_EQ(host.errorNumber, -1);
-    EXPECT_EQ(tk::newObject(fl_image_widget_class(), tk::TagList{{kFlImageBrush, 1}, {kFlImageBrush, 60}}.data()),
+    EXPECT_EQ(tk::newObject(fl_image_widget_class(), tk::TagList{{fl_tag::ImageBrush, 1}, {fl_tag::ImageBrush, 60}}.data()),
               nullptr)
         << "the last Brush item counts";
     EXPECT_EQ(host.errorNumber, 60);
