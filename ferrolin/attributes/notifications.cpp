@@ -186,7 +186,7 @@ void fl_free_notifications(FlRecord *record)
         // Nothing may hand the record out after this: not the toolkit, not the host's queue.
         if (n->installed && app && app->object && tk::isAlive(app->object))
             tk::doMethod(app->object, tk::method::AppForgetReturnID, reinterpret_cast<tk::Word>(n));
-        if (fl.eventType && fl.api && fl_system().cancelEvents) fl_system().cancelEvents(fl.eventType, n);
+        if (fl.hostEvents) fl_system().cancelEvents(fl.eventType, n);
         if (n->parentText) fl_system().freeMem(n->parentText);
         if (n->fileList) fl_system().freeMem(n->fileList);
         fl_system().freeMem(n);

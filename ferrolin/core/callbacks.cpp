@@ -14,7 +14,7 @@ FlCallbackOutcome fl_sync_callback(FlNotification *n, void (*own)(ScriptState *,
 {
     ScriptState *state = fl.state;
     *answer = 0;
-    if (!state || !fl_system().pushEventHandler || !fl_script().ensureStack(state, 4)) return FL_CALLBACK_NONE;
+    if (!state || !fl.hostEvents || !fl_script().ensureStack(state, 4)) return FL_CALLBACK_NONE;
     const int type = fl_system().pushEventHandler(state, fl.eventType);
     if (type < 0) return FL_CALLBACK_NONE;
     if (type != KS_TYPE_FUNCTION) {
@@ -57,12 +57,12 @@ FlCallbackOutcome fl_sync_callback(FlNotification *n, void (*own)(ScriptState *,
 void fl_report_callback_error()
 {
     KsCallError error{"", -1, "?", "?"};
-    if (fl_system().lastCallError) fl_system().lastCallError(&error);
+    fl_system().lastCallError(&error);
     char body[1024];
     std::snprintf(body, sizeof body, "A callback error has occurred:\n\n%s\n\nLine: %d\nFunction: %s\nFile: %s",
                   error.text ? error.text : "", error.line, error.function ? error.function : "?",
                   error.file ? error.file : "?");
     int button = 0;
     fl_show_requester("Ferrolin", body, "OK", "error", &button);
-    if (fl_system().applicationRequest) fl_system().applicationRequest(KS_REQUEST_CALLBACK_HANDLED, 0);
+    fl_system().applicationRequest(KS_REQUEST_CALLBACK_HANDLED, 0);
 }
