@@ -28,13 +28,3 @@ int fl_finish_attach(FlMethodCall *call);
 // Before an object is disposed of: the dynamic objects attached anywhere
 // inside it are taken out and become detached, so they outlive it.
 void fl_detach_within(FlRecord *record);
-
-// Sends a short message of `count` words (the method id included) to an
-// object and answers what it returns. More than 31 words are refused: a
-// line goes to the debug output and nothing is sent (answer 0).
-uintptr_t fl_do_method_words(tk::Object *object, int count, const uintptr_t *words);
-template <class... W> uintptr_t fl_do_method(tk::Object *object, int count, W... words)
-{
-    const uintptr_t list[] = {uintptr_t(words)...};
-    return fl_do_method_words(object, count, list);
-}

@@ -8,5 +8,4 @@ set(FL_ATTRIBUTES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/set_get.cpp
   ${CMAKE_CURRENT_LIST_DIR}/methods.cpp
   ${CMAKE_CURRENT_LIST_DIR}/method_arguments.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/method_words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/attach.cpp)

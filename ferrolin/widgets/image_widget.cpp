@@ -7,7 +7,6 @@
 #include "../core/plugin.h"
 #include "../core/toolkit_link.h"
 #include "images.h"
-#include "private_classes.h"
 
 #include "toolkit/attributes.h"
 #include "toolkit/draw.h"
@@ -136,4 +135,3 @@ tk::Word fl_image_widget_dispatch(tk::Class *cls, tk::Object *object, const tk::
     return dispatch(cls, object, message);
 }
 
-tk::Class *fl_image_widget_class() { return fl_private_class(3); }

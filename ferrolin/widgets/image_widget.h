@@ -20,6 +20,3 @@ constexpr size_t kFlImageWidgetDataSize = 20;
 
 // The dispatcher of the private class (class 3, over "Area.mui").
 tk::Word fl_image_widget_dispatch(tk::Class *cls, tk::Object *object, const tk::Word *message);
-// The class to create Image widgets of; null while the private classes do
-// not exist.
-tk::Class *fl_image_widget_class();
