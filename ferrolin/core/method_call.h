@@ -10,7 +10,9 @@
 #include <cstdint>
 
 struct FlRecord;
-namespace tk { struct Object; }
+namespace tk {
+struct Object;
+}
 
 // Words of a method message; the message is cleared before each call.
 constexpr int FL_METHOD_WORDS = 64;
@@ -20,20 +22,20 @@ constexpr int FL_METHOD_OWNED = 80;
 // One method call from the first argument conversion to the clean-up.
 struct FlMethodCall {
     ScriptState *state;
-    FlRecord *record;            // the object the method runs on
-    const MethodRow *row;        // the method's row
+    FlRecord *record;     // the object the method runs on
+    const MethodRow *row; // the method's row
     uintptr_t message[FL_METHOD_WORDS];
-    uintptr_t cells[2];          // the two result cells
-    int nextArgument;            // the script argument the next slot reads
-    int argumentCount;           // script arguments given
-    int results;                 // values pushed for the script
-    uintptr_t answer;            // what the object answered when the message was sent
-    FlRecord *moved;             // the object an attach or detach method names
-    void *owned[FL_METHOD_OWNED];// copies freed when the call ends (host memory)
+    uintptr_t cells[2];           // the two result cells
+    int nextArgument;             // the script argument the next slot reads
+    int argumentCount;            // script arguments given
+    int results;                  // values pushed for the script
+    uintptr_t answer;             // what the object answered when the message was sent
+    FlRecord *moved;              // the object an attach or detach method names
+    void *owned[FL_METHOD_OWNED]; // copies freed when the call ends (host memory)
     int ownedCount;
     char **entryTexts[FL_METHOD_PARAMS]; // column-text arrays, each text freed with its array
     int entryTextCount;
-    int32_t *columnIcons;        // the brush number of each column of the last column texts, -1 for none
+    int32_t *columnIcons;             // the brush number of each column of the last column texts, -1 for none
     int references[FL_METHOD_PARAMS]; // host references kept for any-value slots
     int referenceCount;
 };
@@ -50,4 +52,3 @@ void fl_method_push_number(FlMethodCall *call, int32_t number);
 // The object a method message goes to: the outer object for an HTMLview,
 // the treeview's object for a leaf, the object's own otherwise.
 tk::Object *fl_method_target(const FlRecord *record);
-

@@ -31,9 +31,9 @@ void free_record(FlRecord *record)
     free_text_array(record->entries, record->entryCount);
     const KsSystemServices &sys = fl_system();
     if (record->userDataRef >= 0 && fl.state) fl_script().unreference(fl.state, int(record->userDataRef));
-    for (void *owned : {static_cast<void *>(record->text), static_cast<void *>(record->icons),
-                        static_cast<void *>(record->id), static_cast<void *>(record->userDataText),
-                        static_cast<void *>(record->notifyData)})
+    for (void *owned :
+         {static_cast<void *>(record->text), static_cast<void *>(record->icons), static_cast<void *>(record->id),
+          static_cast<void *>(record->userDataText), static_cast<void *>(record->notifyData)})
         if (owned) sys.freeMem(owned);
     sys.freeMem(record);
 }

@@ -2,7 +2,9 @@
 // behaviours of this folder (numbered 1 to 22 as the class rows name them).
 #pragma once
 
-namespace tk { struct Class; }
+namespace tk {
+struct Class;
+}
 
 // Creates the private classes in order; false at the first failure (the
 // classes made before it are deleted again).
