@@ -37,6 +37,8 @@ std::vector<Rect> visiblePieces(const RastPort *rp, const Rect &area);
 void rectFill(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb);
 void drawLine(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb);
 void writePixel(RastPort *rp, int x, int y, uint32_t rgb);
+// Sets every other pixel of a box, in a checkerboard starting at its top-left corner.
+void fillStipple(RastPort *rp, const Rect &box, uint32_t rgb);
 // 0xRRGGBB of a pixel, clipped or not; 0 outside the bitmap.
 uint32_t readPixel(const RastPort *rp, int x, int y);
 

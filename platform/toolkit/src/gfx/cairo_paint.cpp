@@ -1,5 +1,7 @@
 #include "gfx/cairo_paint.h"
 
+#include "gfx/pixman_view.h"
+
 #include <vector>
 
 namespace tk {
@@ -18,9 +20,19 @@ void paintWithCairo(RastPort *rp, const Rect &area, bool antialias, CairoPainter
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 
-    // Cairo keeps premultiplied pixels; the blend wants straight alpha.
     const unsigned char *bytes = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    // Cairo keeps premultiplied pixels, which pixman blends over the layouts it holds as they are.
+    BitMap *bm = rp->bitmap;
+    if (pixmanFormat(bm->format) && bm->bytesPerRow % 4 == 0) {
+        for (const Rect &r : visiblePieces(rp, area))
+            compositeArgb(ArgbMode::Premultiplied, reinterpret_cast<const uint32_t *>(bytes), r.x - area.x,
+                          r.y - area.y, stride / 4, bm->pixels, bm->format, bm->bytesPerRow, r.x, r.y, r.width,
+                          r.height);
+        cairo_surface_destroy(surface);
+        return;
+    }
+    // The others (palettes, big-endian 16 bits) blend straight alpha.
     std::vector<uint32_t> argb(size_t(area.width) * size_t(area.height));
     for (int y = 0; y < area.height; ++y) {
         const uint32_t *row = reinterpret_cast<const uint32_t *>(bytes + long(y) * stride);

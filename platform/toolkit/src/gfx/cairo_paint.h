@@ -1,7 +1,8 @@
 // Drawing with cairo into a rastport of any format: the painter draws into
 // a transparent ARGB surface the size of the area (its origin at the area's
 // top-left corner), which is then blended over the rastport, clip rectangle
-// by clip rectangle.
+// by clip rectangle (by pixman, premultiplied as cairo left it, where pixman
+// holds the rastport's layout).
 #pragma once
 
 #include "toolkit/rastport.h"
