@@ -11,6 +11,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace tk {
 
@@ -18,11 +20,10 @@ namespace {
 
 constexpr int kImageGap = 2; // space after an inline image
 
-PangoLayout *runLayout(PangoContext *context, const TextRun &run, int font)
+PangoLayout *runLayout(PangoContext *context, const TextRun &run, int font, const std::string &utf8)
 {
     PangoLayout *layout = pango_layout_new(context);
     pango_layout_set_font_description(layout, fontDescription(font, run.bold, run.italic));
-    const std::string utf8 = toUtf8(run.text);
     pango_layout_set_text(layout, utf8.c_str(), int(utf8.size()));
     if (run.underline) {
         PangoAttrList *attrs = pango_attr_list_new();
@@ -31,6 +32,37 @@ PangoLayout *runLayout(PangoContext *context, const TextRun &run, int font)
         pango_attr_list_unref(attrs);
     }
     return layout;
+}
+
+// A run laid out once: the layout keeps its shaped glyphs, so measuring a
+// widget's text for its size and drawing it frame after frame shape it once
+// until the text, its font or its style changes (a new key).
+struct CachedRun {
+    PangoLayout *layout = nullptr;
+    int width = 0, baseline = 0;
+};
+
+constexpr size_t kCachedRuns = 16384; // past this the cache starts again
+
+const CachedRun &laidRun(const TextRun &run, int font, bool antialias)
+{
+    static std::unordered_map<std::string, CachedRun> cache;
+    std::string key{char('0' + font), char('0' + (run.bold ? 1 : 0) + (run.italic ? 2 : 0) + (run.underline ? 4 : 0) +
+                                                (antialias ? 8 : 0))};
+    const std::string utf8 = toUtf8(run.text); // the system character set may change between calls
+    key += utf8;
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    if (cache.size() >= kCachedRuns) {
+        for (auto &entry : cache) g_object_unref(entry.second.layout);
+        cache.clear();
+    }
+    CachedRun laid;
+    laid.layout = runLayout(textContext(antialias), run, font, utf8);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(laid.layout, nullptr, &logical);
+    laid.width = logical.width;
+    laid.baseline = pango_layout_get_baseline(laid.layout) / PANGO_SCALE;
+    return cache.emplace(std::move(key), laid).first->second;
 }
 
 struct LaidRun {
@@ -57,11 +89,7 @@ LaidLine measureLine(const TextLine &line, int font)
                 laid.height = std::max(laid.height, r.image->height);
             }
         } else {
-            PangoLayout *layout = runLayout(textContext(true), run, font);
-            PangoRectangle logical;
-            pango_layout_get_pixel_extents(layout, nullptr, &logical);
-            r.width = logical.width;
-            g_object_unref(layout);
+            r.width = laidRun(run, font, true).width; // measured smooth on every screen
         }
         laid.width += r.width;
         laid.runs.push_back(r);
@@ -111,6 +139,7 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
 {
     if (!rp || box.empty()) return;
     const std::vector<TextLine> lines = parseText(text, options.markShortcut);
+    const bool antialias = rp->bitmap && rp->bitmap->format != kPixLut8;
     std::vector<LaidLine> laid;
     int total = 0;
     for (const TextLine &line : lines) {
@@ -118,7 +147,6 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
         total += laid.back().height;
     }
     const int top = options.fromTop ? 0 : std::max(0, (box.height - total) / 2);
-    const bool antialias = rp->bitmap && rp->bitmap->format != kPixLut8;
     pushLimit(rp, box);
     paintCairo(rp, box, [&](cairo_t *cr) {
         int y = top;
@@ -132,12 +160,11 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
                 if (l.runs[r].image) {
                     paintImage(cr, l.runs[r].image, x, y + (l.height - l.runs[r].image->height) / 2);
                 } else if (!run.text.empty()) {
-                    PangoLayout *layout = runLayout(textContext(antialias), run, options.font);
+                    const CachedRun &laidOut = laidRun(run, options.font, antialias);
                     const uint32_t c = run.coloured ? run.colour : options.colour;
                     cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-                    cairo_move_to(cr, x, y + l.baseline - pango_layout_get_baseline(layout) / PANGO_SCALE);
-                    pango_cairo_show_layout(cr, layout);
-                    g_object_unref(layout);
+                    cairo_move_to(cr, x, y + l.baseline - laidOut.baseline);
+                    pango_cairo_show_layout(cr, laidOut.layout);
                 }
                 x += l.runs[r].width;
             }
