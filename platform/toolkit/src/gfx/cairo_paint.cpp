@@ -6,20 +6,24 @@
 
 namespace tk {
 
-void paintWithCairo(RastPort *rp, const Rect &area, bool antialias, CairoPainter painter, void *data)
+cairo_surface_t *paintSurface(int width, int height, bool antialias, CairoPainter painter, void *data)
 {
-    if (!rp || !rp->bitmap || area.empty() || visiblePieces(rp, area).empty()) return;
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height);
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
-        return;
+        return nullptr;
     }
     cairo_t *cr = cairo_create(surface);
     if (!antialias) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     painter(cr, data);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    return surface;
+}
 
+void blendSurface(RastPort *rp, const Rect &area, cairo_surface_t *surface)
+{
+    if (!rp || !rp->bitmap || area.empty()) return;
     const unsigned char *bytes = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     // Cairo keeps premultiplied pixels, which pixman blends over the layouts it holds as they are.
@@ -29,7 +33,6 @@ void paintWithCairo(RastPort *rp, const Rect &area, bool antialias, CairoPainter
             compositeArgb(ArgbMode::Premultiplied, reinterpret_cast<const uint32_t *>(bytes), r.x - area.x,
                           r.y - area.y, stride / 4, bm->pixels, bm->format, bm->bytesPerRow, r.x, r.y, r.width,
                           r.height);
-        cairo_surface_destroy(surface);
         return;
     }
     // The others (palettes, big-endian 16 bits) blend straight alpha.
@@ -49,8 +52,16 @@ void paintWithCairo(RastPort *rp, const Rect &area, bool antialias, CairoPainter
             argb[size_t(y) * size_t(area.width) + size_t(x)] = out;
         }
     }
-    cairo_surface_destroy(surface);
     blendArgbPixels(rp, argb.data(), 0, 0, area.width, area.x, area.y, area.width, area.height);
+}
+
+void paintWithCairo(RastPort *rp, const Rect &area, bool antialias, CairoPainter painter, void *data)
+{
+    if (!rp || !rp->bitmap || area.empty() || visiblePieces(rp, area).empty()) return;
+    cairo_surface_t *surface = paintSurface(area.width, area.height, antialias, painter, data);
+    if (!surface) return;
+    blendSurface(rp, area, surface);
+    cairo_surface_destroy(surface);
 }
 
 } // namespace tk

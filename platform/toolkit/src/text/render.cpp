@@ -11,6 +11,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 
@@ -135,11 +136,12 @@ TextExtent measureText(const char *text, const TextOptions &options)
     return extent;
 }
 
-void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions &options)
+namespace {
+
+// Paints the laid-out lines of a text into a transparent picture of the box's size.
+cairo_surface_t *paintText(const Rect &box, const std::vector<TextLine> &lines, const TextOptions &options,
+                           bool antialias)
 {
-    if (!rp || box.empty()) return;
-    const std::vector<TextLine> lines = parseText(text, options.markShortcut);
-    const bool antialias = rp->bitmap && rp->bitmap->format != kPixLut8;
     std::vector<LaidLine> laid;
     int total = 0;
     for (const TextLine &line : lines) {
@@ -147,8 +149,7 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
         total += laid.back().height;
     }
     const int top = options.fromTop ? 0 : std::max(0, (box.height - total) / 2);
-    pushLimit(rp, box);
-    paintCairo(rp, box, [&](cairo_t *cr) {
+    return paintToSurface(box.width, box.height, antialias, [&](cairo_t *cr) {
         int y = top;
         for (size_t i = 0; i < lines.size(); ++i) {
             const LaidLine &l = laid[i];
@@ -171,7 +172,64 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
             y += l.height;
         }
     });
-    popLimit(rp);
+}
+
+// Pictures of texts as drawn, by everything that decides their pixels: a
+// widget drawn again with the same text, font, colour and size blends its
+// picture without laying out or rasterising anything. Texts with inline
+// images are painted each time (an image may change under its key).
+struct TextPictures {
+    std::unordered_map<std::string, cairo_surface_t *> byKey;
+    size_t bytes = 0;
+};
+constexpr size_t kTextPictureBytes = size_t(64) << 20; // past this the cache starts again
+
+std::string pictureKey(const Rect &box, const char *text, const TextOptions &options, bool antialias)
+{
+    char head[96];
+    const int n = snprintf(head, sizeof head, "%d %06x %d %d %d %d %dx%d|", options.font, unsigned(options.colour),
+                           options.markShortcut ? 1 : 0, options.align, options.fromTop ? 1 : 0, antialias ? 1 : 0,
+                           box.width, box.height);
+    std::string key(head, size_t(n));
+    key += text ? text : "";
+    key += '|';
+    key += char('0' + int(systemCharset())); // the same bytes read differently in another character set
+    return key;
+}
+
+} // namespace
+
+void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions &options)
+{
+    if (!rp || box.empty() || visiblePieces(rp, box).empty()) return;
+    const bool antialias = rp->bitmap && rp->bitmap->format != kPixLut8;
+    static TextPictures pictures;
+    const std::string key = pictureKey(box, text, options, antialias);
+    cairo_surface_t *picture = nullptr;
+    if (auto found = pictures.byKey.find(key); found != pictures.byKey.end()) {
+        picture = found->second;
+    } else {
+        const std::vector<TextLine> lines = parseText(text, options.markShortcut);
+        picture = paintText(box, lines, options, antialias);
+        if (!picture) return;
+        const bool images = std::any_of(lines.begin(), lines.end(), [](const TextLine &line) {
+            return std::any_of(line.runs.begin(), line.runs.end(), [](const TextRun &run) { return run.image != 0; });
+        });
+        if (images) {
+            blendSurface(rp, box, picture);
+            cairo_surface_destroy(picture);
+            return;
+        }
+        const size_t size = size_t(box.width) * size_t(box.height) * 4;
+        if (pictures.bytes + size > kTextPictureBytes) {
+            for (auto &entry : pictures.byKey) cairo_surface_destroy(entry.second);
+            pictures.byKey.clear();
+            pictures.bytes = 0;
+        }
+        pictures.byKey.emplace(key, picture);
+        pictures.bytes += size;
+    }
+    blendSurface(rp, box, picture);
 }
 
 } // namespace tk
