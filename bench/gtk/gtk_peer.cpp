@@ -24,12 +24,15 @@ std::string widget(int i, std::string &adjustments)
     case 0: return child("<object class=\"GtkButton\"><property name=\"label\">Press " + n + "</property></object>");
     case 1: return child("<object class=\"GtkLabel\"><property name=\"label\">Text " + n + "</property></object>");
     case 2:
-        adjustments += "<object class=\"GtkAdjustment\" id=\"a" + n + "\"><property name=\"upper\">100</property>"
-                       "<property name=\"value\">" + std::to_string(i % 100) + "</property></object>";
+        adjustments += "<object class=\"GtkAdjustment\" id=\"a" + n +
+                       "\"><property name=\"upper\">100</property>"
+                       "<property name=\"value\">" +
+                       std::to_string(i % 100) + "</property></object>";
         return child("<object class=\"GtkScale\"><property name=\"adjustment\">a" + n +
                      "</property><property name=\"hexpand\">True</property></object>");
     case 3: return child("<object class=\"GtkEntry\"><property name=\"text\">entry " + n + "</property></object>");
-    default: return child("<object class=\"GtkCheckButton\"><property name=\"label\">Check " + n + "</property></object>");
+    default:
+        return child("<object class=\"GtkCheckButton\"><property name=\"label\">Check " + n + "</property></object>");
     }
 }
 
@@ -41,7 +44,8 @@ std::string description(int widgets)
     for (int i = 0; i < widgets; ++i) {
         row += widget(i, adjustments);
         if (i % 10 == 9 || i == widgets - 1) {
-            xml += child("<object class=\"GtkBox\"><property name=\"orientation\">horizontal</property>" + row + "</object>");
+            xml += child("<object class=\"GtkBox\"><property name=\"orientation\">horizontal</property>" + row +
+                         "</object>");
             row.clear();
         }
     }

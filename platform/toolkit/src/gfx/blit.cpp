@@ -77,7 +77,8 @@ void blitPieces(const BitMap *src, int srcX, int srcY, BitMap *dst, PenSet *pens
                 copyRows(src, sx, sy, dst, r);
                 continue;
             }
-            if (!convertPixels(src, sx, sy, dst, r)) blitPieces(src, srcX, srcY, dst, pens, dstX, dstY, {r}, minterm, nullptr, 0, true);
+            if (!convertPixels(src, sx, sy, dst, r))
+                blitPieces(src, srcX, srcY, dst, pens, dstX, dstY, {r}, minterm, nullptr, 0, true);
         }
         return;
     }
@@ -92,7 +93,9 @@ void blitPieces(const BitMap *src, int srcX, int srcY, BitMap *dst, PenSet *pens
                     if (dst->format == kPixLut8)
                         storePixel(d, kPixLut8, ~loadPixel(d, kPixLut8) & uint32_t(dst->colours->size - 1));
                     else
-                        storePixel(d, dst->format, packColour(pixelToRgb(dst->format, loadPixel(d, dst->format)) ^ 0xFFFFFF, dst->format));
+                        storePixel(
+                            d, dst->format,
+                            packColour(pixelToRgb(dst->format, loadPixel(d, dst->format)) ^ 0xFFFFFF, dst->format));
                     continue;
                 }
                 const uint8_t *s = src->pixels + long(sy) * src->bytesPerRow + long(sx) * bytesPerPixel(src->format);
@@ -166,8 +169,8 @@ int writeArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int 
     return 0;
 }
 
-int blendArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int srcMod, int dstX, int dstY,
-                    int width, int height)
+int blendArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int srcMod, int dstX, int dstY, int width,
+                    int height)
 {
     if (!rp || !rp->bitmap) return kErrBadBitMap;
     if (!argb || width < 0 || height < 0) return kErrBadArgument;
@@ -206,8 +209,8 @@ int blendArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int 
     return 0;
 }
 
-int writePixelArray(RastPort *rp, const uint8_t *src, int srcFormat, long srcBytesPerRow, int srcX, int srcY,
-                    int dstX, int dstY, int width, int height, const uint8_t *mask, long maskBytesPerRow)
+int writePixelArray(RastPort *rp, const uint8_t *src, int srcFormat, long srcBytesPerRow, int srcX, int srcY, int dstX,
+                    int dstY, int width, int height, const uint8_t *mask, long maskBytesPerRow)
 {
     if (!rp || !rp->bitmap) return kErrBadBitMap;
     if (!src || width < 0 || height < 0) return kErrBadArgument;
@@ -220,7 +223,8 @@ int writePixelArray(RastPort *rp, const uint8_t *src, int srcFormat, long srcByt
             for (int x = r.x; x < r.x + r.width; ++x) {
                 const int sx = srcX + x - dstX;
                 if (mask && !maskBit(mask, maskBytesPerRow, sx, sy)) continue;
-                const uint32_t rgb = pixelToRgb(srcFormat, loadPixel(src + long(sy) * srcBytesPerRow + long(sx) * sbpp, srcFormat));
+                const uint32_t rgb =
+                    pixelToRgb(srcFormat, loadPixel(src + long(sy) * srcBytesPerRow + long(sx) * sbpp, srcFormat));
                 storePixel(pixelAt(dst, x, y), dst->format, valueFor(dst, rp->pens, rgb));
             }
         }

@@ -46,7 +46,8 @@ void blendSurface(RastPort *rp, const Rect &area, cairo_surface_t *surface)
             if (a == 255) {
                 out = p;
             } else if (a > 0) {
-                const uint32_t r = ((p >> 16) & 0xFF) * 255 / a, g = ((p >> 8) & 0xFF) * 255 / a, b = (p & 0xFF) * 255 / a;
+                const uint32_t r = ((p >> 16) & 0xFF) * 255 / a, g = ((p >> 8) & 0xFF) * 255 / a,
+                               b = (p & 0xFF) * 255 / a;
                 out = a << 24 | (r > 255 ? 255 : r) << 16 | (g > 255 ? 255 : g) << 8 | (b > 255 ? 255 : b);
             }
             argb[size_t(y) * size_t(area.width) + size_t(x)] = out;

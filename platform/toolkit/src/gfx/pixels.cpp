@@ -1,9 +1,6 @@
 // Packing colours into the pixel formats, reading them back, and the alpha
-// blend of ARGB pixels over true-colour pixels (by pixman for the layouts it
-// holds, pixel by pixel for the others).
+// blend of ARGB pixels over true-colour pixels.
 #include "toolkit/pixels.h"
-
-#include "gfx/pixman_view.h"
 
 namespace tk {
 
@@ -164,9 +161,6 @@ void blendArgb(const uint32_t *src, int srcX, int srcY, int srcMod, uint8_t *dst
 {
     const int bpp = bytesPerPixel(dstFormat);
     if (!src || !dst || bpp < 2) return;
-    if (compositeArgb(ArgbMode::Straight, src, srcX, srcY, srcMod, dst, dstFormat, long(dstMod) * bpp, dstX, dstY,
-                      width, height))
-        return;
     for (int y = 0; y < height; ++y) {
         const uint32_t *s = src + size_t(srcY + y) * size_t(srcMod) + size_t(srcX);
         uint8_t *d = dst + (size_t(dstY + y) * size_t(dstMod) + size_t(dstX)) * size_t(bpp);

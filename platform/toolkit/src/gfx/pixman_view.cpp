@@ -5,7 +5,8 @@
 
 namespace tk {
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the pixman formats below are those of a little-endian machine");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "the pixman formats below are those of a little-endian machine");
 
 namespace {
 
@@ -15,9 +16,8 @@ struct Wrapped {
     Wrapped(pixman_format_code_t format, int width, int height, const void *bits, long bytesPerRow)
     {
         if (format && bytesPerRow % 4 == 0 && width > 0 && height > 0)
-            image = pixman_image_create_bits_no_clear(format, width, height,
-                                                      static_cast<uint32_t *>(const_cast<void *>(bits)),
-                                                      int(bytesPerRow));
+            image = pixman_image_create_bits_no_clear(
+                format, width, height, static_cast<uint32_t *>(const_cast<void *>(bits)), int(bytesPerRow));
     }
     ~Wrapped()
     {
@@ -80,8 +80,8 @@ bool compositeArgb(ArgbMode mode, const uint32_t *argb, int srcX, int srcY, int 
     const long srcBytes = long(srcMod) * 4;
     Wrapped colours(mode == ArgbMode::Premultiplied ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, srcX + width, srcY + height,
                     argb, srcBytes);
-    Wrapped alpha(mode == ArgbMode::Straight ? PIXMAN_a8r8g8b8 : pixman_format_code_t(0), srcX + width,
-                  srcY + height, argb, srcBytes);
+    Wrapped alpha(mode == ArgbMode::Straight ? PIXMAN_a8r8g8b8 : pixman_format_code_t(0), srcX + width, srcY + height,
+                  argb, srcBytes);
     if (!colours.image) return false;
     pixman_image_composite32(mode == ArgbMode::Opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, colours.image, alpha.image,
                              to.image, srcX, srcY, srcX, srcY, dstX, dstY, width, height);

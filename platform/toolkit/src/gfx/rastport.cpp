@@ -102,8 +102,8 @@ void drawLine(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb)
         return;
     }
     // The pieces of the line's bounding box, found once; each point is tested against them.
-    const std::vector<Rect> pieces = visiblePieces(
-        rp, Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0) + 1, std::abs(y1 - y0) + 1});
+    const std::vector<Rect> pieces =
+        visiblePieces(rp, Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0) + 1, std::abs(y1 - y0) + 1});
     if (pieces.empty()) return;
     BitMap *bm = rp->bitmap;
     const uint32_t value = pixelValue(rp, rgb);

@@ -49,7 +49,7 @@ const CachedRun &laidRun(const TextRun &run, int font, bool antialias)
 {
     static std::unordered_map<std::string, CachedRun> cache;
     std::string key{char('0' + font), char('0' + (run.bold ? 1 : 0) + (run.italic ? 2 : 0) + (run.underline ? 4 : 0) +
-                                                (antialias ? 8 : 0))};
+                                           (antialias ? 8 : 0))};
     const std::string utf8 = toUtf8(run.text); // the system character set may change between calls
     key += utf8;
     if (auto found = cache.find(key); found != cache.end()) return found->second;
