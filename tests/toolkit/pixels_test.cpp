@@ -83,10 +83,10 @@ TEST(Pixels, RectanglesLinesAndPixelsInSeveralFormats)
     }
 }
 
-// Fills, ARGB writes, conversions and blends (pixman's where it has the
-// layout, the pixel arithmetic's elsewhere) in every true-colour format, on
-// rows of an odd number of pixels: solid colours come out exactly as packed,
-// blends within a rounding step of blendPixel.
+// Fills, ARGB writes and conversions (pixman's where it has the layout, the
+// pixel arithmetic's elsewhere) and straight-alpha blends in every
+// true-colour format, on rows of an odd number of pixels: solid colours come
+// out exactly as packed, blends exactly as blendPixel mixes.
 TEST(Pixels, EveryTrueColourFormatFillsCopiesAndBlendsAlike)
 {
     const uint32_t colour = 0x3A7FC4, argb[3] = {0xFF102030, 0x00FFFFFF, 0x80F0C020};
@@ -96,7 +96,6 @@ TEST(Pixels, EveryTrueColourFormatFillsCopiesAndBlendsAlike)
     rectFill(&wrp, 0, 0, 6, 2, 0x4080C0);
     for (int format = kPixRgb15; format <= kPixRgba32; ++format) {
         const uint32_t solid = pixelToRgb(format, packColour(colour, format));
-        const int step = bytesPerPixel(format) == 2 ? 8 : 1;
         BitMap *bm = allocBitMap(7, 3, format);
         ASSERT_TRUE(bm);
         RastPort rp;
@@ -116,10 +115,7 @@ TEST(Pixels, EveryTrueColourFormatFillsCopiesAndBlendsAlike)
         EXPECT_EQ(blendArgbPixels(&rp, argb, 0, 0, 3, 1, 2, 3, 1), 0);
         EXPECT_EQ(readRgb(bm, 1, 2), pixelToRgb(format, packColour(0x102030, format))) << "alpha 255 replaces";
         EXPECT_EQ(readRgb(bm, 2, 2), solid) << "alpha 0 keeps, format " << format;
-        const uint32_t got = readRgb(bm, 3, 2);
-        for (int shift : {0, 8, 16})
-            EXPECT_LE(std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)), 2 * step)
-                << "blended channel " << shift << ", format " << format;
+        EXPECT_EQ(readRgb(bm, 3, 2), want) << "mixed as blendPixel mixes, format " << format;
         // Converted from a 32-bit bitmap: the packed colour exactly.
         EXPECT_EQ(bltBitMap(wide, 0, 0, bm, 0, 0, 7, 1, 0xC0), 0);
         EXPECT_EQ(readRgb(bm, 6, 0), pixelToRgb(format, packColour(0x4080C0, format))) << format;

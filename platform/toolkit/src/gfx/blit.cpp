@@ -176,19 +176,15 @@ int blendArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int 
     if (!argb || width < 0 || height < 0) return kErrBadArgument;
     BitMap *dst = rp->bitmap;
     for (const Rect &r : visiblePieces(rp, Rect{dstX, dstY, width, height})) {
-        if (compositeArgb(ArgbMode::Straight, argb, srcX + r.x - dstX, srcY + r.y - dstY, srcMod, dst->pixels,
-                          dst->format, dst->bytesPerRow, r.x, r.y, r.width, r.height))
-            continue;
+        // Straight alpha keeps the layer's own blend (the GUI plugin's pictures are specified with it).
         if (dst->format != kPixLut8) {
-            // Layouts pixman lacks: pixel by pixel, row by row.
-            for (int y = r.y; y < r.y + r.height; ++y) {
-                const uint32_t *s = argb + long(srcY + y - dstY) * srcMod + (srcX + r.x - dstX);
-                uint8_t *d = pixelAt(dst, r.x, y);
-                for (int x = 0; x < r.width; ++x, d += bytesPerPixel(dst->format)) blendPixel(d, dst->format, s[x]);
-            }
+            // Row by row: rows are whole words, not always a whole number of pixels.
+            for (int y = r.y; y < r.y + r.height; ++y)
+                blendArgb(argb, srcX + r.x - dstX, srcY + y - dstY, srcMod, pixelAt(dst, 0, y), r.x, 0, dst->width,
+                          r.width, 1, dst->format);
             continue;
         }
-        // Palette: mix with the colour of the pen below, then the nearest pen.
+    // Palette: mix with the colour of the pen below, then the nearest pen.
         for (int y = r.y; y < r.y + r.height; ++y)
             for (int x = r.x; x < r.x + r.width; ++x) {
                 const uint32_t s = argb[long(srcY + y - dstY) * srcMod + (srcX + x - dstX)];

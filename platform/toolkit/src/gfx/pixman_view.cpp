@@ -76,14 +76,11 @@ bool compositeArgb(ArgbMode mode, const uint32_t *argb, int srcX, int srcY, int 
     if (width <= 0 || height <= 0) return true;
     Wrapped to(pixmanFormat(dstFormat), dstX + width, dstY + height, dst, dstBytesPerRow);
     if (!to.image) return false;
-    // The source seen opaque carries the colours; seen with its alpha it is the mask of a straight blend.
-    const long srcBytes = long(srcMod) * 4;
+    // Opaque writes see the source without its alpha; premultiplied pictures are pixman's own a8r8g8b8.
     Wrapped colours(mode == ArgbMode::Premultiplied ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, srcX + width, srcY + height,
-                    argb, srcBytes);
-    Wrapped alpha(mode == ArgbMode::Straight ? PIXMAN_a8r8g8b8 : pixman_format_code_t(0), srcX + width, srcY + height,
-                  argb, srcBytes);
+                    argb, long(srcMod) * 4);
     if (!colours.image) return false;
-    pixman_image_composite32(mode == ArgbMode::Opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, colours.image, alpha.image,
+    pixman_image_composite32(mode == ArgbMode::Opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, colours.image, nullptr,
                              to.image, srcX, srcY, srcX, srcY, dstX, dstY, width, height);
     return true;
 }

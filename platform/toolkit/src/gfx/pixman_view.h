@@ -25,7 +25,6 @@ void fillPixels(uint8_t *pixels, long bytesPerRow, int format, const Rect &area,
 // How an ARGB source (0xAARRGGBB words) goes onto a destination.
 enum class ArgbMode {
     Opaque,        // copied, alpha ignored
-    Straight,      // blended by its alpha, colours not premultiplied
     Premultiplied, // blended, colours premultiplied by alpha (cairo's image surfaces)
 };
 
