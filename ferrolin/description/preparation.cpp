@@ -15,7 +15,6 @@
 #include "toolkit/theme.h"
 #include "toolkit/find.h"
 #include "toolkit/versions.h"
-#include "toolkit/world.h"
 
 #include <cstdio>
 #include <cstring>

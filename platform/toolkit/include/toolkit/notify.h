@@ -3,6 +3,7 @@
 // changed() or pulse(); the layer fires the matching notifications.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/object.h"
 
 #include <vector>
@@ -22,7 +23,7 @@ struct NotifyRecord {
 // the same Set). Inside a Set the notifications fire when the whole list is
 // applied, in the order the changes were reported, once per attribute with
 // its final value.
-void changed(Object *object, Word attribute, Word value, bool quiet = false);
+TK_API void changed(Object *object, Word attribute, Word value, bool quiet = false);
 // Reports an event attribute (close request, pressed, double click, menu
 // trigger, acknowledge): it notifies on every occurrence, even when the value
 // is the same as last time.
@@ -32,12 +33,12 @@ inline void pulse(Object *object, Word attribute, Word value, bool quiet = false
 }
 
 // Adds a notification; the message words are copied. Answers 1.
-Word addNotification(Object *object, Word attribute, Word trigger, Word destination, const Word *message, size_t count);
+TK_API Word addNotification(Object *object, Word attribute, Word trigger, Word destination, const Word *message, size_t count);
 // Removes the notifications on an attribute (of one destination when
 // `destination` is not 0). Answers the number removed.
-Word killNotifications(Object *object, Word attribute, Word destination);
+TK_API Word killNotifications(Object *object, Word attribute, Word destination);
 // Drops every notification of any object that targets `target`.
-void forgetTarget(Object *target);
+TK_API void forgetTarget(Object *target);
 
 // Notifications may set attributes that fire further notifications; chains
 // deeper than this are cut (a cycle of event attributes would never end).

@@ -2,6 +2,7 @@
 // frame kinds with their border and spacing sizes.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/base.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ enum FontKind : int {
 };
 // The font an area's Font attribute names (0, or a small number; anything
 // else is the normal font).
-int fontFromAttribute(Word value);
+TK_API int fontFromAttribute(Word value);
 
 // Frame kinds of the Frame attribute.
 enum FrameKind : int {
@@ -68,6 +69,6 @@ struct FrameSpec {
 };
 
 // The description of a frame kind (unknown kinds are no frame).
-const FrameSpec &frameSpec(Word frame);
+TK_API const FrameSpec &frameSpec(Word frame);
 
 } // namespace tk

@@ -1,7 +1,7 @@
 // Walking texts in the system character set.
 #include "toolkit/charset.h"
 
-#include "toolkit/world.h"
+#include "world.h"
 #include "utf8.h"
 
 #include <glib.h>
