@@ -256,17 +256,6 @@ void destroyAllObjects(World &w)
     }
 }
 
-Word coerceMethodA(Class *cls, Object *object, const Word *message)
-{
-    if (!cls || !object || !world().live.count(object)) return 0;
-    if (object->dead && message[0] != method::Dispose) return 0;
-    ++object->busy;
-    Word result = cls->dispatcher(cls, object, message);
-    --object->busy;
-    if (object->dead && object->busy == 0) reapZombies();
-    return result;
-}
-
 namespace {
 
 // Setup and Cleanup, Show and Hide reach a class only in pairs and in order

@@ -32,7 +32,7 @@ TK_API void initColourMap(ColourMap *map, int depth);
 TK_API int obtainBestPen(ColourMap *map, uint32_t rgb);
 TK_API void releasePen(ColourMap *map, int pen);
 // The nearest allocated pen, without counting it (for mixed colours).
-TK_API int nearestPen(const ColourMap *map, uint32_t rgb);
+int nearestPen(const ColourMap *map, uint32_t rgb);
 // Pens in use (fixed ones included).
 TK_API int pensInUse(const ColourMap *map);
 
@@ -60,7 +60,7 @@ struct BitMap {
 TK_API BitMap *allocBitMap(int width, int height, int format, ColourMap *colours = nullptr);
 // A bitmap of a depth like `friendBitMap` (same format when the depth
 // matches, the usual format of the depth otherwise).
-TK_API BitMap *allocBitMapDepth(int width, int height, int depth, const BitMap *friendBitMap);
+BitMap *allocBitMapDepth(int width, int height, int depth, const BitMap *friendBitMap);
 TK_API void freeBitMap(BitMap *bitmap);
 
 // Direct access to the pixels while locked.
@@ -77,7 +77,7 @@ TK_API void unlockBitMap(BitMap *bitmap);
 // 0 outside the bitmap.
 TK_API uint32_t readRgb(const BitMap *bitmap, int x, int y);
 // Writes a colour into a pixel, through a pen set on palette bitmaps.
-TK_API void writeRgb(BitMap *bitmap, int x, int y, uint32_t rgb, PenSet *pens);
+void writeRgb(BitMap *bitmap, int x, int y, uint32_t rgb, PenSet *pens);
 
 // Maps ARGB pictures to pens of a palette screen: each colour of a picture
 // gets the best pen, remembered for the next picture; the pens are released

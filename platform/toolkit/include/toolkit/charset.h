@@ -20,10 +20,10 @@ namespace tk {
 enum class Charset { Utf8, Latin1 };
 
 // One setting for the process, shared by every module that links the layer.
-TK_API void setSystemCharset(Charset charset);
-TK_API Charset systemCharset();
+void setSystemCharset(Charset charset);
+Charset systemCharset();
 // The set a host names: "UTF-8", else (also for no name) ISO-8859-1.
-TK_API Charset charsetNamed(const char *name);
+Charset charsetNamed(const char *name);
 // Asks the host for its system character set (KS_INFO_SYSTEM_CHARSET), makes
 // it the setting and answers it. A host that does not answer (or no host)
 // gets ISO-8859-1.
@@ -33,16 +33,12 @@ TK_API Charset useHostCharset(const KsSystemServices *system);
 TK_API size_t charLength(std::string_view text, size_t offset);
 // The character at `offset` as a code point (U+FFFD for a broken byte in UTF-8).
 TK_API uint32_t charAt(std::string_view text, size_t offset);
-// The offset of the character before `offset` (0 at the start).
-TK_API size_t previousChar(std::string_view text, size_t offset);
 // The number of characters.
-TK_API size_t charCount(std::string_view text);
+size_t charCount(std::string_view text);
 // The byte offset of character number `index`; the text's size past its end.
-TK_API size_t charOffset(std::string_view text, size_t index);
-// The character index of a byte offset (rounded down to its character).
-TK_API size_t charIndex(std::string_view text, size_t offset);
+size_t charOffset(std::string_view text, size_t index);
 // The first `count` characters.
-TK_API std::string_view firstChars(std::string_view text, size_t count);
+std::string_view firstChars(std::string_view text, size_t count);
 
 // A code point in the system character set; empty when the set cannot hold it.
 TK_API std::string encodeChar(uint32_t code);
@@ -50,10 +46,10 @@ TK_API std::string encodeChar(uint32_t code);
 TK_API std::string toUtf8(std::string_view text);
 // UTF-8 (file names from the desktop, typed text) in the system character
 // set; characters the set cannot hold are left out.
-TK_API std::string fromUtf8(std::string_view utf8);
+std::string fromUtf8(std::string_view utf8);
 
 // Case mapping of one code point.
 TK_API uint32_t lowerChar(uint32_t code);
-TK_API uint32_t upperChar(uint32_t code);
+uint32_t upperChar(uint32_t code);
 
 } // namespace tk

@@ -27,23 +27,23 @@ struct Object;
 // Whether windows are shown on the desktop. Decided once, when the first
 // window opens: a display must be there, KESTRUNE_HEADLESS must be unset (or
 // "0"), and SDL must start on it; otherwise the layer runs headless.
-TK_API bool desktopShown();
+bool desktopShown();
 
 // The pump's two visits (the application's input pump calls them): before
 // handling input, the desktop's events become queued actions; after it, the
 // windows are brought up to date (created, placed, titled, damaged pixels
 // uploaded) and events that came meanwhile are queued too. Nothing happens
 // when headless.
-TK_API void desktopInput();
-TK_API void desktopOutput();
+void desktopInput();
+void desktopOutput();
 // The pump's last step, after it settled the application's signal: the
 // watcher may sleep on the display again. (Earlier, a wake-up raised while
 // the pump still ran could be taken back with the signal and lost.)
-TK_API void desktopRearm();
+void desktopRearm();
 
 // A window or an application fell asleep or woke: the pointer over its
 // desktop window becomes the busy pointer, or the arrow again, at once.
-TK_API void desktopSleepChanged();
+void desktopSleepChanged();
 
 // The desktop window showing a layer window (its X11 window id, or 0).
 TK_API uint32_t desktopWindowId(Object *window);
@@ -57,7 +57,7 @@ TK_API uint32_t desktopWindowId(Object *window);
 // Answers the button's index from the left, or -1 when no dialog could be
 // shown (headless).
 struct BitMap;
-TK_API int desktopChooseButton(const char *title, const BitMap *picture, const Rect &area, const std::vector<Rect> &parts,
+int desktopChooseButton(const char *title, const BitMap *picture, const Rect &area, const std::vector<Rect> &parts,
                         const std::vector<uint32_t> &keys, int defaultIndex, int cancelIndex, Object *owner);
 
 // The file (or, with `drawersOnly`, drawer) requester on the desktop: a
@@ -65,17 +65,17 @@ TK_API int desktopChooseButton(const char *title, const BitMap *picture, const R
 // takes a typed name, and answers the folder joined with the name. 1 with
 // `result` set, 0 when cancelled (Cancel, Escape, the close request, the
 // host's break), -1 when it could not be shown (headless).
-TK_API int desktopFileRequest(const char *title, const char *initial, const char *pattern, bool drawersOnly, bool saveMode,
+int desktopFileRequest(const char *title, const char *initial, const char *pattern, bool drawersOnly, bool saveMode,
                        std::string *result);
 
 // The font requester on the desktop: the font families fontconfig knows,
 // a size field, OK and Cancel, `initial` ("name/size") preselected. 1 with
 // `result` set to "name/size", 0 when cancelled, -1 when headless.
-TK_API int desktopFontRequest(const char *title, const char *initial, std::string *result);
+int desktopFontRequest(const char *title, const char *initial, std::string *result);
 
 // The colour requester on the desktop: red, green and blue sliders preset
 // from `initialRgb` (0xRRGGBB), the colour shown as text, OK and Cancel.
 // 1 with `rgb` set, 0 when cancelled, -1 when headless.
-TK_API int desktopColourRequest(const char *title, uint32_t initialRgb, uint32_t *rgb);
+int desktopColourRequest(const char *title, uint32_t initialRgb, uint32_t *rgb);
 
 } // namespace tk

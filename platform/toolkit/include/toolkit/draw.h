@@ -29,15 +29,15 @@ TK_API void contentChanged(Object *object);
 TK_API uint32_t backgroundOf(Object *object);
 
 // Pieces the classes draw with.
-TK_API void drawBevel(RastPort *rp, const Rect &box, BevelStyle style, bool pressed);
+void drawBevel(RastPort *rp, const Rect &box, BevelStyle style, bool pressed);
 // A frame of a kind around `box`, with a title on its top edge.
-TK_API void drawFrame(RastPort *rp, const Rect &box, Word frame, const char *title, bool pressed, uint32_t background);
+void drawFrame(RastPort *rp, const Rect &box, Word frame, const char *title, bool pressed, uint32_t background);
 // A dotted veil over a disabled area.
-TK_API void drawGhost(RastPort *rp, const Rect &box);
+void drawGhost(RastPort *rp, const Rect &box);
 // A filled, outlined circle or check mark, antialiased (true colour).
-TK_API void drawDisc(RastPort *rp, const Rect &box, uint32_t fill, uint32_t edge);
-TK_API void drawCheck(RastPort *rp, const Rect &box, uint32_t colour);
+void drawDisc(RastPort *rp, const Rect &box, uint32_t fill, uint32_t edge);
+void drawCheck(RastPort *rp, const Rect &box, uint32_t colour);
 // A small arrow pointing left, right, up or down (0..3) in the box.
-TK_API void drawArrow(RastPort *rp, const Rect &box, int direction, uint32_t colour);
+void drawArrow(RastPort *rp, const Rect &box, int direction, uint32_t colour);
 
 } // namespace tk

@@ -14,7 +14,7 @@ struct Object;
 // Gives an object a name (the GUI plugin gives each object its id).
 TK_API void setName(Object *object, const char *name);
 // The oldest live object with that name, or null.
-TK_API Object *findByName(const char *name);
+Object *findByName(const char *name);
 // A window by name, else by title; null when none.
 TK_API Object *findWindow(const char *nameOrTitle);
 // The first object, parents first, under `root` whose visible label is
@@ -25,6 +25,6 @@ TK_API Object *findByLabel(Object *root, const char *label);
 TK_API std::vector<Object *> applications();
 // The visible text of a label, title or content: escape codes and the first
 // shortcut underscore removed.
-TK_API std::string visibleText(const char *text);
+std::string visibleText(const char *text);
 
 } // namespace tk

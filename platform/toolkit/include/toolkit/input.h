@@ -66,7 +66,7 @@ struct Target {
     static Target named(const char *name) { return Target{name, "", "", nullptr, 0}; }
     static Target labelled(const char *window, const char *label) { return Target{"", window, label, nullptr, 0}; }
     static Target windowNamed(const char *window) { return Target{"", window, "", nullptr, 0}; }
-    TK_API static Target of(Object *object);
+    static Target of(Object *object);
 };
 
 struct InputAction {
@@ -89,7 +89,7 @@ struct InputAction {
 };
 
 // Queue actions (the application's signal is raised).
-TK_API void queueAction(const InputAction &action);
+void queueAction(const InputAction &action);
 TK_API void click(const Target &target);
 TK_API void toggle(const Target &target);
 TK_API void typeText(const Target &target, const char *text);
@@ -136,7 +136,7 @@ TK_API void pointerEvent(Object *window, const InputEvent &event);
 // else the window.
 TK_API void dropFilesAt(Object *window, int x, int y, const std::vector<std::string> &files);
 // The application of the window iconified (1) or shown again (0).
-TK_API void iconify(Object *window, bool on);
+void iconify(Object *window, bool on);
 TK_API void closePopup(const Target &target, bool accept);
 
 // The simulated clock used for double-click timing.

@@ -33,12 +33,12 @@ inline void pulse(Object *object, Word attribute, Word value, bool quiet = false
 }
 
 // Adds a notification; the message words are copied. Answers 1.
-TK_API Word addNotification(Object *object, Word attribute, Word trigger, Word destination, const Word *message, size_t count);
+Word addNotification(Object *object, Word attribute, Word trigger, Word destination, const Word *message, size_t count);
 // Removes the notifications on an attribute (of one destination when
 // `destination` is not 0). Answers the number removed.
-TK_API Word killNotifications(Object *object, Word attribute, Word destination);
+Word killNotifications(Object *object, Word attribute, Word destination);
 // Drops every notification of any object that targets `target`.
-TK_API void forgetTarget(Object *target);
+void forgetTarget(Object *target);
 
 // Notifications may set attributes that fire further notifications; chains
 // deeper than this are cut (a cycle of event attributes would never end).

@@ -92,8 +92,6 @@ template <class... A> Word doMethod(Object *object, Word id, A... args)
     const Word message[] = {id, Word(args)...};
     return doMethodA(object, message);
 }
-// Sends a method to a class level of an object, bypassing its own class.
-TK_API Word coerceMethodA(Class *cls, Object *object, const Word *message);
 // Passes a method on to the superclass of `cls`.
 TK_API Word doSuperMethodA(Class *cls, Object *object, const Word *message);
 template <class... A> Word doSuperMethod(Class *cls, Object *object, Word id, A... args)
@@ -120,13 +118,13 @@ TK_API Object *windowOf(Object *object);
 // The application above the object, or null.
 TK_API Object *applicationOf(Object *object);
 // Adds a child at `index` (-1: at the end); takes it out of an earlier parent.
-TK_API void adopt(Object *parent, Object *child, long index = -1);
+void adopt(Object *parent, Object *child, long index = -1);
 // Takes a child out of its parent without disposing it. False when it is
 // not a child of that parent.
 TK_API bool release(Object *parent, Object *child);
 // True when `child` is a live object that may become a child of `parent`:
 // not the parent itself nor one of its ancestors.
-TK_API bool canAdopt(Object *parent, Object *child);
+bool canAdopt(Object *parent, Object *child);
 // The position of a child among its parent's children, or -1.
 TK_API long childIndex(Object *parent, Object *child);
 // Calls fn on the object and every object below it, parents first.

@@ -38,8 +38,8 @@ constexpr int kPixelFormatCount = 14;
 // that is no format.
 TK_API int bytesPerPixel(int format);
 // The depth a format stands for (8, 15, 16, 24, 32), or 0.
-TK_API int formatDepth(int format);
-TK_API bool validFormat(int format);
+int formatDepth(int format);
+bool validFormat(int format);
 
 // A colour 0xRRGGBB packed into a true-colour format. Palette and unknown
 // formats pack to 0.

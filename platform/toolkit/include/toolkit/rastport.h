@@ -19,7 +19,7 @@ struct Rect {
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
 };
-TK_API Rect intersect(const Rect &a, const Rect &b);
+Rect intersect(const Rect &a, const Rect &b);
 
 struct RastPort {
     BitMap *bitmap = nullptr;
@@ -32,21 +32,21 @@ struct RastPort {
 TK_API void pushLimit(RastPort *rp, const Rect &limit);
 TK_API void popLimit(RastPort *rp);
 // The pieces of `area` drawing may touch, in order.
-TK_API std::vector<Rect> visiblePieces(const RastPort *rp, const Rect &area);
+std::vector<Rect> visiblePieces(const RastPort *rp, const Rect &area);
 
 // Fills the rectangle with corners (x0, y0) and (x1, y1), both included.
 TK_API void rectFill(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb);
 TK_API void drawLine(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb);
 TK_API void writePixel(RastPort *rp, int x, int y, uint32_t rgb);
 // 0xRRGGBB of a pixel, clipped or not; 0 outside the bitmap.
-TK_API uint32_t readPixel(const RastPort *rp, int x, int y);
+uint32_t readPixel(const RastPort *rp, int x, int y);
 
 // Blits. Minterms: 0xC0 copies the source, 0x30 copies it inverted, 0x50
 // inverts the destination; anything else is refused (kErrUnsupported).
 // Pixels are converted when the formats differ.
 TK_API int bltBitMap(const BitMap *src, int srcX, int srcY, BitMap *dst, int dstX, int dstY, int width, int height,
               Word minterm);
-TK_API int bltBitMapRastPort(const BitMap *src, int srcX, int srcY, RastPort *rp, int dstX, int dstY, int width, int height,
+int bltBitMapRastPort(const BitMap *src, int srcX, int srcY, RastPort *rp, int dstX, int dstY, int width, int height,
                       Word minterm);
 // A blit through a mask of one bit per pixel (most significant bit first,
 // `maskBytesPerRow` per row, covering the source bitmap): minterm 0xE0 copies

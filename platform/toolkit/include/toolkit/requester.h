@@ -30,7 +30,7 @@ struct RgbColor {
     uint32_t red, green, blue;
 };
 TK_API RgbColor rgbFromHex(uint32_t rrggbb);
-TK_API uint32_t hexFromRgb(const RgbColor &color);
+uint32_t hexFromRgb(const RgbColor &color);
 
 struct RequestAnswer {
     enum Kind { Button, ButtonLabel, Text, Colour, Cancel } kind = Cancel;
@@ -59,14 +59,14 @@ struct RequestRecord {
 };
 
 // Queue answers, used in order by the next requesters.
-TK_API void queueAnswer(const RequestAnswer &answer);
+void queueAnswer(const RequestAnswer &answer);
 TK_API void queueButton(long number);
 TK_API void queueButtonLabel(const char *label);
 TK_API void queueText(const char *text);
 TK_API void queueColour(uint32_t rrggbb);
 TK_API void queueCancel();
 TK_API size_t queuedAnswers();
-TK_API void clearAnswers();
+void clearAnswers();
 
 // The log of every requester shown, oldest first.
 TK_API const std::vector<RequestRecord *> &requestLog();

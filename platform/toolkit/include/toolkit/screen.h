@@ -63,14 +63,14 @@ TK_API Screen &screen();
 // 9-10, 32 formats 11-13. Errors: kErrBadArgument for a size, depth or
 // format that does not fit, kErrAlreadyUsed while windows are open.
 TK_API int configureScreen(int width, int height, int depth, int format);
-TK_API bool paletteScreen();
+bool paletteScreen();
 // Back to the default screen (windows must be closed). For tests.
-TK_API void resetScreen();
+void resetScreen();
 
 // The drawing of an open window: its bitmap and rastport, its place on the
 // screen (borders included); null or empty when it is not open.
 TK_API BitMap *windowBitMap(Object *window);
-TK_API RastPort *windowRastPort(Object *window);
+RastPort *windowRastPort(Object *window);
 TK_API Rect windowBox(Object *window);
 // The rastport an object draws into (its window's), or null.
 TK_API RastPort *rastPortOf(Object *object);
@@ -79,22 +79,22 @@ TK_API uint32_t windowPixel(Object *window, int x, int y);
 
 // Windows joining and leaving the screen, and pixels that changed (the
 // window classes call these).
-TK_API void screenAddWindow(Object *window);
-TK_API void screenRemoveWindow(Object *window);
-TK_API void noteDamage(Object *window, const Rect &area);
+void screenAddWindow(Object *window);
+void screenRemoveWindow(Object *window);
+void noteDamage(Object *window, const Rect &area);
 
 // Requesters and menus over the windows. A requester stays on the screen
 // from the moment it is shown until the next input action is handled (its
 // picture stays in lastRequester); an opened menu stays until it is closed,
 // an item is picked or any other action is handled, or its window closes.
-TK_API void showRequesterPicture(BitMap *picture, const Rect &box, const std::vector<Rect> &buttons);
-TK_API void hideRequester();
-TK_API void showMenuPicture(BitMap *picture, const Rect &box, const std::vector<Rect> &rows, const void *window);
-TK_API void closeMenuPicture();
+void showRequesterPicture(BitMap *picture, const Rect &box, const std::vector<Rect> &buttons);
+void hideRequester();
+void showMenuPicture(BitMap *picture, const Rect &box, const std::vector<Rect> &rows, const void *window);
+void closeMenuPicture();
 
 // The screen with every open window on it, back to front, and the requester
 // and menu shown over them; freed by the caller.
-TK_API BitMap *composeScreen();
+BitMap *composeScreen();
 // The colour a screenshot of the screen shows at (x, y), without composing
 // the whole screen; 0 outside it.
 TK_API uint32_t screenPixel(int x, int y);

@@ -19,8 +19,8 @@ struct SignalBackend {
     uint32_t (*peek)(uint32_t mask);
 };
 
-TK_API uint32_t allocSignal();
-TK_API void freeSignal(uint32_t bit);
+uint32_t allocSignal();
+void freeSignal(uint32_t bit);
 TK_API void raiseSignals(uint32_t bits);
 // The signals of `mask` that are set; they are cleared. Never blocks.
 TK_API uint32_t takeSignals(uint32_t mask);

@@ -38,7 +38,7 @@ enum FontKind : int {
 };
 // The font an area's Font attribute names (0, or a small number; anything
 // else is the normal font).
-TK_API int fontFromAttribute(Word value);
+int fontFromAttribute(Word value);
 
 // Frame kinds of the Frame attribute.
 enum FrameKind : int {
@@ -69,6 +69,6 @@ struct FrameSpec {
 };
 
 // The description of a frame kind (unknown kinds are no frame).
-TK_API const FrameSpec &frameSpec(Word frame);
+const FrameSpec &frameSpec(Word frame);
 
 } // namespace tk
