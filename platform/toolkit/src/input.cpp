@@ -124,6 +124,24 @@ bool keyByName(const char *name, bool numpad, KeySpec *key)
     return false;
 }
 
+// The qualifier words of a key binding; "shift", "alt" and "control" take either key.
+struct BindingQualifier {
+    const char *name;
+    uint32_t bits;
+};
+constexpr BindingQualifier kBindingQualifiers[] = {
+    {"control", kQualControl},   {"ctrl", kQualControl},      {"shift", kQualShift}, {"lshift", kQualLShift},
+    {"rshift", kQualRShift},     {"alt", kQualAlt},           {"lalt", kQualLAlt},   {"ralt", kQualRAlt},
+    {"lcommand", kQualLCommand}, {"rcommand", kQualRCommand},
+};
+
+const BindingQualifier *bindingQualifier(const char *word)
+{
+    for (const BindingQualifier &q : kBindingQualifiers)
+        if (!strcasecmp(word, q.name)) return &q;
+    return nullptr;
+}
+
 // A key binding as windows take them: words separated by blanks, options
 // ("-repeat"), qualifiers, "numpad", then the key.
 bool parseBinding(const char *text, KeySpec *key)
@@ -138,24 +156,8 @@ bool parseBinding(const char *text, KeySpec *key)
         pos = end == std::string::npos ? all.size() : end + 1;
         if (word.empty() || word[0] == '-') continue;
         const char *w = word.c_str();
-        if (!strcasecmp(w, "control") || !strcasecmp(w, "ctrl"))
-            key->qualifier |= kQualControl;
-        else if (!strcasecmp(w, "shift"))
-            key->qualifier |= kQualShift;
-        else if (!strcasecmp(w, "lshift"))
-            key->qualifier |= kQualLShift;
-        else if (!strcasecmp(w, "rshift"))
-            key->qualifier |= kQualRShift;
-        else if (!strcasecmp(w, "alt"))
-            key->qualifier |= kQualAlt;
-        else if (!strcasecmp(w, "lalt"))
-            key->qualifier |= kQualLAlt;
-        else if (!strcasecmp(w, "ralt"))
-            key->qualifier |= kQualRAlt;
-        else if (!strcasecmp(w, "lcommand"))
-            key->qualifier |= kQualLCommand;
-        else if (!strcasecmp(w, "rcommand"))
-            key->qualifier |= kQualRCommand;
+        if (const BindingQualifier *q = bindingQualifier(w))
+            key->qualifier |= q->bits;
         else if (!strcasecmp(w, "numpad"))
             numpad = true;
         else if (!haveKey && keyByName(w, numpad, key))
