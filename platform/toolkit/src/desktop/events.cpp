@@ -9,7 +9,7 @@
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 #include <cstring>
 

@@ -12,7 +12,7 @@
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -21,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 
 namespace tk {
 
@@ -217,15 +216,6 @@ void damaged(void *data, Object *window, const Rect &area)
     if (first) wantPump(p, window);
 }
 
-// The module that starts the presenter holds the observer's code: it stays
-// loaded for the rest of the process.
-void pinThisModule()
-{
-    Dl_info info;
-    if (dladdr(reinterpret_cast<void *>(&pinThisModule), &info) && info.dli_fname)
-        dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
 // A request about a window the server no longer has (closed by the window
 // manager a moment ago, a race no client can avoid) is reported and left
 // behind; Xlib's own handler would end the whole program.
@@ -263,7 +253,6 @@ Presenter *startPresenter()
     }
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) XSetErrorHandler(reportXError);
-    pinThisModule();
     w.presenter = new Presenter;
     w.desktopMode = 1;
     return w.presenter;

@@ -79,7 +79,7 @@ struct LaidLine {
 LaidLine measureLine(const TextLine &line, int font)
 {
     LaidLine laid;
-    laid.height = fontLineHeight(font);
+    laid.height = fontHeight(font);
     laid.baseline = fontBaseline(font);
     for (const TextRun &run : line.runs) {
         LaidRun r;
@@ -96,7 +96,7 @@ LaidLine measureLine(const TextLine &line, int font)
         laid.runs.push_back(r);
     }
     // Taller images push the text's baseline down to the middle of the line.
-    laid.baseline += (laid.height - fontLineHeight(font)) / 2;
+    laid.baseline += (laid.height - fontHeight(font)) / 2;
     return laid;
 }
 
@@ -122,8 +122,6 @@ void paintImage(cairo_t *cr, const InlineImage *image, int x, int y)
 }
 
 } // namespace
-
-int fontHeight(int font) { return fontLineHeight(font); }
 
 TextExtent measureText(const char *text, const TextOptions &options)
 {
