@@ -4,6 +4,7 @@ set(FL_FRAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/require.cpp
   ${CMAKE_CURRENT_LIST_DIR}/errors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/callback_guard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/private_classes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system_charset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_loop.cpp
