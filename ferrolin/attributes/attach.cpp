@@ -4,6 +4,7 @@
 // the child leaves the registry as it was.
 #include "methods.h"
 
+#include "../description/nesting.h"
 #include "../description/records.h"
 #include "../frame/plugin.h"
 #include "notifications.h"
@@ -58,7 +59,8 @@ int fl_check_attach(const FlMethodCall *call, FlRecord *object)
 {
     if (direction_of(call->row->id) == kDetach)
         return object->useState == FL_ATTACHED ? 0 : fl_error(FL_ERR_NOT_ATTACHED);
-    return is_dynamic(object) && object->useState == FL_DETACHED ? 0 : fl_error(FL_ERR_ALREADY_ATTACHED);
+    if (!is_dynamic(object) || object->useState != FL_DETACHED) return fl_error(FL_ERR_ALREADY_ATTACHED);
+    return fl_check_nesting(placed(call->record), placed(object));
 }
 
 int fl_finish_attach(FlMethodCall *call)

@@ -1,6 +1,7 @@
 set(FL_DESCRIPTION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/class_registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/levels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/nesting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/preparation.cpp
