@@ -10,6 +10,7 @@
 #include "../widgets/text_codes.h"
 #include "table_search.h"
 #include "text_encoding.h"
+#include "text_limit.h"
 
 #include <cstdio>
 #include <cstring>
@@ -41,6 +42,7 @@ int convert_text(const AttributeRow &row, const char *value, uintptr_t *data)
         *data = 0;
         return 0;
     }
+    if (int err = fl_check_text_length(std::strlen(source))) return err;
     char *text = std::strcmp(source, kAppTitleMarker) == 0 ? application_title() : copy_text(source);
     if (!text) return KS_ERR_MEMORY;
     if (int err = fl_unescape_markup_text(&text)) {

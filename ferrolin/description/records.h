@@ -44,6 +44,8 @@ struct FlRecord {
     int32_t groupIcon;              // the brush number of a group's "Icon" (-1 for none)
     size_t entryCount;              // entries in `entries`
     int submenu;                    // a <menu> turned into a menu item with a submenu
+    FlRecord *lastChild;            // the last of the declared children (appending needs no walk)
+    size_t entryCapacity;           // entries `entries` has room for before the terminator (0: entryCount)
 };
 
 struct FlDynamicNode {
