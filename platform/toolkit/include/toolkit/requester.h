@@ -67,7 +67,7 @@ void queueCancel();
 size_t queuedAnswers();
 void clearAnswers();
 
-// The log of every requester shown, oldest first.
+// The log of the last 64 requesters shown, oldest first.
 const std::vector<RequestRecord *> &requestLog();
 void clearRequestLog();
 
