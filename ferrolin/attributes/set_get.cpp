@@ -4,7 +4,10 @@
 #include "../description/records.h"
 #include "../frame/commands.h"
 #include "../frame/plugin.h"
+#include "../widgets/button_icon.h"
 #include "../widgets/images.h"
+#include "../widgets/method_handlers.h"
+#include "../widgets/styled_text.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
 #include "named_values.h"
@@ -13,6 +16,7 @@
 #include "script_values.h"
 #include "table_search.h"
 #include "text_encoding.h"
+#include "text_limit.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 
@@ -32,6 +36,8 @@ constexpr uint32_t kTagActiveObject = tk::attr::WinActiveObject, kTagDefaultObje
 constexpr uint32_t kTagSleep = tk::attr::AppSleep;
 constexpr uint32_t kTagSliderMax = tk::attr::NumericMax;
 constexpr uint32_t kTagGroupIcon = 0x80000074;
+constexpr uint32_t kTagButtonText = 0x8000006A;
+constexpr uint32_t kTagCount = 0x800000DD; // Choice and Combobox: the number of entries
 constexpr uint32_t kTagDropTarget = 0x800000DB;
 constexpr uint32_t kTagImageBrush = 0x80000053;
 constexpr uint32_t kTagNodeIcon = 0x80000070;
@@ -198,6 +204,7 @@ int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *
         }
         if ((row->access & FL_ACCESS_SINGLE_LINE) && fl_has_control_characters(text))
             return fl_error(FL_ERR_INVALID_STRING_CHARACTERS);
+        if (int err = fl_check_text_length(std::strlen(text))) return err;
         char *copy = copy_text(text);
         if (!copy) return KS_ERR_MEMORY;
         out->data = reinterpret_cast<uintptr_t>(copy);
@@ -318,6 +325,17 @@ struct SystemTexts {
     }
 };
 
+// A button's new label keeps the button's icon in its place.
+int keep_button_icon(const FlRecord *record, Converted *item)
+{
+    char *shown = nullptr;
+    if (int err = fl_button_with_icon(record, reinterpret_cast<const char *>(item->data), &shown)) return err;
+    if (!shown) return 0;
+    fl_system().freeMem(reinterpret_cast<void *>(item->data));
+    item->data = reinterpret_cast<uintptr_t>(shown);
+    return 0;
+}
+
 void free_converted(Converted *items, int count)
 {
     for (int i = 0; i < count; i++)
@@ -336,6 +354,9 @@ FL_COMMAND(Set)
     const int count = fl_script().argCount(state);
     const int pairs = count / 2;
     if (pairs > kMaxPairs) return KS_ERR_TOO_MANY_ARGS;
+    // Every name is checked before anything is copied: a bad one raises its
+    // script error while this command holds nothing.
+    for (int p = 0; p < pairs; p++) fl_script().checkString(state, 2 + p * 2, &length);
 
     SystemTexts converted;
     Converted items[kMaxPairs];
@@ -358,6 +379,9 @@ FL_COMMAND(Set)
             AttributeRow *row = find_row(record, name, FL_ACCESS_SET);
             err = row ? convert_set(record, row, v, &items[p])
                       : fl_error_with_string(FL_ERR_ATTRIBUTE_NOT_RECOGNIZED, name);
+            if (!err && items[p].owned && fl_is_styled_text(record->classRow, row->tag))
+                err = fl_carry_styles(reinterpret_cast<char **>(&items[p].data));
+            if (!err && items[p].owned && row->tag == kTagButtonText) err = keep_button_icon(record, &items[p]);
         }
         if (err) {
             free_converted(items, p + 1);
@@ -406,6 +430,8 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
     KsTagItem *kept = fl_tag_item(record, row->tag);
     if (row->tag == kTagGroupIcon) {
         return push_number(state, record->groupIcon);
+    } else if (row->tag == kTagCount) {
+        return push_number(state, fl_entry_count(record));
     } else if (remembered(record->classRow, row->tag)) {
         raw = kept ? kept->data : 0;
     } else if (!record->object || !tk::get(record->object, fl_layer_tag(record->classRow, row->tag), &raw)) {
@@ -417,6 +443,10 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
             FlRecord *target = record_of_object(reinterpret_cast<tk::Object *>(raw));
             return fl_push_text(state, target && target->id ? target->id : "");
         }
+        if (fl_is_styled_text(record->classRow, row->tag))
+            return fl_push_styled_text(state, reinterpret_cast<const char *>(raw));
+        if (record->classRow == FL_CLASS_BUTTON && row->tag == kTagButtonText)
+            return fl_push_text(state, fl_button_label(reinterpret_cast<const char *>(raw)).c_str());
         return fl_push_text(state, fl_strip_icon_prefix(reinterpret_cast<const char *>(raw)));
     case FL_TYPE_CHOICE: {
         const char *name = fl_name_of(fl_names(*row), int32_t(raw));

@@ -3,8 +3,10 @@
 // Private tags the layer does not know travel along; the layer ignores them.
 #include "preparation.h"
 
+#include "../attributes/xml_attributes.h"
 #include "../frame/plugin.h"
 #include "../frame/toolkit_link.h"
+#include "../widgets/button_icon.h"
 #include "../widgets/method_handlers.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
@@ -84,6 +86,11 @@ int prepare_group(FlRecord *record, FlCreation *c)
 
 int prepare_button(FlRecord *record, FlCreation *c)
 {
+    char *shown = nullptr;
+    if (int err = fl_button_with_icon(record, reinterpret_cast<const char *>(fl_tag_data(record, kTagButtonText)), &shown))
+        return err;
+    if (shown && !fl_replace_tag_value(record->classRow, record->tags, kTagButtonText, reinterpret_cast<uintptr_t>(shown)))
+        fl_system().freeMem(shown);
     const char *text = reinterpret_cast<const char *>(fl_tag_data(record, kTagButtonText));
     put(c, tk::attr::TextContents, reinterpret_cast<Word>(text ? text : ""));
     add(c, tk::attr::Frame, tk::kFrameButton);
