@@ -4,6 +4,7 @@
 #include "../description/class_registry.h"
 #include "../frame/plugin.h"
 #include "../frame/toolkit_link.h"
+#include "../widgets/icon_file.h"
 #include "../widgets/images.h"
 #include "named_values.h"
 #include "script_values.h"
@@ -101,7 +102,7 @@ int convert_icon(const char *value, uintptr_t *data)
     if (!name) return KS_ERR_MEMORY;
     size_t n = std::strlen(name);
     if (n >= 5 && strcasecmp(name + n - 5, ".info") == 0) name[n - 5] = 0;
-    *data = reinterpret_cast<uintptr_t>(fl_load_icon(name));
+    *data = fl_load_icon(name);
     fl_system().freeMem(name);
     return 0;
 }
@@ -230,6 +231,7 @@ void fl_free_tag_list(int classRow, KsTagItem *list)
         const AttributeRow *row = row_of_item(classRow, t->tag);
         if (row && (row->type == FL_TYPE_TEXT || row->type == FL_TYPE_COLOR) && t->data)
             fl_system().freeMem(reinterpret_cast<void *>(t->data));
+        if (row && row->type == FL_TYPE_ICON_FILE) fl_free_icon(uint32_t(t->data));
     }
     fl_system().freeMem(list);
 }
