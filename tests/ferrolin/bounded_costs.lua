@@ -57,19 +57,11 @@ for _ = 1, 150 do tiko.DoMethod("te", "Undo") end
 T.eq(tiko.Get("te", "Text"), string.rep("x", 50), "the last 100 edits are undone, the older ones are gone")
 tiko.DoMethod("te", "Redo")
 T.eq(tiko.Get("te", "Text"), string.rep("x", 51), "redo after undo")
--- 2,000 sets of 100 KB texts keep one text, not all of them.
-local function resident_kb()
-  local f = assert(io.open("/proc/self/status"))
-  local kb = tonumber(f:read("a"):match("VmRSS:%s*(%d+)"))
-  f:close()
-  return kb
-end
+-- Texts the script sets leave no history behind (their memory is measured in bench/gui/costs.lua).
 local big = string.rep("0123456789", 10000)
 for i = 1, 20 do tiko.Set("te", "Text", i .. big) end
-local before = resident_kb()
-for i = 1, 2000 do tiko.Set("te", "Text", i .. big) end
-local grown = resident_kb() - before
-T.ok(grown < 40 * 1024, "the field's memory stays flat, grew by " .. grown .. " KB")
+tiko.DoMethod("te", "Undo")
+T.eq(tiko.Get("te", "Text"), "20" .. big, "nothing to undo after the script's texts")
 tiko.FreeApp()
 
 -- The request log keeps the last 64 requests.
