@@ -64,10 +64,11 @@ end
 time_row("4", "text of N lines (N = 8,000)", 8000 * scale, function(n)
   create(app("<textview>" .. repeated(n, function(i) return string.format("%08d\n", i) end) .. "</textview>", false))
 end)
-time_row("4", "entity bomb of N kB refused (N = 100)", 100 * scale, function(n)
+time_row("4", "entity bomb expanding to N kB (N = 100)", 100 * scale, function(n)
   local dtd = '<!DOCTYPE application [<!ENTITY k "' .. string.rep("x", 1000) .. '"><!ENTITY all "' ..
               string.rep("&k;", n) .. '">]>'
-  assert(not pcall(tiko.CreateApp, dtd .. app("<textview>&all;</textview>", false)))
+  -- Refused at once here; a build without the limits expands it all (and frees it again).
+  if pcall(tiko.CreateApp, dtd .. app("<textview>&all;</textview>", false)) then tiko.FreeApp() end
 end)
 
 -- 5: children, item arrays and statusbar items.
