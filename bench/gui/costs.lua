@@ -5,18 +5,40 @@
 -- SCALE (default 1) multiplies the 1x sizes; the 10x sizes follow it.
 Require("ferrolin")
 Require("robot")
-local scale = tonumber((...)) or 1
-
-local function app(body, open)
-  return string.format('<application><window title="Costs" open="%s"><vgroup>%s</vgroup></window></application>',
-                       open == false and "false" or "true", body)
-end
+local mode, case, count = ...
+local scale = tonumber(mode) or 1
 
 local function resident_kb()
   local f = assert(io.open("/proc/self/status"))
   local kb = tonumber(f:read("a"):match("VmRSS:%s*(%d+)"))
   f:close()
   return kb
+end
+
+-- One memory case in this process: what the loop leaves behind.
+if mode == "--memory" then
+  local n = tonumber(count)
+  local big = string.rep("0123456789", 10000)
+  local loops = {
+    ["6"] = function()
+      tiko.CreateApp('<application><window open="false"><vgroup><textentry id="te" maxlen="300000">x</textentry>' ..
+                     '</vgroup></window></application>')
+      return function() for i = 1, n do tiko.Set("te", "Text", i .. big) end end
+    end,
+    ["7"] = function()
+      return function() for i = 1, n do tiko.Request("Title " .. i, big, "OK") end end
+    end,
+  }
+  local loop = loops[case]()
+  local before = resident_kb()
+  loop()
+  print("grown " .. (resident_kb() - before))
+  return
+end
+
+local function app(body, open)
+  return string.format('<application><window title="Costs" open="%s"><vgroup>%s</vgroup></window></application>',
+                       open == false and "false" or "true", body)
 end
 
 -- The best of three runs of f(n).
@@ -48,15 +70,25 @@ local function time_row(item, what, size, f)
   local one, ten = seconds(f, size), seconds(f, size * 10)
   rows[#rows + 1] = string.format("%-3s %-44s %9.4f s %9.4f s   x%5.1f", item, what, one, ten, ten / one)
 end
--- Memory the loop leaves behind (resident, after a warm-up of the same work).
-local function memory_row(item, what, size, f)
-  f(size)
-  local before = resident_kb()
-  f(size)
-  local one = resident_kb() - before
-  before = resident_kb()
-  f(size * 10)
-  local ten = resident_kb() - before
+-- Memory a loop leaves behind: each size runs in a host process of its own
+-- (memory freed earlier in one process would hide the growth).
+local function host_program()
+  local f = assert(io.open("/proc/self/stat"))
+  local pid = f:read("a"):match("^(%d+)")
+  f:close()
+  local p = assert(io.popen("readlink /proc/" .. pid .. "/exe"))
+  local exe = p:read("l")
+  p:close()
+  return exe
+end
+local function grown_kb(case, n)
+  local p = assert(io.popen(string.format("%s --headless %s --memory %s %d", host_program(), arg[0], case, n)))
+  local out = p:read("a")
+  p:close()
+  return assert(tonumber(out:match("grown (%-?%d+)")), out)
+end
+local function memory_row(item, what, size)
+  local one, ten = grown_kb(item, size), grown_kb(item, size * 10)
   rows[#rows + 1] = string.format("%-3s %-44s %9d KB %8d KB   (+%d KB at 10x)", item, what, one, ten, ten - one)
 end
 
@@ -72,29 +104,20 @@ time_row("4", "entity bomb expanding to N kB (N = 100)", 100 * scale, function(n
 end)
 
 -- 5: children, item arrays and statusbar items.
-time_row("5", "N children in one group (N = 5,000)", 5000 * scale, function(n)
+time_row("5", "N children in one group (N = 20,000)", 20000 * scale, function(n)
   create(app(repeated(n, function() return "<rectangle/>" end), false))
 end)
-time_row("5", "N choice items (N = 30,000)", 30000 * scale, function(n)
+time_row("5", "N choice items (N = 50,000)", 50000 * scale, function(n)
   create(app("<choice>" .. repeated(n, function(i) return "<item>" .. i .. "</item>" end) .. "</choice>", false))
 end)
-time_row("5", "N statusbar items (N = 10,000)", 10000 * scale, function(n)
+time_row("5", "N statusbar items (N = 20,000)", 20000 * scale, function(n)
   create(app("<button>b</button><statusbar>" .. repeated(n, function(i) return "<item>" .. i .. "</item>" end) ..
              "</statusbar>", false))
 end)
 
--- 6: a script setting a text field's text N times (100 KB each).
-tiko.CreateApp(app('<textentry id="te" maxlen="300000">x</textentry>', false))
-local big = string.rep("0123456789", 10000)
-memory_row("6", "N sets of a 100 KB text (N = 200)", 200 * scale, function(n)
-  for i = 1, n do tiko.Set("te", "Text", i .. big) end
-end)
-tiko.FreeApp()
-
--- 7: N message requests with a 100 KB body.
-memory_row("7", "N requests of 100 KB (N = 30)", 30 * scale, function(n)
-  for i = 1, n do tiko.Request("Title " .. i, big, "OK") end
-end)
+-- 6: a script setting a text field's text N times (100 KB each); 7: N message requests with a 100 KB body.
+memory_row("6", "N sets of a 100 KB text (N = 200)", 200 * scale)
+memory_row("7", "N requests of 100 KB (N = 100)", 100 * scale)
 
 -- 8: a one-line text of N KB shown in an open window (10x stays within the 1 MB limit).
 time_row("8", "one-line text of N KB shown (N = 100)", 100 * scale, function(n)
