@@ -5,6 +5,7 @@
 #include "methods.h"
 #include "../core/tags.h"
 
+#include "../core/nesting.h"
 #include "../core/records.h"
 #include "../core/plugin.h"
 #include "notifications.h"
@@ -52,7 +53,8 @@ int fl_check_attach(const FlMethodCall *call, FlRecord *object)
 {
     if (direction_of(call->row->id) == kDetach)
         return object->useState == FL_ATTACHED ? 0 : fl_error(FL_ERR_NOT_ATTACHED);
-    return object->dynamicNode && object->useState == FL_DETACHED ? 0 : fl_error(FL_ERR_ALREADY_ATTACHED);
+    if (!object->dynamicNode || object->useState != FL_DETACHED) return fl_error(FL_ERR_ALREADY_ATTACHED);
+    return fl_check_nesting(placed(call->record), placed(object));
 }
 
 int fl_finish_attach(FlMethodCall *call)

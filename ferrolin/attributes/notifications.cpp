@@ -60,9 +60,12 @@ int append(FlRecord *record, AttributeRow *row, FlNotification **added)
 
 int fl_add_notification(AttributeRow *table, const char *name, FlRecord *record, FlNotification **added)
 {
+    // A row for the object's own class only counts in the object's own table.
+    const bool ownTable = table == record->attributes;
     for (AttributeRow *row = table; row && row->tag; row++) {
         if (!(row->access & FL_ACCESS_NOTIFY) || !row->name || fl_runtime().compareNoCase(row->name, name) != 0)
             continue;
+        if ((row->access & FL_ACCESS_OWN_CLASS_ONLY) && !ownTable) continue;
         if (has_row(record, row)) return fl_error_with_string(FL_ERR_DOUBLE_NOTIFICATION, name);
         return append(record, row, added);
     }

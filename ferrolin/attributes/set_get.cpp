@@ -5,7 +5,10 @@
 #include "../core/records.h"
 #include "../core/commands.h"
 #include "../core/plugin.h"
+#include "../widgets/button_icon.h"
 #include "../widgets/images.h"
+#include "../widgets/method_handlers.h"
+#include "../widgets/styled_text.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
 #include "named_values.h"
@@ -14,6 +17,7 @@
 #include "../core/script_values.h"
 #include "table_search.h"
 #include "../core/text_encoding.h"
+#include "text_limit.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 
@@ -195,6 +199,7 @@ int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *
         }
         if ((row->access & FL_ACCESS_SINGLE_LINE) && fl_has_control_characters(text))
             return fl_error(FL_ERR_INVALID_STRING_CHARACTERS);
+        if (int err = fl_check_text_length(std::strlen(text))) return err;
         char *copy = copy_text(text);
         if (!copy) return KS_ERR_MEMORY;
         out->data = reinterpret_cast<uintptr_t>(copy);
@@ -315,6 +320,17 @@ struct SystemTexts {
     }
 };
 
+// A button's new label keeps the button's icon in its place.
+int keep_button_icon(const FlRecord *record, Converted *item)
+{
+    char *shown = nullptr;
+    if (int err = fl_button_with_icon(record, reinterpret_cast<const char *>(item->data), &shown)) return err;
+    if (!shown) return 0;
+    fl_system().freeMem(reinterpret_cast<void *>(item->data));
+    item->data = reinterpret_cast<uintptr_t>(shown);
+    return 0;
+}
+
 void free_converted(Converted *items, int count)
 {
     for (int i = 0; i < count; i++)
@@ -333,6 +349,9 @@ FL_COMMAND(Set)
     const int count = fl_script().argCount(state);
     const int pairs = count / 2;
     if (pairs > kMaxPairs) return KS_ERR_TOO_MANY_ARGS;
+    // Every name is checked before anything is copied: a bad one raises its
+    // script error while this command holds nothing.
+    for (int p = 0; p < pairs; p++) fl_script().checkString(state, 2 + p * 2, &length);
 
     SystemTexts converted;
     Converted items[kMaxPairs];
@@ -355,6 +374,9 @@ FL_COMMAND(Set)
             AttributeRow *row = find_row(record, name, FL_ACCESS_SET);
             err = row ? convert_set(record, row, v, &items[p])
                       : fl_error_with_string(FL_ERR_ATTRIBUTE_NOT_RECOGNIZED, name);
+            if (!err && items[p].owned && fl_is_styled_text(record->classRow, row->tag))
+                err = fl_carry_styles(reinterpret_cast<char **>(&items[p].data));
+            if (!err && items[p].owned && row->tag == fl_tag::ButtonText) err = keep_button_icon(record, &items[p]);
         }
         if (err) {
             free_converted(items, p + 1);
@@ -403,6 +425,8 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
     KsTagItem *kept = fl_tag_item(record, row->tag);
     if (row->tag == fl_tag::GroupIcon) {
         return push_number(state, record->groupIcon);
+    } else if (row->tag == fl_tag::Count) {
+        return push_number(state, fl_entry_count(record));
     } else if (remembered(record->classRow, row->tag)) {
         raw = kept ? kept->data : 0;
     } else if (!record->object || !tk::get(record->object, fl_layer_tag(record->classRow, row->tag), &raw)) {
@@ -414,6 +438,10 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
             FlRecord *target = record_of_object(reinterpret_cast<tk::Object *>(raw));
             return fl_push_text(state, target && target->id ? target->id : "");
         }
+        if (fl_is_styled_text(record->classRow, row->tag))
+            return fl_push_styled_text(state, reinterpret_cast<const char *>(raw));
+        if (record->classRow == FL_CLASS_BUTTON && row->tag == fl_tag::ButtonText)
+            return fl_push_text(state, fl_button_label(reinterpret_cast<const char *>(raw)).c_str());
         return fl_push_text(state, fl_strip_icon_prefix(reinterpret_cast<const char *>(raw)));
     case FL_TYPE_CHOICE: {
         const char *name = fl_name_of(fl_names(*row), int32_t(raw));

@@ -4,6 +4,7 @@
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
 #include "../core/toolkit_link.h"
+#include "../widgets/icon_file.h"
 #include "../widgets/images.h"
 #include "named_values.h"
 #include "../core/script_values.h"
@@ -12,6 +13,7 @@
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
 #include "toolkit/attributes.h"
+#include "text_limit.h"
 
 #include <cstdio>
 #include <cstring>
@@ -42,6 +44,7 @@ int convert_text(const AttributeRow &row, const char *value, uintptr_t *data)
         *data = 0;
         return 0;
     }
+    if (int err = fl_check_text_length(std::strlen(source))) return err;
     char *text = std::strcmp(source, kAppTitleMarker) == 0 ? application_title() : copy_text(source);
     if (!text) return KS_ERR_MEMORY;
     if (int err = fl_unescape_markup_text(&text)) {
@@ -100,7 +103,7 @@ int convert_icon(const char *value, uintptr_t *data)
     if (!name) return KS_ERR_MEMORY;
     size_t n = std::strlen(name);
     if (n >= 5 && strcasecmp(name + n - 5, ".info") == 0) name[n - 5] = 0;
-    *data = reinterpret_cast<uintptr_t>(fl_load_icon(name));
+    *data = fl_load_icon(name);
     fl_system().freeMem(name);
     return 0;
 }
@@ -229,6 +232,7 @@ void fl_free_tag_list(int classRow, KsTagItem *list)
         const AttributeRow *row = row_of_item(classRow, t->tag);
         if (row && (row->type == FL_TYPE_TEXT || row->type == FL_TYPE_COLOR) && t->data)
             fl_system().freeMem(reinterpret_cast<void *>(t->data));
+        if (row && row->type == FL_TYPE_ICON_FILE) fl_free_icon(uint32_t(t->data));
     }
     fl_system().freeMem(list);
 }

@@ -1,6 +1,7 @@
 // Synchronous callbacks and the callback error report.
 #include "callbacks.h"
 
+#include "callback_guard.h"
 #include "plugin.h"
 #include "requester.h"
 #include "script_values.h"
@@ -30,6 +31,7 @@ FlCallbackOutcome fl_sync_callback(FlNotification *n, void (*own)(ScriptState *,
         fl_script().pop(state, 2);
         return FL_CALLBACK_NO_NUMBER; // no memory for the fields: the call is skipped, the answer is 0
     }
+    FlSyncCallbackScope running; // the operation that asked keeps its data until the answer is in
     if (fl_script().call(state, 1, 1)) {
         fl_report_callback_error();
         return FL_CALLBACK_FAILED;

@@ -93,6 +93,8 @@ const ErrorRow kErrorMessages[] = {
     {FL_ERR_ACCELERATOR_USED, "Accelerator object \"%s\" has already been used!"},
     {FL_ERR_REQUIRE, "You need to @REQUIRE this plugin before you can call its functions!"},
     {FL_ERR_IMAGE_NOT_FOUND, "Could not find specified image!"},
+    {FL_ERR_IN_SYNC_CALLBACK, "%s cannot be used inside a synchronous callback!"},
+    {FL_ERR_TEXT_TOO_LONG, "Text too long! A single text holds at most 1048576 bytes."},
 };
 static_assert(sizeof kErrorMessages / sizeof kErrorMessages[0] == FL_ERR_COUNT);
 

@@ -88,6 +88,9 @@ enum FlError {
     FL_ERR_ACCELERATOR_USED,              // 81 "Accelerator object "%s" has already been used!"
     FL_ERR_REQUIRE,                       // 82 "You need to @REQUIRE this plugin before you can call its functions!"
     FL_ERR_IMAGE_NOT_FOUND,               // 83 "Could not find specified image!"
+    // The plugin's own messages after the published ones.
+    FL_ERR_IN_SYNC_CALLBACK,              // 84 "%s cannot be used inside a synchronous callback!"
+    FL_ERR_TEXT_TOO_LONG,                 // 85 "Text too long! A single text holds at most 1048576 bytes."
     FL_ERR_COUNT
 };
 
@@ -105,7 +108,7 @@ struct FlPlugin {
     int paletteScreen;         // the screen had 8 or fewer bit planes at require time
     int paletteLibraryOpen;    // the palette-screen library was opened by RequirePlugin
     int hooksRegistered;       // the hooks of kinds 0 and 2 (first successful CreateApp)
-    ScriptState *state;        // the script that made the application (callbacks, references)
+    ScriptState *state;        // the script's main state, from InitLibrary (callbacks, references)
     int hostEvents;            // the host has its event queue, callbacks and signals (checked by InitPlugin)
 };
 

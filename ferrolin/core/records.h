@@ -65,6 +65,8 @@ struct FlRecord {
     const char *foldedId;           // the id folded to lower case (in the block of `id`)
     FlHashLink idLink;              // its link in the id index
     FlDynamicNode *dynamicNode;     // its node in the dynamic object list, or null
+    FlRecord *lastChild;            // the last of the declared children (appending needs no walk)
+    size_t entryCapacity;           // entries `entries` has room for before the terminator (0: entryCount)
 };
 
 struct FlDynamicNode {

@@ -138,9 +138,10 @@ FlRecord *fl_new_record(int classRow)
 void fl_append_child(FlRecord *owner, FlRecord *child)
 {
     child->owner = owner;
-    FlRecord **link = &owner->firstChild;
+    FlRecord **link = owner->lastChild ? &owner->lastChild->next : &owner->firstChild;
     while (*link) link = &(*link)->next;
     *link = child;
+    owner->lastChild = child;
 }
 
 void fl_append_window(FlRecord *window)

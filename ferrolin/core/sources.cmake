@@ -5,9 +5,11 @@ set(FL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/class_registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hash_index.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/nesting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_encoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/script_values.cpp
   ${CMAKE_CURRENT_LIST_DIR}/callbacks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/callback_guard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/method_call.cpp
   ${CMAKE_CURRENT_LIST_DIR}/requester.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system_charset.cpp

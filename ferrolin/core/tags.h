@@ -15,6 +15,7 @@ constexpr uint32_t NoAutoKey = 0x8000000F; // no automatic shortcut from a "_" i
 constexpr uint32_t FixWidth = 0x8000005F;
 constexpr uint32_t FixHeight = 0x80000060;
 constexpr uint32_t DropTarget = 0x800000DB;
+constexpr uint32_t Count = 0x800000DD; // Choice and Combobox: the number of entries
 
 // Application and windows.
 constexpr uint32_t ApplicationEnd = 0x80000087;    // ends the application's creation list

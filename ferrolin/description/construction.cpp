@@ -523,6 +523,5 @@ FL_COMMAND(CreateApp)
     if (int err = fl_check_required()) return err;
     size_t length;
     const char *xml = fl_script().checkString(state, 1, &length);
-    fl.state = state;
     return fl_create_app(xml);
 }

@@ -1,6 +1,8 @@
 // The parser's level stack: one entry per open element, entry 0 the root.
 #pragma once
 
+#include "../core/nesting.h"
+
 #include <cstdint>
 
 struct FlLevel {
@@ -8,7 +10,6 @@ struct FlLevel {
     void *record;     // the element record that opened it; null for the root and item levels
 };
 
-constexpr int FL_LEVELS = 64;
 
 extern FlLevel fl_levels[FL_LEVELS];
 extern int fl_level; // index of the current level

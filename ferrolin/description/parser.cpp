@@ -7,9 +7,11 @@
 #include "../attributes/notifications.h"
 #include "../attributes/table_search.h"
 #include "../core/text_encoding.h"
+#include "../attributes/text_limit.h"
 #include "../attributes/xml_attributes.h"
 #include "../core/plugin.h"
 #include "../widgets/images.h"
+#include "../widgets/styled_text.h"
 #include "../widgets/text_codes.h"
 #include "../core/class_registry.h"
 #include "levels.h"
@@ -17,9 +19,15 @@
 #include "record_freeing.h"
 #include "toolkit/attributes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+// The system's expat is built with DTD support; its header declares the
+// entity amplification limits only under this name.
+#ifndef XML_DTD
+#define XML_DTD 1
+#endif
 #include <expat.h>
 #include <strings.h>
 
@@ -259,8 +267,13 @@ void XMLCALL character_data(void *data, const XML_Char *bytes, int length)
     }
     FlRecord *target = static_cast<FlRecord *>(kind == FL_KIND_ITEM ? fl_levels[fl_level - 1].record : current().record);
     const size_t add = std::strlen(chunk);
+    if (int err = fl_check_text_length(target->textLength + add)) {
+        fl_system().freeMem(chunk);
+        return fail(c, err);
+    }
     if (target->textLength + add >= target->textCapacity) {
-        const size_t capacity = target->textCapacity + (add > kTextStep - 1 ? add + 1 : kTextStep);
+        // Doubling keeps a long text's collection linear; nobody sees the capacity.
+        const size_t capacity = std::max(target->textCapacity * 2, target->textLength + add + kTextStep);
         auto *grown = static_cast<char *>(fl_system().allocMem(capacity, 1, "textbuf"));
         if (!grown) {
             fl_system().freeMem(chunk);
@@ -301,27 +314,34 @@ int fresh_text(FlRecord *record)
     return record->text ? 0 : KS_ERR_MEMORY;
 }
 
-// Appends an entry (and its icon) to an item-list record.
+// Appends an entry (and its icon) to an item-list record. The arrays grow by
+// doubling, so a long list is read in linear time; they stay null-terminated.
 int append_entry(FlRecord *owner, char *text, int32_t icon)
 {
     const size_t n = owner->entryCount;
-    auto *entries = static_cast<char **>(fl_system().allocMem(sizeof(char *) * (n + 2), 1, "entries"));
-    if (!entries) return KS_ERR_MEMORY;
-    if (owner->entries) std::memcpy(entries, owner->entries, sizeof(char *) * n);
-    if (owner->classRow == FL_CLASS_LEAF) {
-        auto *icons = static_cast<int32_t *>(fl_system().allocMem(sizeof(int32_t) * (n + 1), 1, "icons"));
-        if (!icons) {
-            fl_system().freeMem(entries);
-            return KS_ERR_MEMORY;
+    const size_t room = owner->entryCapacity > n ? owner->entryCapacity : n;
+    if (n + 1 > room) {
+        const size_t capacity = std::max<size_t>(4, room * 2);
+        auto *entries = static_cast<char **>(fl_system().allocMem(sizeof(char *) * (capacity + 1), 1, "entries"));
+        if (!entries) return KS_ERR_MEMORY;
+        if (owner->classRow == FL_CLASS_LEAF) {
+            auto *icons = static_cast<int32_t *>(fl_system().allocMem(sizeof(int32_t) * capacity, 1, "icons"));
+            if (!icons) {
+                fl_system().freeMem(entries);
+                return KS_ERR_MEMORY;
+            }
+            if (owner->icons) std::memcpy(icons, owner->icons, sizeof(int32_t) * n);
+            if (owner->icons) fl_system().freeMem(owner->icons);
+            owner->icons = icons;
         }
-        if (owner->icons) std::memcpy(icons, owner->icons, sizeof(int32_t) * n);
-        icons[n] = icon;
-        if (owner->icons) fl_system().freeMem(owner->icons);
-        owner->icons = icons;
+        if (owner->entries) std::memcpy(entries, owner->entries, sizeof(char *) * n);
+        if (owner->entries) fl_system().freeMem(owner->entries);
+        owner->entries = entries;
+        owner->entryCapacity = capacity;
     }
-    entries[n] = text;
-    if (owner->entries) fl_system().freeMem(owner->entries);
-    owner->entries = entries;
+    if (owner->classRow == FL_CLASS_LEAF) owner->icons[n] = icon;
+    owner->entries[n] = text;
+    owner->entries[n + 1] = nullptr;
     owner->entryCount = n + 1;
     return 0;
 }
@@ -383,6 +403,11 @@ int end_text(FlRecord *record, uint32_t kind)
     char *text = record->text;
     if (int err = finish_text(&text, kind != FL_KIND_MULTILINE_TEXT)) return err;
     record->text = nullptr;
+    if (fl_is_styled_text(record->classRow, text_tag(record->classRow)))
+        if (int err = fl_carry_styles(&text)) {
+            fl_system().freeMem(text);
+            return err;
+        }
     if (!fl_replace_tag_value(record->classRow, record->tags, text_tag(record->classRow), reinterpret_cast<uintptr_t>(text)))
         fl_system().freeMem(text);
     return 0;
@@ -458,6 +483,10 @@ int fl_parse_description(const char *xml, uint32_t rootKind)
     XML_Parser parser = XML_ParserCreate(nullptr);
     if (!parser) return fl_error(FL_ERR_XML_PARSER_CREATE);
     ParseContext context{parser, 0};
+    // Descriptions use no entities to speak of: an entity that expands a small input into a large output is
+    // refused as soon as the output passes 64 KB.
+    XML_SetBillionLaughsAttackProtectionActivationThreshold(parser, 64 * 1024);
+    XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser, 4.0f);
     XML_SetUserData(parser, &context);
     XML_SetElementHandler(parser, start_element, end_element);
     XML_SetCharacterDataHandler(parser, character_data);

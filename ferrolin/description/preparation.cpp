@@ -6,6 +6,8 @@
 #include "../core/plugin.h"
 #include "../core/toolkit_link.h"
 #include "../widgets/private_classes.h"
+#include "../attributes/xml_attributes.h"
+#include "../widgets/button_icon.h"
 #include "../widgets/method_handlers.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
@@ -82,6 +84,11 @@ int prepare_group(FlRecord *record, FlCreation *c)
 
 int prepare_button(FlRecord *record, FlCreation *c)
 {
+    char *shown = nullptr;
+    if (int err = fl_button_with_icon(record, reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::ButtonText)), &shown))
+        return err;
+    if (shown && !fl_replace_tag_value(record->classRow, record->tags, fl_tag::ButtonText, reinterpret_cast<uintptr_t>(shown)))
+        fl_system().freeMem(shown);
     const char *text = reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::ButtonText));
     put(c, tk::attr::TextContents, reinterpret_cast<Word>(text ? text : ""));
     add(c, tk::attr::Frame, tk::kFrameButton);

@@ -1,22 +1,33 @@
 // The script library "tiko": its command table with help strings, and the
 // library tables the host asks for.
 #include "../core/commands.h"
+#include "../core/callback_guard.h"
 #include "entries.h"
 
+namespace {
+
+// The commands that build, change or free objects, by the names their refusal gives.
+constexpr char kCreateApp[] = "tiko.CreateApp", kFreeApp[] = "tiko.FreeApp", kSet[] = "tiko.Set";
+constexpr char kDoMethod[] = "tiko.DoMethod", kCreateObject[] = "tiko.CreateObject";
+constexpr char kFreeObject[] = "tiko.FreeObject", kCreateDialog[] = "tiko.CreateDialog";
+constexpr char kFreeDialog[] = "tiko.FreeDialog", kFreeImage[] = "tiko.FreeImage";
+
+} // namespace
+
 const CommandEntry fl_tiko_commands[] = {
-    {"CreateApp", fl_CreateApp},
-    {"FreeApp", fl_FreeApp},
-    {"Set", fl_Set},
+    {"CreateApp", fl_outside_sync_callbacks<fl_CreateApp, kCreateApp>},
+    {"FreeApp", fl_outside_sync_callbacks<fl_FreeApp, kFreeApp>},
+    {"Set", fl_outside_sync_callbacks<fl_Set, kSet>},
     {"Get", fl_Get},
-    {"DoMethod", fl_DoMethod},
+    {"DoMethod", fl_outside_sync_callbacks<fl_DoMethod, kDoMethod>},
     {"Request", fl_Request},
     {"Notify", fl_Notify},
-    {"CreateObject", fl_CreateObject},
-    {"FreeObject", fl_FreeObject},
+    {"CreateObject", fl_outside_sync_callbacks<fl_CreateObject, kCreateObject>},
+    {"FreeObject", fl_outside_sync_callbacks<fl_FreeObject, kFreeObject>},
     {"HaveObject", fl_HaveObject},
-    {"CreateDialog", fl_CreateDialog},
-    {"FreeDialog", fl_FreeDialog},
-    {"FreeImage", fl_FreeImage},
+    {"CreateDialog", fl_outside_sync_callbacks<fl_CreateDialog, kCreateDialog>},
+    {"FreeDialog", fl_outside_sync_callbacks<fl_FreeDialog, kFreeDialog>},
+    {"FreeImage", fl_outside_sync_callbacks<fl_FreeImage, kFreeImage>},
     {nullptr, nullptr},
 };
 

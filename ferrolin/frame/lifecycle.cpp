@@ -112,9 +112,13 @@ void ClosePlugin()
     fl.paletteLibraryOpen = 0;
 }
 
-int InitLibrary(ScriptState *)
+int InitLibrary(ScriptState *state)
 {
     if (!fl.api) return KS_ERR_USAGE; // the host kept no services: there is nothing to build with
+    // The host starts the library with the script's main state, which lives until FreeLibrary: callbacks and
+    // the release of script references run on it, never on the state of the command that made the application
+    // (a coroutine's, which may be collected first).
+    fl.state = state;
     if (!fl_create_private_classes()) return fl_error(FL_ERR_CUSTOM_CLASS);
     fl.classesExist = 1;
     return 0;
@@ -125,6 +129,7 @@ void FreeLibrary(ScriptState *)
     fl_free_everything();
     if (fl.classesExist) fl_delete_private_classes();
     fl.classesExist = 0;
+    fl.state = nullptr;
 }
 
 uint32_t GetExtensions(uint32_t capability) { return capability == KS_CAP_LIBRARY ? 4 : 0; }

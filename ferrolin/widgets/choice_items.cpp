@@ -38,6 +38,7 @@ void give(FlRecord *choice, char **entries, size_t count)
     if (entries != choice->entries) {
         if (choice->entries) fl_system().freeMem(choice->entries);
         choice->entries = entries;
+        choice->entryCapacity = 0; // a new array has room for exactly its entries
     }
     choice->entryCount = count;
     if (count == 0) entries[0] = kPlaceholder;
@@ -66,6 +67,7 @@ int fl_choice_fill_empty(FlRecord *choice)
     entries[0] = kPlaceholder;
     if (choice->entries) fl_system().freeMem(choice->entries);
     choice->entries = entries;
+    choice->entryCapacity = 0;
     for (KsTagItem *t = choice->tags; t && t->tag; t++)
         if (t->tag == tk::attr::CycleEntries) t->data = reinterpret_cast<uintptr_t>(entries);
     return 0;

@@ -7,6 +7,7 @@
 #include "../core/text_encoding.h"
 #include "../core/records.h"
 #include "../core/plugin.h"
+#include "../core/class_registry.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
@@ -64,6 +65,13 @@ long index_in(const FlMethodCall *call, tk::Object *list)
 bool shows(const FlRecord *combobox, const char *entry) { return entry && std::strcmp(entry, field_text(combobox)) == 0; }
 
 } // namespace
+
+long fl_entry_count(const FlRecord *record)
+{
+    if (record->classRow == FL_CLASS_CHOICE) return long(record->entryCount);
+    if (record->classRow == FL_CLASS_COMBOBOX && record->object) return count_of(list_of(record));
+    return 0;
+}
 
 int fl_combobox_popup(FlRecord *combobox, void **built)
 {

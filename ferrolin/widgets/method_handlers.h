@@ -34,6 +34,10 @@ int fl_group_insert(FlMethodCall *call, bool *handled);
 // placeholder array. 0 or 1000.
 int fl_choice_fill_empty(FlRecord *choice);
 
+// The number of entries of a Choice (its placeholder does not count) or of a
+// Combobox's list; 0 for other classes.
+long fl_entry_count(const FlRecord *record);
+
 // The pop-up list of a Combobox holding the record's entries, for its
 // creation list. 0 or an error id.
 int fl_combobox_popup(FlRecord *combobox, void **list);

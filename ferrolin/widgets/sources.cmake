@@ -1,5 +1,8 @@
 set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/text_codes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/styled_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/button_icon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/icon_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/size_limits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_alignment.cpp
@@ -14,5 +17,4 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/choice_items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/combobox_items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/group_insertion.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/private_classes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/icon_loader.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/private_classes.cpp)

@@ -55,5 +55,3 @@ char *fl_normalize_styled_text(const char *text);
 // entries) lose the first underscore of their text, in place.
 void fl_drop_shortcut_marker(char *text);
 
-// The platform's icon for a file name, or null.
-void *fl_load_icon(const char *name);

@@ -12,6 +12,16 @@ extern "C" {
 namespace host {
 namespace {
 
+// The script's main state: the one a plugin's library is started and ended with, which lives until the
+// script ends (a coroutine's state may be collected while the plugin still runs).
+lua_State *main_state(lua_State *L)
+{
+    lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_MAINTHREAD);
+    lua_State *main = lua_tothread(L, -1);
+    lua_pop(L, 1);
+    return main ? main : L;
+}
+
 struct Library {
     std::string baseName;
     const CommandEntry *commands;
@@ -82,6 +92,12 @@ void publish(lua_State *L, const Plugin &p, const Library &lib)
             lua_pushvalue(L, -1);
             lua_setglobal(L, base.c_str());
         }
+        // Listed with the loaded modules too, so an argument error of a command called without a name at the
+        // call site (through pcall, for one) names it "library.Command".
+        luaL_getsubtable(L, LUA_REGISTRYINDEX, LUA_LOADED_TABLE);
+        lua_pushvalue(L, -2);
+        lua_setfield(L, -2, base.c_str());
+        lua_pop(L, 1);
     }
     for (const CommandEntry *c = lib.commands; c && c->name; c++) {
         push_command(L, c->function);
@@ -171,7 +187,7 @@ int load_plugin(lua_State *L, const char *name, std::string &error)
             p->libraries.push_back({b, commands(), help ? help() : nullptr, constants ? constants() : nullptr});
         }
         if (auto initLibrary = entry<KsInitLibrary>(*p, "InitLibrary")) {
-            int err = initLibrary(S_of(L));
+            int err = initLibrary(S_of(main_state(L)));
             p->libraryInitialised = true; // FreeLibrary runs even after a failed start, to release what was made
             if (err) {
                 error = "Plugin \"" + p->name + "\": " + error_message(err);
@@ -277,7 +293,7 @@ void free_plugin_libraries(lua_State *L)
     for (auto it = g_plugins.rbegin(); it != g_plugins.rend(); ++it) {
         Plugin *p = *it;
         if (!p->libraryInitialised) continue;
-        if (auto freeLibrary = entry<KsFreeLibrary>(*p, "FreeLibrary")) freeLibrary(S_of(L));
+        if (auto freeLibrary = entry<KsFreeLibrary>(*p, "FreeLibrary")) freeLibrary(S_of(main_state(L)));
         p->libraryInitialised = false;
     }
 }

@@ -155,7 +155,7 @@ TEST_F(Frame, UTF8HookOnlyAboveVersion6)
 TEST_F(Frame, ErrorMessagesInOrderWithDistinctIds)
 {
     ASSERT_EQ(host.init(10, 0), 1);
-    ASSERT_EQ(host.errors.size(), 83u) << "exactly the published messages";
+    ASSERT_EQ(host.errors.size(), 85u) << "exactly the published messages, then the plugin's own two";
     struct Sample {
         int number;
         const char *text;
@@ -171,6 +171,8 @@ TEST_F(Frame, ErrorMessagesInOrderWithDistinctIds)
         {79, "....this error is just for internal use..."},
         {82, "You need to @REQUIRE this plugin before you can call its functions!"},
         {83, "Could not find specified image!"},
+        {84, "%s cannot be used inside a synchronous callback!"},
+        {85, "Text too long! A single text holds at most 1048576 bytes."},
     };
     for (const Sample &s : samples) EXPECT_EQ(host.errors[size_t(s.number - 1)], s.text) << s.number;
     std::vector<int> ids(fl.errors, fl.errors + FL_ERR_COUNT);

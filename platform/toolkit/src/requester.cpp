@@ -26,12 +26,32 @@ RequestAnswer *nextAnswer()
     return a;
 }
 
+// The log keeps the last requests only: a long-running program asks as many
+// as it likes, and the robot reads the recent ones.
+constexpr size_t kLoggedRequests = 64;
+
+// Requests being answered now (a requester's loop may run callbacks that ask
+// again): their records stay in the log until the outermost one is done.
+int g_openRequests = 0;
+struct OpenRequest {
+    OpenRequest() { ++g_openRequests; }
+    ~OpenRequest() { --g_openRequests; }
+    OpenRequest(const OpenRequest &) = delete;
+    OpenRequest &operator=(const OpenRequest &) = delete;
+};
+
 RequestRecord *logRequest(RequestKind kind, const char *title)
 {
+    std::vector<RequestRecord *> &log = world().requestLog;
+    if (g_openRequests <= 1 && log.size() >= kLoggedRequests) {
+        const size_t drop = log.size() - kLoggedRequests + 1;
+        for (size_t i = 0; i < drop; ++i) delete log[i];
+        log.erase(log.begin(), log.begin() + long(drop));
+    }
     RequestRecord *r = new RequestRecord;
     r->kind = kind;
     r->title = title ? title : "";
-    world().requestLog.push_back(r);
+    log.push_back(r);
     return r;
 }
 
@@ -214,6 +234,7 @@ long messageRequest(Object *application, Object *window, const char *title, cons
                     const char *format, const Word *args, size_t count)
 {
     (void)application;
+    OpenRequest open;
     RequestRecord *r = logRequest(RequestKind::Message, title);
     r->body = formatBody(format, args, count);
     r->buttons = buttons ? buttons : "";
@@ -303,6 +324,7 @@ long messageRequest(Object *application, Object *window, const char *title, cons
 bool textRequest(RequestKind kind, const char *title, const char *initial, const char *pattern, bool saveMode,
                  std::string *result)
 {
+    OpenRequest open;
     RequestRecord *r = logRequest(kind, title);
     r->initial = initial ? initial : "";
     r->pattern = pattern ? pattern : "";
@@ -346,6 +368,7 @@ bool textRequest(RequestKind kind, const char *title, const char *initial, const
 
 bool colourRequest(const char *title, uint32_t initialRgb, uint32_t *rgb)
 {
+    OpenRequest open;
     RequestRecord *r = logRequest(RequestKind::Colour, title);
     r->initialRgb = initialRgb & 0xFFFFFF;
     r->rgb = r->initialRgb;

@@ -68,7 +68,7 @@ TK_API void queueCancel();
 TK_API size_t queuedAnswers();
 void clearAnswers();
 
-// The log of every requester shown, oldest first.
+// The log of the last 64 requesters shown, oldest first.
 TK_API const std::vector<RequestRecord *> &requestLog();
 TK_API void clearRequestLog();
 

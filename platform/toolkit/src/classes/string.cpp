@@ -40,14 +40,31 @@ bool hasMark(const StringData *d) { return d->markStart >= 0 && d->markEnd >= 0 
 long markLow(const StringData *d) { return std::min(d->markStart, d->markEnd); }
 long markHigh(const StringData *d) { return std::max(d->markStart, d->markEnd); }
 
-// Replaces the whole text as one undoable edit.
-void commit(Object *object, StringData *d, std::string text, long cursor, bool quiet)
+// The undo history keeps the last 100 edits, and no more than 4 MB of texts:
+// the oldest steps go first.
+constexpr size_t kUndoSteps = 100, kUndoBytes = size_t(4) << 20;
+
+void keepUndo(StringData *d, Snapshot snapshot)
+{
+    d->undo.push_back(std::move(snapshot));
+    size_t bytes = 0, keep = 0;
+    for (auto it = d->undo.rbegin(); it != d->undo.rend() && keep < kUndoSteps; ++it, ++keep) {
+        bytes += it->text.size();
+        if (bytes > kUndoBytes && keep > 0) break;
+    }
+    d->undo.erase(d->undo.begin(), d->undo.end() - long(keep));
+}
+
+// Replaces the whole text: as an undoable edit when the user made it; a text
+// the program sets starts a new history instead.
+void commit(Object *object, StringData *d, std::string text, long cursor, bool quiet, bool undoable = true)
 {
     text = cut(d, std::move(text));
     d->markStart = d->markEnd = -1;
     d->cursor = std::clamp(cursor, 0L, long(charCount(text)));
     if (text == d->text) return;
-    d->undo.push_back(Snapshot{d->text, d->cursor});
+    if (undoable) keepUndo(d, Snapshot{d->text, d->cursor});
+    else d->undo.clear();
     d->redo.clear();
     d->text = text;
     changed(object, attr::StringContents, textWord(d->text), quiet);
@@ -129,7 +146,7 @@ void applySet(Object *object, StringData *d, const TagItem *tags, bool creating)
                 d->text = cut(d, t);
                 d->cursor = length(d);
             } else {
-                commit(object, d, t, long(charCount(t)), w.quiet());
+                commit(object, d, t, long(charCount(t)), w.quiet(), false);
             }
             break;
         }
@@ -253,7 +270,8 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
     case method::Get: {
         StringData *d = instance<StringData>(cls, object);
         switch (msgGetAttr(msg)) {
-        case attr::StringContents: return answer(msg, textWord(d->text));
+        case attr::StringContents:
+        case attr::StringAcknowledge: return answer(msg, textWord(d->text)); // the text Return acknowledged
         case attr::StringInteger: return answer(msg, Word(strtol(d->text.c_str(), nullptr, 10)));
         case attr::StringAccept: return answer(msg, textWord(d->accept));
         case attr::StringReject: return answer(msg, textWord(d->reject));

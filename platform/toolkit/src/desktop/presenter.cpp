@@ -9,6 +9,7 @@
 
 #include "toolkit/attributes.h"
 #include "toolkit/desktop.h"
+#include "toolkit/images.h"
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
@@ -61,6 +62,20 @@ void wantPump(Presenter *p, Object *window)
     if (bit) raiseSignals(bit);
 }
 
+// The application's icon (the picture its AppDiskObject names) on a desktop window.
+void showIcon(SDL_Window *sdl, Object *window)
+{
+    Object *app = applicationOf(window);
+    const InlineImage *icon = app ? findImage(uint32_t(getOr(app, attr::AppDiskObject, 0))) : nullptr;
+    if (!icon || icon->argb.empty()) return;
+    SDL_Surface *surface = SDL_CreateRGBSurfaceFrom(const_cast<uint32_t *>(icon->argb.data()), icon->width,
+                                                    icon->height, 32, icon->width * 4, 0x00FF0000, 0x0000FF00,
+                                                    0x000000FF, 0xFF000000);
+    if (!surface) return;
+    SDL_SetWindowIcon(sdl, surface);
+    SDL_FreeSurface(surface);
+}
+
 void forget(Presenter *p, ShownWindow *s)
 {
     if (s->sdl) SDL_DestroyWindow(s->sdl);
@@ -85,6 +100,7 @@ void place(Presenter *p, ShownWindow *s, Object *window)
             std::fprintf(stderr, "desktop: cannot show window \"%s\": %s\n", s->title.c_str(), SDL_GetError());
             return;
         }
+        showIcon(s->sdl, window);
         if (p->displayFd < 0) startWatcher(p, s->sdl);
     } else {
         int w = 0, h = 0;

@@ -1,0 +1,128 @@
+-- Costs that once grew without bound, each at 1x and 10x its size, measured
+-- in the same run: the ratio is what counts (time: at most about 12x for 10x
+-- the size; memory: flat where the cost is history the program does not need).
+--   build/bin/kestrune --headless bench/gui/costs.lua [SCALE]
+-- SCALE (default 1) multiplies the 1x sizes; the 10x sizes follow it.
+Require("ferrolin")
+Require("robot")
+local mode, case, count = ...
+local scale = tonumber(mode) or 1
+
+local function resident_kb()
+  local f = assert(io.open("/proc/self/status"))
+  local kb = tonumber(f:read("a"):match("VmRSS:%s*(%d+)"))
+  f:close()
+  return kb
+end
+
+-- One memory case in this process: what the loop leaves behind.
+if mode == "--memory" then
+  local n = tonumber(count)
+  local big = string.rep("0123456789", 10000)
+  local loops = {
+    ["6"] = function()
+      tiko.CreateApp('<application><window open="false"><vgroup><textentry id="te" maxlen="300000">x</textentry>' ..
+                     '</vgroup></window></application>')
+      return function() for i = 1, n do tiko.Set("te", "Text", i .. big) end end
+    end,
+    ["7"] = function()
+      return function() for i = 1, n do tiko.Request("Title " .. i, big, "OK") end end
+    end,
+  }
+  local loop = loops[case]()
+  local before = resident_kb()
+  loop()
+  print("grown " .. (resident_kb() - before))
+  return
+end
+
+local function app(body, open)
+  return string.format('<application><window title="Costs" open="%s"><vgroup>%s</vgroup></window></application>',
+                       open == false and "false" or "true", body)
+end
+
+-- The best of three runs of f(n).
+local function seconds(f, n)
+  local best
+  for _ = 1, 3 do
+    collectgarbage()
+    local t0 = Clock()
+    f(n)
+    local t = Clock() - t0
+    best = best and math.min(best, t) or t
+  end
+  return best
+end
+
+local function repeated(n, f)
+  local parts = {}
+  for i = 1, n do parts[i] = f(i) end
+  return table.concat(parts)
+end
+
+local function create(xml)
+  tiko.CreateApp(xml)
+  tiko.FreeApp()
+end
+
+local rows = {}
+local function time_row(item, what, size, f)
+  local one, ten = seconds(f, size), seconds(f, size * 10)
+  rows[#rows + 1] = string.format("%-3s %-44s %9.4f s %9.4f s   x%5.1f", item, what, one, ten, ten / one)
+end
+-- Memory a loop leaves behind: each size runs in a host process of its own
+-- (memory freed earlier in one process would hide the growth).
+local function host_program()
+  local f = assert(io.open("/proc/self/stat"))
+  local pid = f:read("a"):match("^(%d+)")
+  f:close()
+  local p = assert(io.popen("readlink /proc/" .. pid .. "/exe"))
+  local exe = p:read("l")
+  p:close()
+  return exe
+end
+local function grown_kb(case, n)
+  local p = assert(io.popen(string.format("%s --headless %s --memory %s %d", host_program(), arg[0], case, n)))
+  local out = p:read("a")
+  p:close()
+  return assert(tonumber(out:match("grown (%-?%d+)")), out)
+end
+local function memory_row(item, what, size)
+  local one, ten = grown_kb(item, size), grown_kb(item, size * 10)
+  rows[#rows + 1] = string.format("%-3s %-44s %9d KB %8d KB   (+%d KB at 10x)", item, what, one, ten, ten - one)
+end
+
+-- 4: element text in many pieces (one per line), and the refusal of an entity bomb.
+time_row("4", "text of N lines (N = 8,000)", 8000 * scale, function(n)
+  create(app("<textview>" .. repeated(n, function(i) return string.format("%08d\n", i) end) .. "</textview>", false))
+end)
+time_row("4", "entity bomb expanding to N kB (N = 100)", 100 * scale, function(n)
+  local dtd = '<!DOCTYPE application [<!ENTITY k "' .. string.rep("x", 1000) .. '"><!ENTITY all "' ..
+              string.rep("&k;", n) .. '">]>'
+  -- Refused at once here; a build without the limits expands it all (and frees it again).
+  if pcall(tiko.CreateApp, dtd .. app("<textview>&all;</textview>", false)) then tiko.FreeApp() end
+end)
+
+-- 5: children, item arrays and statusbar items.
+time_row("5", "N children in one group (N = 20,000)", 20000 * scale, function(n)
+  create(app(repeated(n, function() return "<rectangle/>" end), false))
+end)
+time_row("5", "N choice items (N = 50,000)", 50000 * scale, function(n)
+  create(app("<choice>" .. repeated(n, function(i) return "<item>" .. i .. "</item>" end) .. "</choice>", false))
+end)
+time_row("5", "N statusbar items (N = 20,000)", 20000 * scale, function(n)
+  create(app("<button>b</button><statusbar>" .. repeated(n, function(i) return "<item>" .. i .. "</item>" end) ..
+             "</statusbar>", false))
+end)
+
+-- 6: a script setting a text field's text N times (100 KB each); 7: N message requests with a 100 KB body.
+memory_row("6", "N sets of a 100 KB text (N = 200)", 200 * scale)
+memory_row("7", "N requests of 100 KB (N = 100)", 100 * scale)
+
+-- 8: a one-line text of N KB shown in an open window (10x stays within the 1 MB limit).
+time_row("8", "one-line text of N KB shown (N = 100)", 100 * scale, function(n)
+  create(app('<text>' .. string.rep("word ", n * 1024 // 5) .. '</text>'))
+end)
+
+print(string.format("%-3s %-44s %11s %11s   %s", "#", "what (1x size)", "1x", "10x", "10x/1x"))
+for _, row in ipairs(rows) do print(row) end
