@@ -32,6 +32,10 @@ D.act({
   "xdotool windowactivate --sync " .. id,
   D.move(id, bx, by), "xdotool click 1",
   D.move(id, nx, ny), "xdotool click 1",
+  -- A keyboard that has ü and ß: xdotool then types them with their own keys
+  -- instead of binding a spare key for a moment, which a busy machine can
+  -- undo before the window has read the key.
+  "setxkbmap de",
   "xdotool type --delay 30 'Grüße, Welt'",
   -- The knob is taken where it is and dragged past both ends.
   D.move(id, sx, sy), "xdotool mousedown 1", D.move(id, left - 40, sy), D.move(id, right + 40, sy),
