@@ -8,6 +8,7 @@
 #include "../frame/commands.h"
 #include "../frame/event_loop.h"
 #include "../frame/plugin.h"
+#include "../widgets/html_history.h"
 #include "../widgets/listview.h"
 #include "class_registry.h"
 #include "parser.h"
@@ -196,6 +197,7 @@ int build_widget(FlRecord *record)
     case FL_CLASS_CHECKBOX: return build_checkbox(record, &creation);
     case FL_CLASS_LISTVIEW: return build_listview(record, &creation);
     case FL_CLASS_STATUSBAR: return build_statusbar(record, &creation);
+    case FL_CLASS_HTMLVIEW: return fl_build_htmlview(record, &creation);
     default: break;
     }
     std::string title, shortcut;

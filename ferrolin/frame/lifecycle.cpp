@@ -3,6 +3,7 @@
 #include "../attributes/vocabulary.h"
 #include "../description/class_registry.h"
 #include "../description/levels.h"
+#include "../widgets/html_history.h"
 #include "entries.h"
 #include "event_loop.h"
 #include "plugin.h"
@@ -102,6 +103,7 @@ int InitLibrary(ScriptState *)
 void FreeLibrary(ScriptState *)
 {
     fl_free_everything();
+    fl_delete_html_history_class();
     if (fl.classesExist) fl_delete_private_classes();
     fl.classesExist = 0;
 }

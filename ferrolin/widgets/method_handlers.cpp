@@ -1,6 +1,8 @@
 // Which widget code handles which method, one row per class and method id.
 #include "method_handlers.h"
 
+#include "html_history.h"
+
 #include "../attributes/methods.h"
 #include "../description/class_registry.h"
 #include "../description/records.h"
@@ -32,6 +34,7 @@ const HandlerRow kHandlers[] = {
     {FL_CLASS_COMBOBOX, 0x800000E1, fl_combobox_insert},
     {FL_CLASS_COMBOBOX, 0x800000DF, fl_combobox_remove},
     {FL_CLASS_COMBOBOX, 0x800000E2, fl_combobox_rename},
+    {FL_CLASS_HTMLVIEW, 0xAD00301F, fl_html_search},
 };
 
 } // namespace
