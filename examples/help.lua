@@ -38,20 +38,17 @@ tiko.CreateApp([[
   </window>
 </application>]])
 
--- The status line shows the page's title.
-local function shown()
-  tiko.Set("status", "Text", tiko.Get("page", "Title"))
-  print("page: " .. tiko.Get("page", "Title"))
-end
+-- The page's title, on the console.
+local function shown() print("page: " .. tiko.Get("page", "Title")) end
 shown()
 
+-- Search answers 1 when it marked the word further down the page, 0 when there is none.
 local function find()
   local word = tiko.Get("find", "Text")
   if word == "" then return end
-  -- Search answers 1 when it marked the word further down the page, 0 when there is none.
-  if tiko.DoMethod("page", "Search", word, "0") == 0 then
-    tiko.Set("status", "Text", '"' .. word .. '" not found further down')
-  end
+  local found = tiko.DoMethod("page", "Search", word, "0") == 1
+  tiko.Set("status", "Text", found and "" or ('"' .. word .. '" not found further down'))
+  print((found and "found: " or "not found: ") .. word)
 end
 
 local handlers = {
@@ -60,7 +57,7 @@ local handlers = {
   home = function() tiko.Set("page", "File", contents) shown() end,
   find = find,
   findnext = find,
-  -- A followed link changes the flags: the buttons follow them, and the new page's title shows.
+  -- A followed link may change the flags: the buttons follow them.
   page = function(msg)
     local button = msg.attribute == "CanGoBack" and "back" or "forward"
     tiko.Set(button, "Disabled", msg.triggervalue == 0)

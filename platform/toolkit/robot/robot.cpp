@@ -289,25 +289,21 @@ int cmd_Point(ScriptState *s)
 {
     tk::Target target;
     if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
-    tk::Object *object = tk::resolveTarget(target);
-    tk::Object *window = object ? tk::windowOf(object) : nullptr;
-    if (!window) return KS_ERR_USAGE;
-    const tk::Rect box = tk::objectBox(object);
     tk::InputEvent e;
-    e.x = box.x + int(S().checkInteger(s, 2));
-    e.y = box.y + int(S().checkInteger(s, 3));
+    e.x = int(S().checkInteger(s, 2));
+    e.y = int(S().checkInteger(s, 3));
     size_t n;
     const char *how = S().optString(s, 4, "click", &n);
     if (std::strcmp(how, "move") == 0) {
         e.kind = tk::InputEvent::Move;
-        tk::pointerEvent(window, e);
+        tk::pointerEventIn(target, e);
         return 0;
     }
     e.kind = tk::InputEvent::Button;
     e.code = tk::kSelectDown;
-    tk::pointerEvent(window, e);
+    tk::pointerEventIn(target, e);
     e.code = tk::kSelectUp;
-    tk::pointerEvent(window, e);
+    tk::pointerEventIn(target, e);
     return 0;
 }
 
