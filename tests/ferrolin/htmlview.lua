@@ -131,6 +131,7 @@ for _, case in ipairs{
   {"https://example.invalid/page.html",
    'Cannot load https://example.invalid/page.html: only file URLs and paths can be loaded, not "https:"'},
   {"file://otherhost/x.html", "Cannot load file://otherhost/x.html: files on other hosts cannot be loaded"},
+  {dir, "Cannot load " .. dir .. ": not a file"},
 } do
   tiko.Set("view", "URL", case[1])
   T.eq(tiko.Get("view", "Title"), "Page not loaded", case[1] .. ": title")

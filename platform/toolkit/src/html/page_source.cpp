@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <vector>
 
 namespace tk::html {
@@ -133,9 +134,15 @@ bool readUrl(const std::string &url, std::string *text, std::string *error)
 {
     std::string path;
     if (!filePathOf(url, &path, error)) return false;
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    // Only files: a folder, a device or a pipe is no page (and could be read forever).
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
         *error = "Cannot load " + url + ": " + std::strerror(errno);
+        return false;
+    }
+    FILE *f = S_ISREG(info.st_mode) ? std::fopen(path.c_str(), "rb") : nullptr;
+    if (!f) {
+        *error = "Cannot load " + url + ": " + (S_ISREG(info.st_mode) ? std::strerror(errno) : "not a file");
         return false;
     }
     text->clear();
