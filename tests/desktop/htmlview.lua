@@ -10,11 +10,8 @@ local data = os.getenv("KS_TEST_DATA")
 
 -- Two pages; the first one's link is a block at its top, in the page's colours.
 local dir = data .. "/htmlview_desktop"
-os.execute("mkdir -p " .. dir)
 local function page(name, title, body)
-  local f = assert(io.open(dir .. "/" .. name, "w"))
-  f:write("<html><head><title>" .. title .. "</title></head><body>" .. body .. "</body></html>")
-  f:close()
+  T.writeFile(dir .. "/" .. name, "<html><head><title>" .. title .. "</title></head><body>" .. body .. "</body></html>")
 end
 page("first.html", "First page",
      '<a href="second.html" style="display:block;height:60px;background-color:#d0e0ff">To the second page</a>' ..

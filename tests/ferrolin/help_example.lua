@@ -4,9 +4,7 @@
 -- window. The example's own output tells what it showed.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local example, folder = ...
-os.execute("rm -rf '" .. folder .. "'")
-local code, out = T.runHost(string.format("arg = nil; local f = assert(loadfile(%q)); f(%q)", example, folder))
-T.eq(code, 0, "the example ends normally: " .. out)
+local out = T.runExample(example, folder)
 local expected = {
   "page: Help: Contents",  -- at the start
   "page: Help: Planting",  -- the link clicked: back becomes possible
@@ -17,15 +15,5 @@ local expected = {
   "ended on: Page not loaded",
   "screenshots written to " .. folder,
 }
-local at = 1
-for _, line in ipairs(expected) do
-  local s, e = out:find(line, at, true)
-  T.ok(s, "missing or out of order: " .. line .. "\n" .. out)
-  at = e + 1
-end
-for _, name in ipairs{"help_search.png", "help_window.png"} do
-  local f = io.open(folder .. "/" .. name, "rb")
-  T.ok(f, name .. " written")
-  T.eq(f:read(8), "\137PNG\r\n\26\n", name .. " is a PNG file")
-  f:close()
-end
+T.inOrder(out, expected)
+T.pictures(folder, {"help_search.png", "help_window.png"})

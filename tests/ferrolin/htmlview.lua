@@ -11,11 +11,8 @@ local help = os.getenv("KS_HELP_PAGES")
 
 -- Small pages written here: each starts with a block link at its top, where a click lands.
 local dir = data .. "/htmlview"
-os.execute("mkdir -p " .. dir)
 local function page(name, title, body)
-  local f = assert(io.open(dir .. "/" .. name, "w"))
-  f:write("<html><head><title>" .. title .. "</title></head><body>" .. body .. "</body></html>")
-  f:close()
+  T.writeFile(dir .. "/" .. name, "<html><head><title>" .. title .. "</title></head><body>" .. body .. "</body></html>")
 end
 local function link(href, target)
   return '<a href="' .. href .. '"' .. (target and (' target="' .. target .. '"') or "") ..
@@ -23,7 +20,6 @@ local function link(href, target)
 end
 page("a.html", "Page A", link("b.html", "side") .. "<p>first page</p>")
 page("b.html", "Page B", link("sub/c.html") .. "<p>second page</p>")
-os.execute("mkdir -p " .. dir .. "/sub")
 page("sub/c.html", "Page C", link("../a.html") .. "<p>third page</p>")
 page("d.html", "Page D", "<p>a page reached only by a new link</p>")
 local url = function(name) return "file://" .. dir .. "/" .. name end
@@ -52,12 +48,7 @@ local events = {}
 InstallEventHandler{Ferrolin = function(msg)
   events[#events + 1] = msg.attribute .. "=" .. tostring(msg.triggervalue)
 end}
-local function drain()
-  for _ = 1, 200 do
-    if CheckEvents() == 0 and robot.Pending() == 0 then return end
-  end
-  error("the input never settled")
-end
+local drain = T.drain
 local function took()
   local got = table.concat(events, " ")
   events = {}
