@@ -1,8 +1,9 @@
 // The HTML view with a page of about 200 KB (headings, paragraphs of mixed
 // styles, lists, tables and links) in a 800 x 600 window: the median time of
 // loading the page's text and drawing it the first time (parse, layout,
-// draw), of a full draw of the view, and of a scroll step (40 pixels down,
-// drawn), each against the full draw measured in the same run.
+// draw), of a full draw (a jump to another part of the page, which litehtml
+// draws anew), of a scroll step (40 pixels down, drawn) and of drawing the
+// view again unchanged, each against the full draw measured in the same run.
 //   html_bench [REPS]
 #include "measure.h"
 #include "toolkit/htmlview.h"
@@ -53,28 +54,33 @@ int main(int argc, char **argv)
     Object *app = tk::newObject("Application.mui", tk::TagList{{tk::attr::AppWindow, Word(window)}, {tk::kTagDone, 0}}.data());
     tk::set(window, tk::attr::WinOpen, 1);
 
-    std::vector<double> load, full, step;
+    std::vector<double> load, full, step, again;
     for (int r = 0; r < reps; ++r) {
         tk::set(view, tk::attr::HtmlContents, Word("<html><body></body></html>"));
         auto t0 = Clock::now();
         tk::set(view, tk::attr::HtmlContents, Word(page.c_str())); // parsed, laid out and drawn
         load.push_back(since(t0));
         for (int s = 0; s < 10; ++s) {
+            // Jumps of five view heights: every one lands outside the part drawn before.
             t0 = Clock::now();
-            tk::redraw(view, tk::kDrawObject);
+            tk::set(view, tk::attr::VirtTop, Word((r * 10 + s) * 3000 % 60000 + 3000));
             full.push_back(since(t0));
             t0 = Clock::now();
             tk::set(view, tk::attr::VirtTop, tk::getOr(view, tk::attr::VirtTop, 0) + 40);
             step.push_back(since(t0));
+            t0 = Clock::now();
+            tk::redraw(view, tk::kDrawObject);
+            again.push_back(since(t0));
         }
     }
     const double f = median(full);
     std::printf("page %zu bytes, %lu pixels high, view %d x %d\n", page.size(),
                 static_cast<unsigned long>(tk::getOr(view, tk::attr::VirtHeight, 0)), 800, 600);
-    std::printf("%-26s %10s %14s\n", "", "median ms", "x full draw");
-    std::printf("%-26s %10.2f %13.1fx\n", "load + first draw", median(load), median(load) / f);
-    std::printf("%-26s %10.2f %13.1fx\n", "full draw", f, 1.0);
-    std::printf("%-26s %10.2f %13.2fx\n", "scroll step (40 px)", median(step), median(step) / f);
+    std::printf("%-28s %10s %14s\n", "", "median ms", "x full draw");
+    std::printf("%-28s %10.2f %13.1fx\n", "load + first draw", median(load), median(load) / f);
+    std::printf("%-28s %10.2f %13.1fx\n", "full draw (jump)", f, 1.0);
+    std::printf("%-28s %10.2f %13.3fx\n", "scroll step (40 px)", median(step), median(step) / f);
+    std::printf("%-28s %10.2f %13.3fx\n", "draw again, unchanged", median(again), median(again) / f);
     tk::disposeObject(app);
     tk::resetWorld();
     return 0;

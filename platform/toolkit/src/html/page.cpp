@@ -24,8 +24,17 @@ litehtml::context &sharedContext()
 
 Page::Page() = default;
 
+Page::~Page() { dropBand(); }
+
+void Page::dropBand()
+{
+    if (band_) cairo_surface_destroy(band_);
+    band_ = nullptr;
+}
+
 void Page::show(const std::string &html, const std::string &url, const std::vector<std::string> &visited)
 {
+    dropBand();
     document_.reset();
     container_.startPage();
     container_.setPageUrl(url);
@@ -49,49 +58,73 @@ void Page::layout(int width, int height)
     container_.setClientSize(width, height);
     if (!document_ || width == laidWidth_) return;
     laidWidth_ = width;
+    dropBand();
     document_->render(std::max(1, width));
 }
 
 int Page::width() const { return document_ ? document_->width() : 0; }
 int Page::height() const { return document_ ? document_->height() : 0; }
 
-void Page::draw(cairo_t *cr, int left, int top, int width, int height)
+void Page::drawBand(int left, int top, int width, int height)
 {
-    if (!document_) return;
-    const litehtml::position clip(0, 0, width, height);
-    document_->draw(reinterpret_cast<litehtml::uint_ptr>(cr), -left, -top, &clip);
+    if (!band_ || bandWidth_ != width || bandHeight_ != 3 * height) {
+        dropBand();
+        band_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, 3 * height);
+    }
+    bandLeft_ = left;
+    bandTop_ = std::max(0, top - height);
+    bandWidth_ = width;
+    bandHeight_ = 3 * height;
+    cairo_t *cr = cairo_create(band_);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    const litehtml::position clip(0, 0, bandWidth_, bandHeight_);
+    document_->draw(reinterpret_cast<litehtml::uint_ptr>(cr), -left, -bandTop_, &clip);
     // The search match: a translucent mark over its words.
     if (!match_.boxes.empty()) {
         cairo_set_source_rgba(cr, 1.0, 0.85, 0.0, 0.45);
-        for (const litehtml::position &b : match_.boxes) cairo_rectangle(cr, b.x - left, b.y - top, b.width, b.height);
+        for (const litehtml::position &b : match_.boxes)
+            cairo_rectangle(cr, b.x - left, b.y - bandTop_, b.width, b.height);
         cairo_fill(cr);
     }
+    cairo_destroy(cr);
+}
+
+void Page::draw(cairo_t *cr, int left, int top, int width, int height)
+{
+    if (!document_ || width <= 0 || height <= 0) return;
+    const bool inBand = band_ && bandLeft_ == left && bandWidth_ == width && bandHeight_ == 3 * height &&
+                        top >= bandTop_ && top + height <= bandTop_ + bandHeight_;
+    if (!inBand) drawBand(left, top, width, height);
+    cairo_set_source_surface(cr, band_, 0, bandTop_ - top);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_fill(cr);
 }
 
 bool Page::pointerMove(int x, int y, int left, int top)
 {
     litehtml::position::vector boxes;
-    return document_ && document_->on_mouse_over(x + left, y + top, x, y, boxes);
+    return document_ && lookChanged(document_->on_mouse_over(x + left, y + top, x, y, boxes));
 }
 
 bool Page::pointerDown(int x, int y, int left, int top)
 {
     litehtml::position::vector boxes;
-    return document_ && document_->on_lbutton_down(x + left, y + top, x, y, boxes);
+    return document_ && lookChanged(document_->on_lbutton_down(x + left, y + top, x, y, boxes));
 }
 
 bool Page::pointerUp(int x, int y, int left, int top, std::string *url, std::string *target)
 {
     if (!document_) return false;
     litehtml::position::vector boxes;
-    document_->on_lbutton_up(x + left, y + top, x, y, boxes);
+    lookChanged(document_->on_lbutton_up(x + left, y + top, x, y, boxes));
     return container_.takeClick(url, target);
 }
 
 bool Page::pointerLeave()
 {
     litehtml::position::vector boxes;
-    return document_ && document_->on_mouse_leave(boxes);
+    return document_ && lookChanged(document_->on_mouse_leave(boxes));
 }
 
 int Page::anchorTop(const std::string &name) const
@@ -152,6 +185,7 @@ bool Page::search(const std::string &text, bool caseSensitive, bool backwards)
         at = haystack.find(needle, size_t(matchAt_ + 1));
     if (at == std::string::npos) return false;
     matchAt_ = long(at);
+    dropBand();
     match_.boxes.clear();
     const long end = long(at + needle.size());
     for (size_t i = 0; i < pieces.size(); ++i) {

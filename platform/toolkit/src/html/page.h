@@ -1,6 +1,9 @@
 // One shown page of the HTML view: the litehtml document over its container,
 // laid out at the view's width, with the pointer's hover and clicks, the
-// visited-link marks, and text search.
+// visited-link marks, and text search. Drawing goes through a picture of a
+// band of the page three views high around the shown part: litehtml walks
+// the whole document for every drawing, so a scroll step inside the band
+// only copies from the picture.
 #pragma once
 
 #include "html/container.h"
@@ -19,6 +22,9 @@ struct Match {
 class Page {
 public:
     Page();
+    ~Page();
+    Page(const Page &) = delete;
+    Page &operator=(const Page &) = delete;
     // Parses the HTML text of the page at `url` (may be empty); links to the
     // `visited` URLs are marked visited. The layout waits for layout().
     void show(const std::string &html, const std::string &url, const std::vector<std::string> &visited);
@@ -48,7 +54,18 @@ public:
     const Match &match() const { return match_; }
 
 private:
+    void drawBand(int left, int top, int width, int height);
+    void dropBand();
+    // Passes `changed` on; a page that looks different needs a new band.
+    bool lookChanged(bool changed)
+    {
+        if (changed) dropBand();
+        return changed;
+    }
+
     Container container_;
+    cairo_surface_t *band_ = nullptr; // the picture of the page from bandTop_, bandHeight_ high
+    int bandLeft_ = 0, bandTop_ = 0, bandWidth_ = 0, bandHeight_ = 0;
     litehtml::document::ptr document_;
     int laidWidth_ = -1;
     long matchAt_ = -1; // where the previous match starts in the page's text
