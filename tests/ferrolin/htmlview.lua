@@ -78,10 +78,15 @@ drain()
 T.eq(state(), "Page C back=1 forward=0", "a link into a folder")
 T.eq(tiko.Get("view", "URL"), url("sub/c.html"), "the URL of a link into a folder")
 T.eq(robot.Get("view", kTarget, "text"), "", "a link without a target")
--- A hover over the link shows it as one; away from it, not.
-robot.Point("view", 30, 20, "move")
-robot.Point("view", 30, 120, "move")
-drain()
+-- Without memory for the link's copy or its history item, the link is not followed.
+for _, tag in ipairs{"newlink", "historyitem"} do
+  FailAllocation(1, tag)
+  robot.Point("view", 30, 20)
+  drain()
+  FailAllocation(0)
+  T.eq(state(), "Page C back=1 forward=0", tag .. " failed: nothing changed")
+  T.eq(tiko.Get("view", "URL"), url("sub/c.html"), tag .. " failed: the page stays")
+end
 
 -- Back twice, then a new link: the two forward entries go and forward is no longer possible.
 tiko.DoMethod("view", "GoBack")
