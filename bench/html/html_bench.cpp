@@ -46,12 +46,17 @@ int main(int argc, char **argv)
     tk::configureScreen(1280, 1024, 32, tk::kPixArgb32);
     const std::string page = bigPage(200 * 1024);
     Object *view = tk::newObject("HTMLview.mcc", tk::TagList{{tk::kTagDone, 0}}.data());
-    Object *scroll = tk::newObject("Scrollgroup.mui", tk::TagList{{tk::attr::ScrollContents, Word(view)},
-                                                                 {tk::attr::ScrollForward, 1}, {tk::kTagDone, 0}}.data());
+    Object *scroll = tk::newObject(
+        "Scrollgroup.mui",
+        tk::TagList{{tk::attr::ScrollContents, Word(view)}, {tk::attr::ScrollForward, 1}, {tk::kTagDone, 0}}.data());
     Object *window = tk::newObject("Window.mui", tk::TagList{{tk::attr::WinTitle, Word("Bench")},
-                                                            {tk::attr::Width, 800}, {tk::attr::Height, 600},
-                                                            {tk::attr::WinRootObject, Word(scroll)}, {tk::kTagDone, 0}}.data());
-    Object *app = tk::newObject("Application.mui", tk::TagList{{tk::attr::AppWindow, Word(window)}, {tk::kTagDone, 0}}.data());
+                                                             {tk::attr::Width, 800},
+                                                             {tk::attr::Height, 600},
+                                                             {tk::attr::WinRootObject, Word(scroll)},
+                                                             {tk::kTagDone, 0}}
+                                                     .data());
+    Object *app =
+        tk::newObject("Application.mui", tk::TagList{{tk::attr::AppWindow, Word(window)}, {tk::kTagDone, 0}}.data());
     tk::set(window, tk::attr::WinOpen, 1);
 
     std::vector<double> load, full, step, again;
