@@ -11,6 +11,7 @@
 #include "../widgets/styled_text.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
+#include "methods.h"
 #include "named_values.h"
 #include "notifications.h"
 #include "set_get.h"
@@ -394,7 +395,8 @@ FL_COMMAND(Set)
         list[p] = tk::TagItem{fl_layer_tag(record->classRow, items[p].tag),
                               layer_value(record->classRow, items[p].tag, items[p].data)};
     list[pairs] = tk::TagItem{tk::kTagDone, 0};
-    if (record->object) tk::setAttrs(record->object, list);
+    // The outer object of an HTML view speaks for it; a leaf's attributes live in its tree.
+    if (tk::Object *target = record->object ? fl_method_target(record) : nullptr) tk::setAttrs(target, list);
     int result = 0;
     for (int p = 0; p < pairs; p++)
         if (items[p].tag == kTagContextMenu) result = context_menu_notification(record, items[p].data != 0);
@@ -429,7 +431,7 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
         return push_number(state, fl_entry_count(record));
     } else if (remembered(record->classRow, row->tag)) {
         raw = kept ? kept->data : 0;
-    } else if (!record->object || !tk::get(record->object, fl_layer_tag(record->classRow, row->tag), &raw)) {
+    } else if (!record->object || !tk::get(fl_method_target(record), fl_layer_tag(record->classRow, row->tag), &raw)) {
         raw = kept ? kept->data : 0; // what the object does not know, the description or a Set gave
     }
     switch (row->type) {

@@ -9,6 +9,7 @@
 #include "../core/commands.h"
 #include "../core/plugin.h"
 #include "../core/upcalls.h"
+#include "../widgets/html_history.h"
 #include "../widgets/listview.h"
 #include "../core/class_registry.h"
 #include "parser.h"
@@ -189,6 +190,9 @@ int build_widget(FlRecord *record)
     case FL_CLASS_CHECKBOX: return build_checkbox(record, &creation);
     case FL_CLASS_LISTVIEW: return build_listview(record, &creation);
     case FL_CLASS_STATUSBAR: return build_statusbar(record, &creation);
+    case FL_CLASS_HTMLVIEW:
+        creation.tags.push_back({tk::kTagDone, 0});
+        return fl_build_htmlview(record, creation.tags.data());
     default: break;
     }
     std::string title, shortcut;

@@ -4,6 +4,7 @@
 #include "../core/class_registry.h"
 #include "../description/levels.h"
 #include "../description/record_freeing.h"
+#include "../widgets/html_history.h"
 #include "entries.h"
 #include "event_loop.h"
 #include "../core/plugin.h"
@@ -127,6 +128,7 @@ int InitLibrary(ScriptState *state)
 void FreeLibrary(ScriptState *)
 {
     fl_free_everything();
+    fl_delete_html_history_class();
     if (fl.classesExist) fl_delete_private_classes();
     fl.classesExist = 0;
     fl.state = nullptr;

@@ -6,6 +6,8 @@
 #include "../core/records.h"
 #include "../core/tags.h"
 #include "toolkit/methods.h"
+#include "html_history.h"
+#include "toolkit/htmlview.h"
 
 #include <cstdint>
 
@@ -34,6 +36,7 @@ const HandlerRow kHandlers[] = {
     {FL_CLASS_COMBOBOX, fl_method::ItemsInsert, fl_combobox_insert},
     {FL_CLASS_COMBOBOX, fl_method::ItemsRemove, fl_combobox_remove},
     {FL_CLASS_COMBOBOX, fl_method::ItemsRename, fl_combobox_rename},
+    {FL_CLASS_HTMLVIEW, tk::method::HtmlSearch, fl_html_search},
 };
 
 } // namespace

@@ -8,13 +8,7 @@ Require("robot")
 local events = {}
 InstallEventHandler{Ferrolin = function(msg) events[#events + 1] = msg end}
 
--- Handles everything the robot queued and every event it caused.
-local function drain()
-  for _ = 1, 200 do
-    if CheckEvents() == 0 and robot.Pending() == 0 then return end
-  end
-  error("the input never settled")
-end
+local drain = T.drain
 
 -- The events since the last call, as "id attribute" strings.
 local function took()

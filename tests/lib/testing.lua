@@ -50,4 +50,49 @@ function T.runHost(script, hostArgs, env)
   return code, out
 end
 
+-- Runs an example script (called with the folder for its pictures, emptied
+-- first) as a host would; it must end normally. Returns what it printed.
+function T.runExample(example, folder)
+  os.execute("rm -rf '" .. folder .. "'")
+  local code, out = T.runHost(string.format("arg = nil; local f = assert(loadfile(%q)); f(%q)", example, folder))
+  T.eq(code, 0, "the example ends normally: " .. out)
+  return out
+end
+
+-- The lines must appear in the text in this order.
+function T.inOrder(text, lines)
+  local at = 1
+  for _, line in ipairs(lines) do
+    local s, e = text:find(line, at, true)
+    if not s then error("missing or out of order: " .. line .. "\n" .. text, 2) end
+    at = e + 1
+  end
+end
+
+-- Each named file of the folder must be a PNG picture.
+function T.pictures(folder, names)
+  for _, name in ipairs(names) do
+    local f = io.open(folder .. "/" .. name, "rb")
+    T.ok(f, name .. " written")
+    T.eq(f:read(8), "\137PNG\r\n\26\n", name .. " is a PNG file")
+    f:close()
+  end
+end
+
+-- Writes a text file, making its folder first.
+function T.writeFile(path, text)
+  os.execute("mkdir -p '" .. path:match("^(.*)/") .. "'")
+  local f = assert(io.open(path, "w"))
+  f:write(text)
+  f:close()
+end
+
+-- Handles everything the robot queued and every event it caused (needs the robot).
+function T.drain()
+  for _ = 1, 200 do
+    if CheckEvents() == 0 and robot.Pending() == 0 then return end
+  end
+  error("the input never settled", 2)
+end
+
 return T

@@ -283,6 +283,30 @@ int cmd_Drop(ScriptState *s)
     return 0;
 }
 
+// The pointer at x, y inside a widget, as a person's mouse gives it: a click
+// there (press and release), or with "move" only a move there.
+int cmd_Point(ScriptState *s)
+{
+    tk::Target target;
+    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    tk::InputEvent e;
+    e.x = int(S().checkInteger(s, 2));
+    e.y = int(S().checkInteger(s, 3));
+    size_t n;
+    const char *how = S().optString(s, 4, "click", &n);
+    if (std::strcmp(how, "move") == 0) {
+        e.kind = tk::InputEvent::Move;
+        tk::pointerEventIn(target, e);
+        return 0;
+    }
+    e.kind = tk::InputEvent::Button;
+    e.code = tk::kSelectDown;
+    tk::pointerEventIn(target, e);
+    e.code = tk::kSelectUp;
+    tk::pointerEventIn(target, e);
+    return 0;
+}
+
 int cmd_Wheel(ScriptState *s)
 {
     tk::Target target;
@@ -613,6 +637,7 @@ const CommandEntry kCommands[] = {
     {"Row", cmd_Row},
     {"Drop", cmd_Drop},
     {"Wheel", cmd_Wheel},
+    {"Point", cmd_Point},
     {"Popup", targetOnly<tk::popup>},
     {"ClosePopup", cmd_ClosePopup},
     {"Clock", cmd_Clock},
@@ -662,6 +687,7 @@ const HelpString kHelp[] = {
     {"robot.Row(target,row[,column,double]) -- click a list row", 0},
     {"robot.Drop(target,x,y,files) -- drop files at a point", 0},
     {"robot.Wheel(target,steps) -- turn the mouse wheel (negative: up)", 0},
+    {"robot.Point(target,x,y[,\"move\"]) -- click (or only move the pointer) at x, y inside a widget", 0},
     {"robot.Popup(target) -- open a pop-up gadget", 0},
     {"robot.ClosePopup(target[,accept]) -- close a pop-up object", 0},
     {"ms=robot.Clock([ms]) -- advance the simulated clock", 0},

@@ -521,8 +521,14 @@ void dropOn(const InputAction &a, Object *target, Object *window)
 
 void pointerInput(const InputAction &a, Object *target, Object *window)
 {
-    if (target != window) return drop(a, "pointer input goes to a window");
+    if (!window) return drop(a, "not in a window");
     InputEvent e = a.event;
+    // Input named by a widget comes at a place inside it.
+    if (target != window) {
+        const Rect box = objectBox(target);
+        e.x += box.x;
+        e.y += box.y;
+    }
     if (!e.timeMs) e.timeMs = g_actionTime;
     if (e.kind == InputEvent::Button && e.code == kMenuDown && openMenuAtPointer(a, window)) return;
     handlePointer(window, e);

@@ -143,14 +143,16 @@ void handleDropAt(Object *window, int x, int y, DropMessage *message)
     pulse(receiver, attr::AppMessage, reinterpret_cast<Word>(message));
 }
 
-void pointerEvent(Object *window, const InputEvent &event)
+void pointerEventIn(const Target &widget, const InputEvent &event)
 {
     InputAction a;
     a.kind = InputAction::Pointer;
-    a.target = Target::of(window);
+    a.target = widget;
     a.event = event;
     queueAction(a);
 }
+
+void pointerEvent(Object *window, const InputEvent &event) { pointerEventIn(Target::of(window), event); }
 
 void dropFilesAt(Object *window, int x, int y, const std::vector<std::string> &files)
 {

@@ -71,6 +71,7 @@ struct World {
     std::deque<PushedMethod> pushed;     // deferred methods of every application
     Object *pointerGrab = nullptr;       // the widget that took a pointer press, until the release
     uint64_t pointerGrabSerial = 0;
+    bool linkPointer = false;            // the pointer is over a link: the desktop shows the hand
 
     Screen *screen = nullptr;            // screen.h, made on first use
     Presenter *presenter = nullptr;      // desktop.h: the windows shown on the desktop, when there is one

@@ -166,6 +166,9 @@ constexpr Word ScrollFreeHoriz = 0x804292F3;
 constexpr Word ScrollFreeVert = 0x804224F2;
 constexpr Word ScrollAutoBars = 0x8042F50E;
 constexpr Word ScrollUseWinBorder = 0x804284C1;
+// I: the group speaks for its contents: attributes it does not know are set
+// on and read from them, and methods of no layer class go to them.
+constexpr Word ScrollForward = 0xFA000130;
 
 // Text and float text.
 constexpr Word TextContents = 0x8042F8DC;

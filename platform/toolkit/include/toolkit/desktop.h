@@ -44,6 +44,8 @@ void desktopRearm();
 // A window or an application fell asleep or woke: the pointer over its
 // desktop window becomes the busy pointer, or the arrow again, at once.
 void desktopSleepChanged();
+// The pointer is over a link (an HTML view's): the desktop shows the hand.
+void setLinkPointer(bool on);
 
 // The desktop window showing a layer window (its X11 window id, or 0).
 TK_API uint32_t desktopWindowId(Object *window);

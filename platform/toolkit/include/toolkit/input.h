@@ -125,6 +125,9 @@ TK_API void popup(const Target &target);
 // button goes up. Moves with no button down go to the widget under the
 // pointer (hover), wheel turns to the widget under it or a group around it.
 TK_API void pointerEvent(Object *window, const InputEvent &event);
+// The same at a place inside a widget (x, y relative to its top-left corner,
+// where it is when the action is handled).
+TK_API void pointerEventIn(const Target &widget, const InputEvent &event);
 // The menu button pressed in a window (a Pointer action with kMenuDown)
 // opens the context menu of the widget under the pointer, or of the nearest
 // group around it that has one, else the window's strip's first menu, under

@@ -15,7 +15,15 @@ struct ScrollData {
     Object *contents = nullptr;
     bool freeHoriz = true, freeVert = true, autoBars = false;
     Word useWinBorder = 0;
+    bool forward = false;
 };
+
+// Methods of the layer's own classes (object, toolkit and internal ones);
+// a forwarding group passes the others to its contents.
+bool layerMethod(Word id)
+{
+    return id < 0x1000 || (id & 0xFFFF0000) == 0x80420000 || (id & 0xFF000000) == 0xFA000000;
+}
 
 Word dispatch(Class *cls, Object *object, const Word *msg)
 {
@@ -30,6 +38,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         d->freeVert = tagData(tags, attr::ScrollFreeVert, 1) != 0;
         d->autoBars = tagData(tags, attr::ScrollAutoBars, 0) != 0;
         d->useWinBorder = tagData(tags, attr::ScrollUseWinBorder, 0);
+        d->forward = tagData(tags, attr::ScrollForward, 0) != 0;
         return reinterpret_cast<Word>(object);
     }
     case method::Dispose: return destroyData<ScrollData>(cls, object, msg);
@@ -64,8 +73,16 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         }
         break;
     }
+    case method::Set: {
+        ScrollData *d = instance<ScrollData>(cls, object);
+        const Word done = doSuperMethodA(cls, object, msg);
+        if (d->forward && isAlive(d->contents)) doMethodA(d->contents, msg);
+        return done;
+    }
     case method::Get: {
         ScrollData *d = instance<ScrollData>(cls, object);
+        if (d->forward && isAlive(d->contents))
+            return doSuperMethodA(cls, object, msg) || doMethodA(d->contents, msg);
         switch (msgGetAttr(msg)) {
         case attr::ScrollContents: return answer(msg, isAlive(d->contents) ? reinterpret_cast<Word>(d->contents) : 0);
         case attr::ScrollFreeHoriz: return answer(msg, d->freeHoriz);
@@ -73,6 +90,11 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         case attr::ScrollAutoBars: return answer(msg, d->autoBars);
         case attr::ScrollUseWinBorder: return answer(msg, d->useWinBorder);
         }
+        break;
+    }
+    default: {
+        ScrollData *d = instance<ScrollData>(cls, object);
+        if (d->forward && isAlive(d->contents) && !layerMethod(msg[0])) return doMethodA(d->contents, msg);
         break;
     }
     case method::RemMember:

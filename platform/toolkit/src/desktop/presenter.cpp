@@ -141,7 +141,7 @@ void follow(Presenter *p, ShownWindow *s, Object *window)
     s->active = active;
 }
 
-// Sleeping windows show the busy pointer.
+// Sleeping windows show the busy pointer, a link under the pointer the hand.
 void pointerShape(Presenter *p)
 {
     bool busy = false;
@@ -150,11 +150,13 @@ void pointerShape(Presenter *p)
             Object *app = applicationOf(window);
             busy = getOr(window, attr::WinSleep, 0) || (app && getOr(app, attr::AppSleep, 0));
         }
-    if (busy == p->busyShown) return;
+    const int shape = busy ? 1 : world().linkPointer ? 2 : 0;
+    if (shape == p->shapeShown) return;
     if (!p->busyCursor) p->busyCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     if (!p->arrowCursor) p->arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    SDL_SetCursor(busy ? p->busyCursor : p->arrowCursor);
-    p->busyShown = busy;
+    if (!p->handCursor) p->handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_SetCursor(shape == 1 ? p->busyCursor : shape == 2 ? p->handCursor : p->arrowCursor);
+    p->shapeShown = shape;
 }
 
 // After talking to the display outside the pump: events it may have read
@@ -375,6 +377,13 @@ void desktopSleepChanged()
     // At once: a script that puts its windows to sleep is about to be busy, not to pump.
     pointerShape(p);
     settle(p);
+}
+
+void setLinkPointer(bool on)
+{
+    world().linkPointer = on;
+    Presenter *p = world().presenter;
+    if (p && !p->windows.empty()) pointerShape(p);
 }
 
 void desktopRearm()

@@ -37,8 +37,8 @@ struct Presenter {
     int control[2] = {-1, -1};
     int displayFd = -1;
     std::atomic<bool> armed{true};
-    SDL_Cursor *busyCursor = nullptr, *arrowCursor = nullptr;
-    bool busyShown = false;
+    SDL_Cursor *busyCursor = nullptr, *arrowCursor = nullptr, *handCursor = nullptr;
+    int shapeShown = 0; // 0 the arrow, 1 busy, 2 the hand over a link
     int pointerX = 0, pointerY = 0; // in the window under the pointer, window coordinates
     uint32_t pointerWindow = 0;     // its SDL id
     std::vector<std::string> dropped; // files of a drop in progress

@@ -1,0 +1,296 @@
+// HTMLview.mcc: a page of HTML with links (see toolkit/htmlview.h). The page
+// scrolls inside the view; a scroll group around it shows where.
+#include "toolkit/htmlview.h"
+#include "class_support.h"
+#include "draw/parts.h"
+#include "gfx/cairo_paint.h"
+#include "html/page.h"
+#include "html/page_source.h"
+#include "toolkit/desktop.h"
+#include "toolkit/draw.h"
+#include "toolkit/input.h"
+#include "toolkit/layout.h"
+#include "toolkit/screen.h"
+#include "world.h"
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+constexpr int kLineStep = 40; // pixels per arrow key or wheel step
+constexpr uint32_t kKeySpace = 0x40;
+
+struct HtmlData {
+    html::Page page;
+    std::string url, contents, target, error;
+    long left = 0, top = 0;
+    const char *const *visited = nullptr;
+    Word visitedCount = 0;
+    bool pressed = false, overLink = false;
+};
+
+std::vector<std::string> visitedUrls(const HtmlData *d)
+{
+    std::vector<std::string> urls;
+    for (Word i = 0; d->visited && i < d->visitedCount; ++i)
+        if (d->visited[i]) urls.push_back(d->visited[i]);
+    return urls;
+}
+
+// What shows the view: the scroll group around it (its knobs follow the page), else the view.
+Object *shownPart(Object *object)
+{
+    return object->parent && isA(object->parent, "Scrollgroup.mui") ? object->parent : object;
+}
+
+long maxTop(Object *object, HtmlData *d) { return std::max(0L, long(d->page.height()) - innerBox(object).height); }
+long maxLeft(Object *object, HtmlData *d) { return std::max(0L, long(d->page.width()) - innerBox(object).width); }
+
+// Lays the page out at the view's size and keeps the position on the page.
+void fit(Object *object, HtmlData *d)
+{
+    const Rect in = innerBox(object);
+    d->page.layout(in.width, in.height);
+    d->top = std::clamp(d->top, 0L, maxTop(object, d));
+    d->left = std::clamp(d->left, 0L, maxLeft(object, d));
+}
+
+void refresh(Object *object, HtmlData *d)
+{
+    if (!object->shown) return;
+    fit(object, d);
+    redraw(shownPart(object), kDrawObject);
+}
+
+void scrollTo(Object *object, HtmlData *d, long left, long top, bool quiet)
+{
+    if (object->shown) {
+        top = std::clamp(top, 0L, maxTop(object, d));
+        left = std::clamp(left, 0L, maxLeft(object, d));
+    }
+    top = std::max(0L, top);
+    left = std::max(0L, left);
+    if (top == d->top && left == d->left) return;
+    const bool topChanged = top != d->top;
+    d->top = top;
+    d->left = left;
+    if (topChanged) changed(object, attr::VirtTop, Word(top), quiet);
+    refresh(object, d);
+}
+
+// A page from text: shown at its top.
+void showText(Object *object, HtmlData *d, const std::string &html, const std::string &url)
+{
+    d->contents = html;
+    d->page.show(html, url, visitedUrls(d));
+    d->left = d->top = 0;
+    refresh(object, d);
+}
+
+// The page at a URL, or a page that says why it cannot be shown.
+void load(Object *object, HtmlData *d, const std::string &url)
+{
+    std::string text, error;
+    if (html::readUrl(url, &text, &error)) {
+        d->error.clear();
+        showText(object, d, text, url);
+        const int anchor = d->page.anchorTop(html::fragmentOf(url));
+        if (anchor >= 0) scrollTo(object, d, 0, anchor, true);
+        return;
+    }
+    d->error = error;
+    std::string escaped;
+    for (char c : error) escaped += c == '<' ? "&lt;" : c == '&' ? "&amp;" : std::string(1, c);
+    showText(object, d,
+             "<html><head><title>Page not loaded</title></head><body><h2>Page not loaded</h2><p>" + escaped +
+                 "</p></body></html>",
+             url);
+}
+
+void gotoUrl(Object *object, HtmlData *d, const char *url, const char *target, bool quiet)
+{
+    d->url = url ? url : "";
+    d->target = target ? target : "";
+    load(object, d, d->url);
+    changed(object, attr::HtmlURL, textWord(d->url), quiet);
+}
+
+void applySet(Class *cls, Object *object, HtmlData *d, const TagItem *tags, bool creating)
+{
+    for (TagWalker w(tags); w.next();) {
+        const char *text = reinterpret_cast<const char *>(w.data());
+        switch (w.tag()) {
+        case attr::HtmlVisited: d->visited = reinterpret_cast<const char *const *>(w.data()); break;
+        case attr::HtmlVisitedCount: d->visitedCount = w.data(); break;
+        case attr::HtmlContents:
+            d->url.clear();
+            d->error.clear();
+            showText(object, d, text ? text : "", "");
+            break;
+        case attr::HtmlURL:
+            // Going to a URL from outside is reported like a followed link, so
+            // a subclass sees it; while the object is being made no subclass runs yet.
+            if (creating)
+                gotoUrl(object, d, text, nullptr, true);
+            else
+                doMethod(object, method::HtmlGotoURL, w.data(), Word(0));
+            break;
+        case attr::VirtTop: scrollTo(object, d, d->left, long(SWord(w.data())), w.quiet()); break;
+        case attr::VirtLeft: scrollTo(object, d, long(SWord(w.data())), d->top, w.quiet()); break;
+        }
+    }
+    (void)cls;
+}
+
+// The hand over links: the desktop shows it while the pointer is over one.
+void trackPointer(HtmlData *d, bool overLink)
+{
+    if (d->overLink == overLink) return;
+    d->overLink = overLink;
+    setLinkPointer(overLink);
+}
+
+Word handleEvent(Object *object, HtmlData *d, const InputEvent *e)
+{
+    const Rect box = objectBox(object), in = innerBox(object);
+    // Page places are relative to the inside of the view.
+    const int x = e->x - (in.x - box.x), y = e->y - (in.y - box.y);
+    const bool inside = x >= 0 && y >= 0 && x < in.width && y < in.height;
+    switch (e->kind) {
+    case InputEvent::Button:
+        if (e->code == kSelectDown && inside) {
+            d->pressed = true;
+            if (d->page.pointerDown(x, y, int(d->left), int(d->top))) refresh(object, d);
+            return kEat;
+        }
+        if (e->code == kSelectUp && d->pressed) {
+            d->pressed = false;
+            std::string url, target;
+            if (d->page.pointerUp(x, y, int(d->left), int(d->top), &url, &target)) {
+                trackPointer(d, false);
+                doMethod(object, method::HtmlGotoURL, textWord(url), textWord(target));
+            } else {
+                refresh(object, d);
+            }
+            return kEat;
+        }
+        return 0;
+    case InputEvent::Move: {
+        const bool changedLook = inside ? d->page.pointerMove(x, y, int(d->left), int(d->top)) : d->page.pointerLeave();
+        trackPointer(d, inside && d->page.overLink());
+        if (changedLook) refresh(object, d);
+        return kEat;
+    }
+    case InputEvent::Wheel:
+        scrollTo(object, d, d->left, d->top + (e->code == kWheelUp ? -kLineStep : kLineStep), false);
+        return kEat;
+    case InputEvent::Key: {
+        const long page = std::max(kLineStep, in.height - kLineStep);
+        const bool shift = (e->qualifier & kQualShift) != 0;
+        switch (e->code) {
+        case kKeyUp: scrollTo(object, d, d->left, d->top - kLineStep, false); return kEat;
+        case kKeyDown: scrollTo(object, d, d->left, d->top + kLineStep, false); return kEat;
+        case kKeyLeft: scrollTo(object, d, d->left - kLineStep, d->top, false); return kEat;
+        case kKeyRight: scrollTo(object, d, d->left + kLineStep, d->top, false); return kEat;
+        case kKeySpace: scrollTo(object, d, d->left, d->top + (shift ? -page : page), false); return kEat;
+        }
+        return 0;
+    }
+    case InputEvent::Character: return 0;
+    }
+    return 0;
+}
+
+Word dispatch(Class *cls, Object *object, const Word *msg)
+{
+    switch (msg[0]) {
+    case method::New: {
+        HtmlData *d = constructData<HtmlData>(cls, object, msg);
+        if (!d) return 0;
+        applySet(cls, object, d, msgTags(msg), true);
+        return reinterpret_cast<Word>(object);
+    }
+    case method::Dispose:
+        trackPointer(instance<HtmlData>(cls, object), false);
+        return destroyData<HtmlData>(cls, object, msg);
+    case method::Set: applySet(cls, object, instance<HtmlData>(cls, object), msgTags(msg), false); break;
+    case method::Get: {
+        HtmlData *d = instance<HtmlData>(cls, object);
+        switch (msgGetAttr(msg)) {
+        case attr::HtmlURL: return answer(msg, textWord(d->url));
+        case attr::HtmlTitle: return answer(msg, textWord(d->page.title()));
+        case attr::HtmlContents: return answer(msg, textWord(d->contents));
+        case attr::HtmlTarget: return answer(msg, textWord(d->target));
+        case attr::HtmlError: return answer(msg, textWord(d->error));
+        case attr::VirtTop: return answer(msg, Word(d->top));
+        case attr::VirtLeft: return answer(msg, Word(d->left));
+        case attr::VirtHeight: return answer(msg, Word(std::max<long>(d->page.height(), innerBox(object).height)));
+        case attr::VirtWidth: return answer(msg, Word(std::max<long>(d->page.width(), innerBox(object).width)));
+        }
+        break;
+    }
+    case method::AskMinMax:
+        doSuperMethodA(cls, object, msg);
+        addSize(reinterpret_cast<MinMax *>(msg[1]), 80, 480, kMaxMax, 60, 360, kMaxMax);
+        return 0;
+    case method::Layout:
+        doSuperMethodA(cls, object, msg);
+        fit(object, instance<HtmlData>(cls, object));
+        return 1;
+    case method::Draw: {
+        doSuperMethodA(cls, object, msg);
+        HtmlData *d = instance<HtmlData>(cls, object);
+        const Rect in = innerBox(object);
+        RastPort *rp = rastPortOf(object);
+        if (in.empty() || !rp) return 0;
+        fit(object, d);
+        pushLimit(rp, in);
+        paintCairo(rp, in, [&](cairo_t *cr) {
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+            d->page.draw(cr, int(d->left), int(d->top), in.width, in.height);
+        });
+        popLimit(rp);
+        return 0;
+    }
+    case method::HandleEvent:
+        return handleEvent(object, instance<HtmlData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1]));
+    case method::HtmlGotoURL:
+        gotoUrl(object, instance<HtmlData>(cls, object), reinterpret_cast<const char *>(msg[1]),
+                reinterpret_cast<const char *>(msg[2]), false);
+        return 0;
+    case method::HtmlReload: {
+        HtmlData *d = instance<HtmlData>(cls, object);
+        const long top = d->top;
+        if (!d->url.empty())
+            load(object, d, d->url);
+        else
+            showText(object, d, std::string(d->contents), "");
+        scrollTo(object, d, 0, top, true);
+        return 0;
+    }
+    case method::HtmlSearch: {
+        HtmlData *d = instance<HtmlData>(cls, object);
+        const char *text = reinterpret_cast<const char *>(msg[1]);
+        if (!d->page.search(text ? text : "", (msg[2] & kHtmlSearchCaseSensitive) != 0,
+                            (msg[2] & kHtmlSearchBackwards) != 0))
+            return 0;
+        // The match is shown a third of the view's height from the top.
+        const litehtml::position &first = d->page.match().boxes.front();
+        const long view = innerBox(object).height;
+        if (first.y < d->top || first.y + first.height > d->top + view)
+            scrollTo(object, d, d->left, first.y - view / 3, false);
+        refresh(object, d);
+        return 1;
+    }
+    }
+    return doSuperMethodA(cls, object, msg);
+}
+
+} // namespace
+
+extern const ClassDef kHtmlviewClass = {"HTMLview.mcc", "Area.mui", sizeof(HtmlData), dispatch, true};
+
+} // namespace tk
