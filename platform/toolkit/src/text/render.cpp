@@ -43,27 +43,46 @@ struct CachedRun {
     int width = 0, baseline = 0;
 };
 
-constexpr size_t kCachedRuns = 16384; // past this the cache starts again
+// A layout holds its text's glyphs, so the cache is bounded by the text it
+// holds as well as by the number of runs; past either it starts again. A run
+// longer than a widget's usual text is laid out each time it is measured
+// (its picture is still kept, below).
+constexpr size_t kCachedRuns = 16384;
+constexpr size_t kCachedTextBytes = size_t(512) << 10;
+constexpr size_t kLongestCachedRun = size_t(4) << 10;
+
+struct RunCache {
+    std::unordered_map<std::string, CachedRun> byKey;
+    size_t textBytes = 0;
+    CachedRun uncached; // the last long run, freed when the next one comes
+};
 
 const CachedRun &laidRun(const TextRun &run, int font, bool antialias)
 {
-    static std::unordered_map<std::string, CachedRun> cache;
+    static RunCache cache;
     std::string key{char('0' + font), char('0' + (run.bold ? 1 : 0) + (run.italic ? 2 : 0) + (run.underline ? 4 : 0) +
                                            (antialias ? 8 : 0))};
     const std::string utf8 = toUtf8(run.text); // the system character set may change between calls
     key += utf8;
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
-    if (cache.size() >= kCachedRuns) {
-        for (auto &entry : cache) g_object_unref(entry.second.layout);
-        cache.clear();
-    }
+    if (auto found = cache.byKey.find(key); found != cache.byKey.end()) return found->second;
     CachedRun laid;
     laid.layout = runLayout(textContext(antialias), run, font, utf8);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(laid.layout, nullptr, &logical);
     laid.width = logical.width;
     laid.baseline = pango_layout_get_baseline(laid.layout) / PANGO_SCALE;
-    return cache.emplace(std::move(key), laid).first->second;
+    if (key.size() > kLongestCachedRun) {
+        if (cache.uncached.layout) g_object_unref(cache.uncached.layout);
+        cache.uncached = laid;
+        return cache.uncached;
+    }
+    if (cache.byKey.size() >= kCachedRuns || cache.textBytes + key.size() > kCachedTextBytes) {
+        for (auto &entry : cache.byKey) g_object_unref(entry.second.layout);
+        cache.byKey.clear();
+        cache.textBytes = 0;
+    }
+    cache.textBytes += key.size();
+    return cache.byKey.emplace(std::move(key), laid).first->second;
 }
 
 struct LaidRun {
@@ -180,7 +199,8 @@ struct TextPictures {
     std::unordered_map<std::string, cairo_surface_t *> byKey;
     size_t bytes = 0;
 };
-constexpr size_t kTextPictureBytes = size_t(64) << 20; // past this the cache starts again
+// Past this (pixels and keys, which hold the text) the cache starts again.
+constexpr size_t kTextPictureBytes = size_t(16) << 20;
 
 std::string pictureKey(const Rect &box, const char *text, const TextOptions &options, bool antialias)
 {
@@ -218,7 +238,7 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
             cairo_surface_destroy(picture);
             return;
         }
-        const size_t size = size_t(box.width) * size_t(box.height) * 4;
+        const size_t size = size_t(box.width) * size_t(box.height) * 4 + key.size();
         if (pictures.bytes + size > kTextPictureBytes) {
             for (auto &entry : pictures.byKey) cairo_surface_destroy(entry.second);
             pictures.byKey.clear();
