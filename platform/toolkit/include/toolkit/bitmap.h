@@ -58,9 +58,6 @@ struct BitMap {
 // A cleared bitmap of a format (palette bitmaps need a colour map), or null
 // for a bad size or format.
 TK_API BitMap *allocBitMap(int width, int height, int format, ColourMap *colours = nullptr);
-// A bitmap of a depth like `friendBitMap` (same format when the depth
-// matches, the usual format of the depth otherwise).
-BitMap *allocBitMapDepth(int width, int height, int depth, const BitMap *friendBitMap);
 TK_API void freeBitMap(BitMap *bitmap);
 
 // Direct access to the pixels while locked.
@@ -76,8 +73,6 @@ TK_API void unlockBitMap(BitMap *bitmap);
 // The colour of a pixel as 0xRRGGBB (palette pixels through their map);
 // 0 outside the bitmap.
 TK_API uint32_t readRgb(const BitMap *bitmap, int x, int y);
-// Writes a colour into a pixel, through a pen set on palette bitmaps.
-void writeRgb(BitMap *bitmap, int x, int y, uint32_t rgb, PenSet *pens);
 
 // Maps ARGB pictures to pens of a palette screen: each colour of a picture
 // gets the best pen, remembered for the next picture; the pens are released

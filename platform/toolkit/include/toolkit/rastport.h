@@ -48,8 +48,6 @@ TK_API void drawLine(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb)
 TK_API void writePixel(RastPort *rp, int x, int y, uint32_t rgb);
 // Sets every other pixel of a box, in a checkerboard starting at its top-left corner.
 TK_API void fillStipple(RastPort *rp, const Rect &box, uint32_t rgb);
-// 0xRRGGBB of a pixel, clipped or not; 0 outside the bitmap.
-uint32_t readPixel(const RastPort *rp, int x, int y);
 
 // Blits. Minterms: 0xC0 copies the source, 0x30 copies it inverted, 0x50
 // inverts the destination; anything else is refused (kErrUnsupported).

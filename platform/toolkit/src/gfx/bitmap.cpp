@@ -10,15 +10,6 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 
-int usualFormat(int depth)
-{
-    if (depth <= 8) return kPixLut8;
-    if (depth == 15) return kPixRgb15;
-    if (depth == 16) return kPixRgb16;
-    if (depth == 24) return kPixRgb24;
-    return kPixArgb32;
-}
-
 } // namespace
 
 BitMap *allocBitMap(int width, int height, int format, ColourMap *colours)
@@ -39,13 +30,6 @@ BitMap *allocBitMap(int width, int height, int format, ColourMap *colours)
         return nullptr;
     }
     return bitmap;
-}
-
-BitMap *allocBitMapDepth(int width, int height, int depth, const BitMap *friendBitMap)
-{
-    if (friendBitMap && friendBitMap->depth == depth)
-        return allocBitMap(width, height, friendBitMap->format, friendBitMap->colours);
-    return allocBitMap(width, height, usualFormat(depth), friendBitMap ? friendBitMap->colours : nullptr);
 }
 
 void freeBitMap(BitMap *bitmap)
@@ -79,16 +63,6 @@ uint32_t readRgb(const BitMap *bitmap, int x, int y)
     const uint32_t v = loadPixel(at, bitmap->format);
     if (bitmap->format == kPixLut8) return bitmap->colours ? bitmap->colours->rgb[v] : 0;
     return pixelToRgb(bitmap->format, v);
-}
-
-void writeRgb(BitMap *bitmap, int x, int y, uint32_t rgb, PenSet *pens)
-{
-    if (!bitmap || x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height) return;
-    uint8_t *at = bitmap->pixels + long(y) * bitmap->bytesPerRow + long(x) * bytesPerPixel(bitmap->format);
-    if (bitmap->format == kPixLut8)
-        storePixel(at, kPixLut8, uint32_t(pens ? pens->pen(rgb) : nearestPen(bitmap->colours, rgb)));
-    else
-        storePixel(at, bitmap->format, packColour(rgb, bitmap->format));
 }
 
 } // namespace tk

@@ -91,7 +91,6 @@ void fillStipple(RastPort *rp, const Rect &box, uint32_t rgb)
         }
 }
 
-uint32_t readPixel(const RastPort *rp, int x, int y) { return rp ? readRgb(rp->bitmap, x, y) : 0; }
 
 void drawLine(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb)
 {
