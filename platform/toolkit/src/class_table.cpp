@@ -8,7 +8,7 @@ extern const ClassDef kNotifyClass, kAreaClass, kApplicationClass, kWindowClass,
     kScrollgroupClass, kRegisterClass, kRectangleClass, kTextClass, kFloattextClass, kStringClass, kCycleClass,
     kRadioClass, kGaugeClass, kSliderClass, kScrollbarClass, kImageClass, kMenustripClass, kMenuClass,
     kMenuitemClass, kPopstringClass, kPopaslClass, kPoppenClass, kPopobjectClass, kBusyClass, kListClass,
-    kListviewClass;
+    kListviewClass, kEditorAreaClass, kTextEditorClass;
 
 const ClassDef *const kClassTable[] = {
     &kNotifyClass,
@@ -39,6 +39,8 @@ const ClassDef *const kClassTable[] = {
     &kBusyClass,
     &kListClass,
     &kListviewClass,
+    &kEditorAreaClass,
+    &kTextEditorClass,
     nullptr,
 };
 
