@@ -133,7 +133,8 @@ enum {
     KS_ERR_TOO_MANY_ARGS = 1193, /* too many arguments */
     KS_ERR_STRING_FIELD = 1197,  /* a table field must be a string */
     KS_ERR_UNKNOWN_OPTION = 1222,/* "%s": unknown option */
-    KS_ERR_FONT_NOT_FOUND = 1332 /* "%s": no such font */
+    KS_ERR_FONT_NOT_FOUND = 1332, /* "%s": no such font */
+    KS_ERR_IMAGE_FORMAT = 1350    /* "%s": an image file or buffer that is neither a readable PNG nor JPEG */
 };
 
 /* Custom error ids handed out by the host lie at or above this value. */
@@ -422,6 +423,9 @@ typedef struct KsVectorBrushRequest {
     uintptr_t zero3;
 } KsVectorBrushRequest;
 
+/* A decoded image held by the host (see loadImageFile). */
+typedef struct KsImage KsImage;
+
 /* A locked brush: its pixels in the format above, valid until unlocked. */
 typedef struct KsBrushLock {
     uint32_t *pixels;
@@ -443,6 +447,32 @@ typedef struct KsGraphicsServices {
                              void **autoId);
     int (*lockBrush)(const ScriptId *id, KsBrushLock *lock); /* 0 or an error code */
     void (*unlockBrush)(KsBrushLock *lock);
+
+    /* ---- appended: raster brushes, brush sizes and images */
+    /*
+     * Creates a raster brush of width x height under `id` (an existing brush of
+     * that number is freed first), cleared to transparent black with alpha, to
+     * opaque black without. For an automatic id *autoId receives the new id.
+     * 0 or an error code (1055 for a size outside 1..32768, 1000).
+     */
+    int (*createRasterBrush)(const ScriptId *id, int width, int height, int alpha, void **autoId);
+    /* Frees a brush (a vector brush goes back to its plugin): 0, or 1055 for an unknown or locked brush. */
+    int (*freeBrush)(const ScriptId *id);
+    /* The brush's current size: 0, or 1055 for an unknown brush. */
+    int (*getBrushSize)(const ScriptId *id, int *width, int *height);
+    /*
+     * Images: PNG or JPEG decoded by the host, from a file (resolved like every
+     * host file, so virtual files work) or from memory. Null on failure, with
+     * *error set to an error code (1045 for a file that cannot be opened, 1350
+     * for data that is not a readable PNG or JPEG; its "%s" argument is already
+     * set) when error is not null.
+     */
+    KsImage *(*loadImageFile)(const char *name, int *error);
+    KsImage *(*loadImageMemory)(const void *data, size_t size, int *error);
+    /* The image's pixels (format above) and size, valid until releaseImagePixels; null for a null image. */
+    const uint32_t *(*readImagePixels)(KsImage *image, KsPixelInfo *info);
+    void (*releaseImagePixels)(KsImage *image);
+    void (*freeImage)(KsImage *image);
 } KsGraphicsServices;
 
 /*
@@ -475,6 +505,105 @@ typedef struct KsFontServices {
     const void *(*builtinFont)(const char *name, size_t *length);
 } KsFontServices;
 
+/*
+ * Displays. A script draws into a display by number; a plugin's widget that
+ * shows it attaches to it and is told of every change through its refresh
+ * callback, with a kind and that kind's record:
+ *   0 KsRefreshInfo   the pixels of an area changed
+ *   1 KsRefreshRect   a rectangle was filled with an opaque colour
+ *   2 KsRefreshLine   a one-pixel line was drawn (both ends included)
+ *   3 KsRefreshPixel  a pixel was set
+ *   4 KsRefreshSize   the display's size changed
+ * Colours are 0xRRGGBB. The records are valid during the call only.
+ */
+typedef struct KsDisplay KsDisplay;
+
+enum {
+    KS_REFRESH_AREA = 0,
+    KS_REFRESH_RECT = 1,
+    KS_REFRESH_LINE = 2,
+    KS_REFRESH_PIXEL = 3,
+    KS_REFRESH_SIZE = 4
+};
+
+/* Source kinds of a refresh info: a toolkit bitmap, a raw pixel buffer, a host image (KsImage). */
+enum { KS_SOURCE_BITMAP = 0, KS_SOURCE_PIXELS = 1, KS_SOURCE_IMAGE = 3 };
+
+/* Display pixel formats 0..13 in the host's numbering; 10 is 32-bit ARGB (bytes per pixel 4). */
+enum { KS_PIXEL_FORMAT_ARGB32 = 10 };
+
+typedef struct KsRefreshInfo {
+    void *source;            /* the pixels: for KS_SOURCE_PIXELS the first pixel of the source's top row */
+    intptr_t sourceKind;     /* KS_SOURCE_* */
+    intptr_t unused;
+    intptr_t sourceHeight;
+    intptr_t pixelsPerRow;   /* row length of the source in pixels */
+    intptr_t format;         /* KS_PIXEL_FORMAT_* */
+    void *mask;              /* null: no mask */
+    intptr_t maskBytesPerRow;
+    intptr_t sourceX, sourceY;
+    intptr_t destX, destY;
+    intptr_t width, height;
+} KsRefreshInfo;
+
+typedef struct KsRefreshRect {
+    int32_t x, y, width, height;
+    uint32_t colour;
+} KsRefreshRect;
+
+typedef struct KsRefreshLine {
+    int32_t x1, y1, x2, y2;
+    uint32_t colour;
+} KsRefreshLine;
+
+typedef struct KsRefreshPixel {
+    int32_t x, y;
+    uint32_t colour;
+} KsRefreshPixel;
+
+typedef struct KsRefreshSize {
+    int32_t width, height;
+} KsRefreshSize;
+
+typedef void (*KsRefreshCallback)(void *userData, int kind, const void *data);
+
+/*
+ * Input a widget posts to its display. Positions are relative to the
+ * display's top left. Buttons: pressed 1 or 0. Wheel: pressed 1 for a step
+ * down, 0 up. Key: code is the key code (a character of the system set, a
+ * special key from 256 on, 0 for a change of modifiers only), pressed 1 or
+ * 0, modifiers as below. Character: code is the character. A host of major
+ * version 5 or older takes no key code 0; one older than 7 takes no
+ * character events.
+ */
+enum {
+    KS_INPUT_MOVE = 0,
+    KS_INPUT_LEFT_BUTTON = 1,
+    KS_INPUT_RIGHT_BUTTON = 2,
+    KS_INPUT_MIDDLE_BUTTON = 3,
+    KS_INPUT_WHEEL = 4,
+    KS_INPUT_KEY = 5,
+    KS_INPUT_CHARACTER = 6
+};
+
+enum {
+    KS_MODIFIER_BASE = (int32_t)0x80000000,
+    KS_MODIFIER_LEFT_SHIFT = 0x00010000,
+    KS_MODIFIER_RIGHT_SHIFT = 0x00020000,
+    KS_MODIFIER_LEFT_ALT = 0x00040000,
+    KS_MODIFIER_RIGHT_ALT = 0x00080000,
+    KS_MODIFIER_LEFT_COMMAND = 0x00100000,
+    KS_MODIFIER_RIGHT_COMMAND = 0x00200000,
+    KS_MODIFIER_CONTROL = 0x00400000
+};
+
+typedef struct KsInputRecord {
+    int32_t x, y;
+    int32_t pressed;
+    int32_t code;
+    uint32_t modifiers;
+} KsInputRecord;
+
 /* The display service table grows with the plugins that use it; its first member is a placeholder. */
 typedef struct KsDisplayServices {
     void *reserved;
@@ -484,6 +613,24 @@ typedef struct KsDisplayServices {
      * plugin passes 1 and {1: 10}). 0 or an error code.
      */
     int (*adaptToPaletteScreen)(PluginInfo *info, int mode, const KsTagItem *options);
+
+    /* ---- appended: displays shown by a plugin's widget */
+    /*
+     * Attaches the script's display `number`: from now on every change of the
+     * display reaches `refresh` (kinds below, coalesced per turn of the
+     * host's event loop) instead of a window of the host's own. The display's
+     * size is written to *width and *height. Null when no display has that
+     * number or another attachment holds it.
+     */
+    KsDisplay *(*attachDisplay)(int number, KsRefreshCallback refresh, void *userData, int *width, int *height);
+    /* Ends the attachment; the handle is gone (also when the script closed the display meanwhile). */
+    void (*detachDisplay)(KsDisplay *display);
+    /* Resizes the display (contents kept at the top left, new parts black): 0 or an error code. */
+    int (*resizeDisplay)(KsDisplay *display, int width, int height);
+    /* Sends the whole display through the callback now (a size refresh first when one is pending). */
+    int (*repaintDisplay)(KsDisplay *display);
+    /* Posts the user's input (KS_INPUT_*) to the script as an event of the display: 0 or an error code. */
+    int (*postDisplayInput)(KsDisplay *display, int type, const KsInputRecord *record);
 } KsDisplayServices;
 
 typedef struct HostApi {

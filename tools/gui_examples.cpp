@@ -8,11 +8,12 @@
 // widgets the widget layer does not have yet.
 //
 //   gui_examples FILE   exit 1, naming each fault, when an example does not parse
-#include "../ferrolin/description/class_registry.h"
+#include "../ferrolin/core/class_registry.h"
 #include "../ferrolin/description/parser.h"
-#include "../ferrolin/description/records.h"
+#include "../ferrolin/core/records.h"
+#include "../ferrolin/description/record_freeing.h"
 #include "../ferrolin/frame/entries.h"
-#include "../ferrolin/frame/plugin.h"
+#include "../ferrolin/core/plugin.h"
 #include "../tests/ferrolin/fake_host.h"
 
 #include <cctype>

@@ -6,8 +6,8 @@
 //   gui_reference               the reference on standard output
 //   gui_reference --write FILE  write it to FILE
 //   gui_reference --check FILE  exit 1 (naming the first differing line) when FILE differs
-#include "../ferrolin/description/class_registry.h"
-#include "../ferrolin/frame/commands.h"
+#include "../ferrolin/core/class_registry.h"
+#include "../ferrolin/core/commands.h"
 
 #include <cctype>
 #include <cstdio>

@@ -2,14 +2,16 @@
 // against creating the same objects from the same creation tag lists straight on the widget
 // layer, in one run; then runs setget.lua (Set and Get by id against the layer's own set
 // and get) and events.lua (events from a click to the script's callback against the
-// host's own empty events; DoMethod against the layer's method call) in the stand-in host.
+// host's own empty events; DoMethod against the layer's method call) and ids.lua (objects
+// with ids added and found at 10,000 and 100,000) in the stand-in host.
 //   gui_bench BIN_DIR [REPS]
-#include "../../ferrolin/description/class_registry.h"
+#include "../../ferrolin/core/class_registry.h"
 #include "../../ferrolin/description/construction.h"
 #include "../../ferrolin/description/preparation.h"
-#include "../../ferrolin/description/records.h"
+#include "../../ferrolin/core/records.h"
+#include "../../ferrolin/description/record_freeing.h"
 #include "../../ferrolin/frame/entries.h"
-#include "../../ferrolin/frame/plugin.h"
+#include "../../ferrolin/core/plugin.h"
 #include "../../tests/ferrolin/fake_host.h"
 #include "../common/measure.h"
 #include "toolkit/attributes.h"
@@ -138,7 +140,7 @@ int main(int argc, char **argv)
     }
     FreeLibrary(nullptr);
     std::fflush(stdout);
-    for (const char *script : {"/setget.lua", "/events.lua"}) {
+    for (const char *script : {"/setget.lua", "/events.lua", "/ids.lua"}) {
         const std::string cmd = bin + "/kestrune " + std::string(BENCH_DIR) + script;
         std::printf("\n");
         std::fflush(stdout);

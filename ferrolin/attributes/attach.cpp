@@ -3,9 +3,10 @@
 // the object really moved is read from the toolkit, so a parent that refuses
 // the child leaves the registry as it was.
 #include "methods.h"
+#include "../core/tags.h"
 
-#include "../description/records.h"
-#include "../frame/plugin.h"
+#include "../core/records.h"
+#include "../core/plugin.h"
 #include "notifications.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
@@ -26,14 +27,14 @@ struct MoveRow {
 const MoveRow kMoves[] = {
     {0x00000109, kAttach}, // Application AddWindow, group Append
     {0x0000010A, kDetach}, // Application RemoveWindow, group Remove
-    {0x8042D752, kAttach}, // Menubar and Menu Append
-    {0x8042E200, kAttach}, // group, Menubar and Menu Prepend
-    {0x80424D34, kAttach}, // group, Menubar and Menu Insert
-    {0x8042F8A9, kDetach}, // Menubar and Menu Remove
-    {0x8000002B, kAttach}, // Pageview Append
-    {0x800000AB, kAttach}, // Pageview Prepend
-    {0x80000089, kAttach}, // Pageview Insert
-    {0x8000002C, kDetach}, // Pageview Remove
+    {tk::method::FamilyAddTail, kAttach}, // Menubar and Menu Append
+    {tk::method::FamilyAddHead, kAttach}, // group, Menubar and Menu Prepend
+    {tk::method::FamilyInsert, kAttach}, // group, Menubar and Menu Insert
+    {tk::method::FamilyRemove, kDetach}, // Menubar and Menu Remove
+    {fl_method::PageviewAppend, kAttach}, // Pageview Append
+    {fl_method::PageviewPrepend, kAttach}, // Pageview Prepend
+    {fl_method::PageviewInsert, kAttach}, // Pageview Insert
+    {fl_method::PageviewRemove, kDetach}, // Pageview Remove
 };
 
 Direction direction_of(uint32_t methodId)
@@ -41,13 +42,6 @@ Direction direction_of(uint32_t methodId)
     for (const MoveRow &row : kMoves)
         if (row.methodId == methodId) return row.direction;
     return kAttach;
-}
-
-bool is_dynamic(const FlRecord *record)
-{
-    for (const FlDynamicNode *node = fl_registry.dynamics; node; node = node->next)
-        if (node->record == record) return true;
-    return false;
 }
 
 tk::Object *placed(const FlRecord *record) { return record->outer ? record->outer : record->object; }
@@ -58,7 +52,7 @@ int fl_check_attach(const FlMethodCall *call, FlRecord *object)
 {
     if (direction_of(call->row->id) == kDetach)
         return object->useState == FL_ATTACHED ? 0 : fl_error(FL_ERR_NOT_ATTACHED);
-    return is_dynamic(object) && object->useState == FL_DETACHED ? 0 : fl_error(FL_ERR_ALREADY_ATTACHED);
+    return object->dynamicNode && object->useState == FL_DETACHED ? 0 : fl_error(FL_ERR_ALREADY_ATTACHED);
 }
 
 int fl_finish_attach(FlMethodCall *call)

@@ -2,16 +2,16 @@
 // class "Ferrolin", the converter fills the script's callback table from the
 // notification record the event carries. Synchronous callbacks use the same
 // fields.
-#include "../description/class_registry.h"
-#include "../description/records.h"
-#include "../frame/plugin.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
+#include "../core/plugin.h"
 #include "../widgets/listview.h"
 #include "../widgets/text_codes.h"
-#include "callbacks.h"
+#include "../core/callbacks.h"
 #include "notifications.h"
-#include "script_values.h"
+#include "../core/script_values.h"
 #include "set_get.h"
-#include "text_encoding.h"
+#include "../core/text_encoding.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 
@@ -24,8 +24,6 @@ namespace {
 using tk::Word;
 
 constexpr uint32_t kTagItemTrigger = tk::attr::ItemTrigger, kTagItemChecked = tk::attr::ItemChecked;
-constexpr uint32_t kTagPenColor = 0x8042A1A9;
-constexpr uint32_t kTagText = 0x80428FFD, kTagAcknowledge = 0x8042026C;
 constexpr uint32_t kTagTexteditorColor = 0xAD000011;
 
 // The kinds of field the converter writes, by attribute name.
@@ -65,7 +63,7 @@ Word raw_value(const FlNotification *n)
     if (record->classRow == FL_CLASS_MENU_ITEM && tag == kTagItemTrigger)
         return tk::getOr(record->object, kTagItemChecked, 0);
     if (record->classRow == FL_CLASS_POPCOLOR && named(n, "RGB")) {
-        const Word color = tk::getOr(record->object, kTagPenColor, 0);
+        const Word color = tk::getOr(record->object, tk::attr::PenRgb, 0);
         return color ? fl_collect_color(reinterpret_cast<const uint32_t *>(color)) : 0;
     }
     return tk::getOr(record->object, fl_layer_tag(record->classRow, tag), 0);
@@ -119,7 +117,7 @@ void trigger_field(Fields &f, FlNotification *n, Word raw)
         file_list_field(f, n);
     } else if (n->element->classRow == FL_CLASS_TEXTEDITOR && tag == kTagTexteditorColor) {
         f.number("triggervalue", raw & 0xFFFFFF);
-    } else if (tag == kTagText || (n->element->classRow == FL_CLASS_TEXTENTRY && tag == kTagAcknowledge)) {
+    } else if (tag == tk::attr::StringContents || (n->element->classRow == FL_CLASS_TEXTENTRY && tag == tk::attr::StringAcknowledge)) {
         f.text("triggervalue", reinterpret_cast<const char *>(raw));
     } else {
         f.number("triggervalue", int32_t(raw));

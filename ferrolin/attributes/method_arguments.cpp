@@ -2,14 +2,15 @@
 // per parameter kind. A missing argument reads as the host reads an absent
 // one: nil, so 0 for numbers and the empty text for texts.
 #include "methods.h"
+#include "../core/tags.h"
 
-#include "../description/class_registry.h"
-#include "../description/records.h"
-#include "../frame/plugin.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
+#include "../core/plugin.h"
 #include "../widgets/text_codes.h"
 #include "named_values.h"
-#include "script_values.h"
-#include "text_encoding.h"
+#include "../core/script_values.h"
+#include "../core/text_encoding.h"
 
 #include <cstdio>
 #include <cstring>
@@ -214,8 +215,7 @@ int any_value(FlMethodCall *call, const MethodParam &, uintptr_t *word)
 
 bool has_icon(const FlRecord *column)
 {
-    constexpr uint32_t kTagColumnIcon = 0x8000006B;
-    return fl_tag_data(column, kTagColumnIcon) != 0;
+    return fl_tag_data(column, fl_tag::ColumnIcon) != 0;
 }
 
 bool is_column(const FlRecord *record)

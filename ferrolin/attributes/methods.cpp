@@ -3,12 +3,12 @@
 // the widget layer's handlers and otherwise sent to the toolkit object.
 #include "methods.h"
 
-#include "../description/class_registry.h"
-#include "../description/records.h"
-#include "../frame/commands.h"
-#include "../frame/plugin.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
+#include "../core/commands.h"
+#include "../core/plugin.h"
 #include "../widgets/method_handlers.h"
-#include "text_encoding.h"
+#include "../core/text_encoding.h"
 #include "table_search.h"
 #include "toolkit/object.h"
 
@@ -67,39 +67,6 @@ int run(FlMethodCall *call)
 }
 
 } // namespace
-
-tk::Object *fl_method_target(const FlRecord *record)
-{
-    if (record->classRow == FL_CLASS_HTMLVIEW && record->outer) return record->outer;
-    if (record->classRow == FL_CLASS_LEAF)
-        for (const FlRecord *up = record->owner; up; up = up->owner)
-            if (up->classRow == FL_CLASS_TREEVIEW) return up->object;
-    return record->object;
-}
-
-bool fl_method_keep(FlMethodCall *call, void *block)
-{
-    if (call->ownedCount == FL_METHOD_OWNED) {
-        fl_system().freeMem(block);
-        return false;
-    }
-    call->owned[call->ownedCount++] = block;
-    return true;
-}
-
-int fl_method_push_text(FlMethodCall *call, const char *text)
-{
-    const int pushed = fl_push_text(call->state, text);
-    if (pushed != 1) return pushed;
-    call->results++;
-    return 0;
-}
-
-void fl_method_push_number(FlMethodCall *call, int32_t number)
-{
-    fl_script().pushInteger(call->state, number);
-    call->results++;
-}
 
 int fl_apply_method(ScriptState *state, FlRecord *record, const MethodRow *row, int *results)
 {

@@ -1,7 +1,7 @@
 // Values given as names or numbers.
 #include "named_values.h"
 
-#include "../frame/plugin.h"
+#include "../core/plugin.h"
 
 #include <string>
 #include <strings.h>

@@ -2,7 +2,7 @@
 // booleans, flag sets and the parameterised window positions.
 #pragma once
 
-#include "vocabulary.h"
+#include "../core/vocabulary.h"
 
 // The entry named `name` (ignoring case), or null.
 const EnumEntry *fl_find_name(const EnumEntry *table, const char *name);

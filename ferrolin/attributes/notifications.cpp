@@ -1,10 +1,12 @@
 // Notification records: what the description's "notify" attributes, Notify
 // and the implicit rules ask for, and their installation on the toolkit.
 #include "notifications.h"
+#include "../core/tags.h"
 
-#include "../description/class_registry.h"
-#include "../description/records.h"
-#include "../frame/plugin.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
+#include "../core/hash_index.h"
+#include "../core/plugin.h"
 #include "set_get.h"
 #include "table_search.h"
 #include "toolkit/attributes.h"
@@ -14,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unordered_set>
 
 namespace {
 
@@ -25,12 +26,11 @@ constexpr uint32_t kTagContextMenu = tk::attr::ContextMenu, kTagContextMenuTrigg
 constexpr uint32_t kTagButtonSelected = tk::attr::Selected, kTagButtonPressed = tk::attr::Pressed;
 constexpr uint32_t kTagItemSelectedNotify = tk::attr::ItemTrigger;
 constexpr uint32_t kTagListActivation = tk::attr::ListviewActivate;
-constexpr uint32_t kTagButtonToggle = 0x80000010;
-constexpr uint32_t kTagToolbarButtonType = 0x8000001C;
-constexpr uint32_t kTagAcceleratorPressed = 0x800000D3;
 
 // Every record that exists: a return id is only trusted when it names one.
-std::unordered_set<const FlNotification *> g_live;
+FlHashIndex g_live = {nullptr, 0, 0, "tikolive"};
+
+uint32_t pointer_hash(uintptr_t id) { return fl_hash_bytes(FL_HASH_START, &id, sizeof id); }
 
 bool has_row(const FlRecord *record, const AttributeRow *row)
 {
@@ -43,7 +43,10 @@ int append(FlRecord *record, AttributeRow *row, FlNotification **added)
 {
     auto *n = static_cast<FlNotification *>(fl_system().allocMem(sizeof(FlNotification), 1, "mn"));
     if (!n) return KS_ERR_MEMORY;
-    g_live.insert(n);
+    if (int err = fl_hash_link(&g_live, &n->liveLink, n, pointer_hash(reinterpret_cast<uintptr_t>(n)))) {
+        fl_system().freeMem(n);
+        return err;
+    }
     n->row = row;
     n->element = record;
     FlNotification **link = &record->notifications;
@@ -114,19 +117,19 @@ int fl_add_implicit_notifications(FlRecord *record)
         switch (record->classRow) {
         case FL_CLASS_MENU_ITEM: tag = kTagItemSelectedNotify; break;
         case FL_CLASS_BUTTON: {
-            const KsTagItem *toggle = fl_tag_item(record, kTagButtonToggle);
+            const KsTagItem *toggle = fl_tag_item(record, fl_tag::ButtonToggle);
             tag = toggle ? kTagButtonSelected : kTagButtonPressed;
             break;
         }
         case FL_CLASS_LISTVIEW:
         case FL_CLASS_TREEVIEW: tag = kTagListActivation; break;
         case FL_CLASS_TOOLBAR_BUTTON: {
-            const KsTagItem *type = fl_tag_item(record, kTagToolbarButtonType);
+            const KsTagItem *type = fl_tag_item(record, fl_tag::ToolbarButtonType);
             const bool toggles = type && (type->data == 1 || type->data == 2);
             tag = toggles ? kTagButtonSelected : kTagButtonPressed;
             break;
         }
-        case FL_CLASS_ACCELERATOR_ITEM: tag = kTagAcceleratorPressed; break;
+        case FL_CLASS_ACCELERATOR_ITEM: tag = fl_tag::AcceleratorItemPressed; break;
         default: break;
         }
     }
@@ -168,8 +171,10 @@ int fl_install_notifications(FlRecord *record)
 
 FlNotification *fl_notification_of(uintptr_t id)
 {
-    auto *n = reinterpret_cast<FlNotification *>(id);
-    return g_live.count(n) ? n : nullptr;
+    // The id is only compared, never read through: it may name a record freed meanwhile.
+    for (FlHashLink *link = fl_hash_bucket(&g_live, pointer_hash(id)); link; link = link->next)
+        if (reinterpret_cast<uintptr_t>(link->entry) == id) return static_cast<FlNotification *>(link->entry);
+    return nullptr;
 }
 
 void fl_free_notifications(FlRecord *record)
@@ -177,11 +182,11 @@ void fl_free_notifications(FlRecord *record)
     const FlRecord *app = fl_registry.application;
     while (FlNotification *n = record->notifications) {
         record->notifications = n->next;
-        g_live.erase(n);
+        fl_hash_unlink(&g_live, &n->liveLink);
         // Nothing may hand the record out after this: not the toolkit, not the host's queue.
         if (n->installed && app && app->object && tk::isAlive(app->object))
             tk::doMethod(app->object, tk::method::AppForgetReturnID, reinterpret_cast<tk::Word>(n));
-        if (fl.eventType && fl.api && fl_system().cancelEvents) fl_system().cancelEvents(fl.eventType, n);
+        if (fl.hostEvents) fl_system().cancelEvents(fl.eventType, n);
         if (n->parentText) fl_system().freeMem(n->parentText);
         if (n->fileList) fl_system().freeMem(n->fileList);
         fl_system().freeMem(n);

@@ -4,23 +4,11 @@
 // come back to the event loop as the application's return ids.
 #pragma once
 
-#include "vocabulary.h"
+#include "../core/records.h"
+#include "../core/vocabulary.h"
 
 #include <cstdint>
 
-struct FlRecord;
-
-struct FlNotification {
-    FlNotification *next;
-    AttributeRow *row;     // the row whose change is reported
-    FlRecord *element;     // the notifying object
-    int inactive;          // events of an inactive record are dropped
-    uint32_t extra;        // filled by widgets before posting (drop position, column)
-    char *parentText;      // optional id of a parent entry (owned)
-    char *fileList;        // optional dropped file names (owned)
-    int installed;         // the toolkit reports its changes
-    int closeRequest;      // the default close handling of a window (no row): the event loop acts itself
-};
 
 // No row of that name: the caller tries the next table.
 constexpr int FL_NOT_FOUND = -1;
@@ -57,5 +45,9 @@ void fl_install_notification(FlNotification *notification);
 int fl_install_notifications(FlRecord *record);
 // The live record that a return id names, or null (an id of a record freed meanwhile).
 FlNotification *fl_notification_of(uintptr_t id);
+// Adds the standard fields of a notification's event to the table at
+// `table`: "class", "attribute", "id", "parent", positions, "triggervalue",
+// "tikouserdata", "notifydata". 0, or 1000.
+int fl_event_fields(ScriptState *state, FlNotification *notification, int table);
 // Frees the records; their queued events and return ids are dropped first.
 void fl_free_notifications(FlRecord *record);

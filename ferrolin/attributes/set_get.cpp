@@ -1,18 +1,19 @@
 // tiko.Set and tiko.Get: attributes of an object by id, through its class's
 // attribute tables, converted between script values and tag data.
-#include "../description/class_registry.h"
-#include "../description/records.h"
-#include "../frame/commands.h"
-#include "../frame/plugin.h"
+#include "../core/class_registry.h"
+#include "../core/tags.h"
+#include "../core/records.h"
+#include "../core/commands.h"
+#include "../core/plugin.h"
 #include "../widgets/images.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
 #include "named_values.h"
 #include "notifications.h"
 #include "set_get.h"
-#include "script_values.h"
+#include "../core/script_values.h"
 #include "table_search.h"
-#include "text_encoding.h"
+#include "../core/text_encoding.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 
@@ -31,10 +32,6 @@ constexpr uint32_t kTagContextMenu = tk::attr::ContextMenu;
 constexpr uint32_t kTagActiveObject = tk::attr::WinActiveObject, kTagDefaultObject = tk::attr::WinDefaultObject;
 constexpr uint32_t kTagSleep = tk::attr::AppSleep;
 constexpr uint32_t kTagSliderMax = tk::attr::NumericMax;
-constexpr uint32_t kTagGroupIcon = 0x80000074;
-constexpr uint32_t kTagDropTarget = 0x800000DB;
-constexpr uint32_t kTagImageBrush = 0x80000053;
-constexpr uint32_t kTagNodeIcon = 0x80000070;
 
 uintptr_t preparse_of(uintptr_t align) { return reinterpret_cast<uintptr_t>(fl_align_preparse(int32_t(align))); }
 uintptr_t format_of(uintptr_t align) { return reinterpret_cast<uintptr_t>(fl_align_format(int32_t(align))); }
@@ -47,10 +44,10 @@ struct LayerTag {
     uintptr_t (*layerValue)(uintptr_t value);
 };
 const LayerTag kLayerTags[] = {
-    {FL_CLASS_BUTTON, 0x8000006A, tk::attr::TextContents, nullptr},
-    {FL_CLASS_STATUSBAR_ITEM, 0x8000003E, tk::attr::TextContents, nullptr},
-    {FL_CLASS_TEXT, 0x80000073, tk::attr::TextPreParse, preparse_of},
-    {FL_CLASS_TEXTVIEW, 0x80000062, tk::attr::ListFormat, format_of},
+    {FL_CLASS_BUTTON, fl_tag::ButtonText, tk::attr::TextContents, nullptr},
+    {FL_CLASS_STATUSBAR_ITEM, fl_tag::StatusbarItemText, tk::attr::TextContents, nullptr},
+    {FL_CLASS_TEXT, fl_tag::TextAlign, tk::attr::TextPreParse, preparse_of},
+    {FL_CLASS_TEXTVIEW, fl_tag::TextviewAlign, tk::attr::ListFormat, format_of},
 };
 
 // Values Get reads from the creation tag list rather than from the object.
@@ -59,9 +56,9 @@ struct RememberedTag {
     uint32_t tag;
 };
 const RememberedTag kRemembered[] = {
-    {FL_CLASS_HTMLVIEW, 0x8000007A}, {FL_CLASS_MENU_ITEM, 0x8000003C}, {FL_CLASS_MENU_ITEM, 0x80000021},
-    {-1, kTagSleep},                 {-1, kTagDropTarget},             {FL_CLASS_TEXT, 0x80000073},
-    {FL_CLASS_TEXTVIEW, 0x80000062}, {FL_CLASS_TEXTEDITOR, 0xAD00000B},
+    {FL_CLASS_HTMLVIEW, fl_tag::HtmlviewFile}, {FL_CLASS_MENU_ITEM, fl_tag::MenuItemHelp}, {FL_CLASS_MENU_ITEM, fl_tag::MenuItemType},
+    {-1, kTagSleep},                 {-1, fl_tag::DropTarget},             {FL_CLASS_TEXT, fl_tag::TextAlign},
+    {FL_CLASS_TEXTVIEW, fl_tag::TextviewAlign}, {FL_CLASS_TEXTEDITOR, 0xAD00000B},
 };
 
 } // namespace
@@ -228,13 +225,13 @@ int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *
     case FL_TYPE_INVERTED_BOOLEAN: out->data = number_of(v) == 0 ? 1 : 0; return 0;
     default: out->data = word(number_of(v)); break;
     }
-    if (row->tag == kTagGroupIcon) {
+    if (row->tag == fl_tag::GroupIcon) {
         record->groupIcon = number_of(v);
         out->tag = kTagIgnore; // the group's picture comes with the images
     } else if (row->tag == kTagSleep) {
         const Word now = tk::getOr(record->object, kTagSleep, 0);
         if ((now != 0) == (out->data != 0)) out->tag = kTagIgnore;
-    } else if (row->tag == kTagImageBrush) {
+    } else if (row->tag == fl_tag::ImageBrush) {
         if (int err = fl_check_brush_readable(int32_t(out->data))) return err;
     }
     return 0;
@@ -382,7 +379,7 @@ FL_COMMAND(Set)
     for (int p = 0; p < pairs; p++) {
         const Converted &c = items[p];
         if (c.tag == kTagIgnore || c.tag == kTagNoNotify) continue;
-        if (c.owned || remembered(record->classRow, c.tag) || c.tag == kTagNodeIcon) {
+        if (c.owned || remembered(record->classRow, c.tag) || c.tag == fl_tag::NodeIcon) {
             if (int err = remember(record, c.tag, c.data, c.owned)) {
                 if (c.owned) fl_system().freeMem(reinterpret_cast<void *>(c.data));
                 result = result ? result : err;
@@ -404,7 +401,7 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
 {
     Word raw = 0;
     KsTagItem *kept = fl_tag_item(record, row->tag);
-    if (row->tag == kTagGroupIcon) {
+    if (row->tag == fl_tag::GroupIcon) {
         return push_number(state, record->groupIcon);
     } else if (remembered(record->classRow, row->tag)) {
         raw = kept ? kept->data : 0;

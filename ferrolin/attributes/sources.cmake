@@ -1,17 +1,11 @@
 set(FL_ATTRIBUTES_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/attribute_tables.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/method_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/table_search.cpp
   ${CMAKE_CURRENT_LIST_DIR}/named_values.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/script_values.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/text_encoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_attributes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notifications.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notify_command.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_converter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/callbacks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/set_get.cpp
   ${CMAKE_CURRENT_LIST_DIR}/methods.cpp
   ${CMAKE_CURRENT_LIST_DIR}/method_arguments.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/method_words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/attach.cpp)

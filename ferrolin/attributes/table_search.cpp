@@ -1,7 +1,7 @@
 // Finding an attribute or method of a class.
 #include "table_search.h"
 
-#include "../description/class_registry.h"
+#include "../core/class_registry.h"
 
 #include <strings.h>
 

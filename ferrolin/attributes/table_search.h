@@ -2,7 +2,7 @@
 // generic table for widget classes, then its base class's table.
 #pragma once
 
-#include "vocabulary.h"
+#include "../core/vocabulary.h"
 
 // The first row of `table` named `name` (ignoring case) whose access has
 // `need`; a row with OwnClassOnly counts only when `ownTable` is true.

@@ -1,15 +1,17 @@
 // Applying the attributes of one XML element.
 #include "xml_attributes.h"
 
-#include "../description/class_registry.h"
-#include "../frame/plugin.h"
-#include "../frame/toolkit_link.h"
+#include "../core/class_registry.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
 #include "../widgets/images.h"
 #include "named_values.h"
-#include "script_values.h"
+#include "../core/script_values.h"
 #include "../widgets/text_codes.h"
 #include "table_search.h"
-#include "text_encoding.h"
+#include "../core/tags.h"
+#include "../core/text_encoding.h"
+#include "toolkit/attributes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr uint32_t kWindowOpenTag = 0x80428AA0;
 constexpr const char *kAppTitleMarker = ":::apptitle:::";
 
 char *copy_text(const char *text) { return fl_copy_text(text, std::strlen(text), "tikotext"); }
@@ -61,7 +62,7 @@ int convert_color(uint32_t tag, const char *value, uintptr_t *data)
     if (int err = fl_parse_color(value, &rgb)) return err;
     uint32_t components[3];
     fl_spread_color(rgb, components);
-    if (tag == FL_TAG_BACKGROUND) {
+    if (tag == tk::attr::Background) {
         // An image specification of the three components.
         auto *imageText = static_cast<char *>(fl_system().allocMem(64, 1, "tikocolor"));
         if (!imageText) return KS_ERR_MEMORY;
@@ -148,7 +149,7 @@ const AttributeRow *row_of_item(int classRow, uintptr_t tag)
     fl_search_tables(fl_classes[classRow].attributes, classRow, tables);
     for (AttributeRow *table : tables)
         for (const AttributeRow *row = table; row && row->tag; row++)
-            if (row->tag == tag || (row->tag == FL_TAG_GROUP_COLOR && tag == FL_TAG_BACKGROUND)) return row;
+            if (row->tag == tag || (row->tag == fl_tag::GroupColor && tag == tk::attr::Background)) return row;
     return nullptr;
 }
 
@@ -172,7 +173,7 @@ int fl_begin_tag_list(int classRow, int xmlAttributes, KsTagItem **list)
 
 int fl_apply_xml_attribute(KsTagItem **cursor, AttributeRow *row, const char *value)
 {
-    uint32_t tag = row->tag == FL_TAG_GROUP_COLOR ? FL_TAG_BACKGROUND : row->tag;
+    uint32_t tag = row->tag == fl_tag::GroupColor ? tk::attr::Background : row->tag;
     uintptr_t data = 0;
     if (int err = convert(*row, tag, value, &data)) return err;
     (*cursor)->tag = tag;
@@ -188,7 +189,7 @@ int fl_apply_defaults(AttributeRow *table, int classRow, const KsTagItem *list, 
         if (row->access & FL_ACCESS_GIVEN) continue;
         if (row->access & FL_ACCESS_FIXED) {
             if (in_list(list, *cursor, row->tag)) continue;
-            if (row->tag == kWindowOpenTag && classRow == FL_CLASS_DIALOG) continue; // dialogs open when shown
+            if (row->tag == tk::attr::WinOpen && classRow == FL_CLASS_DIALOG) continue; // dialogs open when shown
             if (int err = fl_apply_xml_attribute(cursor, row, nullptr)) return err;
         } else if (row->access & FL_ACCESS_REQUIRED) {
             char argument[256];

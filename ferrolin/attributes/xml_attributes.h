@@ -2,7 +2,7 @@
 // defaults of the rows it did not give, into the element's creation tag list.
 #pragma once
 
-#include "vocabulary.h"
+#include "../core/vocabulary.h"
 
 #include "kestrune.h"
 
@@ -31,7 +31,3 @@ bool fl_replace_tag_value(int classRow, KsTagItem *list, uint32_t tag, uintptr_t
 
 // Frees the values the list owns (texts and colours) and the list itself.
 void fl_free_tag_list(int classRow, KsTagItem *list);
-
-// The private tag of the group "Color" row and the toolkit tag it is sent as.
-constexpr uint32_t FL_TAG_GROUP_COLOR = 0x800000AF;
-constexpr uint32_t FL_TAG_BACKGROUND = 0x8042545B;

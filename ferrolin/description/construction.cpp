@@ -2,17 +2,19 @@
 // Dynamic objects first, then windows and dialogs in two passes, then the
 // application that owns the windows; finally the windows open.
 #include "construction.h"
+#include "../core/tags.h"
 
 #include "../attributes/notifications.h"
-#include "../attributes/text_encoding.h"
-#include "../frame/commands.h"
-#include "../frame/event_loop.h"
-#include "../frame/plugin.h"
+#include "../core/text_encoding.h"
+#include "../core/commands.h"
+#include "../core/plugin.h"
+#include "../core/upcalls.h"
 #include "../widgets/listview.h"
-#include "class_registry.h"
+#include "../core/class_registry.h"
 #include "parser.h"
 #include "preparation.h"
-#include "records.h"
+#include "../core/records.h"
+#include "record_freeing.h"
 #include "toolkit/attributes.h"
 #include "toolkit/find.h"
 #include "toolkit/object.h"
@@ -29,12 +31,6 @@ using tk::SWord;
 using tk::Word;
 
 // Private tags of windows.
-constexpr uint32_t kTagParent = 0x80000048;
-constexpr uint32_t kTagMenubarId = 0x80000065, kTagMenubarSlot = 0x80000066;
-constexpr uint32_t kTagAcceleratorId = 0x800000D4, kTagAcceleratorSlot = 0x800000D5;
-constexpr uint32_t kTagMargin = 0x80000076;
-constexpr uint32_t kTagApplicationEnd = 0x80000087;
-constexpr uint32_t kTagCheckboxText = 0x80000009, kTagCheckboxRight = 0x80000034;
 
 FlRecord *g_windowRoot = nullptr; // the root group of the window being built
 
@@ -82,15 +78,14 @@ bool is_menu_row(int row) { return row == FL_CLASS_MENUBAR || row == FL_CLASS_ME
 // shortcut is a command string.
 void menu_item_shortcut(FlRecord *record, FlCreation *creation, std::string *title, std::string *shortcut)
 {
-    constexpr uint32_t kTagNoAutoKey = 0x8000000F, kTagCommandString = 0x8042B9CC;
     const char *text = reinterpret_cast<const char *>(fl_tag_data(record, tk::attr::ItemTitle));
-    if (!text || fl_tag_data(record, kTagNoAutoKey)) return;
+    if (!text || fl_tag_data(record, fl_tag::NoAutoKey)) return;
     const char *mark = std::strchr(text, '_');
     if (!mark) return;
     *title = std::string(text, size_t(mark - text)) + (mark + 1);
     for (tk::TagItem &t : creation->tags)
         if (t.tag == tk::attr::ItemTitle) t.data = reinterpret_cast<Word>(title->c_str());
-    if (fl_tag_data(record, kTagCommandString) || !mark[1]) return;
+    if (fl_tag_data(record, tk::attr::ItemCommandString) || !mark[1]) return;
     *shortcut = std::string(1, char(std::toupper(static_cast<unsigned char>(mark[1]))));
     bool replaced = false;
     for (tk::TagItem &t : creation->tags)
@@ -112,11 +107,10 @@ int build_checkbox(FlRecord *record, FlCreation *creation)
     // Every underscore leaves the label; the character after the first is the check
     // mark's key and is underlined in the label (the layer underlines the character
     // after the one underscore it is left).
-    constexpr uint32_t kTagNoAutoKey = 0x8000000F;
-    const char *given = reinterpret_cast<const char *>(fl_tag_data(record, kTagCheckboxText));
+    const char *given = reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::CheckboxText));
     std::string text = given ? given : "";
     bool marked = false;
-    if (!fl_tag_data(record, kTagNoAutoKey)) {
+    if (!fl_tag_data(record, fl_tag::NoAutoKey)) {
         const size_t first = text.find('_');
         std::string kept;
         for (size_t i = 0; i < text.size(); i++)
@@ -135,7 +129,7 @@ int build_checkbox(FlRecord *record, FlCreation *creation)
         tk::disposeObject(check);
         return create_failed(record);
     }
-    const bool right = fl_tag_data(record, kTagCheckboxRight) != 0;
+    const bool right = fl_tag_data(record, fl_tag::CheckboxRight) != 0;
     tk::Object *group = tk::newObject("Group.mui", tk::TagList{{tk::attr::GroupHoriz, 1},
                                                                {tk::attr::GroupChild, reinterpret_cast<Word>(right ? label : check)},
                                                                {tk::attr::GroupChild, reinterpret_cast<Word>(right ? check : label)},
@@ -164,10 +158,9 @@ int build_listview(FlRecord *record, FlCreation *creation)
 // A status bar is a row of texts, one per item.
 int build_statusbar(FlRecord *record, FlCreation *creation)
 {
-    constexpr uint32_t kTagItemText = 0x8000003E;
     creation->tags.push_back({tk::attr::GroupHoriz, 1});
     for (FlRecord *item = record->firstChild; item; item = item->next) {
-        const char *text = reinterpret_cast<const char *>(fl_tag_data(item, kTagItemText));
+        const char *text = reinterpret_cast<const char *>(fl_tag_data(item, fl_tag::StatusbarItemText));
         item->object = tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text ? text : "")},
                                                              {tk::attr::Frame, tk::kFrameText},
                                                              {tk::kTagDone, 0}}
@@ -258,7 +251,7 @@ int build_container(FlRecord *container)
         if (childTag == tk::attr::ScrollContents) fill_slot(&creation, childTag, reinterpret_cast<Word>(placed(child)));
         else creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
         if (container->classRow == FL_CLASS_PAGEVIEW) {
-            const char *title = reinterpret_cast<const char *>(fl_tag_data(child, 0x8000004A));
+            const char *title = reinterpret_cast<const char *>(fl_tag_data(child, fl_tag::GroupTitle));
             titles.push_back(title ? title : "");
         }
     }
@@ -320,10 +313,10 @@ int fl_build_window(FlRecord *window)
     if (!window->firstChild) return fl_error(FL_ERR_NEED_GROUP);
     if (window->firstChild->next) return fl_error(FL_ERR_SINGLE_ROOT_GROUP);
     FlRecord *menubar = nullptr, *accelerator = nullptr;
-    if (int err = link_dynamic(window, kTagMenubarId, kTagMenubarSlot, tk::attr::WinMenustrip, FL_CLASS_MENUBAR,
+    if (int err = link_dynamic(window, fl_tag::WindowMenubar, fl_tag::WindowMenubarSlot, tk::attr::WinMenustrip, FL_CLASS_MENUBAR,
                                FL_ERR_NOT_MENUBAR, FL_ERR_MENUBAR_USED, &menubar))
         return err;
-    if (int err = link_dynamic(window, kTagAcceleratorId, kTagAcceleratorSlot, kTagAcceleratorSlot, FL_CLASS_ACCELERATOR,
+    if (int err = link_dynamic(window, fl_tag::WindowAccelerator, fl_tag::WindowAcceleratorSlot, fl_tag::WindowAcceleratorSlot, FL_CLASS_ACCELERATOR,
                                FL_ERR_NOT_ACCELERATOR, FL_ERR_ACCELERATOR_USED, &accelerator)) {
         unlink_dynamic(menubar);
         return err;
@@ -339,8 +332,8 @@ int fl_build_window(FlRecord *window)
     g_windowRoot = nullptr;
     if (!err) {
         // "Margin" is a window attribute: the window's tag list holds it.
-        const Word margin = fl_tag_data(window, kTagMargin, Word(-1));
-        if (fl_tag_item(window, kTagMargin) && SWord(margin) != -1)
+        const Word margin = fl_tag_data(window, fl_tag::WindowMargin, Word(-1));
+        if (fl_tag_item(window, fl_tag::WindowMargin) && SWord(margin) != -1)
             for (Word tag : {tk::attr::InnerLeft, tk::attr::InnerTop, tk::attr::InnerRight, tk::attr::InnerBottom})
                 tk::set(root->object, tag, margin);
         if (KsTagItem *slot = fl_tag_item(window, tk::attr::WinRootObject)) slot->data = reinterpret_cast<Word>(placed(root));
@@ -388,11 +381,11 @@ int fl_build_detached(FlRecord *record) { return build_object(record); }
 
 namespace {
 
-bool has_parent(const FlRecord *window) { return fl_tag_data(window, kTagParent) != 0; }
+bool has_parent(const FlRecord *window) { return fl_tag_data(window, fl_tag::WindowParent) != 0; }
 
 int check_parent(FlRecord *window)
 {
-    const char *id = reinterpret_cast<const char *>(fl_tag_data(window, kTagParent));
+    const char *id = reinterpret_cast<const char *>(fl_tag_data(window, fl_tag::WindowParent));
     FlRecord *parent = fl_find_object(id);
     if (!parent) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
     if (parent == window || (parent->classRow != FL_CLASS_WINDOW && parent->classRow != FL_CLASS_DIALOG))
@@ -448,7 +441,7 @@ int build_application()
     for (const KsTagItem *t = app ? app->tags : nullptr; t && t->tag; t++) tags.push_back({t->tag, t->data});
     for (FlRecord *window = fl_registry.windows; window; window = window->next)
         tags.push_back({tk::attr::AppWindow, reinterpret_cast<Word>(window->object)});
-    tags.push_back({kTagApplicationEnd, 0});
+    tags.push_back({fl_tag::ApplicationEnd, 0});
     tags.push_back({tk::kTagDone, 0});
     tk::Object *object = tk::newObject("Application.mui", tags.data());
     if (!object) {
@@ -509,7 +502,7 @@ int create_app(const char *xml)
     install_notifications();
     open_windows(false);
     open_windows(true);
-    fl_register_event_hooks();
+    fl_upcalls.registerEventHooks();
     return 0;
 }
 

@@ -1,35 +1,28 @@
 // The commands that look objects up, free the application, and create and
 // free objects outside CreateApp.
 #include "../attributes/methods.h"
+#include "../core/tags.h"
 #include "../attributes/notifications.h"
-#include "../attributes/text_encoding.h"
-#include "../frame/commands.h"
-#include "../frame/plugin.h"
-#include "class_registry.h"
+#include "../core/text_encoding.h"
+#include "../core/commands.h"
+#include "../core/plugin.h"
+#include "../core/class_registry.h"
 #include "construction.h"
 #include "parser.h"
-#include "records.h"
+#include "../core/records.h"
+#include "record_freeing.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
+#include "toolkit/attributes.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr uint32_t kTagParent = 0x80000048, kTagParentSlot = 0x80000095;
-constexpr uint32_t kTagFrame = 0x8042AC64;
 
 bool is_window(const FlRecord *record)
 {
     return record && (record->classRow == FL_CLASS_WINDOW || record->classRow == FL_CLASS_DIALOG);
-}
-
-// The last dynamic object: the one a parse under the dynamic root just added.
-FlDynamicNode *last_dynamic()
-{
-    FlDynamicNode *node = fl_registry.dynamics;
-    while (node && node->next) node = node->next;
-    return node;
 }
 
 // Frees the dynamic objects added after `before` (null: all of them).
@@ -49,11 +42,11 @@ void drop_dynamics_after(FlDynamicNode *before)
 // A copy of the id a window gets as its Parent, under the tag Parent reads.
 int give_parent(FlRecord *window, const char *parent)
 {
-    KsTagItem *slot = fl_tag_item(window, kTagParentSlot);
+    KsTagItem *slot = fl_tag_item(window, fl_tag::WindowParentSlot);
     if (!slot) return 0;
     char *copy = fl_copy_text(parent, std::strlen(parent), "parentid");
     if (!copy) return KS_ERR_MEMORY;
-    slot->tag = kTagParent;
+    slot->tag = fl_tag::WindowParent;
     slot->data = reinterpret_cast<uintptr_t>(copy);
     return 0;
 }
@@ -62,7 +55,7 @@ int build_new_object(FlRecord *record, FlRecord *parent, const char *parentId, b
 {
     if (dialog && record->classRow != FL_CLASS_DIALOG) return KS_ERR_USAGE;
     if (is_window(record)) {
-        if (const char *own = reinterpret_cast<const char *>(fl_tag_data(record, kTagParent))) {
+        if (const char *own = reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::WindowParent))) {
             FlRecord *named = fl_find_object(own);
             if (!named) return fl_error_with_string(FL_ERR_NO_OBJECT, own);
             if (!is_window(named) || named == record) return fl_error_with_string(FL_ERR_NO_VALID_PARENT, own);
@@ -99,11 +92,11 @@ int create_object(ScriptState *state, bool dialog)
         parent = fl_find_object(parentId);
         if (!parent) return fl_error_with_string(FL_ERR_NO_OBJECT, parentId);
         const bool framedGroup = (parent->classRow == FL_CLASS_VGROUP || parent->classRow == FL_CLASS_HGROUP) &&
-                                 fl_tag_data(parent, kTagFrame);
+                                 fl_tag_data(parent, tk::attr::Frame);
         if (!is_window(parent) && parent->classRow != FL_CLASS_PAGEVIEW && !framedGroup)
             return fl_error_with_string(FL_ERR_NO_VALID_PARENT, parentId);
     }
-    FlDynamicNode *before = last_dynamic();
+    FlDynamicNode *before = fl_registry.lastDynamic;
     int err = fl_parse_description(xml, FL_KIND_DYNAMIC_ROOT);
     FlDynamicNode *added = before ? before->next : fl_registry.dynamics;
     if (!err && !added) err = KS_ERR_USAGE; // the text held no element
@@ -128,10 +121,7 @@ int free_object(ScriptState *state, bool dialog)
             record->parent = nullptr;
         }
     }
-    bool dynamic = false;
-    for (FlDynamicNode *node = fl_registry.dynamics; node; node = node->next)
-        if (node->record == record) dynamic = true;
-    if (!dynamic) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    if (!record->dynamicNode) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
     if (record->useState != FL_DETACHED) return fl_error(FL_ERR_STILL_ATTACHED);
     fl_detach_within(record);
     tk::disposeObject(record->outer ? record->outer : record->object);

@@ -2,17 +2,20 @@
 // character data with white-space folding, and the steps that close each
 // kind of element.
 #include "parser.h"
+#include "../core/tags.h"
 
 #include "../attributes/notifications.h"
 #include "../attributes/table_search.h"
-#include "../attributes/text_encoding.h"
+#include "../core/text_encoding.h"
 #include "../attributes/xml_attributes.h"
-#include "../frame/plugin.h"
+#include "../core/plugin.h"
 #include "../widgets/images.h"
 #include "../widgets/text_codes.h"
-#include "class_registry.h"
+#include "../core/class_registry.h"
 #include "levels.h"
-#include "records.h"
+#include "../core/records.h"
+#include "record_freeing.h"
+#include "toolkit/attributes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,11 +31,6 @@ struct ParseContext {
 };
 
 // Private tags the closing steps write to.
-constexpr uint32_t kTagScrollHoriz = 0x800000A9;
-constexpr uint32_t kTagChoiceEntries = 0x80420629, kTagComboboxEntries = 0x8000006F;
-constexpr uint32_t kTagRadioEntries = 0x8042B6A1, kTagLeafEntries = 0x800000BF;
-constexpr uint32_t kTagMenuTitle = 0x8042A0E3, kTagMenuDisabled = 0x8042ED48;
-constexpr uint32_t kTagItemTitle = 0x804218BE, kTagItemDisabled = 0x8042AE0F;
 constexpr size_t kTextStep = 64;
 
 // The error for an element that no row accepts, by the kind of the current level.
@@ -62,13 +60,12 @@ struct TextTagRow {
     uint32_t tag;
 };
 const TextTagRow kTextTags[] = {
-    {FL_CLASS_MENU_ITEM, 0x804218BE},      {FL_CLASS_TEXTVIEW, 0x8042D16A},
-    {FL_CLASS_TOOLBAR_BUTTON, 0x80000017}, {FL_CLASS_CHECKBOX, 0x80000009},
-    {FL_CLASS_STATUSBAR_ITEM, 0x8000003E}, {FL_CLASS_BUTTON, 0x8000006A},
-    {FL_CLASS_LISTVIEW_ITEM, 0x8000006D},  {FL_CLASS_TEXTENTRY, 0x80428FFD},
-    {FL_CLASS_TEXTEDITOR, 0xAD000002},     {FL_CLASS_ACCELERATOR_ITEM, 0x800000D1},
+    {FL_CLASS_MENU_ITEM, tk::attr::ItemTitle},      {FL_CLASS_TEXTVIEW, tk::attr::FloattextText},
+    {FL_CLASS_TOOLBAR_BUTTON, fl_tag::ToolbarButtonText}, {FL_CLASS_CHECKBOX, fl_tag::CheckboxText},
+    {FL_CLASS_STATUSBAR_ITEM, fl_tag::StatusbarItemText}, {FL_CLASS_BUTTON, fl_tag::ButtonText},
+    {FL_CLASS_LISTVIEW_ITEM, fl_tag::ListviewItemText},  {FL_CLASS_TEXTENTRY, tk::attr::StringContents},
+    {FL_CLASS_TEXTEDITOR, 0xAD000002},     {FL_CLASS_ACCELERATOR_ITEM, fl_tag::AcceleratorItemText},
 };
-constexpr uint32_t kDefaultTextTag = 0x8042F8DC;
 
 int line_of(ParseContext *c) { return int(XML_GetCurrentLineNumber(c->parser)); }
 
@@ -93,7 +90,7 @@ uint32_t text_tag(int classRow)
 {
     for (const TextTagRow &row : kTextTags)
         if (row.classRow == classRow) return row.tag;
-    return kDefaultTextTag;
+    return tk::attr::TextContents;
 }
 
 // The attribute pairs with their values in the system character set.
@@ -241,7 +238,7 @@ void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **gi
     const int err = row >= 0 ? add_element(c, row, attributes) : unexpected(c, name, attributes);
     if (err) return fail(c, err);
     if (row == FL_CLASS_SCROLLGROUP) {
-        const XML_Char *virtgroup[] = {"Horiz", fl_tag_data(current_record(), kTagScrollHoriz) ? "True" : "False", nullptr};
+        const XML_Char *virtgroup[] = {"Horiz", fl_tag_data(current_record(), fl_tag::ScrollgroupHoriz) ? "True" : "False", nullptr};
         start_element(data, "_Virtgroup", virtgroup);
     }
 }
@@ -373,10 +370,10 @@ int end_item_list(FlRecord *record)
         record->entries = static_cast<char **>(fl_system().allocMem(sizeof(char *), 1, "entries"));
         if (!record->entries) return KS_ERR_MEMORY;
     }
-    const uint32_t tag = record->classRow == FL_CLASS_CHOICE     ? kTagChoiceEntries
-                         : record->classRow == FL_CLASS_COMBOBOX ? kTagComboboxEntries
-                         : record->classRow == FL_CLASS_RADIO    ? kTagRadioEntries
-                                                                 : kTagLeafEntries;
+    const uint32_t tag = record->classRow == FL_CLASS_CHOICE     ? tk::attr::CycleEntries
+                         : record->classRow == FL_CLASS_COMBOBOX ? fl_tag::ComboboxEntries
+                         : record->classRow == FL_CLASS_RADIO    ? tk::attr::RadioEntries
+                                                                 : fl_tag::LeafEntries;
     fl_replace_tag_value(record->classRow, record->tags, tag, reinterpret_cast<uintptr_t>(record->entries));
     return 0;
 }
@@ -416,8 +413,8 @@ int end_level(const char *name)
     case FL_KIND_MENU_ITEM: return end_text(record, kind);
     case FL_KIND_MENU:
         if (fl_levels[fl_level - 1].typeBit == FL_KIND_MENU || strcasecmp(name, "submenu") == 0) {
-            rename_tag(record->tags, kTagMenuTitle, kTagItemTitle);
-            rename_tag(record->tags, kTagMenuDisabled, kTagItemDisabled);
+            rename_tag(record->tags, tk::attr::MenuTitle, tk::attr::ItemTitle);
+            rename_tag(record->tags, tk::attr::MenuEnabled, tk::attr::ItemEnabled);
             record->classRow = FL_CLASS_MENU_ITEM;
             record->attributes = fl_classes[FL_CLASS_MENU_ITEM].attributes;
             record->methods = fl_classes[FL_CLASS_MENU_ITEM].methods;

@@ -3,18 +3,20 @@
 // Private tags the layer does not know travel along; the layer ignores them.
 #include "preparation.h"
 
-#include "../frame/plugin.h"
-#include "../frame/toolkit_link.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
+#include "../widgets/private_classes.h"
 #include "../widgets/method_handlers.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
-#include "class_registry.h"
-#include "records.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
 #include "toolkit/find.h"
 #include "toolkit/versions.h"
+#include "../core/tags.h"
 
 #include <cstdio>
 #include <cstring>
@@ -23,9 +25,6 @@ namespace {
 
 using tk::Word;
 
-constexpr uint32_t kTagNoAutoKey = 0x8000000F;
-constexpr uint32_t kTagButtonText = 0x8000006A, kTagButtonToggle = 0x80000010;
-constexpr uint32_t kTagHBar = 0x8042C943, kTagVBar = 0x80422204;
 
 void add(FlCreation *c, Word tag, Word data) { c->tags.push_back(tk::TagItem{tag, data}); }
 
@@ -55,7 +54,7 @@ void to_front(FlCreation *c, Word tag)
 
 bool marks_shortcut(const FlRecord *record, const char *text)
 {
-    return text && std::strchr(text, '_') && !fl_tag_data(record, kTagNoAutoKey);
+    return text && std::strchr(text, '_') && !fl_tag_data(record, fl_tag::NoAutoKey);
 }
 
 // A group's "Color" comes as the image specification "2:rrrrrrrr,gggggggg,bbbbbbbb";
@@ -83,10 +82,10 @@ int prepare_group(FlRecord *record, FlCreation *c)
 
 int prepare_button(FlRecord *record, FlCreation *c)
 {
-    const char *text = reinterpret_cast<const char *>(fl_tag_data(record, kTagButtonText));
+    const char *text = reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::ButtonText));
     put(c, tk::attr::TextContents, reinterpret_cast<Word>(text ? text : ""));
     add(c, tk::attr::Frame, tk::kFrameButton);
-    add(c, tk::attr::InputMode, fl_tag_data(record, kTagButtonToggle) ? tk::attr::InputModeToggle : tk::attr::InputModeRelVerify);
+    add(c, tk::attr::InputMode, fl_tag_data(record, fl_tag::ButtonToggle) ? tk::attr::InputModeToggle : tk::attr::InputModeRelVerify);
     add(c, tk::attr::TextPreParse, reinterpret_cast<Word>("\033c"));
     if (marks_shortcut(record, text)) add(c, tk::attr::TextHiChar, 1);
     return 0;
@@ -94,18 +93,16 @@ int prepare_button(FlRecord *record, FlCreation *c)
 
 int prepare_text(FlRecord *record, FlCreation *c)
 {
-    constexpr uint32_t kTagAlign = 0x80000073;
     if (fl_tag_data(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameText);
-    if (int32_t align = int32_t(fl_tag_data(record, kTagAlign)))
+    if (int32_t align = int32_t(fl_tag_data(record, fl_tag::TextAlign)))
         add(c, tk::attr::TextPreParse, reinterpret_cast<Word>(fl_align_preparse(align)));
     return 0;
 }
 
 int prepare_label(FlRecord *record, FlCreation *c)
 {
-    constexpr uint32_t kTagAlign = 0x8000000A;
     add(c, tk::attr::Weight, 0);
-    if (int32_t align = int32_t(fl_tag_data(record, kTagAlign)))
+    if (int32_t align = int32_t(fl_tag_data(record, fl_tag::LabelAlign)))
         add(c, tk::attr::TextPreParse, reinterpret_cast<Word>(fl_align_preparse(align)));
     if (marks_shortcut(record, reinterpret_cast<const char *>(fl_tag_data(record, tk::attr::TextContents))))
         add(c, tk::attr::TextHiChar, 1);
@@ -125,36 +122,35 @@ int prepare_cycle(FlRecord *record, FlCreation *c)
 int prepare_radio(FlRecord *record, FlCreation *c)
 {
     to_front(c, tk::attr::RadioEntries);
-    if (!fl_tag_data(record, kTagNoAutoKey))
+    if (!fl_tag_data(record, fl_tag::NoAutoKey))
         for (size_t i = 0; i < record->entryCount; i++) fl_drop_shortcut_marker(record->entries[i]);
     return 0;
 }
 
 int prepare_menu(FlRecord *record, FlCreation *)
 {
-    if (!fl_tag_data(record, kTagNoAutoKey)) fl_drop_shortcut_marker(reinterpret_cast<char *>(fl_tag_data(record, tk::attr::MenuTitle)));
+    if (!fl_tag_data(record, fl_tag::NoAutoKey)) fl_drop_shortcut_marker(reinterpret_cast<char *>(fl_tag_data(record, tk::attr::MenuTitle)));
     return 0;
 }
 
 int prepare_floattext(FlRecord *record, FlCreation *c)
 {
-    constexpr uint32_t kTagAlign = 0x80000062;
     put(c, tk::attr::Frame, tk::kFrameReadList);
     // Centre and right need a list format; left needs nothing at creation.
-    if (int32_t align = int32_t(fl_tag_data(record, kTagAlign)))
+    if (int32_t align = int32_t(fl_tag_data(record, fl_tag::TextviewAlign)))
         add(c, tk::attr::ListFormat, reinterpret_cast<Word>(fl_align_format(align)));
     return 0;
 }
 
 int prepare_hline(FlRecord *, FlCreation *c)
 {
-    add(c, kTagHBar, 1);
+    add(c, fl_tag::RectangleHBar, 1);
     return 0;
 }
 
 int prepare_vline(FlRecord *, FlCreation *c)
 {
-    add(c, kTagVBar, 1);
+    add(c, fl_tag::RectangleVBar, 1);
     return 0;
 }
 

@@ -1,6 +1,6 @@
 // The script library "tiko": its command table with help strings, and the
 // library tables the host asks for.
-#include "commands.h"
+#include "../core/commands.h"
 #include "entries.h"
 
 const CommandEntry fl_tiko_commands[] = {

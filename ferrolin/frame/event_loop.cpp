@@ -3,12 +3,12 @@
 // events, the HandleEvents and WaitEvents entry points, the host hooks of
 // kinds 0 and 2, and the layer's signals living in the host's signal word.
 #include "../attributes/notifications.h"
-#include "../description/class_registry.h"
-#include "../description/records.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
 #include "../widgets/modal_state.h"
 #include "entries.h"
 #include "event_loop.h"
-#include "plugin.h"
+#include "../core/plugin.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
@@ -26,7 +26,7 @@ bool g_break = false;           // a wait ended by the break signal; stays set
 // Posts the record's event; false when the record is silent.
 bool post(FlNotification *n)
 {
-    if (n->inactive || !fl_system().postEvent) return false;
+    if (n->inactive || !fl.hostEvents) return false;
     fl_system().postEvent(fl.eventType, n);
     return true;
 }
@@ -47,10 +47,10 @@ void default_close(FlNotification *n)
 {
     FlRecord *window = n->element;
     if (window->classRow != FL_CLASS_DIALOG) {
-        if (fl_system().postEvent) fl_system().postEvent(nullptr, nullptr);
+        if (fl.hostEvents) fl_system().postEvent(nullptr, nullptr);
         return;
     }
-    if (fl_modal.callback[fl_modal.level] && fl_system().applicationRequest) {
+    if (fl_modal.callback[fl_modal.level] && fl.hostEvents) {
         fl_system().applicationRequest(KS_REQUEST_END_FUNCTION, fl_error(FL_ERR_INTERNAL_END_MODAL));
         fl_modal.result = 0;
     } else {
@@ -109,7 +109,7 @@ int WaitEvents(ScriptState *, intptr_t, const KsTagItem *options)
     uint32_t *hostSignals = nullptr;
     for (const KsTagItem *t = options; t && t->tag; t++)
         if (t->tag == KS_WAIT_TAG_SIGNALS) hostSignals = reinterpret_cast<uint32_t *>(t->data);
-    if (!hostSignals || !fl.api || !fl_system().waitSignals) return 0;
+    if (!hostSignals || !fl.hostEvents) return 0;
     uint32_t mask = *hostSignals | KS_SIGNAL_BREAK;
     if (g_eventMask != kNoMask) mask |= g_eventMask;
     const uint32_t received = fl_system().waitSignals(mask);
@@ -128,8 +128,7 @@ void fl_register_event_hooks()
 
 void fl_use_host_signals(bool on)
 {
-    const KsSystemServices *system = fl.api ? fl.api->system : nullptr;
-    if (on && (!system || !system->raiseSignals || !system->takeSignals || !system->peekSignals)) return;
-    if (on) g_hostSignals = tk::SignalBackend{system->raiseSignals, system->takeSignals, system->peekSignals};
+    if (on && !fl.hostEvents) return;
+    if (on) g_hostSignals = tk::SignalBackend{fl_system().raiseSignals, fl_system().takeSignals, fl_system().peekSignals};
     tk::setSignalBackend(on ? &g_hostSignals : nullptr);
 }

@@ -1,12 +1,14 @@
 // Start-up and tear-down of the plugin and of its script library, and the
 // display adapter entries the plugin answers without a display of its own.
-#include "../attributes/vocabulary.h"
-#include "../description/class_registry.h"
+#include "../core/vocabulary.h"
+#include "../core/class_registry.h"
 #include "../description/levels.h"
+#include "../description/record_freeing.h"
 #include "entries.h"
 #include "event_loop.h"
-#include "plugin.h"
-#include "toolkit_link.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
+#include "../widgets/private_classes.h"
 
 #include <expat.h>
 
@@ -18,7 +20,6 @@ FlPlugin fl;
 
 void fl_register_errors();
 int fl_event_converter(ScriptState *state, KsEventType *type, void *record);
-void fl_free_everything();
 
 namespace {
 
@@ -28,6 +29,25 @@ bool libraries_usable()
     int version = 0, revision = 0;
     fl_toolkit_version(&version, &revision);
     return version > 0 && XML_ExpatVersion() != nullptr;
+}
+
+// The services every part of the plugin calls: a host without one of them
+// cannot run it. Checked here once, so that no command needs to.
+bool services_usable(const HostApi *api)
+{
+    if (!api->system || !api->runtime || !api->runtime->compareNoCase) return false;
+    const KsSystemServices &s = *api->system;
+    return s.queryInfo && s.registerError && s.setErrorString && s.setErrorNumber && s.allocMem && s.freeMem &&
+           s.registerHook && s.convertText && s.freeText && s.registerEventType;
+}
+
+// The host's event queue, callbacks and signals: a host with all of them
+// delivers the plugin's events; one without (a unit test's stand-in) runs
+// the plugin without any.
+bool host_events(const KsSystemServices &s)
+{
+    return s.postEvent && s.cancelEvents && s.pushEventHandler && s.applicationRequest && s.lastCallError &&
+           s.waitSignals && s.raiseSignals && s.takeSignals && s.peekSignals;
 }
 
 void utf8_hook(int, intptr_t value, void *) { fl.utf8 = value ? 1 : 0; }
@@ -62,6 +82,8 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
 
     fl.api = api;
     if (!api) return 1;
+    if (!services_usable(api)) return 0;
+    fl.hostEvents = host_events(*api->system);
 
     int version = 0, revision = 0;
     fl_toolkit_version(&version, &revision);
@@ -70,8 +92,7 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
     fl_register_errors();
     fl_use_system_charset();
 
-    fl.eventType = fl_system().registerEventType ? fl_system().registerEventType("Ferrolin", fl_event_converter)
-                                                 : nullptr;
+    fl.eventType = fl_system().registerEventType("Ferrolin", fl_event_converter);
     if (!fl.eventType) return 0;
     fl_use_host_signals(true);
 

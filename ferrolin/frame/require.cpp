@@ -2,8 +2,8 @@
 // a palette screen when the active screen has 8 or fewer bit planes.
 #include "entries.h"
 #include "event_loop.h"
-#include "plugin.h"
-#include "toolkit_link.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
 
 #include <cstring>
 

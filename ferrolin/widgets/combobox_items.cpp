@@ -3,10 +3,10 @@
 // the script did not ask for are made without notification.
 #include "method_handlers.h"
 
-#include "../attributes/methods.h"
-#include "../attributes/text_encoding.h"
-#include "../description/records.h"
-#include "../frame/plugin.h"
+#include "../core/method_call.h"
+#include "../core/text_encoding.h"
+#include "../core/records.h"
+#include "../core/plugin.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"

@@ -1,8 +1,8 @@
 // tiko.FreeImage(brush): drops the application's inline image of a brush, so
 // that the next text naming the brush reads its pixels anew. It works with
 // or without a required plugin, like freeing any other leftover.
-#include "../frame/commands.h"
-#include "../frame/plugin.h"
+#include "../core/commands.h"
+#include "../core/plugin.h"
 #include "images.h"
 
 #include <cstdint>

@@ -3,9 +3,9 @@
 // then the group is told the order of its children with the child moved.
 #include "method_handlers.h"
 
-#include "../attributes/methods.h"
-#include "../frame/plugin.h"
-#include "../frame/toolkit_link.h"
+#include "../core/method_call.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
 

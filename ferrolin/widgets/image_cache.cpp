@@ -4,9 +4,9 @@
 // draws it wherever a text carries its key.
 #include "images.h"
 
-#include "../frame/toolkit_link.h"
+#include "../core/toolkit_link.h"
 
-#include "../frame/plugin.h"
+#include "../core/plugin.h"
 
 #include "toolkit/images.h"
 

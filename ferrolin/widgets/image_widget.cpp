@@ -4,8 +4,8 @@
 // meanwhile without the widget reading freed pixels.
 #include "image_widget.h"
 
-#include "../frame/plugin.h"
-#include "../frame/toolkit_link.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
 #include "images.h"
 
 #include "toolkit/attributes.h"
@@ -65,7 +65,7 @@ const tk::TagItem *brush_item(const tk::Word *msg)
 {
     const tk::TagItem *brush = nullptr;
     for (const tk::TagItem *tag = reinterpret_cast<const tk::TagItem *>(msg[1]);
-         (tag = tk::findTag(tag, kFlImageBrush)) != nullptr; tag++)
+         (tag = tk::findTag(tag, fl_tag::ImageBrush)) != nullptr; tag++)
         brush = tag;
     return brush;
 }
@@ -135,4 +135,3 @@ tk::Word fl_image_widget_dispatch(tk::Class *cls, tk::Object *object, const tk::
     return dispatch(cls, object, message);
 }
 
-tk::Class *fl_image_widget_class() { return fl_private_class(3); }

@@ -48,15 +48,6 @@ const FlBrushImage *fl_brush_images();
 int fl_lock_brush(int32_t brush, KsBrushLock *lock);
 void fl_unlock_brush(KsBrushLock *lock);
 
-// A colour 0xRRGGBB packed into pixel format 1 to 13 (RGB15 ... RGBA32);
-// format 0 and numbers above 13 pack to 0.
-uint32_t fl_pack_colour(uint32_t rgb, int format);
 // A 16-bit pixel of format 1 to 8 (its value read most significant byte
 // first) as an RGB16 value; other formats answer the value unchanged.
 uint32_t fl_unpack_pixel16(int format, uint32_t pixel);
-// Blends a block of ARGB pixels over the pixels of a true-colour bitmap of
-// `dstFormat`: alpha 0 keeps the destination, 255 replaces it with the
-// packed colour, anything between mixes each channel as
-// d + ((s - d) * a >> 8). Row lengths `srcMod` and `dstMod` are in pixels.
-void fl_blend_argb(const uint32_t *src, int srcX, int srcY, int srcMod, uint8_t *dst, int dstX, int dstY, int dstMod,
-                   int width, int height, int dstFormat);

@@ -3,17 +3,17 @@
 // the unit separator and shown split again by the display hook.
 #include "listview.h"
 
-#include "../description/class_registry.h"
-#include "../attributes/callbacks.h"
-#include "../attributes/notifications.h"
-#include "../attributes/text_encoding.h"
-#include "../description/records.h"
-#include "../frame/plugin.h"
+#include "../core/class_registry.h"
+#include "../core/callbacks.h"
+#include "../core/text_encoding.h"
+#include "../core/records.h"
+#include "../core/plugin.h"
 #include "text_codes.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
+#include "../core/tags.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +25,6 @@ namespace {
 using tk::Word;
 
 constexpr char kCellSeparator = '\x1F';
-constexpr uint32_t kTagItemText = 0x8000006D;
 constexpr size_t kMaxCells = 16;
 
 Word copy_row(tk::Hook *, tk::Object *, void *entry) { return reinterpret_cast<Word>(strdup(static_cast<const char *>(entry))); }
@@ -63,7 +62,7 @@ tk::Hook g_freeRow{free_row, nullptr};
 // An item's text; a list cannot show shortcuts, so it loses its marker unless NoAutoKey.
 const char *item_text(const FlRecord *item, bool keepMarker)
 {
-    auto *text = reinterpret_cast<char *>(fl_tag_data(item, kTagItemText));
+    auto *text = reinterpret_cast<char *>(fl_tag_data(item, fl_tag::ListviewItemText));
     if (!text) return "";
     if (!keepMarker) fl_drop_shortcut_marker(text);
     return text;
@@ -72,9 +71,8 @@ const char *item_text(const FlRecord *item, bool keepMarker)
 // A cell: the item's text, behind its icon when it has one.
 int cell_text(const FlRecord *item, bool keepMarker, std::string *cell)
 {
-    constexpr uint32_t kTagItemIcon = 0x8000006C;
     const char *text = item_text(item, keepMarker);
-    const KsTagItem *icon = fl_tag_item(item, kTagItemIcon);
+    const KsTagItem *icon = fl_tag_item(item, fl_tag::ListviewItemIcon);
     if (!icon) {
         *cell = text;
         return 0;
@@ -92,8 +90,7 @@ int cell_text(const FlRecord *item, bool keepMarker, std::string *cell)
 
 bool no_auto_key(const FlRecord *record)
 {
-    constexpr uint32_t kTagNoAutoKey = 0x8000000F;
-    return fl_tag_data(record, kTagNoAutoKey) != 0;
+    return fl_tag_data(record, fl_tag::NoAutoKey) != 0;
 }
 
 // The display and compare hooks of one listview, with its column titles joined as a row.
@@ -127,11 +124,10 @@ std::string row_cell(const char *row, int column)
 // The column a listview sorts by: the last one marked Sortable, else the first.
 int sort_column(const FlRecord *listview)
 {
-    constexpr uint32_t kTagSortable = 0x800000B3;
     int index = 0, sorted = 0;
     for (const FlRecord *column = listview->firstChild; column; column = column->next) {
         if (column->classRow != FL_CLASS_LISTVIEW_COLUMN) continue;
-        if (fl_tag_data(column, kTagSortable)) sorted = index;
+        if (fl_tag_data(column, fl_tag::ColumnSortable)) sorted = index;
         index++;
     }
     return sorted;
@@ -173,8 +169,7 @@ Word compare_rows(tk::Hook *hook, tk::Object *, void *message)
 
 const char *column_title(const FlRecord *column)
 {
-    constexpr uint32_t kTagTitle = 0x80000007;
-    return reinterpret_cast<const char *>(fl_tag_data(column, kTagTitle));
+    return reinterpret_cast<const char *>(fl_tag_data(column, fl_tag::ColumnTitle));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Which widget code handles which method, one row per class and method id.
 #include "method_handlers.h"
 
-#include "../attributes/methods.h"
-#include "../description/class_registry.h"
-#include "../description/records.h"
+#include "../core/method_call.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
+#include "../core/tags.h"
+#include "toolkit/methods.h"
 
 #include <cstdint>
 
@@ -16,22 +18,22 @@ struct HandlerRow {
 };
 
 const HandlerRow kHandlers[] = {
-    {FL_CLASS_VGROUP, 0x8042E200, fl_group_prepend},
-    {FL_CLASS_VGROUP, 0x80424D34, fl_group_insert},
-    {FL_CLASS_HGROUP, 0x8042E200, fl_group_prepend},
-    {FL_CLASS_HGROUP, 0x80424D34, fl_group_insert},
-    {FL_CLASS_COLGROUP, 0x8042E200, fl_group_prepend},
-    {FL_CLASS_COLGROUP, 0x80424D34, fl_group_insert},
-    {FL_CLASS_CHOICE, 0x800000DE, fl_choice_clear},
-    {FL_CLASS_CHOICE, 0x800000E0, fl_choice_get_entry},
-    {FL_CLASS_CHOICE, 0x800000E1, fl_choice_insert},
-    {FL_CLASS_CHOICE, 0x800000DF, fl_choice_remove},
-    {FL_CLASS_CHOICE, 0x800000E2, fl_choice_rename},
-    {FL_CLASS_COMBOBOX, 0x800000DE, fl_combobox_clear},
-    {FL_CLASS_COMBOBOX, 0x800000E0, fl_combobox_get_entry},
-    {FL_CLASS_COMBOBOX, 0x800000E1, fl_combobox_insert},
-    {FL_CLASS_COMBOBOX, 0x800000DF, fl_combobox_remove},
-    {FL_CLASS_COMBOBOX, 0x800000E2, fl_combobox_rename},
+    {FL_CLASS_VGROUP, tk::method::FamilyAddHead, fl_group_prepend},
+    {FL_CLASS_VGROUP, tk::method::FamilyInsert, fl_group_insert},
+    {FL_CLASS_HGROUP, tk::method::FamilyAddHead, fl_group_prepend},
+    {FL_CLASS_HGROUP, tk::method::FamilyInsert, fl_group_insert},
+    {FL_CLASS_COLGROUP, tk::method::FamilyAddHead, fl_group_prepend},
+    {FL_CLASS_COLGROUP, tk::method::FamilyInsert, fl_group_insert},
+    {FL_CLASS_CHOICE, fl_method::ItemsClear, fl_choice_clear},
+    {FL_CLASS_CHOICE, fl_method::ItemsGetEntry, fl_choice_get_entry},
+    {FL_CLASS_CHOICE, fl_method::ItemsInsert, fl_choice_insert},
+    {FL_CLASS_CHOICE, fl_method::ItemsRemove, fl_choice_remove},
+    {FL_CLASS_CHOICE, fl_method::ItemsRename, fl_choice_rename},
+    {FL_CLASS_COMBOBOX, fl_method::ItemsClear, fl_combobox_clear},
+    {FL_CLASS_COMBOBOX, fl_method::ItemsGetEntry, fl_combobox_get_entry},
+    {FL_CLASS_COMBOBOX, fl_method::ItemsInsert, fl_combobox_insert},
+    {FL_CLASS_COMBOBOX, fl_method::ItemsRemove, fl_combobox_remove},
+    {FL_CLASS_COMBOBOX, fl_method::ItemsRename, fl_combobox_rename},
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 // Modal dialog state and the event-loop ending of a dialog's run.
 #include "modal_state.h"
 
-#include "../description/class_registry.h"
-#include "../description/records.h"
+#include "../core/class_registry.h"
+#include "../core/records.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 

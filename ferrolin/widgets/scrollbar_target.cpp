@@ -3,17 +3,17 @@
 // (once) and sets Visible to its width or height.
 #include "scrollbar_target.h"
 
-#include "../description/records.h"
+#include "../core/records.h"
 #include "toolkit/attributes.h"
 #include "toolkit/layout.h"
 #include "toolkit/methods.h"
 #include "toolkit/taglist.h"
+#include "../core/tags.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr tk::Word kTagTarget = 0x800000A2;
 constexpr tk::Word kMethodFollowTarget = 0xF1A00001; // private to this class
 constexpr size_t kTargetLength = 128;
 
@@ -46,7 +46,7 @@ tk::Word fl_scrollbar_dispatcher(tk::Class *cls, tk::Object *object, const tk::W
         if (!made) return 0;
         auto *d = tk::instance<ScrollbarData>(cls, object);
         const char *target = reinterpret_cast<const char *>(
-            tk::tagData(reinterpret_cast<const tk::TagItem *>(message[1]), kTagTarget, 0));
+            tk::tagData(reinterpret_cast<const tk::TagItem *>(message[1]), fl_tag::ScrollbarTarget, 0));
         if (target) std::strncpy(d->target, target, kTargetLength - 1);
         return made;
     }

@@ -3,14 +3,14 @@
 
 #include "toolkit/methods.h"
 #include "toolkit/taglist.h"
+#include "../core/tags.h"
+#include "toolkit/attributes.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 
-constexpr tk::Word kTagWidth = 0x8042B59C, kTagHeight = 0x80423237;
-constexpr tk::Word kTagFixWidth = 0x8000005F, kTagFixHeight = 0x80000060;
 
 // The limits record: 0 where nothing was given.
 struct SizeLimits {
@@ -50,10 +50,10 @@ tk::Word fl_size_limits_dispatcher(tk::Class *cls, tk::Object *object, const tk:
         if (!made) return 0;
         const auto *tags = reinterpret_cast<const tk::TagItem *>(message[1]);
         auto *d = tk::instance<SizeLimits>(cls, object);
-        d->minWidth = int32_t(tk::tagData(tags, kTagWidth, 0));
-        d->minHeight = int32_t(tk::tagData(tags, kTagHeight, 0));
-        d->fixWidth = tk::tagData(tags, kTagFixWidth, 0) != 0;
-        d->fixHeight = tk::tagData(tags, kTagFixHeight, 0) != 0;
+        d->minWidth = int32_t(tk::tagData(tags, tk::attr::Width, 0));
+        d->minHeight = int32_t(tk::tagData(tags, tk::attr::Height, 0));
+        d->fixWidth = tk::tagData(tags, fl_tag::FixWidth, 0) != 0;
+        d->fixHeight = tk::tagData(tags, fl_tag::FixHeight, 0) != 0;
         return made;
     }
     case tk::method::AskMinMax: {

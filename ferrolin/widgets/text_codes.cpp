@@ -1,9 +1,9 @@
 // Backslash sequences, icon prefixes, and style codes across lines.
 #include "text_codes.h"
 
-#include "../attributes/text_encoding.h"
-#include "../frame/plugin.h"
-#include "../frame/toolkit_link.h"
+#include "../core/text_encoding.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
 #include "images.h"
 
 #include <cstdio>

@@ -146,6 +146,7 @@ int cmd_AnimFrameToBrush(lua_State *L)
         b = make_raster_brush(id, w, h, pixels, w, a->transparent);
         a->loader->freeFrame(pixels);
     }
+    if (!b) raise_error(L, KS_ERR_MEMORY);
     if (id.number != KS_ID_AUTO) return 0;
     lua_pushlightuserdata(L, b);
     return 1;

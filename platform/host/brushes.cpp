@@ -3,6 +3,7 @@
 // original again under the accumulated matrix, so it stays sharp; a raster
 // brush is resampled with cairo. PNG files go through libpng.
 #include "brushes.h"
+#include "images.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -12,6 +13,7 @@ extern "C" {
 #include <cairo.h>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <png.h>
 
 static_assert(std::endian::native == std::endian::little,
@@ -36,14 +38,23 @@ Brush *check_brush(lua_State *L, int pos)
     return b;
 }
 
-// Registers a new brush under the id read from argument `pos` (freeing an old one of that number).
+// Registers a new brush under `requested` (freeing an old one of that number); null without memory.
+// Brushes are the script's, not a plugin's: they stay out of the plugins' memory count.
 Brush *new_brush(const ScriptId &requested)
 {
     if (requested.number != KS_ID_AUTO)
         if (Brush *old = find_brush(requested)) free_brush(old);
-    auto *b = new Brush;
+    auto *b = new (std::nothrow) Brush;
+    if (!b) return nullptr;
     b->id = requested.number == KS_ID_AUTO ? ScriptId{KS_ID_AUTO, b} : requested;
     g_brushes.push_back(b);
+    return b;
+}
+
+Brush *check_new_brush(lua_State *L, const ScriptId &requested)
+{
+    Brush *b = new_brush(requested);
+    if (!b) raise_error(L, KS_ERR_MEMORY);
     return b;
 }
 
@@ -54,40 +65,13 @@ int push_new_id(lua_State *L, const ScriptId &requested, Brush *b)
     return 1;
 }
 
-// ---- cairo helpers: cairo wants premultiplied alpha, brushes keep it straight.
-uint32_t premultiply(uint32_t p)
-{
-    uint32_t a = p >> 24;
-    auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
-    return (a << 24) | (mul((p >> 16) & 0xFF) << 16) | (mul((p >> 8) & 0xFF) << 8) | mul(p & 0xFF);
-}
-
-uint32_t unpremultiply(uint32_t p)
-{
-    uint32_t a = p >> 24;
-    if (a == 0) return 0;
-    auto div = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-    return (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
-}
-
 // Resamples a raster brush under matrix m (column-major 2x2) into width x height.
 bool resample(Brush *b, const double m[4], int width, int height, double tx, double ty)
 {
-    cairo_surface_t *src = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b->width, b->height);
+    cairo_surface_t *src = pixels_to_surface(b->pixels.data(), b->width, b->height, b->width, b->alpha);
     cairo_surface_t *dst = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     bool ok = cairo_surface_status(src) == CAIRO_STATUS_SUCCESS && cairo_surface_status(dst) == CAIRO_STATUS_SUCCESS;
     if (ok) {
-        cairo_surface_flush(src);
-        unsigned char *data = cairo_image_surface_get_data(src);
-        int stride = cairo_image_surface_get_stride(src);
-        for (int y = 0; y < b->height; y++) {
-            auto *row = reinterpret_cast<uint32_t *>(data + size_t(y) * stride);
-            for (int x = 0; x < b->width; x++) {
-                uint32_t p = b->pixels[size_t(y) * b->width + x];
-                row[x] = premultiply(b->alpha ? p : (p | 0xFF000000u));
-            }
-        }
-        cairo_surface_mark_dirty(src);
         cairo_t *cr = cairo_create(dst);
         cairo_matrix_t matrix;
         cairo_matrix_init(&matrix, m[0], m[1], m[2], m[3], tx, ty);
@@ -97,8 +81,8 @@ bool resample(Brush *b, const double m[4], int width, int height, double tx, dou
         cairo_paint(cr);
         cairo_destroy(cr);
         cairo_surface_flush(dst);
-        data = cairo_image_surface_get_data(dst);
-        stride = cairo_image_surface_get_stride(dst);
+        unsigned char *data = cairo_image_surface_get_data(dst);
+        int stride = cairo_image_surface_get_stride(dst);
         std::vector<uint32_t> out(size_t(width) * height);
         for (int y = 0; y < height; y++) {
             auto *row = reinterpret_cast<uint32_t *>(data + size_t(y) * stride);
@@ -168,39 +152,31 @@ int cmd_CreateBrush(lua_State *L)
     auto argb = uint32_t(luaL_optinteger(L, 4, 0xFF000000));
     luaL_argcheck(L, w > 0 && w <= 32768, 2, "width out of range");
     luaL_argcheck(L, h > 0 && h <= 32768, 3, "height out of range");
-    Brush *b = new_brush(id);
+    Brush *b = check_new_brush(L, id);
     b->width = int(w), b->height = int(h);
     b->pixels.assign(size_t(w) * size_t(h), argb);
     b->alpha = (argb >> 24) != 0xFF;
     return push_new_id(L, id, b);
 }
 
-// LoadBrush(id|nil, file) -> automatic id when id is nil
+// LoadBrush(id|nil, file) -> automatic id when id is nil. PNG or JPEG, told by the file's contents.
 int cmd_LoadBrush(lua_State *L)
 {
     ScriptId id;
     read_id(L, 1, &id);
     const char *file = luaL_checkstring(L, 2);
+    DecodedImage image;
     Brush *b = nullptr;
+    bool failed;
     {
-        png_image image;
-        std::memset(&image, 0, sizeof image);
-        image.version = PNG_IMAGE_VERSION;
-        if (png_image_begin_read_from_file(&image, file)) {
-            bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-            image.format = PNG_FORMAT_BGRA; // memory order of A,R,G,B words on this machine
-            std::vector<uint32_t> pixels(size_t(image.width) * image.height);
-            if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-                b = new_brush(id);
-                b->width = int(image.width), b->height = int(image.height);
-                b->pixels.swap(pixels);
-                b->alpha = alpha;
-            }
-            png_image_free(&image);
-        }
+        std::string reason;
+        failed = decode_image_file(file, &image, reason) != 0;
+        if (failed) lua_pushfstring(L, "Cannot load brush from \"%s\": %s", file, reason.c_str());
     }
-    // Raised only once the locals above are gone.
-    if (!b) return luaL_error(L, "Cannot load brush from \"%s\"", file);
+    if (failed) return lua_error(L); // raised only once the locals above are gone
+    b = make_raster_brush(id, image.width, image.height, image.pixels, image.width, image.alpha);
+    free_decoded(&image);
+    if (!b) raise_error(L, KS_ERR_MEMORY);
     return push_new_id(L, id, b);
 }
 
@@ -260,6 +236,34 @@ int cmd_ReadPixel(lua_State *L)
     return 1;
 }
 
+// WritePixel(id, x, y, argb): sets one pixel of a raster brush as it is (no blending).
+int cmd_WritePixel(lua_State *L)
+{
+    Brush *b = check_brush(L, 1);
+    lua_Integer x = luaL_checkinteger(L, 2), y = luaL_checkinteger(L, 3);
+    auto argb = uint32_t(luaL_checkinteger(L, 4));
+    if (b->vector) return luaL_error(L, "Cannot write pixels into a vector brush");
+    if (x < 0 || y < 0 || x >= b->width || y >= b->height)
+        return luaL_error(L, "Pixel %d,%d is outside the brush", int(x), int(y));
+    b->pixels[size_t(y) * b->width + size_t(x)] = argb;
+    return 0;
+}
+
+// CopyBrush(source, id|nil) -> automatic id when id is nil: a raster copy of the brush's current pixels.
+int cmd_CopyBrush(lua_State *L)
+{
+    Brush *source = check_brush(L, 1);
+    ScriptId id;
+    read_id(L, 2, &id);
+    if (find_brush(id) == source) return luaL_error(L, "A brush cannot be copied onto itself");
+    KsPixelInfo info{};
+    const uint32_t *pixels = brush_pixels(source, &info);
+    if (!pixels) return luaL_error(L, "Brush has no pixels");
+    Brush *b = make_raster_brush(id, info.width, info.height, pixels, info.pixelsPerRow, info.alpha != 0);
+    if (!b) raise_error(L, KS_ERR_MEMORY);
+    return push_new_id(L, id, b);
+}
+
 int cmd_IsVectorBrush(lua_State *L)
 {
     lua_pushboolean(L, check_brush(L, 1)->vector);
@@ -317,6 +321,8 @@ const HostCommandRow kBrushCommands[] = {
     {"FreeBrush", cmd_FreeBrush},
     {"GetBrushSize", cmd_GetBrushSize},
     {"ReadPixel", cmd_ReadPixel},
+    {"WritePixel", cmd_WritePixel},
+    {"CopyBrush", cmd_CopyBrush},
     {"IsVectorBrush", cmd_IsVectorBrush},
     {"BrushHasAlpha", cmd_BrushHasAlpha},
     {"ScaleBrush", cmd_ScaleBrush},
@@ -333,6 +339,7 @@ int createVectorBrush(const ScriptId *id, int width, int height, const KsVectorB
         return KS_ERR_USAGE;
     Brush *b = make_vector_brush(*id, width, height, r->record, r->pixelCallback, r->transformCallback,
                                  r->freeCallback);
+    if (!b) return KS_ERR_MEMORY;
     if (autoId) *autoId = id->number == KS_ID_AUTO ? b : nullptr;
     return 0;
 }
@@ -361,7 +368,70 @@ void unlockBrush(KsBrushLock *lock)
     lock->pixels = nullptr;
 }
 
+int createRasterBrush(const ScriptId *id, int width, int height, int alpha, void **autoId)
+{
+    if (!id || width <= 0 || height <= 0 || width > 32768 || height > 32768) return KS_ERR_USAGE;
+    if (Brush *old = find_brush(*id); old && old->locks) return KS_ERR_USAGE;
+    Brush *b = new_brush(*id);
+    if (!b) return KS_ERR_MEMORY;
+    b->width = width;
+    b->height = height;
+    b->alpha = alpha != 0;
+    b->pixels.assign(size_t(width) * size_t(height), alpha ? 0u : 0xFF000000u);
+    if (autoId) *autoId = id->number == KS_ID_AUTO ? b : nullptr;
+    return 0;
+}
+
+int freeBrush(const ScriptId *id)
+{
+    Brush *b = id ? find_brush(*id) : nullptr;
+    if (!b || b->locks) return KS_ERR_USAGE;
+    free_brush(b);
+    return 0;
+}
+
+int getBrushSize(const ScriptId *id, int *width, int *height)
+{
+    Brush *b = id ? find_brush(*id) : nullptr;
+    if (!b) return KS_ERR_USAGE;
+    if (width) *width = b->width;
+    if (height) *height = b->height;
+    return 0;
+}
+
 } // namespace
+
+// cairo wants premultiplied alpha; brushes keep it straight.
+uint32_t premultiply(uint32_t p)
+{
+    uint32_t a = p >> 24;
+    auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (mul((p >> 16) & 0xFF) << 16) | (mul((p >> 8) & 0xFF) << 8) | mul(p & 0xFF);
+}
+
+uint32_t unpremultiply(uint32_t p)
+{
+    uint32_t a = p >> 24;
+    if (a == 0) return 0;
+    auto div = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
+}
+
+cairo_surface_t *pixels_to_surface(const uint32_t *pixels, int width, int height, int pixelsPerRow, bool alpha)
+{
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return surface;
+    cairo_surface_flush(surface);
+    unsigned char *data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; y++) {
+        auto *row = reinterpret_cast<uint32_t *>(data + size_t(y) * stride);
+        const uint32_t *src = pixels + size_t(y) * pixelsPerRow;
+        for (int x = 0; x < width; x++) row[x] = alpha ? premultiply(src[x]) : (src[x] | 0xFF000000u);
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
 
 Brush *find_brush(const ScriptId &id)
 {
@@ -374,6 +444,7 @@ Brush *make_vector_brush(const ScriptId &id, int width, int height, void *record
                          KsTransformCallback transform, KsFreeCallback freeRecord)
 {
     Brush *b = new_brush(id);
+    if (!b) return nullptr;
     b->vector = true;
     b->width = b->originalWidth = width;
     b->height = b->originalHeight = height;
@@ -388,6 +459,7 @@ Brush *make_raster_brush(const ScriptId &id, int width, int height, const uint32
                          bool alpha)
 {
     Brush *b = new_brush(id);
+    if (!b) return nullptr;
     b->width = width;
     b->height = height;
     b->alpha = alpha;
@@ -425,6 +497,9 @@ void register_brush_commands(lua_State *L)
     register_commands(L, kBrushCommands);
 }
 
-const KsGraphicsServices graphics_services = {createVectorBrush, lockBrush, unlockBrush};
+const KsGraphicsServices graphics_services = {
+    createVectorBrush, lockBrush,          unlockBrush,       createRasterBrush,  freeBrush,  getBrushSize,
+    load_image_file,   load_image_memory, read_image_pixels, release_image_pixels, free_image,
+};
 
 } // namespace host

@@ -3,6 +3,8 @@
 
 #include "host.h"
 
+#include <cairo.h>
+
 namespace host {
 
 struct Brush {
@@ -30,5 +32,11 @@ Brush *make_raster_brush(const ScriptId &id, int width, int height, const uint32
                          bool alpha);
 uint32_t *brush_pixels(Brush *b, KsPixelInfo *info);
 void free_brush(Brush *b);
+
+// Pixel words with straight alpha to cairo's premultiplied ones and back.
+uint32_t premultiply(uint32_t argb);
+uint32_t unpremultiply(uint32_t argb);
+// A new ARGB32 surface holding a copy of the pixels (opaque when `alpha` is false); check its status.
+cairo_surface_t *pixels_to_surface(const uint32_t *pixels, int width, int height, int pixelsPerRow, bool alpha);
 
 } // namespace host

@@ -1,6 +1,6 @@
 // The host's own script commands: what a script needs to load, require and
 // inspect plugins and to steer the host services plugins rely on.
-#include "host.h"
+#include "displays.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -167,6 +167,8 @@ void register_host_commands(lua_State *L)
     register_plugin_list_commands(L);
     register_font_commands(L);
     register_memory_commands(L);
+    register_display_commands(L);
+    register_draw_commands(L);
 }
 
 } // namespace host

@@ -31,6 +31,7 @@ const HostCode kHostCodes[] = {
     {KS_ERR_STRING_FIELD, "String expected in table field!"},
     {KS_ERR_UNKNOWN_OPTION, "Unknown option \"%s\""},
     {KS_ERR_FONT_NOT_FOUND, "Font \"%s\" not found!"},
+    {KS_ERR_IMAGE_FORMAT, "Not a readable PNG or JPEG image: %s"},
     {0, nullptr},
 };
 

@@ -4,7 +4,7 @@
 // pending break fails, then the first queued event is delivered; with none
 // queued the turn waits (a plugin's WaitEvents, else the signal word) and
 // starts again. Plugin code never sees a Lua error: handlers run protected.
-#include "host.h"
+#include "displays.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -19,6 +19,7 @@ constexpr uint32_t kWaitBits = KS_SIGNAL_EVENT_QUEUED | KS_SIGNAL_BREAK;
 // Lets every plugin handle its input, in load order; then a pending break. 0 or an error code.
 int handle_input(lua_State *L)
 {
+    flush_displays(); // what the script drew since the last turn reaches the widgets that show it
     for (const LoadedPlugin &p : loaded_plugins()) {
         if (!p.handleEvents) continue;
         if (int err = p.handleEvents(S_of(L))) {
@@ -136,6 +137,7 @@ const HostCommandRow kCommands[] = {
 int run_pending_work(ScriptState *s, int argument)
 {
     if (argument != 1) return KS_ERR_USAGE;
+    flush_displays();
     run_hooks(KS_HOOK_EVENT_PUMP, 0);
     if (int id = take_end_request()) return id;
     if (take_break()) return KS_ERR_BREAK;

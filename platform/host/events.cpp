@@ -1,7 +1,8 @@
 // Event classes that plugins register (a name and a converter), the host's
 // event queue, the script's handlers per class, and delivering one event.
 // Besides the plugins' classes there are two of the host's own:
-// "CloseRequest" (posted with a null type) and "UserEvent" (PostUserEvent).
+// "CloseRequest" (posted with a null type) and "UserEvent" (PostUserEvent),
+// and the host's input classes of displays, whose records the host frees.
 #include "host.h"
 
 extern "C" {
@@ -15,6 +16,7 @@ struct KsEventType {
     std::string name;
     KsEventConverter converter; // null for the host's own classes
     int handler = LUA_NOREF;    // the script's handler value; only the first class of a name keeps one
+    bool hostRecord = false;    // the host's own input classes: records are host memory, freed once used
 };
 
 namespace host {
@@ -31,6 +33,7 @@ struct QueuedEvent {
 KsEventType g_closeRequest{"CloseRequest", nullptr};
 KsEventType g_userEvent{"UserEvent", nullptr};
 std::vector<std::unique_ptr<KsEventType>> g_eventTypes;
+std::vector<std::unique_ptr<KsEventType>> g_hostTypes; // the host's classes with converters (display input)
 QueuedEvent *g_head = nullptr;
 QueuedEvent *g_tail = nullptr;
 uint64_t g_serial = 0;    // serial of the last queued event
@@ -41,6 +44,8 @@ KsEventType *find_class(const char *name)
 {
     for (KsEventType *own : {&g_closeRequest, &g_userEvent})
         if (own->name == name) return own;
+    for (auto &type : g_hostTypes)
+        if (type->name == name) return type.get();
     for (auto &type : g_eventTypes)
         if (type->name == name) return type.get();
     return nullptr;
@@ -62,6 +67,21 @@ int queue_event(KsEventType *type, void *record, int data)
 void drop_data(lua_State *L, int data)
 {
     if (data != LUA_NOREF) luaL_unref(L, LUA_REGISTRYINDEX, data);
+}
+
+// A record of one of the host's own input classes goes once it has been delivered or dropped.
+void drop_record(KsEventType *type, void *record)
+{
+    if (type && type->hostRecord && record) free_mem(record);
+}
+
+bool is_host_class(const char *name)
+{
+    KsEventType *cls = find_class(name);
+    if (cls == &g_closeRequest || cls == &g_userEvent) return true;
+    for (auto &type : g_hostTypes)
+        if (type.get() == cls) return true;
+    return false;
 }
 
 void clear_handler(lua_State *L, KsEventType *cls)
@@ -155,10 +175,25 @@ const HostCommandRow kCommands[] = {
 KsEventType *register_event_type(const char *name, KsEventConverter converter)
 {
     // The host's own class names stay the host's: a script could not tell the two apart.
-    if (!name || !*name || !converter || find_class(name) == &g_closeRequest || find_class(name) == &g_userEvent)
-        return nullptr;
+    if (!name || !*name || !converter || is_host_class(name)) return nullptr;
     g_eventTypes.push_back(std::make_unique<KsEventType>(KsEventType{name, converter}));
     return g_eventTypes.back().get();
+}
+
+KsEventType *register_host_event_type(const char *name, KsEventConverter converter)
+{
+    for (auto &type : g_hostTypes)
+        if (type->name == name) return type.get();
+    g_hostTypes.push_back(std::make_unique<KsEventType>(KsEventType{name, converter}));
+    g_hostTypes.back()->hostRecord = true;
+    return g_hostTypes.back().get();
+}
+
+int post_host_event(KsEventType *type, void *record)
+{
+    int err = queue_event(type, record, LUA_NOREF);
+    if (err) drop_record(type, record);
+    return err;
 }
 
 int post_event(KsEventType *type, void *record)
@@ -180,6 +215,7 @@ int cancel_events(KsEventType *type, void *record)
         if (e->type == type && e->record == record) {
             if (previous) previous->next = next; else g_head = next;
             if (g_tail == e) g_tail = previous;
+            drop_record(e->type, e->record);
             free_mem(e); // plugin events carry no script data
             removed++;
         } else {
@@ -220,6 +256,7 @@ int deliver_event(lua_State *L, int *handled)
     if (cls->handler == LUA_NOREF || lua_rawgeti(L, LUA_REGISTRYINDEX, cls->handler) != LUA_TFUNCTION) {
         if (cls->handler != LUA_NOREF) lua_pop(L, 1);
         drop_data(L, data);
+        drop_record(type, record);
         if (type == &g_closeRequest) g_quitRequested = true; // the default: the script's loop ends
         return 0;
     }
@@ -234,6 +271,7 @@ int deliver_event(lua_State *L, int *handled)
     if (type->converter) {
         int table = lua_gettop(L);
         int err = type->converter(S_of(L), type, record);
+        drop_record(type, record);
         lua_settop(L, table);
         if (err) {
             lua_pop(L, 2);
@@ -249,11 +287,13 @@ void release_events(lua_State *L)
     while (QueuedEvent *e = g_head) {
         g_head = e->next;
         drop_data(L, e->data);
+        drop_record(e->type, e->record);
         free_mem(e);
     }
     g_tail = nullptr;
     for (KsEventType *own : {&g_closeRequest, &g_userEvent}) clear_handler(L, own);
     for (auto &type : g_eventTypes) clear_handler(L, type.get());
+    for (auto &type : g_hostTypes) clear_handler(L, type.get());
     g_quitRequested = false;
 }
 

@@ -109,6 +109,10 @@ KsEventType *register_event_type(const char *name, KsEventConverter converter);
 int post_event(KsEventType *type, void *record);
 int cancel_events(KsEventType *type, void *record);
 int push_event_handler(ScriptState *s, KsEventType *type);
+// The host's own classes with a converter (display input); their records are host memory (alloc_mem) that the
+// host frees after delivery or when the event is dropped, also when posting fails.
+KsEventType *register_host_event_type(const char *name, KsEventConverter converter);
+int post_host_event(KsEventType *type, void *record);
 bool event_queued();
 uint64_t last_event_serial();                // of the last event queued
 bool event_queued_until(uint64_t serial);    // whether the first queued event was queued by then
@@ -130,7 +134,6 @@ int activate_plugin(KsPluginNode *plugin);
 void release_plugin_list(KsPluginNode *list);
 int hand_to_plugin(const char *moduleName, PluginInfo *from, const void *record);
 void register_plugin_list_commands(lua_State *L);
-extern const KsDisplayServices display_services;
 void register_screen_commands(lua_State *L);
 
 // ---- files.cpp

@@ -1,6 +1,6 @@
 // kestrune: the stand-in host. Runs a Lua script with plugins available.
 //   kestrune [--host-version MAJOR.MINOR] [--plugins DIR] [--utf8 0|1] [--charset utf-8|iso-8859-1] [--headless] SCRIPT [ARGS...]
-#include "host.h"
+#include "displays.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -115,6 +115,9 @@ int main(int argc, char **argv)
     host::free_all_anims();
     host::free_all_brushes();
     host::free_plugin_libraries(L);
+    // Displays go after the libraries, whose widgets detach from them; then the drawing state.
+    host::close_all_displays();
+    host::free_drawing();
     // Events the libraries cancelled are gone; the rest, the handlers and a kept callback error go now.
     host::release_events(L);
     host::release_callback_errors();

@@ -1,6 +1,6 @@
-// Display services: the palette-screen request, logged for scripts, with an
-// answer a script can set.
-#include "host.h"
+// The palette-screen request of the display services, logged for scripts,
+// with an answer a script can set.
+#include "displays.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -18,13 +18,17 @@ struct PaletteRequest {
 std::vector<PaletteRequest> g_requests;
 int g_answer = 0;
 
-int adaptToPaletteScreen(PluginInfo *info, int mode, const KsTagItem *options)
+} // namespace
+
+int adapt_to_palette_screen(PluginInfo *info, int mode, const KsTagItem *options)
 {
     PaletteRequest r{info && info->moduleName ? info->moduleName : "", mode, {}};
     for (const KsTagItem *t = options; t && t->tag; t++) r.options.push_back(*t);
     g_requests.push_back(r);
     return g_answer;
 }
+
+namespace {
 
 // SetPaletteScreenResult(code): what palette-screen requests answer from now (0: success).
 int cmd_SetPaletteScreenResult(lua_State *L)
@@ -62,8 +66,6 @@ const HostCommandRow kCommands[] = {
 };
 
 } // namespace
-
-const KsDisplayServices display_services = {nullptr, adaptToPaletteScreen};
 
 void register_screen_commands(lua_State *L)
 {

@@ -1,6 +1,6 @@
 // System services: information queries, hooks, object types, capabilities and
 // the runtime services.
-#include "host.h"
+#include "displays.h"
 
 extern "C" {
 #include <lauxlib.h>

@@ -2,6 +2,8 @@
 // carry libharu's records back to scripts.
 #include "arguments.h"
 
+#include "../frame/fields.h"
+
 #include <cmath>
 
 namespace {
@@ -33,12 +35,6 @@ int real_fields(ScriptState *state, int pos, const char *const *keys, HPDF_REAL 
         if (int err = sv_check_real(v, what, out[i])) return err;
     }
     return 0;
-}
-
-void set_number(ScriptState *state, const char *key, double value)
-{
-    sv_script().pushNumber(state, value);
-    sv_script().setField(state, -2, key);
 }
 
 void set_integer(ScriptState *state, const char *key, int64_t value)
@@ -147,38 +143,26 @@ int sv_read_date(ScriptState *state, int pos, HPDF_Date *out)
 void sv_push_rect(ScriptState *state, HPDF_Rect value)
 {
     sv_script().newTable(state, 0, 4);
-    set_number(state, "left", value.left);
-    set_number(state, "bottom", value.bottom);
-    set_number(state, "right", value.right);
-    set_number(state, "top", value.top);
+    sv_set_numbers(state, {{"left", value.left}, {"bottom", value.bottom}, {"right", value.right}, {"top", value.top}});
 }
 
 void sv_push_rgb(ScriptState *state, HPDF_RGBColor value)
 {
     sv_script().newTable(state, 0, 3);
-    set_number(state, "r", value.r);
-    set_number(state, "g", value.g);
-    set_number(state, "b", value.b);
+    sv_set_numbers(state, {{"r", value.r}, {"g", value.g}, {"b", value.b}});
 }
 
 void sv_push_cmyk(ScriptState *state, HPDF_CMYKColor value)
 {
     sv_script().newTable(state, 0, 4);
-    set_number(state, "c", value.c);
-    set_number(state, "m", value.m);
-    set_number(state, "y", value.y);
-    set_number(state, "k", value.k);
+    sv_set_numbers(state, {{"c", value.c}, {"m", value.m}, {"y", value.y}, {"k", value.k}});
 }
 
 void sv_push_matrix(ScriptState *state, HPDF_TransMatrix value)
 {
     sv_script().newTable(state, 0, 6);
-    set_number(state, "a", value.a);
-    set_number(state, "b", value.b);
-    set_number(state, "c", value.c);
-    set_number(state, "d", value.d);
-    set_number(state, "x", value.x);
-    set_number(state, "y", value.y);
+    sv_set_numbers(state,
+                   {{"a", value.a}, {"b", value.b}, {"c", value.c}, {"d", value.d}, {"x", value.x}, {"y", value.y}});
 }
 
 // {ptn = {8 slots at keys 1 to 8}, num_ptn, phase}

@@ -1,14 +1,10 @@
 // The plugin's error messages, registered with the host in this order at start.
+#include "error_table.h"
 #include "plugin.h"
 
 namespace {
 
-struct ErrorRow {
-    SvError id;
-    const char *text;
-};
-
-const ErrorRow kErrorMessages[] = {
+const KsErrorRow<SvError> kErrorMessages[] = {
     {SV_ERR_OPEN_DOCUMENT, "Error opening PDF document %s"},
     {SV_ERR_CREATE_DOCUMENT, "Cannot create PDF document!"},
     {SV_ERR_EMPTY_DOCUMENT, "PDF document is empty!"},
@@ -37,7 +33,7 @@ const ErrorRow kErrorMessages[] = {
 
 void sv_register_errors()
 {
-    for (const ErrorRow &row : kErrorMessages) sv.errors[row.id] = sv_system().registerError(row.text);
+    ks_register_errors(sv_system(), kErrorMessages, sv.errors);
 }
 
 int sv_error_with_string(SvError e, const char *text)

@@ -21,4 +21,3 @@ struct SvBrush {
 
 extern SvBrush *sv_brushes;
 
-bool sv_document_has_brushes(const SvDocument *doc);

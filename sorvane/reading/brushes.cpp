@@ -8,8 +8,6 @@
 
 SvBrush *sv_brushes;
 
-bool sv_document_has_brushes(const SvDocument *doc) { return doc->brushes != 0; }
-
 namespace {
 
 uint32_t *brush_pixels(void *record, KsPixelInfo *out)

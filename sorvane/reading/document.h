@@ -5,6 +5,7 @@
 #include "kestrune.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 
 // A loaded page of a document.
@@ -39,6 +40,8 @@ inline bool sv_engine_lost(uint64_t session) { return session != engine::Session
 // `value` (a result count or an error) unless the engine connection of the document
 // was lost, before or during the command: then the engine-lost error.
 int sv_unless_lost(const SvDocument *doc, int value);
+// Pushes the numbers in order and answers their count, unless the engine was lost.
+int sv_push_numbers(ScriptState *state, const SvDocument *doc, std::initializer_list<double> numbers);
 
 // A script integer as the engine's 32-bit int: values beyond its range become its
 // nearest end, which the engine treats as the out-of-range value they are (never a

@@ -77,6 +77,12 @@ int sv_unless_lost(const SvDocument *doc, int value)
     return doc->session != engine::KnownSession() ? sv_error(SV_ERR_ENGINE_LOST) : value;
 }
 
+int sv_push_numbers(ScriptState *state, const SvDocument *doc, std::initializer_list<double> numbers)
+{
+    for (double n : numbers) sv_script().pushNumber(state, n);
+    return sv_unless_lost(doc, int(numbers.size()));
+}
+
 void sv_release_page(SvPage *page)
 {
     if (page->search) engine::FPDFText_FindClose(page->search);
@@ -146,7 +152,7 @@ void sv_release_document(SvDocument *doc)
 
 int sv_close_document(SvDocument *doc)
 {
-    if (sv_document_has_brushes(doc)) return sv_error(SV_ERR_BRUSH_REFERENCES);
+    if (doc->brushes != 0) return sv_error(SV_ERR_BRUSH_REFERENCES);
     sv_release_document(doc);
     return 0;
 }

@@ -17,12 +17,7 @@ int push_box(ScriptState *state, BoxQuery query)
     if (err) return err;
     float left = 0, bottom = 0, right = 0, top = 0;
     query(node->page, &left, &bottom, &right, &top);
-    const KsScriptServices &s = sv_script();
-    s.pushNumber(state, left);
-    s.pushNumber(state, top);
-    s.pushNumber(state, right);
-    s.pushNumber(state, bottom);
-    return sv_unless_lost(doc, 4);
+    return sv_push_numbers(state, doc, {left, top, right, bottom});
 }
 
 // The display rectangle and rotation that both conversions take (arguments 3 to 7).
@@ -30,12 +25,16 @@ struct Display {
     int startX, startY, sizeX, sizeY, rotate;
 };
 
-Display read_display(ScriptState *state)
+// The loaded page (its text not needed) and the display of a conversion.
+int lookup_display(ScriptState *state, SvDocument **doc, SvPage **node, Display *d)
 {
+    int err = sv_lookup_page(state, 1, 2, false, doc, node);
+    if (err) return err;
     const KsScriptServices &s = sv_script();
-    return {sv_clamp_int(s.checkInteger(state, 3)), sv_clamp_int(s.checkInteger(state, 4)),
-            sv_clamp_int(s.checkInteger(state, 5)), sv_clamp_int(s.checkInteger(state, 6)),
-            sv_clamp_int(s.checkInteger(state, 7))};
+    *d = {sv_clamp_int(s.checkInteger(state, 3)), sv_clamp_int(s.checkInteger(state, 4)),
+          sv_clamp_int(s.checkInteger(state, 5)), sv_clamp_int(s.checkInteger(state, 6)),
+          sv_clamp_int(s.checkInteger(state, 7))};
+    return 0;
 }
 
 } // namespace
@@ -52,9 +51,9 @@ int sv_PageToDevice(ScriptState *state)
     const KsScriptServices &s = sv_script();
     SvDocument *doc;
     SvPage *node;
-    int err = sv_lookup_page(state, 1, 2, false, &doc, &node);
+    Display d;
+    int err = lookup_display(state, &doc, &node, &d);
     if (err) return err;
-    Display d = read_display(state);
     double pageX = s.checkNumber(state, 8);
     double pageY = s.checkNumber(state, 9);
     int deviceX = 0, deviceY = 0;
@@ -71,15 +70,13 @@ int sv_DeviceToPage(ScriptState *state)
     const KsScriptServices &s = sv_script();
     SvDocument *doc;
     SvPage *node;
-    int err = sv_lookup_page(state, 1, 2, false, &doc, &node);
+    Display d;
+    int err = lookup_display(state, &doc, &node, &d);
     if (err) return err;
-    Display d = read_display(state);
     int deviceX = sv_clamp_int(s.checkInteger(state, 8));
     int deviceY = sv_clamp_int(s.checkInteger(state, 9));
     double pageX = 0, pageY = 0;
     engine::FPDF_DeviceToPage(node->page, d.startX, d.startY, d.sizeX, d.sizeY, d.rotate, deviceX, deviceY, &pageX,
                               &pageY);
-    s.pushNumber(state, pageX);
-    s.pushNumber(state, pageY);
-    return sv_unless_lost(doc, 2);
+    return sv_push_numbers(state, doc, {pageX, pageY});
 }

@@ -2,18 +2,9 @@
 #include "links.h"
 
 #include "../frame/commands.h"
+#include "../frame/fields.h"
 #include "../frame/plugin.h"
 #include "actions.h"
-
-namespace {
-
-void set_number(ScriptState *state, const char *field, double value)
-{
-    sv_script().pushNumber(state, value);
-    sv_script().setField(state, -2, field);
-}
-
-} // namespace
 
 int sv_push_page_links(ScriptState *state, SvDocument *doc, engine::Handle page, int)
 {
@@ -30,13 +21,10 @@ int sv_push_page_links(ScriptState *state, SvDocument *doc, engine::Handle page,
         engine::Handle action = engine::FPDFLink_GetAction(link);
         engine::Handle dest = action ? 0 : engine::FPDFLink_GetDest(doc->document, link);
         if (!dest && !action) continue; // leads nowhere: takes no index
-        float rect[4] = {0, 0, 0, 0}; // left, top, right, bottom
+        float rect[4] = {0, 0, 0, 0};   // left, top, right, bottom
         engine::FPDFLink_GetAnnotRect(link, rect);
         s.newTable(state, 0, 6);
-        set_number(state, "left", rect[0]);
-        set_number(state, "top", rect[1]);
-        set_number(state, "right", rect[2]);
-        set_number(state, "bottom", rect[3]);
+        sv_set_numbers(state, {{"left", rect[0]}, {"top", rect[1]}, {"right", rect[2]}, {"bottom", rect[3]}});
         sv_set_action_fields(state, doc, action, dest);
         s.setIndex(state, -2, index++);
     }

@@ -18,6 +18,17 @@ int lookup_search(ScriptState *state, SvDocument **doc, SvPage **node)
     return 0;
 }
 
+// One step of the page's search: 1 when it found a match.
+int push_step(ScriptState *state, int (*step)(engine::Handle search))
+{
+    SvDocument *doc;
+    SvPage *node;
+    int err = lookup_search(state, &doc, &node);
+    if (err) return err;
+    sv_script().pushInteger(state, step(node->search) ? 1 : 0);
+    return sv_unless_lost(doc, 1);
+}
+
 } // namespace
 
 // pdf.FindStart(id,page,s$[,flags,idx])
@@ -56,26 +67,10 @@ int sv_FindStart(ScriptState *state)
 }
 
 // res=pdf.FindNext(id,page)
-int sv_FindNext(ScriptState *state)
-{
-    SvDocument *doc;
-    SvPage *node;
-    int err = lookup_search(state, &doc, &node);
-    if (err) return err;
-    sv_script().pushInteger(state, engine::FPDFText_FindNext(node->search) ? 1 : 0);
-    return sv_unless_lost(doc, 1);
-}
+int sv_FindNext(ScriptState *state) { return push_step(state, engine::FPDFText_FindNext); }
 
 // res=pdf.FindPrev(id,page)
-int sv_FindPrev(ScriptState *state)
-{
-    SvDocument *doc;
-    SvPage *node;
-    int err = lookup_search(state, &doc, &node);
-    if (err) return err;
-    sv_script().pushInteger(state, engine::FPDFText_FindPrev(node->search) ? 1 : 0);
-    return sv_unless_lost(doc, 1);
-}
+int sv_FindPrev(ScriptState *state) { return push_step(state, engine::FPDFText_FindPrev); }
 
 // idx,len=pdf.GetFindResult(id,page)
 int sv_GetFindResult(ScriptState *state)

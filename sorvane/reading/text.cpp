@@ -2,19 +2,25 @@
 // and origins, hit tests, range rectangles and the text inside a rectangle.
 // Every command needs the page's text (LoadPage with loadtext).
 #include "../frame/commands.h"
+#include "../frame/fields.h"
 #include "../frame/plugin.h"
 #include "document.h"
 #include "strings.h"
 
 namespace {
 
-// Checks idx and len against the n characters of the page; a len of -1 means
-// up to the end. Compared so that no sum can overflow, whatever the script passed.
-int check_range(const SvDocument *doc, int n, int64_t idx, int64_t *len)
+// Reads idx and len (arguments 3 and 4) and checks them against the characters of the
+// page as `count` counts them; a len of -1 means up to the end. Compared so that no sum
+// can overflow, whatever the script passed.
+int read_range(ScriptState *state, const SvPage *node, const SvDocument *doc, int (*count)(engine::Handle),
+               int64_t *idx, int64_t *len)
 {
-    if (n <= 0 || idx < 0 || idx >= n) return sv_unless_lost(doc, sv_error(SV_ERR_CHAR_RANGE));
-    if (*len == -1) *len = n - idx;
-    if (*len <= 0 || *len > n - idx) return sv_error(SV_ERR_CHAR_RANGE);
+    *idx = sv_script().checkInteger(state, 3);
+    *len = sv_script().checkInteger(state, 4);
+    int n = count(node->textPage);
+    if (n <= 0 || *idx < 0 || *idx >= n) return sv_unless_lost(doc, sv_error(SV_ERR_CHAR_RANGE));
+    if (*len == -1) *len = n - *idx;
+    if (*len <= 0 || *len > n - *idx) return sv_error(SV_ERR_CHAR_RANGE);
     return 0;
 }
 
@@ -28,6 +34,25 @@ Box read_box(ScriptState *state, int first)
     const KsScriptServices &s = sv_script();
     return {s.checkNumber(state, first), s.checkNumber(state, first + 1), s.checkNumber(state, first + 2),
             s.checkNumber(state, first + 3)};
+}
+
+// Pushes the text the engine writes into a buffer of `units` UTF-16 units and a
+// terminator: `fill` answers how many units it wrote (the terminator counted, at most
+// `units`). Four bytes per unit: room for the longest UTF-8 sequence and the converter's
+// margin.
+template <typename Fill> int push_text(ScriptState *state, const SvDocument *doc, int64_t units, Fill fill)
+{
+    size_t bytes = size_t(units + 1) * 4;
+    auto *buffer = static_cast<unsigned short *>(sv_system().allocMem(bytes, 0, "buf"));
+    if (!buffer) return KS_ERR_MEMORY;
+    int got = fill(buffer);
+    int err = 0;
+    if (got > 0)
+        err = sv_push_utf16le(state, buffer, size_t(got) * 2, bytes, "outbuf");
+    else
+        sv_script().pushString(state, "");
+    sv_system().freeMem(buffer);
+    return err ? err : sv_unless_lost(doc, 1);
 }
 
 } // namespace
@@ -46,29 +71,18 @@ int sv_GetPageLen(ScriptState *state)
 // t$=pdf.GetText(id,page,idx,len)
 int sv_GetText(ScriptState *state)
 {
-    const KsScriptServices &s = sv_script();
     SvDocument *doc;
     SvPage *node;
     int err = sv_lookup_page(state, 1, 2, true, &doc, &node);
     if (err) return err;
-    int64_t idx = s.checkInteger(state, 3);
-    int64_t len = s.checkInteger(state, 4);
-    err = check_range(doc, engine::FPDFText_CountTextChars(node->textPage), idx, &len);
+    int64_t idx, len;
+    err = read_range(state, node, doc, engine::FPDFText_CountTextChars, &idx, &len);
     if (err) return err;
 
-    // Four bytes per character: room for a surrogate pair per character in
-    // UTF-16, and for the longest UTF-8 sequence and the converter's margin.
-    size_t bytes = size_t(len + 1) * 4;
-    auto *units = static_cast<unsigned short *>(sv_system().allocMem(bytes, 0, "buf"));
-    if (!units) return KS_ERR_MEMORY;
     // The engine answers len characters and a terminator, the terminator counted.
-    int got = engine::FPDFText_GetText(node->textPage, int(idx), int(len), units);
-    if (got > 0)
-        err = sv_push_utf16le(state, units, size_t(got) * 2, bytes, "outbuf");
-    else
-        s.pushString(state, "");
-    sv_system().freeMem(units);
-    return err ? err : sv_unless_lost(doc, 1);
+    return push_text(state, doc, len, [&](unsigned short *buffer) {
+        return engine::FPDFText_GetText(node->textPage, int(idx), int(len), buffer);
+    });
 }
 
 // left,top,right,bottom=pdf.GetCharBox(id,page,idx)
@@ -83,11 +97,7 @@ int sv_GetCharBox(ScriptState *state)
     // An index the engine rejects leaves the zeros.
     double left = 0, right = 0, bottom = 0, top = 0;
     engine::FPDFText_GetCharBox(node->textPage, sv_clamp_int(idx), &left, &right, &bottom, &top);
-    s.pushNumber(state, left);
-    s.pushNumber(state, top);
-    s.pushNumber(state, right);
-    s.pushNumber(state, bottom);
-    return sv_unless_lost(doc, 4);
+    return sv_push_numbers(state, doc, {left, top, right, bottom});
 }
 
 // x,y=pdf.GetCharOrigin(id,page,idx)
@@ -101,9 +111,7 @@ int sv_GetCharOrigin(ScriptState *state)
     int64_t idx = s.checkInteger(state, 3);
     double x = 0, y = 0;
     engine::FPDFText_GetCharOrigin(node->textPage, sv_clamp_int(idx), &x, &y);
-    s.pushNumber(state, x);
-    s.pushNumber(state, y);
-    return sv_unless_lost(doc, 2);
+    return sv_push_numbers(state, doc, {x, y});
 }
 
 // idx=pdf.GetCharIndexAtPos(id,page,x,y[,xt,yt])
@@ -130,9 +138,8 @@ int sv_GetRects(ScriptState *state)
     SvPage *node;
     int err = sv_lookup_page(state, 1, 2, true, &doc, &node);
     if (err) return err;
-    int64_t idx = s.checkInteger(state, 3);
-    int64_t len = s.checkInteger(state, 4);
-    err = check_range(doc, engine::FPDFText_CountChars(node->textPage), idx, &len);
+    int64_t idx, len;
+    err = read_range(state, node, doc, engine::FPDFText_CountChars, &idx, &len);
     if (err) return err;
 
     int count = engine::FPDFText_CountRects(node->textPage, int(idx), int(len));
@@ -141,14 +148,7 @@ int sv_GetRects(ScriptState *state)
         double left = 0, top = 0, right = 0, bottom = 0;
         engine::FPDFText_GetRect(node->textPage, i, &left, &top, &right, &bottom);
         s.newTable(state, 0, 4);
-        s.pushNumber(state, left);
-        s.setField(state, -2, "left");
-        s.pushNumber(state, right);
-        s.setField(state, -2, "right");
-        s.pushNumber(state, bottom);
-        s.setField(state, -2, "bottom");
-        s.pushNumber(state, top);
-        s.setField(state, -2, "top");
+        sv_set_numbers(state, {{"left", left}, {"right", right}, {"bottom", bottom}, {"top", top}});
         s.setIndex(state, -2, i);
     }
     return sv_unless_lost(doc, 1);
@@ -168,15 +168,8 @@ int sv_GetBoundedText(ScriptState *state)
         s.pushString(state, "");
         return sv_unless_lost(doc, 1);
     }
-    size_t bytes = (size_t(units) + 1) * 4;
-    auto *buffer = static_cast<unsigned short *>(sv_system().allocMem(bytes, 0, "buf"));
-    if (!buffer) return KS_ERR_MEMORY;
-    int got = engine::FPDFText_GetBoundedText(node->textPage, b.left, b.top, b.right, b.bottom, buffer, units);
-    if (got > units) got = units;
-    if (got > 0)
-        err = sv_push_utf16le(state, buffer, size_t(got) * 2, bytes, "outbuf");
-    else
-        s.pushString(state, "");
-    sv_system().freeMem(buffer);
-    return err ? err : sv_unless_lost(doc, 1);
+    return push_text(state, doc, units, [&](unsigned short *buffer) {
+        int got = engine::FPDFText_GetBoundedText(node->textPage, b.left, b.top, b.right, b.bottom, buffer, units);
+        return got > units ? units : got;
+    });
 }

@@ -45,6 +45,7 @@ local failures = sweep("CreateApp", function() tiko.CreateApp(description) end, 
   T.eq(tiko.HaveObject("main"), 0, "CreateApp: allocation " .. n .. " leaves no application")
 end)
 T.ok(failures > 100, "every allocation of the description was failed once (" .. failures .. ")")
+print("CreateApp: " .. failures .. " allocations swept")
 T.eq(tiko.Get("name", "Text"), "x", "the application made after the sweep works")
 local held = HeldMemory()
 
@@ -55,5 +56,36 @@ end, function(n)
   T.eq(HeldMemory(), held, "CreateObject: allocation " .. n .. " leaves the application as it was")
 end)
 T.ok(failures > 5, "CreateObject allocations failed (" .. failures .. ")")
+print("CreateObject: " .. failures .. " allocations swept")
 tiko.FreeObject("new")
 tiko.FreeApp()
+
+-- The id index and the set of live notification records grow in host memory
+-- too: a failed bucket array, the first one or a larger one, ends CreateApp
+-- with "Out of memory" like any other allocation, and leaves nothing held.
+local function many(count)
+  local parts = {'<application><window id="w" title="Many"><vgroup>'}
+  for i = 1, count do parts[#parts + 1] = string.format('<button id="m%d" notify="Pressed">%d</button>', i, i) end
+  parts[#parts + 1] = '</vgroup></window></application>'
+  return table.concat(parts)
+end
+for _, case in ipairs{
+  {tag = "tikoidindex", n = 1, what = "the id index's first bucket array"},
+  {tag = "tikoidindex", n = 3, what = "the id index grown twice"},
+  {tag = "tikolive", n = 1, what = "the live notification set's first bucket array"},
+  {tag = "tikolive", n = 3, what = "the live notification set grown twice"},
+} do
+  FailAllocation(case.n, case.tag)
+  local ok, err = pcall(tiko.CreateApp, many(40))
+  FailAllocation(0)
+  T.ok(not ok, case.what .. ": CreateApp fails")
+  T.ok(tostring(err):find("memory"), case.what .. ": the error is the host's out of memory (" .. tostring(err) .. ")")
+  T.eq(tiko.HaveObject("w"), 0, case.what .. ": no application is left")
+  T.eq(HeldMemory(), 0, case.what .. ": no memory is held")
+end
+tiko.CreateApp(many(40))
+T.eq(tiko.HaveObject("M40"), 1, "an id is found ignoring case")
+T.eq(HeldMemory("tikoidindex"), 1, "the id index holds one bucket array")
+T.eq(HeldMemory("tikolive"), 1, "the live notification set holds one bucket array")
+tiko.FreeApp()
+T.eq(HeldMemory("tikoidindex") + HeldMemory("tikolive"), 0, "FreeApp gives both bucket arrays back")

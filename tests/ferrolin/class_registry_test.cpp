@@ -1,6 +1,6 @@
 // Which row an element finds under which parent, and the registry's numbers.
 #include "../../ferrolin/attributes/table_search.h"
-#include "../../ferrolin/description/class_registry.h"
+#include "../../ferrolin/core/class_registry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 // Applying XML attributes and defaults, and the value rules of scripts.
 #include "../../ferrolin/attributes/named_values.h"
-#include "../../ferrolin/attributes/script_values.h"
+#include "../../ferrolin/core/script_values.h"
 #include "../../ferrolin/attributes/table_search.h"
-#include "../../ferrolin/attributes/text_encoding.h"
+#include "../../ferrolin/core/text_encoding.h"
 #include "../../ferrolin/attributes/xml_attributes.h"
-#include "../../ferrolin/description/class_registry.h"
+#include "../../ferrolin/core/class_registry.h"
+#include "toolkit/attributes.h"
 #include "plugin_fixture.h"
 
 #include <cmath>
@@ -139,7 +140,7 @@ TEST_F(Conversion, Booleans)
 TEST_F(Conversion, Colors)
 {
     ASSERT_EQ(apply(FL_CLASS_VGROUP, "Color", "#FF8000"), 0);
-    EXPECT_EQ(list[0].tag, FL_TAG_BACKGROUND);
+    EXPECT_EQ(list[0].tag, tk::attr::Background);
     EXPECT_STREQ(text(), "2:ffffffff,80808080,00000000");
     ASSERT_EQ(apply(FL_CLASS_VGROUP, "color", "FF8000"), fl_error(FL_ERR_INVALID_COLOR));
     ASSERT_EQ(apply(FL_CLASS_VGROUP, "color", "#"), fl_error(FL_ERR_INVALID_COLOR));

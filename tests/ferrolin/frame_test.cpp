@@ -1,8 +1,8 @@
 // The plugin's frame called as a host would call it, with a recording host.
-#include "../../ferrolin/attributes/vocabulary.h"
-#include "../../ferrolin/frame/commands.h"
+#include "../../ferrolin/core/vocabulary.h"
+#include "../../ferrolin/core/commands.h"
 #include "../../ferrolin/frame/entries.h"
-#include "../../ferrolin/frame/plugin.h"
+#include "../../ferrolin/core/plugin.h"
 #include "fake_host.h"
 #include "screen_double.h"
 
@@ -112,6 +112,38 @@ TEST_F(Frame, FailedEventClassFailsStart)
 {
     host.eventTypeFails = true;
     EXPECT_EQ(host.init(10, 0), 0);
+}
+
+// A host without a service the plugin calls is refused at the start, so that no
+// command needs to look; without the event services the plugin starts but
+// posts no events.
+TEST_F(Frame, MissingServicesAreCheckedAtStart)
+{
+    const struct {
+        const char *name;
+        void (*remove)(FakeHost &);
+    } cases[] = {
+        {"allocMem", [](FakeHost &h) { h.system.allocMem = nullptr; }},
+        {"freeMem", [](FakeHost &h) { h.system.freeMem = nullptr; }},
+        {"queryInfo", [](FakeHost &h) { h.system.queryInfo = nullptr; }},
+        {"registerError", [](FakeHost &h) { h.system.registerError = nullptr; }},
+        {"registerHook", [](FakeHost &h) { h.system.registerHook = nullptr; }},
+        {"convertText", [](FakeHost &h) { h.system.convertText = nullptr; }},
+        {"registerEventType", [](FakeHost &h) { h.system.registerEventType = nullptr; }},
+        {"compareNoCase", [](FakeHost &h) { h.runtime.compareNoCase = nullptr; }},
+        {"runtime table", [](FakeHost &h) { h.api.runtime = nullptr; }},
+    };
+    for (const auto &c : cases) {
+        FakeHost missing;
+        fake = &missing;
+        fl = FlPlugin{};
+        c.remove(missing);
+        EXPECT_EQ(missing.init(10, 0), 0) << c.name;
+    }
+    fake = &host;
+    fl = FlPlugin{};
+    ASSERT_EQ(host.init(10, 0), 1);
+    EXPECT_EQ(fl.hostEvents, 0) << "the recording host has no event queue";
 }
 
 TEST_F(Frame, UTF8HookOnlyAboveVersion6)

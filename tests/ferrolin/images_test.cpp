@@ -1,10 +1,12 @@
 // Host brushes as pictures: colour packing, 16-bit unpacking and blending in
 // every pixel format, the application's image cache, the image codes of texts
 // and the Image widget drawn into a window.
-#include "../../ferrolin/frame/toolkit_link.h"
+#include "../../ferrolin/core/toolkit_link.h"
+#include "../../ferrolin/widgets/private_classes.h"
 #include "../../ferrolin/widgets/image_widget.h"
 #include "../../ferrolin/widgets/images.h"
 #include "../../ferrolin/widgets/text_codes.h"
+#include "toolkit/pixels.h"
 #include "../toolkit/fixture.h"
 #include "plugin_fixture.h"
 
@@ -57,14 +59,14 @@ TEST(Pixels, ColoursPackIntoEveryFormat)
         // No true-colour format: nothing.
         {0, 0x123456, 0},          {14, 0x123456, 0},         {-1, 0xFFFFFF, 0},         {255, 0xFFFFFF, 0},
     };
-    for (const Case &c : cases) EXPECT_EQ(fl_pack_colour(c.rgb, c.format), c.packed) << "format " << c.format;
+    for (const Case &c : cases) EXPECT_EQ(tk::packColour(c.rgb, c.format), c.packed) << "format " << c.format;
 }
 
 TEST(Pixels, SixteenBitPixelsUnpackToRgb16)
 {
     // 0x123456 as RGB16 is 0x11AA; from a 15-bit pixel green lacks its lowest bit (0x118A).
     for (int format = 1; format <= 8; format++)
-        EXPECT_EQ(fl_unpack_pixel16(format, fl_pack_colour(0x123456, format)), format <= 4 ? 0x118Au : 0x11AAu)
+        EXPECT_EQ(fl_unpack_pixel16(format, tk::packColour(0x123456, format)), format <= 4 ? 0x118Au : 0x11AAu)
             << "format " << format;
     struct Case {
         int format;
@@ -109,7 +111,7 @@ TEST(Pixels, HalfTransparentPixelOverBlackInEveryFormat)
         uint8_t pixel[4] = {};
         store(pixel, c.bytes, c.black);
         const uint32_t source = 0x80FF8040;
-        fl_blend_argb(&source, 0, 0, 1, pixel, 0, 0, 1, 1, 1, c.format);
+        tk::blendArgb(&source, 0, 0, 1, pixel, 0, 0, 1, 1, 1, c.format);
         EXPECT_EQ(stored(pixel, c.bytes), c.blended);
     }
 }
@@ -121,7 +123,7 @@ TEST(Pixels, BlendKeepsReplacesAndMixesWithArithmeticShift)
     const uint32_t src[4] = {0x00123456, 0xFF123456, 0x80000000, 0x40FF0000};
     uint8_t dst[16];
     for (int i = 0; i < 4; i++) store(dst + 4 * i, 4, 0xFFFFFFFF);
-    fl_blend_argb(src, 0, 0, 4, dst, 0, 0, 4, 4, 1, 11);
+    tk::blendArgb(src, 0, 0, 4, dst, 0, 0, 4, 4, 1, 11);
     EXPECT_EQ(stored(dst, 4), 0xFFFFFFFFu) << "alpha 0 keeps the destination";
     EXPECT_EQ(stored(dst + 4, 4), 0xFF123456u) << "alpha 255 writes the packed colour";
     EXPECT_EQ(stored(dst + 8, 4), 0x007F7F7Fu);
@@ -134,17 +136,17 @@ TEST(Pixels, BlendWalksRowsOfBothBlocks)
     uint32_t src[9];
     for (int i = 0; i < 9; i++) src[i] = 0xFF000000u | uint32_t(i) << 19; // red 8 * i
     uint8_t dst[4 * 3 * 2] = {};
-    fl_blend_argb(src, 1, 1, 3, dst, 2, 1, 4, 2, 2, 5);
+    tk::blendArgb(src, 1, 1, 3, dst, 2, 1, 4, 2, 2, 5);
     for (int y = 0; y < 3; y++)
         for (int x = 0; x < 4; x++) {
             const bool inside = y >= 1 && x >= 2;
-            const uint32_t want = inside ? fl_pack_colour(uint32_t((y * 3 + (x - 1)) * 8) << 16, 5) : 0;
+            const uint32_t want = inside ? tk::packColour(uint32_t((y * 3 + (x - 1)) * 8) << 16, 5) : 0;
             EXPECT_EQ(stored(dst + (y * 4 + x) * 2, 2), want) << x << "," << y;
         }
     // A palette or unknown destination format is left alone.
     uint8_t lut[4] = {7, 7, 7, 7};
-    fl_blend_argb(src, 0, 0, 3, lut, 0, 0, 4, 4, 1, 0);
-    fl_blend_argb(src, 0, 0, 3, lut, 0, 0, 1, 1, 1, 14);
+    tk::blendArgb(src, 0, 0, 3, lut, 0, 0, 4, 4, 1, 0);
+    tk::blendArgb(src, 0, 0, 3, lut, 0, 0, 1, 1, 1, 14);
     EXPECT_EQ(stored(lut, 4), 0x07070707u);
 }
 
@@ -361,7 +363,7 @@ protected:
     }
     tk::Object *image(int32_t brush)
     {
-        return tk::newObject(fl_image_widget_class(), tk::TagList{{kFlImageBrush, tk::Word(tk::SWord(brush))}}.data());
+        return tk::newObject(fl_private_class(3), tk::TagList{{fl_tag::ImageBrush, tk::Word(tk::SWord(brush))}}.data());
     }
     // The widget alone in an open window.
     void show(tk::Object *widget) { app = tk::test::makeApp({widget}); }
@@ -415,17 +417,17 @@ TEST_F(ImageWidget, SettingTheBrushChangesPictureAndSize)
     ASSERT_NE(widget, nullptr);
     show(widget);
     EXPECT_EQ(pixel(widget, 0, 0), 0x0000FFu);
-    tk::set(widget, kFlImageBrush, 2);
+    tk::set(widget, fl_tag::ImageBrush, 2);
     const tk::Rect in = tk::innerBox(widget);
     EXPECT_EQ(in.width, 4) << "the window is laid out anew";
     EXPECT_EQ(in.height, 3);
     EXPECT_EQ(pixel(widget, 3, 2), 0x00FF00u);
     // A brush that cannot be read leaves the picture.
-    tk::set(widget, kFlImageBrush, 99);
+    tk::set(widget, fl_tag::ImageBrush, 99);
     EXPECT_EQ(tk::innerBox(widget).width, 4);
     EXPECT_EQ(pixel(widget, 0, 0), 0x00FF00u);
     // The last of several Brush items counts; the host may free the brush meanwhile.
-    tk::setAttrs(widget, tk::TagList{{kFlImageBrush, 2}, {kFlImageBrush, 1}}.data());
+    tk::setAttrs(widget, tk::TagList{{fl_tag::ImageBrush, 2}, {fl_tag::ImageBrush, 1}}.data());
     host.brushes.erase(1);
     tk::drawObject(widget, tk::kDrawObject);
     EXPECT_EQ(tk::innerBox(widget).width, 1);
@@ -437,9 +439,9 @@ TEST_F(ImageWidget, CreationFailsWithoutABrushAndKeepsNothing)
     brush(1, 1, 1, {0xFF0000FF});
     EXPECT_EQ(image(50), nullptr);
     EXPECT_EQ(host.errorNumber, 50);
-    EXPECT_EQ(tk::newObject(fl_image_widget_class(), tk::TagList{}.data()), nullptr) << "Brush -1 by default";
+    EXPECT_EQ(tk::newObject(fl_private_class(3), tk::TagList{}.data()), nullptr) << "Brush -1 by default";
     EXPECT_EQ(host.errorNumber, -1);
-    EXPECT_EQ(tk::newObject(fl_image_widget_class(), tk::TagList{{kFlImageBrush, 1}, {kFlImageBrush, 60}}.data()),
+    EXPECT_EQ(tk::newObject(fl_private_class(3), tk::TagList{{fl_tag::ImageBrush, 1}, {fl_tag::ImageBrush, 60}}.data()),
               nullptr)
         << "the last Brush item counts";
     EXPECT_EQ(host.errorNumber, 60);
@@ -470,7 +472,7 @@ TEST_F(ImageWidget, DrawsOnScreensOfEveryDepth)
         app = tk::test::makeApp({opaque, half});
         // Opaque pixels as the screen's format holds the colour.
         const auto shown = [&](uint32_t rgb) {
-            return c.format == tk::kPixLut8 ? rgb : tk::pixelToRgb(c.format, fl_pack_colour(rgb, c.format));
+            return c.format == tk::kPixLut8 ? rgb : tk::pixelToRgb(c.format, tk::packColour(rgb, c.format));
         };
         EXPECT_EQ(pixel(opaque, 0, 0), shown(0xFF0000));
         EXPECT_EQ(pixel(opaque, 1, 0), shown(0x0000FF));
@@ -478,9 +480,9 @@ TEST_F(ImageWidget, DrawsOnScreensOfEveryDepth)
             // The half-transparent pixel mixed with the background in the screen's format.
             uint8_t under[4] = {};
             const int bytes = tk::bytesPerPixel(c.format);
-            store(under, bytes, fl_pack_colour(tk::backgroundOf(half), c.format));
+            store(under, bytes, tk::packColour(tk::backgroundOf(half), c.format));
             const uint32_t source = 0x80FF8040;
-            fl_blend_argb(&source, 0, 0, 1, under, 0, 0, 1, 1, 1, c.format);
+            tk::blendArgb(&source, 0, 0, 1, under, 0, 0, 1, 1, 1, c.format);
             EXPECT_EQ(pixel(half, 0, 0), tk::pixelToRgb(c.format, stored(under, bytes)));
         }
         tk::disposeObject(app.app);

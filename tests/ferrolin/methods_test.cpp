@@ -4,8 +4,9 @@
 // methods that change the field without notification.
 #include "../../ferrolin/attributes/methods.h"
 #include "../../ferrolin/attributes/table_search.h"
-#include "../../ferrolin/description/class_registry.h"
-#include "../../ferrolin/description/records.h"
+#include "../../ferrolin/core/class_registry.h"
+#include "../../ferrolin/core/records.h"
+#include "../../ferrolin/description/record_freeing.h"
 #include "../../ferrolin/widgets/method_handlers.h"
 #include "plugin_fixture.h"
 
@@ -214,48 +215,6 @@ TEST_F(Methods, ImplicitTextsAndResultCells)
     call.row = fl_find_method(FL_CLASS_LISTVIEW, "GetEntry");
     ASSERT_EQ(fl_convert_method_argument(&call, call.row->params[1], 2), 0);
     EXPECT_EQ(call.message[2], reinterpret_cast<uintptr_t>(&call.cells[0]));
-}
-
-// A class that keeps the last message it was sent.
-std::vector<tk::Word> g_lastMessage;
-int g_messages = 0;
-
-tk::Word record_message(tk::Class *cls, tk::Object *object, const tk::Word *message)
-{
-    if (message[0] == 0xFA00BEEF) {
-        g_lastMessage.assign(message, message + 32);
-        g_messages++;
-        return 77;
-    }
-    return tk::doSuperMethodA(cls, object, message);
-}
-
-TEST_F(Methods, DoMethodWordsRefusesMoreThan31Words)
-{
-    tk::Class *cls = tk::createCustomClass("Notify.mui", nullptr, 0, record_message);
-    ASSERT_NE(cls, nullptr);
-    tk::Object *object = tk::newObject(cls, tk::TagList{{tk::kTagDone, 0}}.data());
-    ASSERT_NE(object, nullptr);
-    std::vector<uintptr_t> words(40);
-    words[0] = 0xFA00BEEF;
-    for (size_t i = 1; i < words.size(); i++) words[i] = i;
-
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(fl_do_method_words(object, 31, words.data()), 77u);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(g_messages, 1);
-    EXPECT_EQ(g_lastMessage[30], 30u) << "the 31st word arrives";
-    EXPECT_EQ(g_lastMessage[31], 0u) << "nothing after the words given";
-
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(fl_do_method_words(object, 32, words.data()), 0u);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "**** DO METHOD BUFFER OVERRUN!\n");
-    EXPECT_EQ(g_messages, 1) << "nothing is sent";
-
-    EXPECT_EQ(fl_do_method(object, 3, 0xFA00BEEF, 5, -1), 77u);
-    EXPECT_EQ(g_lastMessage[2], uintptr_t(intptr_t(-1)));
-    tk::disposeObject(object);
-    EXPECT_EQ(tk::deleteCustomClass(cls), 0);
 }
 
 tk::Word count_change(tk::Hook *hook, tk::Object *, void *)

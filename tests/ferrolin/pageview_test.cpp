@@ -1,7 +1,7 @@
 // The Pageview rows that follow the toolkit's generation. The replacement is
 // made at plugin start and never undone, so this program holds this test only.
-#include "../../ferrolin/attributes/vocabulary.h"
-#include "../../ferrolin/frame/plugin.h"
+#include "../../ferrolin/core/vocabulary.h"
+#include "../../ferrolin/core/plugin.h"
 #include "fake_host.h"
 
 #include "toolkit/versions.h"

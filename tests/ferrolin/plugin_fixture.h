@@ -2,7 +2,7 @@
 // test, with helpers for texts in host memory.
 #pragma once
 
-#include "../../ferrolin/frame/plugin.h"
+#include "../../ferrolin/core/plugin.h"
 #include "fake_host.h"
 
 #include "toolkit/testing.h"

@@ -1,7 +1,7 @@
 // The screen the unit tests run on: its depth is theirs to set.
 #include "screen_double.h"
 
-#include "../../ferrolin/frame/toolkit_link.h"
+#include "../../ferrolin/core/toolkit_link.h"
 
 int g_screenDepth = 32;
 

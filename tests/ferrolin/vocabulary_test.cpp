@@ -2,8 +2,8 @@
 // the published vocabulary: the number of rows of every class, and sample
 // rows with their positions, names, tags, types, access flags and values.
 #include "../../ferrolin/attributes/named_values.h"
-#include "../../ferrolin/attributes/vocabulary.h"
-#include "../../ferrolin/description/class_registry.h"
+#include "../../ferrolin/core/vocabulary.h"
+#include "../../ferrolin/core/class_registry.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -2,9 +2,10 @@
 // code with a recording host. Every input must end in success or a clean error, with
 // everything freed again (the fuzzer's leak check runs after each input).
 #include "../../ferrolin/description/construction.h"
-#include "../../ferrolin/description/records.h"
+#include "../../ferrolin/core/records.h"
+#include "../../ferrolin/description/record_freeing.h"
 #include "../../ferrolin/frame/entries.h"
-#include "../../ferrolin/frame/plugin.h"
+#include "../../ferrolin/core/plugin.h"
 #include "../ferrolin/fake_host.h"
 
 #include <cstdint>

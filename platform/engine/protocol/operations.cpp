@@ -5,6 +5,26 @@
 namespace engine::protocol {
 namespace {
 
+constexpr FieldLayout kLayouts[] = {
+    {Field::Handle, Layout::Value, 8, false},     {Field::HandleOrNull, Layout::Value, 8, false},
+    {Field::Int, Layout::Value, 4, false},        {Field::UInt, Layout::Value, 4, false},
+    {Field::ULong, Layout::Value, 8, false},      {Field::Float, Layout::Value, 4, false},
+    {Field::Double, Layout::Value, 8, false},     {Field::Text, Layout::Text, 1, false},
+    {Field::WideText, Layout::Text, 2, false},    {Field::Floats4In, Layout::Memory, 16, false},
+    {Field::Floats6In, Layout::Memory, 24, false}, {Field::OutInt, Layout::Memory, 4, true},
+    {Field::InOutInt, Layout::Memory, 4, true},   {Field::OutFloat, Layout::Memory, 4, true},
+    {Field::OutDouble, Layout::Memory, 8, true},  {Field::OutFloats4, Layout::Memory, 16, true},
+    {Field::OutHandle, Layout::Memory, 8, true},  {Field::OutBuffer, Layout::Buffer, 0, true},
+};
+
+constexpr bool layoutsInOrder() {
+    for (size_t i = 0; i < std::size(kLayouts); ++i)
+        if (static_cast<size_t>(kLayouts[i].field) != i)
+            return false;
+    return std::size(kLayouts) == static_cast<size_t>(Field::OutBuffer) + 1;
+}
+static_assert(layoutsInOrder(), "one layout row per field, in the order of Field");
+
 constexpr Param handle(Kind kind) { return {Field::Handle, kind}; }
 constexpr Param handleOrNull(Kind kind) { return {Field::HandleOrNull, kind}; }
 constexpr Param value(Field field) { return {field, Kind::None}; }
@@ -142,6 +162,8 @@ constexpr std::array<Operation, kOperationCount> table() {
 } // namespace
 
 constexpr std::array<Operation, kOperationCount> kOperations = table();
+
+const FieldLayout &layout(Field field) { return kLayouts[static_cast<size_t>(field)]; }
 
 const Operation *findOperation(std::string_view name) {
     for (const Operation &row : kOperations)

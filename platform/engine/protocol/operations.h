@@ -53,6 +53,25 @@ enum class Field : uint8_t {
     OutBuffer,    // u8 present, u64 capacity in bytes; reply: u32 byte count, bytes
 };
 
+// How a field lies in a request, and in the reply when it is an output. Both ends pack
+// and unpack by these shapes, so a field's handling is one row of the layout table.
+enum class Layout : uint8_t {
+    Value,  // `size` bytes of the value itself
+    Text,   // u32 count of units of `size` bytes (kNullLength for none), the units without terminator
+    Memory, // u8 present, `size` bytes of the caller's memory (zeros when absent); reply: `size` bytes
+    Buffer, // u8 present, u64 capacity in bytes; reply: u32 byte count, the bytes
+};
+
+struct FieldLayout {
+    Field field;
+    Layout layout;
+    uint8_t size;
+    bool output; // the reply carries the field back when the caller gave memory
+};
+
+// The row of a field, from a table in the order of Field.
+const FieldLayout &layout(Field field);
+
 enum class Result : uint8_t {
     None,   // nothing comes back
     Word,   // an integer or a handle

@@ -56,6 +56,7 @@ struct Writer {
         out.insert(out.end(), p, p + size);
     }
     template <typename T> void put(T v) { bytes(&v, sizeof v); }
+    void zeros(size_t size) { out.insert(out.end(), size, uint8_t{0}); }
 };
 
 // Reads fields from a received message; a read past the end marks it bad and yields zeros.

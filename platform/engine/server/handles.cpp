@@ -206,11 +206,4 @@ bool HandleTable::takePixels(size_t bytes, SparePixels *out) {
     return false;
 }
 
-size_t HandleTable::liveCount() const {
-    size_t n = 0;
-    for (const Slot &s : slots)
-        n += s.kind != Kind::None;
-    return n;
-}
-
 } // namespace engine::server

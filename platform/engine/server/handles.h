@@ -101,7 +101,6 @@ struct HandleTable {
     bool takePixels(size_t bytes, SparePixels *out);
     std::vector<SparePixels> spares;
 
-    size_t liveCount() const;
 
 private:
     void link(Ref ref, Ref owner);

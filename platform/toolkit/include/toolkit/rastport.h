@@ -26,6 +26,14 @@ struct RastPort {
     std::vector<Rect> clipRects; // where drawing may land (they must not overlap); empty: the whole bitmap
     std::vector<Rect> limits;    // further narrowing, innermost last
     PenSet *pens = nullptr;      // palette bitmaps: pens obtained for colours
+    // What a full draw already painted, so no pixel is filled twice: a group
+    // names the child it draws next and the solid colour that child's box
+    // holds (an area of that background then fills nothing); an area leaves
+    // the colour its inside holds after its own drawing, when it is one.
+    const void *paintedFor = nullptr;
+    uint32_t painted = 0;
+    bool insideKnown = false;
+    uint32_t inside = 0;
 };
 
 // Narrows drawing to a rectangle until the matching pop.
@@ -38,6 +46,8 @@ std::vector<Rect> visiblePieces(const RastPort *rp, const Rect &area);
 TK_API void rectFill(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb);
 TK_API void drawLine(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb);
 TK_API void writePixel(RastPort *rp, int x, int y, uint32_t rgb);
+// Sets every other pixel of a box, in a checkerboard starting at its top-left corner.
+TK_API void fillStipple(RastPort *rp, const Rect &box, uint32_t rgb);
 // 0xRRGGBB of a pixel, clipped or not; 0 outside the bitmap.
 uint32_t readPixel(const RastPort *rp, int x, int y);
 

@@ -1,8 +1,8 @@
 // The message requester and the Request command.
 #include "requester.h"
 
-#include "../attributes/text_encoding.h"
-#include "../description/records.h"
+#include "text_encoding.h"
+#include "records.h"
 #include "commands.h"
 #include "plugin.h"
 #include "toolkit/requester.h"

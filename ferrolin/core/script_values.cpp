@@ -1,7 +1,7 @@
 // Numbers and colours as scripts and descriptions give them.
 #include "script_values.h"
 
-#include "../frame/plugin.h"
+#include "plugin.h"
 
 #include <cmath>
 

@@ -4,7 +4,8 @@
 // lookup of an object by id.
 #pragma once
 
-#include "../attributes/vocabulary.h"
+#include "hash_index.h"
+#include "vocabulary.h"
 
 #include "kestrune.h"
 
@@ -13,7 +14,24 @@
 
 namespace tk { struct Object; }
 
-struct FlNotification;
+struct FlRecord;
+struct FlDynamicNode;
+
+// A notification request of an object: one record per attribute row whose
+// changes the script wants to hear about, kept in the object's list until the
+// object is freed (attributes/notifications.h makes and installs them).
+struct FlNotification {
+    FlNotification *next;
+    AttributeRow *row;     // the row whose change is reported
+    FlRecord *element;     // the notifying object
+    int inactive;          // events of an inactive record are dropped
+    uint32_t extra;        // filled by widgets before posting (drop position, column)
+    char *parentText;      // optional id of a parent entry (owned)
+    char *fileList;        // optional dropped file names (owned)
+    int installed;         // the toolkit reports its changes
+    int closeRequest;      // the default close handling of a window (no row): the event loop acts itself
+    FlHashLink liveLink;   // its link in the set of live records, which return ids are checked against
+};
 
 // Use states of a record.
 enum : int { FL_DETACHED = 0, FL_ATTACHED = 1, FL_CONTEXT_MENU = 2 };
@@ -44,17 +62,22 @@ struct FlRecord {
     int32_t groupIcon;              // the brush number of a group's "Icon" (-1 for none)
     size_t entryCount;              // entries in `entries`
     int submenu;                    // a <menu> turned into a menu item with a submenu
+    const char *foldedId;           // the id folded to lower case (in the block of `id`)
+    FlHashLink idLink;              // its link in the id index
+    FlDynamicNode *dynamicNode;     // its node in the dynamic object list, or null
 };
 
 struct FlDynamicNode {
     FlDynamicNode *next;
+    FlDynamicNode *prev;
     FlRecord *record;
 };
 
 struct FlRegistry {
     FlRecord *application;
     FlRecord *windows;        // window and dialog records in document order
-    FlDynamicNode *dynamics;  // dynamic objects in creation order
+    FlDynamicNode *dynamics;     // dynamic objects in creation order
+    FlDynamicNode *lastDynamic;  // the last of them: adding one takes constant time
 };
 
 extern FlRegistry fl_registry;
@@ -77,9 +100,8 @@ uintptr_t fl_tag_data(const FlRecord *record, uint32_t tag, uintptr_t fallback =
 // Gives a record its id (an owned copy) and makes it findable. 0 or 1000.
 int fl_set_record_id(FlRecord *record, const char *id);
 
-// Frees a record and everything it owns, with its declared children; the
-// toolkit objects are not touched (their owner disposes of them).
-void fl_free_record_tree(FlRecord *record);
+// Takes a record out of the id index (before its id changes or it is freed).
+void fl_unindex_record(FlRecord *record);
 
 // The object with this id (ignoring case), in the search order: the
 // application, each dynamic object's tree, each window's tree; a tree is
@@ -98,7 +120,3 @@ bool fl_has_searched_children(const FlRecord *record);
 // "Toolbarbutton", "Listviewcolumn", "Treeviewcolumn", "Treeviewnode",
 // "Treeviewleaf", "Statusbaritem", or the class row's element name.
 const char *fl_record_class_name(const FlRecord *record);
-
-// Frees the whole application: toolkit objects, records, dynamic objects,
-// the parser's state.
-void fl_free_everything();

@@ -3,7 +3,7 @@
 // attribute and method tables serve each.
 #pragma once
 
-#include "../attributes/vocabulary.h"
+#include "vocabulary.h"
 
 #include <cstdint>
 

@@ -6,11 +6,6 @@
 
 struct FlNotification;
 
-// Adds the standard fields of a notification's event to the table at
-// `table`: "class", "attribute", "id", "parent", positions, "triggervalue",
-// "tikouserdata", "notifydata". 0, or 1000.
-int fl_event_fields(ScriptState *state, FlNotification *notification, int table);
-
 // What a synchronous callback answered.
 enum FlCallbackOutcome {
     FL_CALLBACK_NONE,      // no function registered

@@ -1,9 +1,10 @@
 // Synchronous callbacks and the callback error report.
 #include "callbacks.h"
 
-#include "../frame/plugin.h"
-#include "../frame/requester.h"
+#include "plugin.h"
+#include "requester.h"
 #include "script_values.h"
+#include "upcalls.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +14,7 @@ FlCallbackOutcome fl_sync_callback(FlNotification *n, void (*own)(ScriptState *,
 {
     ScriptState *state = fl.state;
     *answer = 0;
-    if (!state || !fl_system().pushEventHandler || !fl_script().ensureStack(state, 4)) return FL_CALLBACK_NONE;
+    if (!state || !fl.hostEvents || !fl_script().ensureStack(state, 4)) return FL_CALLBACK_NONE;
     const int type = fl_system().pushEventHandler(state, fl.eventType);
     if (type < 0) return FL_CALLBACK_NONE;
     if (type != KS_TYPE_FUNCTION) {
@@ -25,7 +26,7 @@ FlCallbackOutcome fl_sync_callback(FlNotification *n, void (*own)(ScriptState *,
     fl_script().pushString(state, "Ferrolin");
     fl_script().setField(state, table, "action");
     if (own) own(state, table, data);
-    if (fl_event_fields(state, n, table)) {
+    if (fl_upcalls.eventFields(state, n, table)) {
         fl_script().pop(state, 2);
         return FL_CALLBACK_NO_NUMBER; // no memory for the fields: the call is skipped, the answer is 0
     }
@@ -56,12 +57,12 @@ FlCallbackOutcome fl_sync_callback(FlNotification *n, void (*own)(ScriptState *,
 void fl_report_callback_error()
 {
     KsCallError error{"", -1, "?", "?"};
-    if (fl_system().lastCallError) fl_system().lastCallError(&error);
+    fl_system().lastCallError(&error);
     char body[1024];
     std::snprintf(body, sizeof body, "A callback error has occurred:\n\n%s\n\nLine: %d\nFunction: %s\nFile: %s",
                   error.text ? error.text : "", error.line, error.function ? error.function : "?",
                   error.file ? error.file : "?");
     int button = 0;
     fl_show_requester("Ferrolin", body, "OK", "error", &button);
-    if (fl_system().applicationRequest) fl_system().applicationRequest(KS_REQUEST_CALLBACK_HANDLED, 0);
+    fl_system().applicationRequest(KS_REQUEST_CALLBACK_HANDLED, 0);
 }

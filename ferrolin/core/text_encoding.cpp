@@ -1,7 +1,7 @@
 // Texts between scripts and the toolkit.
 #include "text_encoding.h"
 
-#include "../frame/plugin.h"
+#include "plugin.h"
 #include "toolkit/charset.h"
 
 #include <cstring>

@@ -1,12 +1,12 @@
 // The 22 private toolkit classes: each a subclass of a public class with
 // instance data of its own. Until a widget gives its class behaviour, the
 // class's dispatcher hands every method on to its superclass.
-#include "toolkit_link.h"
+#include "private_classes.h"
 
-#include "../widgets/image_widget.h"
-#include "../widgets/scrollbar_target.h"
-#include "../widgets/size_limits.h"
-#include "../widgets/slider_release.h"
+#include "image_widget.h"
+#include "scrollbar_target.h"
+#include "size_limits.h"
+#include "slider_release.h"
 
 #include "toolkit/object.h"
 #include "toolkit/versions.h"
@@ -99,9 +99,3 @@ void fl_delete_private_classes()
 }
 
 tk::Class *fl_private_class(int number) { return number >= 1 && number <= kCount ? g_classes[number - 1] : nullptr; }
-
-void fl_toolkit_version(int *version, int *revision)
-{
-    *version = tk::version();
-    *revision = tk::revision();
-}

@@ -106,6 +106,7 @@ struct FlPlugin {
     int paletteLibraryOpen;    // the palette-screen library was opened by RequirePlugin
     int hooksRegistered;       // the hooks of kinds 0 and 2 (first successful CreateApp)
     ScriptState *state;        // the script that made the application (callbacks, references)
+    int hostEvents;            // the host has its event queue, callbacks and signals (checked by InitPlugin)
 };
 
 extern FlPlugin fl;

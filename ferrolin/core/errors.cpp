@@ -1,4 +1,5 @@
 // The plugin's error messages, registered with the host in this order at start.
+#include "error_table.h"
 #include "plugin.h"
 
 namespace {
@@ -99,7 +100,7 @@ static_assert(sizeof kErrorMessages / sizeof kErrorMessages[0] == FL_ERR_COUNT);
 
 void fl_register_errors()
 {
-    for (const ErrorRow &row : kErrorMessages) fl.errors[row.id] = fl_system().registerError(row.text);
+    ks_register_errors(fl_system(), kErrorMessages, fl.errors);
 }
 
 int fl_error_with_string(FlError e, const char *text)

@@ -1,0 +1,54 @@
+// One method call as the method machinery and the widgets' method handlers
+// share it: the message built from the method row and the script's
+// arguments, the result cells, and what the call owns until it ends.
+#pragma once
+
+#include "vocabulary.h"
+
+#include "kestrune.h"
+
+#include <cstdint>
+
+struct FlRecord;
+namespace tk {
+struct Object;
+}
+
+// Words of a method message; the message is cleared before each call.
+constexpr int FL_METHOD_WORDS = 64;
+// Copies and entry texts a call may own at once.
+constexpr int FL_METHOD_OWNED = 80;
+
+// One method call from the first argument conversion to the clean-up.
+struct FlMethodCall {
+    ScriptState *state;
+    FlRecord *record;     // the object the method runs on
+    const MethodRow *row; // the method's row
+    uintptr_t message[FL_METHOD_WORDS];
+    uintptr_t cells[2];           // the two result cells
+    int nextArgument;             // the script argument the next slot reads
+    int argumentCount;            // script arguments given
+    int results;                  // values pushed for the script
+    uintptr_t answer;             // what the object answered when the message was sent
+    FlRecord *moved;              // the object an attach or detach method names
+    void *owned[FL_METHOD_OWNED]; // copies freed when the call ends (host memory)
+    int ownedCount;
+    char **entryTexts[FL_METHOD_PARAMS]; // column-text arrays, each text freed with its array
+    int entryTextCount;
+    int32_t *columnIcons;             // the brush number of each column of the last column texts, -1 for none
+    int references[FL_METHOD_PARAMS]; // host references kept for any-value slots
+    int referenceCount;
+};
+
+// Keeps a block of host memory until the call ends. False when the call
+// cannot keep more (the block is then freed).
+bool fl_method_keep(FlMethodCall *call, void *block);
+
+// Pushes a text result (in UTF-8 mode converted to UTF-8) or a number
+// result, counting it. 0 or 1000.
+int fl_method_push_text(FlMethodCall *call, const char *text);
+void fl_method_push_number(FlMethodCall *call, int32_t number);
+
+// The object a method message goes to: the outer object for an HTMLview,
+// the treeview's object for a leaf, the object's own otherwise.
+tk::Object *fl_method_target(const FlRecord *record);

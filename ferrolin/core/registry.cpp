@@ -1,0 +1,276 @@
+// Element records and the registry: creating records, the window and dynamic
+// object lists, and finding an object by id. Freeing them is the description
+// layer's (description/record_freeing.cpp): it reaches every layer's parts.
+#include "records.h"
+
+#include "class_registry.h"
+#include "hash_index.h"
+#include "plugin.h"
+#include "text_encoding.h"
+#include "toolkit/charset.h"
+#include "toolkit/object.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+FlRegistry fl_registry = {nullptr, nullptr, nullptr, nullptr};
+
+namespace {
+
+constexpr size_t kTextStart = 64;
+
+// Ids compare ignoring case: the index is keyed by the id folded to lower
+// case, character by character in the system character set. `emit` receives
+// the folded text piece by piece, so that folding needs no memory of its own.
+template <class Emit> void fold(std::string_view text, Emit emit)
+{
+    for (size_t at = 0; at < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        if (c < 0x80) { // most ids are ASCII: lowered byte by byte
+            const char lower = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            emit(&lower, 1);
+            at++;
+            continue;
+        }
+        const size_t length = tk::charLength(text, at);
+        const uint32_t code = tk::charAt(text, at);
+        const std::string lower = tk::encodeChar(tk::lowerChar(code)); // one character: no heap memory
+        if (lower.empty() || code == 0xFFFD)
+            emit(text.data() + at, length);
+        else
+            emit(lower.data(), lower.size());
+        at += length;
+    }
+}
+
+uint32_t folded_hash(std::string_view id)
+{
+    uint32_t hash = FL_HASH_START;
+    fold(id, [&](const char *bytes, size_t n) { hash = fl_hash_bytes(hash, bytes, n); });
+    return hash;
+}
+
+size_t folded_length(std::string_view id)
+{
+    size_t length = 0;
+    fold(id, [&](const char *, size_t n) { length += n; });
+    return length;
+}
+
+// Whether `id` folds to the folded text `folded`.
+bool folds_to(std::string_view id, const char *folded)
+{
+    size_t at = 0;
+    bool same = true;
+    fold(id, [&](const char *bytes, size_t n) {
+        same = same && std::strncmp(folded + at, bytes, n) == 0;
+        if (same) at += n;
+    });
+    return same && folded[at] == 0;
+}
+
+// Every record that has an id, by folded id. Ids of findable records are
+// unique; a record the search cannot reach may share its id.
+FlHashIndex g_ids = {nullptr, 0, 0, "tikoidindex"};
+
+} // namespace
+
+void fl_unindex_record(FlRecord *record) { fl_hash_unlink(&g_ids, &record->idLink); }
+
+namespace {
+
+// A record the search reaches: every record it was declared in is searched for
+// its children, and its root is the application, a window or a dynamic object.
+bool reachable(const FlRecord *record)
+{
+    for (const FlRecord *up = record->owner; up; up = up->owner)
+        if (!fl_has_searched_children(up)) return false;
+    return true;
+}
+
+// The search in its defined order, used when the index holds more than one
+// reachable record for an id.
+FlRecord *search_tree(FlRecord *record, const char *id)
+{
+    if (record->id && fl_runtime().compareNoCase(record->id, id) == 0) return record;
+    if (!fl_has_searched_children(record)) return nullptr;
+    for (FlRecord *child = record->firstChild; child; child = child->next)
+        if (FlRecord *found = search_tree(child, id)) return found;
+    return nullptr;
+}
+
+FlRecord *search_in_order(const char *id)
+{
+    FlRegistry &r = fl_registry;
+    if (r.application && r.application->id && fl_runtime().compareNoCase(r.application->id, id) == 0)
+        return r.application;
+    for (FlDynamicNode *node = r.dynamics; node; node = node->next)
+        if (FlRecord *found = search_tree(node->record, id)) return found;
+    for (FlRecord *window = r.windows; window; window = window->next)
+        if (FlRecord *found = search_tree(window, id)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+FlRecord *fl_new_record(int classRow)
+{
+    auto *record = static_cast<FlRecord *>(fl_system().allocMem(sizeof(FlRecord), 1, "tikoobj"));
+    if (!record) return nullptr;
+    record->classRow = classRow;
+    record->attributes = fl_classes[classRow].attributes;
+    record->methods = fl_classes[classRow].methods;
+    record->userDataRef = -1;
+    record->itemIcon = -1;
+    record->groupIcon = -1;
+    if (fl_classes[classRow].hasText) {
+        record->text = static_cast<char *>(fl_system().allocMem(kTextStart, 1, "textbuf"));
+        if (!record->text) {
+            fl_system().freeMem(record);
+            return nullptr;
+        }
+        record->textCapacity = kTextStart;
+    }
+    return record;
+}
+
+void fl_append_child(FlRecord *owner, FlRecord *child)
+{
+    child->owner = owner;
+    FlRecord **link = &owner->firstChild;
+    while (*link) link = &(*link)->next;
+    *link = child;
+}
+
+void fl_append_window(FlRecord *window)
+{
+    FlRecord **link = &fl_registry.windows;
+    while (*link) link = &(*link)->next;
+    *link = window;
+}
+
+bool fl_append_dynamic(FlRecord *record)
+{
+    auto *node = static_cast<FlDynamicNode *>(fl_system().allocMem(sizeof(FlDynamicNode), 1, "dynobj"));
+    if (!node) return false;
+    FlRegistry &r = fl_registry;
+    node->record = record;
+    node->prev = r.lastDynamic;
+    (r.lastDynamic ? r.lastDynamic->next : r.dynamics) = node;
+    r.lastDynamic = node;
+    record->dynamicNode = node;
+    return true;
+}
+
+void fl_remove_dynamic(FlRecord *record)
+{
+    FlDynamicNode *node = record->dynamicNode;
+    if (!node) return;
+    FlRegistry &r = fl_registry;
+    (node->prev ? node->prev->next : r.dynamics) = node->next;
+    (node->next ? node->next->prev : r.lastDynamic) = node->prev;
+    record->dynamicNode = nullptr;
+    fl_system().freeMem(node);
+}
+
+KsTagItem *fl_tag_item(const FlRecord *record, uint32_t tag)
+{
+    for (KsTagItem *t = record->tags; t && t->tag; t++)
+        if (t->tag == tag) return t;
+    return nullptr;
+}
+
+uintptr_t fl_tag_data(const FlRecord *record, uint32_t tag, uintptr_t fallback)
+{
+    const KsTagItem *item = fl_tag_item(record, tag);
+    return item ? item->data : fallback;
+}
+
+int fl_set_record_id(FlRecord *record, const char *id)
+{
+    // One block: the id as given, then its folded form, which the index compares.
+    const size_t length = std::strlen(id), foldedLength = folded_length(id);
+    auto *copy = static_cast<char *>(fl_system().allocMem(length + 1 + foldedLength + 1, 0, "tikoid"));
+    if (!copy) return KS_ERR_MEMORY;
+    std::memcpy(copy, id, length + 1);
+    char *folded = copy + length + 1;
+    size_t at = 0;
+    fold(id, [&](const char *bytes, size_t n) {
+        std::memcpy(folded + at, bytes, n);
+        at += n;
+    });
+    folded[at] = 0;
+    if (record->id) {
+        fl_hash_move(&g_ids, &record->idLink, folded_hash(id));
+        fl_system().freeMem(record->id);
+    } else if (int err = fl_hash_link(&g_ids, &record->idLink, record, folded_hash(id))) {
+        fl_system().freeMem(copy);
+        return err;
+    }
+    record->id = copy;
+    record->foldedId = folded;
+    return 0;
+}
+
+bool fl_has_searched_children(const FlRecord *record)
+{
+    switch (record->classRow) {
+    case FL_CLASS_VGROUP:
+    case FL_CLASS_HGROUP:
+    case FL_CLASS_COLGROUP:
+    case FL_CLASS_SCROLLGROUP:
+    case FL_CLASS_VIRTGROUP:
+    case FL_CLASS_PAGEVIEW:
+    case FL_CLASS_WINDOW:
+    case FL_CLASS_DIALOG:
+    case FL_CLASS_MENUBAR:
+    case FL_CLASS_MENU:
+    case FL_CLASS_LISTVIEW:
+    case FL_CLASS_TREEVIEW:
+    case FL_CLASS_TOOLBAR:
+    case FL_CLASS_STATUSBAR:
+    case FL_CLASS_ACCELERATOR:
+    case FL_CLASS_NODE: return true;
+    case FL_CLASS_MENU_ITEM: return record->firstChild != nullptr;
+    default: return false;
+    }
+}
+
+FlRecord *fl_find_object(const char *id)
+{
+    if (!id) return nullptr;
+    const uint32_t hash = folded_hash(id);
+    FlRecord *found = nullptr;
+    for (FlHashLink *link = fl_hash_bucket(&g_ids, hash); link; link = link->next) {
+        auto *record = static_cast<FlRecord *>(link->entry);
+        if (link->hash != hash || !folds_to(id, record->foldedId) || !reachable(record)) continue;
+        if (found) return search_in_order(id); // more than one: the search order decides
+        found = record;
+    }
+    return found;
+}
+
+int fl_object_and_name(ScriptState *state, FlRecord **record, const char **name)
+{
+    if (int err = fl_check_required()) return err;
+    size_t length;
+    const char *id = fl_script().checkString(state, 1, &length);
+    *name = fl_script().checkString(state, 2, &length);
+    *record = fl_find_object(id);
+    return *record ? 0 : fl_error_with_string(FL_ERR_NO_OBJECT, id);
+}
+
+const char *fl_record_class_name(const FlRecord *record)
+{
+    switch (record->classRow) {
+    case FL_CLASS_MENU_ITEM: return "Menuitem";
+    case FL_CLASS_TOOLBAR_BUTTON: return "Toolbarbutton";
+    case FL_CLASS_LISTVIEW_COLUMN: return "Listviewcolumn";
+    case FL_CLASS_TREEVIEW_COLUMN: return "Treeviewcolumn";
+    case FL_CLASS_NODE: return "Treeviewnode";
+    case FL_CLASS_LEAF: return "Treeviewleaf";
+    case FL_CLASS_STATUSBAR_ITEM: return "Statusbaritem";
+    default: return fl_classes[record->classRow].elementName;
+    }
+}

@@ -1,0 +1,83 @@
+// The plugin's own tag numbers and method ids: those its tables and code send
+// that the widget layer has no name for (the layer's own are used by their
+// tk::attr:: and tk::method:: names, toolkit/attributes.h and methods.h).
+// Each number is defined here once; the attribute and method tables
+// (attribute_tables.cpp, method_tables.cpp) give every row its number beside
+// its name.
+#pragma once
+
+#include <cstdint>
+
+namespace fl_tag {
+
+// Every widget.
+constexpr uint32_t NoAutoKey = 0x8000000F; // no automatic shortcut from a "_" in the label
+constexpr uint32_t FixWidth = 0x8000005F;
+constexpr uint32_t FixHeight = 0x80000060;
+constexpr uint32_t DropTarget = 0x800000DB;
+
+// Application and windows.
+constexpr uint32_t ApplicationEnd = 0x80000087;    // ends the application's creation list
+constexpr uint32_t WindowParent = 0x80000048;      // the id of the window's parent window
+constexpr uint32_t WindowParentSlot = 0x80000095;  // a place in a window's list for its parent's id
+constexpr uint32_t WindowMenubar = 0x80000065;     // the id of the window's menubar
+constexpr uint32_t WindowMenubarSlot = 0x80000066; // the place where the built menubar goes
+constexpr uint32_t WindowAccelerator = 0x800000D4;
+constexpr uint32_t WindowAcceleratorSlot = 0x800000D5;
+constexpr uint32_t WindowMargin = 0x80000076;
+
+// Groups.
+constexpr uint32_t GroupTitle = 0x8000004A; // a page view page's title
+constexpr uint32_t GroupIcon = 0x80000074;
+constexpr uint32_t GroupColor = 0x800000AF;
+constexpr uint32_t ScrollgroupHoriz = 0x800000A9;
+
+// Widgets with text.
+constexpr uint32_t ButtonText = 0x8000006A;
+constexpr uint32_t ButtonToggle = 0x80000010;
+constexpr uint32_t CheckboxText = 0x80000009;
+constexpr uint32_t CheckboxRight = 0x80000034;
+constexpr uint32_t LabelAlign = 0x8000000A;
+constexpr uint32_t TextAlign = 0x80000073;
+constexpr uint32_t TextviewAlign = 0x80000062;
+constexpr uint32_t HtmlviewFile = 0x8000007A;
+constexpr uint32_t StatusbarItemText = 0x8000003E;
+constexpr uint32_t ToolbarButtonText = 0x80000017;
+constexpr uint32_t ToolbarButtonType = 0x8000001C;
+constexpr uint32_t ImageBrush = 0x80000053;
+constexpr uint32_t ScrollbarTarget = 0x800000A2;
+constexpr uint32_t RectangleHBar = 0x8042C943; // the rectangle drawn as a horizontal line (HLine)
+constexpr uint32_t RectangleVBar = 0x80422204; // and as a vertical one (VLine)
+
+// Menus and accelerators.
+constexpr uint32_t MenuItemType = 0x80000021;
+constexpr uint32_t MenuItemHelp = 0x8000003C;
+constexpr uint32_t AcceleratorItemText = 0x800000D1;
+constexpr uint32_t AcceleratorItemPressed = 0x800000D3;
+
+// Lists and trees.
+constexpr uint32_t ComboboxEntries = 0x8000006F;
+constexpr uint32_t LeafEntries = 0x800000BF;
+constexpr uint32_t ListviewItemText = 0x8000006D;
+constexpr uint32_t ListviewItemIcon = 0x8000006C;
+constexpr uint32_t ColumnTitle = 0x80000007;
+constexpr uint32_t ColumnIcon = 0x8000006B;
+constexpr uint32_t ColumnSortable = 0x800000B3;
+constexpr uint32_t NodeIcon = 0x80000070;
+
+} // namespace fl_tag
+
+namespace fl_method {
+
+constexpr uint32_t PageviewAppend = 0x8000002B;
+constexpr uint32_t PageviewPrepend = 0x800000AB;
+constexpr uint32_t PageviewInsert = 0x80000089;
+constexpr uint32_t PageviewRemove = 0x8000002C;
+// The item methods of Choice and Combobox.
+constexpr uint32_t ItemsClear = 0x800000DE;
+constexpr uint32_t ItemsRemove = 0x800000DF;
+constexpr uint32_t ItemsGetEntry = 0x800000E0;
+constexpr uint32_t ItemsInsert = 0x800000E1;
+constexpr uint32_t ItemsRename = 0x800000E2;
+
+} // namespace fl_method

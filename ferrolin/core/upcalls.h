@@ -1,0 +1,18 @@
+// The few calls that run against the include order: a lower layer reaches
+// code above it only through this table, which the frame fills.
+#pragma once
+
+#include "kestrune.h"
+
+struct FlNotification;
+
+struct FlUpcalls {
+    // attributes: the standard fields of an event table ("class", "id", ...), for
+    // the synchronous callbacks of the core. 0, or 1000.
+    int (*eventFields)(ScriptState *state, FlNotification *notification, int table);
+    // frame: the host hooks of the event loop, registered once by the first
+    // application the description layer builds.
+    void (*registerEventHooks)();
+};
+
+extern const FlUpcalls fl_upcalls;

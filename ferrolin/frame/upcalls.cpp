@@ -1,0 +1,7 @@
+// The table through which lower layers call up (core/upcalls.h).
+#include "../core/upcalls.h"
+
+#include "../attributes/notifications.h"
+#include "event_loop.h"
+
+const FlUpcalls fl_upcalls = {fl_event_fields, fl_register_event_hooks};

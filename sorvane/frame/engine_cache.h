@@ -1,0 +1,58 @@
+// What the binding keeps to save round trips: the character counts of text pages
+// (engine_text_counts.cpp) and searches answered ahead of the caller
+// (engine_search_steps.cpp). Entries belong to the connection they were made on and are
+// dropped with the objects they describe; an entry of another connection is never used
+// (its handles are dead, and the calls give the defaults).
+#ifndef SORVANE_FRAME_ENGINE_CACHE_H
+#define SORVANE_FRAME_ENGINE_CACHE_H
+
+#include "connection.h"
+#include "engine.h"
+
+#include <utility>
+#include <vector>
+
+namespace engine::binding {
+
+template <typename Entry, typename Match> void dropWhere(std::vector<Entry> &list, Match match)
+{
+    for (size_t i = 0; i < list.size();)
+        if (match(list[i])) {
+            list[i] = std::move(list.back());
+            list.pop_back();
+        } else {
+            ++i;
+        }
+}
+
+// The entry for `handle`, if it belongs to the connection as the binding last saw it (a
+// server that died since is noticed by the next call that needs it, or by Session()).
+template <typename Entry> Entry *findEntry(std::vector<Entry> &list, Handle Entry::*key, Handle handle)
+{
+    uint64_t session = client::lastSession();
+    for (Entry &e : list)
+        if (e.*key == handle) {
+            if (e.session == session) return &e;
+            dropWhere(list, [session](const Entry &x) { return x.session != session; });
+            return nullptr;
+        }
+    return nullptr;
+}
+
+// Text counts: forgets those of the text pages of `page`, with their searches.
+void forgetTextPagesOf(Handle page);
+// Forgets every text count and every search (a document closed: which text pages were
+// its own is the server's knowledge).
+void forgetAllTextPages();
+
+// Searches: forgets those on `textPage`, or all of them.
+void forgetSearchesOn(Handle textPage);
+void forgetAllSearches();
+// A search the caller closed goes to the server with the next FPDFText_FindStart (which
+// closes it first) or before any other request; ClosePlugin drops it with the connection.
+void sendDeferredClose();
+void dropDeferredClose();
+
+} // namespace engine::binding
+
+#endif
