@@ -8,6 +8,7 @@
 #include "../widgets/images.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
+#include "../widgets/texteditor.h"
 #include "named_values.h"
 #include "notifications.h"
 #include "set_get.h"
@@ -373,6 +374,7 @@ FL_COMMAND(Set)
                               layer_value(record->classRow, items[p].tag, items[p].data)};
     list[pairs] = tk::TagItem{tk::kTagDone, 0};
     if (record->object) tk::setAttrs(record->object, list);
+    if (record->classRow == FL_CLASS_TEXTEDITOR) fl_texteditor_after_set(record, list);
     int result = 0;
     for (int p = 0; p < pairs; p++)
         if (items[p].tag == kTagContextMenu) result = context_menu_notification(record, items[p].data != 0);

@@ -25,7 +25,8 @@ TEST(EditorCounts, PrefixSumsAndSearchFollowChanges)
         long sum;
         size_t index;
     };
-    for (const Case &k : {Case{0, 0}, Case{2, 0}, Case{3, 1}, Case{4, 2}, Case{7, 2}, Case{8, 3}, Case{13, 4}, Case{99, 4}})
+    for (const Case &k :
+         {Case{0, 0}, Case{2, 0}, Case{3, 1}, Case{4, 2}, Case{7, 2}, Case{8, 3}, Case{13, 4}, Case{99, 4}})
         EXPECT_EQ(c.find(k.sum), k.index) << k.sum;
     c.set(1, 10);
     EXPECT_EQ(c.before(2), 13);
@@ -42,8 +43,8 @@ TEST(EditorCodes, StylesInAndOut)
     };
     const Case cases[] = {
         {"plain", "plain"},
-        {"\033bA\nB", "\033bA\nB"},               // every line starts plain
-        {"\033b\033bX\033n", "\033bX"},           // repeated and trailing codes change nothing
+        {"\033bA\nB", "\033bA\nB"},     // every line starts plain
+        {"\033b\033bX\033n", "\033bX"}, // repeated and trailing codes change nothing
         {"a\033b\033ib\033nc", "a\033b\033ib\033nc"},
         {"\033P[ff0000]red\033c", "\033P[ff0000]red"}, // other codes are skipped
         {"\033uu\033P[00ff00]g", "\033uu\033P[00ff00]g"},

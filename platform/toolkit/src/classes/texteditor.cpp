@@ -184,7 +184,10 @@ void styleRange(Object *object, EditorData *d, Pos from, Pos to, Word bits, Word
     Piece piece = d->e.model.copy(from, to);
     uint32_t set = 0, clear = 0;
     const uint32_t faces = uint32_t(bits & 0xE) << 24;
-    if (value) set |= faces; else clear |= faces;
+    if (value)
+        set |= faces;
+    else
+        clear |= faces;
     for (Line &line : piece)
         for (uint32_t &s : line.styles) {
             s = (s | set) & ~clear;
@@ -218,7 +221,8 @@ void toggleFace(Object *object, EditorData *d, uint32_t face, bool on)
 void setColour(Object *object, EditorData *d, const RgbColor *c)
 {
     const uint32_t rgb = c ? hexFromRgb(*c) : 0;
-    if (d->e.hasBlock() && !d->readOnly) styleRange(object, d, d->e.blockStart(), d->e.blockEnd(), 1, 0xFF000000u | rgb);
+    if (d->e.hasBlock() && !d->readOnly)
+        styleRange(object, d, d->e.blockStart(), d->e.blockEnd(), 1, 0xFF000000u | rgb);
     d->typing = (d->typing & kFaces) | kColoured | rgb;
     report(object, d);
 }
@@ -539,7 +543,8 @@ Word editorMethod(Object *object, EditorData *d, const Word *msg)
         return 1;
     case method::EditorInsert: {
         if (d->readOnly) return 0;
-        const Piece piece = parseCoded(toUtf8(reinterpret_cast<const char *>(msg[1]) ? reinterpret_cast<const char *>(msg[1]) : ""));
+        const Piece piece =
+            parseCoded(toUtf8(reinterpret_cast<const char *>(msg[1]) ? reinterpret_cast<const char *>(msg[1]) : ""));
         const Pos at = msg[2] == 1 ? Pos{} : msg[2] == 2 ? m.end() : d->e.cursor;
         if (msg[2] != 0 || !d->e.hasBlock())
             d->e.replace(at, at, piece, false);
@@ -718,7 +723,8 @@ Word dispatchArea(Class *cls, Object *object, const Word *msg)
         return 0;
     case method::HandleEvent: {
         const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        if (e && object->parent && (e->kind == InputEvent::Button || e->kind == InputEvent::Move || e->kind == InputEvent::Wheel))
+        if (e && object->parent &&
+            (e->kind == InputEvent::Button || e->kind == InputEvent::Move || e->kind == InputEvent::Wheel))
             if (Word eaten = doMethod(object->parent, kMethodEditorPointer, msg[1])) return eaten;
         break;
     }

@@ -218,7 +218,8 @@ Pos TextModel::replace(Pos from, Pos to, const Piece &piece, LineChange *change)
     const auto at = lines_.begin() + from.line + 1;
     lines_.erase(at, at + long(removed));
     lines_.insert(lines_.begin() + from.line + 1, middle.begin(), middle.end());
-    lengths_.splice(size_t(from.line), removed + 1, lineLengths(lines_, size_t(from.line), size_t(from.line) + add.size()));
+    lengths_.splice(size_t(from.line), removed + 1,
+                    lineLengths(lines_, size_t(from.line), size_t(from.line) + add.size()));
     if (change) *change = LineChange{size_t(from.line), removed + 1, add.size()};
     return endOf(from, add);
 }

@@ -155,7 +155,8 @@ Pos View::hit(const TextModel &model, long row, int x)
     const std::string &text = model.line(line).text;
     long column = columnOf(text, index) + trailing;
     // A wrapped row's end is the next row's start: stay on this row.
-    if (trailing && r->start_index + r->length < int(text.size()) && columnOf(text, r->start_index + r->length) == column)
+    if (trailing && r->start_index + r->length < int(text.size()) &&
+        columnOf(text, r->start_index + r->length) == column)
         --column;
     return Pos{line, std::min(column, model.line(line).length())};
 }
