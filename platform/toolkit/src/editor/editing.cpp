@@ -46,34 +46,26 @@ void Editing::replaceBlock(const Piece &piece, bool typing)
         replace(cursor, cursor, piece, typing);
 }
 
-bool Editing::undoStep()
+// Undo and redo: the last edit of one list is replaced back (undo puts the
+// text before it again, redo the text after it) and goes to the other list.
+bool Editing::step(std::vector<Edit> &from, std::vector<Edit> &to, bool forward)
 {
-    if (undo.empty()) return false;
-    Edit edit = std::move(undo.back());
-    undo.pop_back();
+    if (from.empty()) return false;
+    Edit edit = std::move(from.back());
+    from.pop_back();
+    const Piece &gone = forward ? edit.before : edit.after, &back = forward ? edit.after : edit.before;
     LineChange change;
-    cursor = model.replace(edit.from, TextModel::endOf(edit.from, edit.after), edit.before, &change);
-    view.update(model, change);
-    anchor = cursor;
-    marked = false;
-    redo.push_back(std::move(edit));
-    return true;
-}
-
-bool Editing::redoStep()
-{
-    if (redo.empty()) return false;
-    Edit edit = std::move(redo.back());
-    redo.pop_back();
-    LineChange change;
-    cursor = model.replace(edit.from, TextModel::endOf(edit.from, edit.before), edit.after, &change);
+    cursor = model.replace(edit.from, TextModel::endOf(edit.from, gone), back, &change);
     view.update(model, change);
     anchor = cursor;
     marked = false;
     edit.typing = false;
-    undo.push_back(std::move(edit));
+    to.push_back(std::move(edit));
     return true;
 }
+
+bool Editing::undoStep() { return step(undo, redo, false); }
+bool Editing::redoStep() { return step(redo, undo, true); }
 
 void Editing::load(const Piece &piece)
 {

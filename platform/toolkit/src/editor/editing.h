@@ -36,6 +36,9 @@ struct Editing {
     void load(const Piece &piece);
     // Moves the cursor; with `extend` the block grows from where it was.
     void moveTo(Pos pos, bool extend);
+
+private:
+    bool step(std::vector<Edit> &from, std::vector<Edit> &to, bool forward);
 };
 
 } // namespace tk::editor
