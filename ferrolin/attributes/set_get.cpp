@@ -12,6 +12,7 @@
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
 #include "methods.h"
+#include "../widgets/texteditor.h"
 #include "named_values.h"
 #include "notifications.h"
 #include "set_get.h"
@@ -397,6 +398,7 @@ FL_COMMAND(Set)
     list[pairs] = tk::TagItem{tk::kTagDone, 0};
     // The outer object of an HTML view speaks for it; a leaf's attributes live in its tree.
     if (tk::Object *target = record->object ? fl_method_target(record) : nullptr) tk::setAttrs(target, list);
+    if (record->classRow == FL_CLASS_TEXTEDITOR) fl_texteditor_after_set(record, list);
     int result = 0;
     for (int p = 0; p < pairs; p++)
         if (items[p].tag == kTagContextMenu) result = context_menu_notification(record, items[p].data != 0);

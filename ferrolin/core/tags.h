@@ -41,6 +41,7 @@ constexpr uint32_t CheckboxRight = 0x80000034;
 constexpr uint32_t LabelAlign = 0x8000000A;
 constexpr uint32_t TextAlign = 0x80000073;
 constexpr uint32_t TextviewAlign = 0x80000062;
+constexpr uint32_t TexteditorNoWrap = 0x80000067;
 constexpr uint32_t HtmlviewFile = 0x8000007A;
 constexpr uint32_t StatusbarItemText = 0x8000003E;
 constexpr uint32_t ToolbarButtonText = 0x80000017;
@@ -80,5 +81,7 @@ constexpr uint32_t ItemsRemove = 0x800000DF;
 constexpr uint32_t ItemsGetEntry = 0x800000E0;
 constexpr uint32_t ItemsInsert = 0x800000E1;
 constexpr uint32_t ItemsRename = 0x800000E2;
+// The Texteditor's colour method (its other methods carry the editor's ids).
+constexpr uint32_t TexteditorSetColor = 0x8000005A;
 
 } // namespace fl_method

@@ -14,6 +14,7 @@
 #include "../core/class_registry.h"
 #include "../core/records.h"
 #include "toolkit/attributes.h"
+#include "toolkit/editor.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
 #include "toolkit/find.h"
@@ -194,6 +195,17 @@ int prepare_pageview(FlRecord *, FlCreation *c)
     return 0;
 }
 
+// The editor wraps at its width unless NoWrap is true: a wrap border of 0.
+int prepare_texteditor(FlRecord *, FlCreation *c)
+{
+    for (tk::TagItem &t : c->tags)
+        if (t.tag == fl_tag::TexteditorNoWrap) {
+            t.tag = t.data ? tk::attr::EditorWrapBorder : tk::kTagIgnore;
+            t.data = 0;
+        }
+    return 0;
+}
+
 int nothing(FlRecord *, FlCreation *) { return 0; }
 
 // An add-on class the layer must have in at least this version, else `error`.
@@ -227,7 +239,7 @@ struct PreparationRow {
     int classRow;
     const char *layerClass;
     int (*prepare)(FlRecord *record, FlCreation *creation);
-    int privateClass; // the size-limited (12 to 22) or other private subclass, 0 for the class itself
+    int privateClass; // the size-limited (12 to 23) or other private subclass, 0 for the class itself
 };
 
 // Rows the construction builds itself (application, windows, menus, page
@@ -273,7 +285,7 @@ const PreparationRow kPreparations[] = {
     {FL_CLASS_COMBOBOX, "Popobject.mui", prepare_combobox, 19},
     {FL_CLASS_TREEVIEW, "Listtree.mcc", nothing, 0},
     {FL_CLASS_TOOLBAR, "TheBar.mcc", nothing, 0},
-    {FL_CLASS_TEXTEDITOR, "TextEditor.mcc", nothing, 0},
+    {FL_CLASS_TEXTEDITOR, "TextEditor.mcc", prepare_texteditor, 23},
     {FL_CLASS_HTMLVIEW, "HTMLview.mcc", nothing, 0},
     {FL_CLASS_STATUSBAR, "Group.mui", nothing, 0},
     {FL_CLASS_BUSYBAR, "Busy.mcc", prepare_busy, 22},

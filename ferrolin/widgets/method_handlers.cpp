@@ -5,6 +5,8 @@
 #include "../core/class_registry.h"
 #include "../core/records.h"
 #include "../core/tags.h"
+#include "texteditor.h"
+#include "toolkit/editor.h"
 #include "toolkit/methods.h"
 #include "html_history.h"
 #include "toolkit/htmlview.h"
@@ -37,6 +39,12 @@ const HandlerRow kHandlers[] = {
     {FL_CLASS_COMBOBOX, fl_method::ItemsRemove, fl_combobox_remove},
     {FL_CLASS_COMBOBOX, fl_method::ItemsRename, fl_combobox_rename},
     {FL_CLASS_HTMLVIEW, tk::method::HtmlSearch, fl_html_search},
+    {FL_CLASS_TEXTEDITOR, tk::method::EditorMark, fl_texteditor_mark},
+    {FL_CLASS_TEXTEDITOR, tk::method::EditorBlockInfo, fl_texteditor_get_selection},
+    {FL_CLASS_TEXTEDITOR, tk::method::EditorExport, fl_texteditor_get_text},
+    {FL_CLASS_TEXTEDITOR, tk::method::EditorBlockStyle, fl_texteditor_style},
+    {FL_CLASS_TEXTEDITOR, fl_method::TexteditorSetColor, fl_texteditor_style},
+    {FL_CLASS_TEXTEDITOR, tk::method::EditorPositionOf, fl_texteditor_get_xy},
 };
 
 } // namespace

@@ -61,6 +61,11 @@ static_assert(kCount == 22);
 
 tk::Class *g_classes[kCount];
 
+// Class 23, the size-limited text editor, is made on first use: the editor
+// add-on's version is checked before the first editor is built.
+constexpr int kEditorClass = kCount + 1;
+tk::Class *g_editorClass;
+
 // The widget layer knows the tree add-on class by its version before it has
 // the class itself; while the class is missing, an installed tree add-on is
 // built on the plain list class.
@@ -92,10 +97,18 @@ bool fl_create_private_classes()
 
 void fl_delete_private_classes()
 {
+    if (g_editorClass) tk::deleteCustomClass(g_editorClass);
+    g_editorClass = nullptr;
     for (tk::Class *&cls : g_classes) {
         if (cls) tk::deleteCustomClass(cls);
         cls = nullptr;
     }
 }
 
-tk::Class *fl_private_class(int number) { return number >= 1 && number <= kCount ? g_classes[number - 1] : nullptr; }
+tk::Class *fl_private_class(int number)
+{
+    if (number == kEditorClass && !g_editorClass && g_classes[0])
+        g_editorClass = tk::createCustomClass("TextEditor.mcc", nullptr, 24, shared_dispatcher);
+    if (number == kEditorClass) return g_editorClass;
+    return number >= 1 && number <= kCount ? g_classes[number - 1] : nullptr;
+}

@@ -11,5 +11,6 @@ struct Class;
 bool fl_create_private_classes();
 // Deletes the private classes in creation order.
 void fl_delete_private_classes();
-// A private class by its number, 1 to 22; null while the classes do not exist.
+// A private class by its number, 1 to 22; null while the classes do not
+// exist. Number 23, the size-limited text editor, is made on first use.
 tk::Class *fl_private_class(int number);

@@ -59,7 +59,6 @@ local refused = {
   {window('<dialog/>'), 'Unknown element <dialog> in line 4!'},
   {app('<dialog open="true"><vgroup><text/></vgroup></dialog><window><vgroup><text/></vgroup></window>'),
    'Unknown attribute "open" in line 2!'},
-  {window("<texteditor/>"), "This program needs at least TextEditor.mcc 15.48!"},
 }
 for i, case in ipairs(refused) do
   T.fails(case[2], tiko.CreateApp, case[1])

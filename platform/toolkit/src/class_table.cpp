@@ -8,7 +8,8 @@ extern const ClassDef kNotifyClass, kAreaClass, kApplicationClass, kWindowClass,
     kScrollgroupClass, kRegisterClass, kRectangleClass, kTextClass, kFloattextClass, kStringClass, kCycleClass,
     kRadioClass, kGaugeClass, kSliderClass, kScrollbarClass, kImageClass, kMenustripClass, kMenuClass,
     kMenuitemClass, kPopstringClass, kPopaslClass, kPoppenClass, kPopobjectClass, kBusyClass, kListClass,
-    kListviewClass, kHtmlviewClass;
+    kListviewClass, kHtmlviewClass,
+    kEditorAreaClass, kTextEditorClass;
 
 const ClassDef *const kClassTable[] = {
     &kNotifyClass,
@@ -40,6 +41,8 @@ const ClassDef *const kClassTable[] = {
     &kListClass,
     &kListviewClass,
     &kHtmlviewClass,
+    &kEditorAreaClass,
+    &kTextEditorClass,
     nullptr,
 };
 

@@ -105,6 +105,8 @@ bool keyByName(const char *name, bool numpad, KeySpec *key)
         {"f2", 0x51, 0},           {"f3", 0x52, 0},           {"f4", 0x53, 0},
         {"f5", 0x54, 0},           {"f6", 0x55, 0},           {"f7", 0x56, 0},
         {"f8", 0x57, 0},           {"f9", 0x58, 0},           {"f10", 0x59, 0},
+        {"home", kKeyHome, 0},     {"end", kKeyEnd, 0},       {"pageup", kKeyPageUp, 0},
+        {"pagedown", kKeyPageDown, 0},
     };
     if (!name || !*name) return false;
     // A single character (in the system character set) names the key that types it.

@@ -45,7 +45,8 @@ const char *keyName(SDL_Keycode key)
         {SDLK_LEFT, "left"},     {SDLK_RIGHT, "right"},  {SDLK_HELP, "help"},    {SDLK_F1, "f1"},
         {SDLK_F2, "f2"},         {SDLK_F3, "f3"},        {SDLK_F4, "f4"},        {SDLK_F5, "f5"},
         {SDLK_F6, "f6"},         {SDLK_F7, "f7"},        {SDLK_F8, "f8"},        {SDLK_F9, "f9"},
-        {SDLK_F10, "f10"},
+        {SDLK_F10, "f10"},       {SDLK_HOME, "home"},    {SDLK_END, "end"},      {SDLK_PAGEUP, "pageup"},
+        {SDLK_PAGEDOWN, "pagedown"},
     };
     for (const auto &row : kKeys)
         if (row.sdl == key) return row.name;

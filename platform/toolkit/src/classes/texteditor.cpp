@@ -1,0 +1,740 @@
+// TextEditor.mcc: a styled multi-line editor, a horizontal group of its
+// text area and a scroll bar. The editor object keeps the text (editor/),
+// takes the keys while it is the window's active object, and reports its
+// state (cursor, block, styles at the cursor, undo and redo) as attributes;
+// the area draws the rows in view and passes the pointer on to it.
+#include "class_support.h"
+#include "desktop/clipboard.h"
+#include "draw/parts.h"
+#include "editor/editing.h"
+#include "gfx/cairo_paint.h"
+#include "text/fonts.h"
+#include "toolkit/charset.h"
+#include "toolkit/editor.h"
+#include "toolkit/input.h"
+#include "toolkit/requester.h"
+#include "world.h"
+
+#include <pango/pangocairo.h>
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace tk {
+
+// The area's requests to its editor (class_support.h style internal methods).
+constexpr Word kMethodEditorDrawArea = 0xFA000130; // (Object *area)
+constexpr Word kMethodEditorPointer = 0xFA000131;  // (const InputEvent *event): area coordinates
+constexpr Word kMethodEditorScroll = 0xFA000132;   // (SWord first row): the scroll bar moved
+
+extern const ClassDef kEditorAreaClass;
+
+namespace {
+
+using namespace editor;
+
+constexpr int kWheelRows = 3;
+
+// What the attributes last reported, so only real changes notify.
+struct Reported {
+    long cursor = 0;
+    bool marked = false, undo = false, redo = false;
+    uint32_t style = 0;
+};
+
+struct EditorData {
+    Editing e;
+    uint32_t typing = 0; // the style new characters get
+    bool hasChanged = false, readOnly = false;
+    int align = kAlignLeft;
+    long wrapBorder = -1;
+    long firstRow = 0;
+    int preferredX = -1; // up and down keep the column where they started
+    Object *area = nullptr, *bar = nullptr;
+    std::string exported;
+    RgbColor colour{};
+    bool dragging = false;
+    uint64_t lastClickMs = 0;
+    Pos lastClick;
+    Reported reported;
+};
+
+// ------------------------------------------------------------- the view
+
+int visibleRows(EditorData *d)
+{
+    const Rect in = d->area ? innerBox(d->area) : Rect{};
+    return std::max(1, in.height / std::max(1, d->e.view.rowHeight()));
+}
+
+void syncView(Object *object, EditorData *d)
+{
+    ViewSettings s;
+    s.width = d->area ? innerBox(d->area).width : 0;
+    s.wrapBorder = d->wrapBorder;
+    s.font = textOptionsOf(object).font;
+    d->e.view.configure(s, d->e.model);
+}
+
+long cursorRow(EditorData *d, int *x = nullptr)
+{
+    long rowInLine = 0;
+    int px = 0;
+    d->e.view.place(d->e.model, d->e.cursor, &rowInLine, &px);
+    if (x) *x = px;
+    return d->e.view.firstRowOf(d->e.cursor.line) + rowInLine;
+}
+
+void updateBar(EditorData *d)
+{
+    if (!d->bar) return;
+    const TagItem tags[] = {{attr::PropEntries, Word(d->e.view.rows())},
+                            {attr::PropVisible, Word(visibleRows(d))},
+                            {attr::PropFirst, Word(d->firstRow)},
+                            {kTagDone, 0}};
+    const TagItem quiet[] = {{attr::NoNotify, 1}, {kTagIgnore, 0}};
+    std::vector<TagItem> all(std::begin(quiet), std::end(quiet));
+    all.insert(all.end(), std::begin(tags), std::end(tags));
+    setAttrs(d->bar, all.data());
+}
+
+void scrollTo(EditorData *d, long first)
+{
+    d->firstRow = std::clamp(first, 0L, std::max(0L, d->e.view.rows() - visibleRows(d)));
+}
+
+// Scrolls so the cursor's row is in view.
+void showCursor(Object *object, EditorData *d)
+{
+    syncView(object, d);
+    const long row = cursorRow(d);
+    const long shown = visibleRows(d);
+    if (row < d->firstRow) d->firstRow = row;
+    if (row >= d->firstRow + shown) d->firstRow = row - shown + 1;
+    scrollTo(d, d->firstRow);
+}
+
+// ------------------------------------------------------------- reports
+
+uint32_t styleAtCursor(EditorData *d) { return d->typing; }
+
+// The typing style follows the character before the cursor.
+void takeStyleAtCursor(EditorData *d)
+{
+    const Line &line = d->e.model.line(d->e.cursor.line);
+    const long c = d->e.cursor.column;
+    d->typing = c > 0 ? line.styles[size_t(c - 1)] : line.length() ? line.styles[0] : 0;
+}
+
+void report(Object *object, EditorData *d)
+{
+    Reported now;
+    now.cursor = d->e.model.offsetOf(d->e.cursor);
+    now.marked = d->e.hasBlock();
+    now.undo = !d->e.undo.empty();
+    now.redo = !d->e.redo.empty();
+    now.style = styleAtCursor(d);
+    Reported was = d->reported;
+    d->reported = now;
+    if (now.cursor != was.cursor) changed(object, attr::EditorCursorPos, Word(now.cursor));
+    if (now.marked != was.marked) changed(object, attr::EditorAreaMarked, now.marked);
+    if (now.undo != was.undo) changed(object, attr::EditorUndoAvailable, now.undo);
+    if (now.redo != was.redo) changed(object, attr::EditorRedoAvailable, now.redo);
+    const struct {
+        uint32_t bit;
+        Word attribute;
+    } faces[] = {{kBold, attr::EditorBold}, {kItalic, attr::EditorItalic}, {kUnderline, attr::EditorUnderline}};
+    for (const auto &f : faces)
+        if ((now.style & f.bit) != (was.style & f.bit)) changed(object, f.attribute, (now.style & f.bit) != 0);
+    const uint32_t nowColour = now.style & kColoured ? now.style & 0xFFFFFF : 0;
+    const uint32_t wasColour = was.style & kColoured ? was.style & 0xFFFFFF : 0;
+    if (nowColour != wasColour) {
+        d->colour = rgbFromHex(nowColour);
+        changed(object, attr::EditorColor, reinterpret_cast<Word>(&d->colour));
+    }
+}
+
+void setChanged(Object *object, EditorData *d, bool on, bool quiet)
+{
+    if (d->hasChanged == on) return;
+    d->hasChanged = on;
+    changed(object, attr::EditorHasChanged, on, quiet);
+}
+
+// After every change of the text, the cursor or the block.
+void settle(Object *object, EditorData *d, bool edited)
+{
+    if (edited) setChanged(object, d, true, false);
+    if (!isAlive(object)) return;
+    showCursor(object, d);
+    updateBar(d);
+    report(object, d);
+}
+
+// ------------------------------------------------------------- editing
+
+Piece typedPiece(EditorData *d, const std::string &text) { return plainPiece(toUtf8(text), d->typing); }
+
+// Applies a style to a range: bits of faces on or off, or a colour.
+void styleRange(Object *object, EditorData *d, Pos from, Pos to, Word bits, Word value)
+{
+    Piece piece = d->e.model.copy(from, to);
+    uint32_t set = 0, clear = 0;
+    const uint32_t faces = uint32_t(bits & 0xE) << 24;
+    if (value)
+        set |= faces;
+    else
+        clear |= faces;
+    for (Line &line : piece)
+        for (uint32_t &s : line.styles) {
+            s = (s | set) & ~clear;
+            if (bits & method::EditorStyleColour)
+                s = value ? (s & kFaces) | kColoured | (uint32_t(value) & 0xFFFFFF) : s & kFaces;
+        }
+    const Pos cursor = d->e.cursor, anchor = d->e.anchor;
+    const bool marked = d->e.marked;
+    d->e.replace(from, to, piece, false);
+    // Styling leaves the cursor and the block where they were.
+    d->e.cursor = d->e.model.clamp(cursor);
+    d->e.anchor = d->e.model.clamp(anchor);
+    d->e.marked = marked;
+    takeStyleAtCursor(d);
+    settle(object, d, true);
+}
+
+// Ctrl+B and friends, and a set of Bold, Italic, Underline: the block gets
+// the style, and so does what is typed next.
+void toggleFace(Object *object, EditorData *d, uint32_t face, bool on)
+{
+    if (d->e.hasBlock() && !d->readOnly) {
+        styleRange(object, d, d->e.blockStart(), d->e.blockEnd(), Word(face >> 24), on);
+        d->typing = on ? d->typing | face : d->typing & ~face;
+    } else {
+        d->typing = on ? d->typing | face : d->typing & ~face;
+    }
+    report(object, d);
+}
+
+void setColour(Object *object, EditorData *d, const RgbColor *c)
+{
+    const uint32_t rgb = c ? hexFromRgb(*c) : 0;
+    if (d->e.hasBlock() && !d->readOnly)
+        styleRange(object, d, d->e.blockStart(), d->e.blockEnd(), 1, 0xFF000000u | rgb);
+    d->typing = (d->typing & kFaces) | kColoured | rgb;
+    report(object, d);
+}
+
+void insertPiece(Object *object, EditorData *d, const Piece &piece, bool typing)
+{
+    if (d->readOnly) return;
+    d->e.replaceBlock(piece, typing);
+    settle(object, d, true);
+}
+
+void copyBlock(EditorData *d)
+{
+    if (d->e.hasBlock()) putClipboard(fromUtf8(writeCoded(d->e.model.copy(d->e.blockStart(), d->e.blockEnd()))));
+}
+
+bool action(Object *object, EditorData *d, const char *what)
+{
+    if (!what) return false;
+    if (strcasecmp(what, "COPY") == 0) {
+        copyBlock(d);
+    } else if (strcasecmp(what, "CUT") == 0) {
+        if (d->readOnly || !d->e.hasBlock()) return false;
+        copyBlock(d);
+        insertPiece(object, d, Piece(1), false);
+    } else if (strcasecmp(what, "PASTE") == 0) {
+        insertPiece(object, d, parseCoded(toUtf8(takeClipboard())), false);
+    } else if (strcasecmp(what, "UNDO") == 0 || strcasecmp(what, "REDO") == 0) {
+        if (d->readOnly) return false;
+        const bool done = strcasecmp(what, "UNDO") == 0 ? d->e.undoStep() : d->e.redoStep();
+        if (done) settle(object, d, true);
+        return done;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void deleteAt(Object *object, EditorData *d, bool forward)
+{
+    if (d->readOnly) return;
+    if (d->e.hasBlock()) return insertPiece(object, d, Piece(1), false);
+    const long offset = d->e.model.offsetOf(d->e.cursor);
+    const Pos other = d->e.model.posOf(forward ? offset + 1 : offset - 1);
+    if (other == d->e.cursor) return;
+    d->e.replace(other, d->e.cursor, Piece(1), false);
+    settle(object, d, true);
+}
+
+// ------------------------------------------------------------- moving
+
+Pos rowMove(Object *object, EditorData *d, long rows)
+{
+    syncView(object, d);
+    int x = 0;
+    const long row = cursorRow(d, &x);
+    if (d->preferredX < 0) d->preferredX = x;
+    const long target = row + rows;
+    if (target < 0) return Pos{0, 0};
+    if (target >= d->e.view.rows()) return d->e.model.end();
+    return d->e.view.hit(d->e.model, target, d->preferredX);
+}
+
+Pos wordMove(EditorData *d, bool forward)
+{
+    const Pos c = d->e.cursor;
+    const TextModel &m = d->e.model;
+    if (forward && c.column >= m.line(c.line).length()) return m.posOf(m.offsetOf(c) + 1);
+    if (!forward && c.column == 0) return m.posOf(m.offsetOf(c) - 1);
+    return Pos{c.line, d->e.view.nextWordEdge(m, c, forward)};
+}
+
+void moveCursor(Object *object, EditorData *d, Pos to, bool extend, bool keepX = false)
+{
+    d->e.moveTo(to, extend);
+    if (!keepX) d->preferredX = -1;
+    takeStyleAtCursor(d);
+    settle(object, d, false);
+}
+
+Word handleKey(Object *object, EditorData *d, const InputEvent *e)
+{
+    const bool shift = e->qualifier & kQualShift;
+    const bool control = e->qualifier & (kQualControl | kQualCommand);
+    const TextModel &m = d->e.model;
+    const Pos c = d->e.cursor;
+    if (control && e->character) {
+        switch (lowerChar(e->character)) {
+        case 'a':
+            d->e.anchor = Pos{};
+            d->e.cursor = m.end();
+            d->e.marked = true;
+            settle(object, d, false);
+            return kEat;
+        case 'c': action(object, d, "COPY"); return kEat;
+        case 'x': action(object, d, "CUT"); return kEat;
+        case 'v': action(object, d, "PASTE"); return kEat;
+        case 'z': action(object, d, shift ? "REDO" : "UNDO"); return kEat;
+        case 'y': action(object, d, "REDO"); return kEat;
+        case 'b': toggleFace(object, d, kBold, !(d->typing & kBold)); return kEat;
+        case 'i': toggleFace(object, d, kItalic, !(d->typing & kItalic)); return kEat;
+        case 'u': toggleFace(object, d, kUnderline, !(d->typing & kUnderline)); return kEat;
+        }
+        return 0;
+    }
+    switch (e->code) {
+    case kKeyLeft:
+        if (d->e.hasBlock() && !shift) return moveCursor(object, d, d->e.blockStart(), false), kEat;
+        moveCursor(object, d, control ? wordMove(d, false) : m.posOf(m.offsetOf(c) - 1), shift);
+        return kEat;
+    case kKeyRight:
+        if (d->e.hasBlock() && !shift) return moveCursor(object, d, d->e.blockEnd(), false), kEat;
+        moveCursor(object, d, control ? wordMove(d, true) : m.posOf(m.offsetOf(c) + 1), shift);
+        return kEat;
+    case kKeyUp: moveCursor(object, d, rowMove(object, d, -1), shift, true); return kEat;
+    case kKeyDown: moveCursor(object, d, rowMove(object, d, 1), shift, true); return kEat;
+    case kKeyPageUp: moveCursor(object, d, rowMove(object, d, -visibleRows(d)), shift, true); return kEat;
+    case kKeyPageDown: moveCursor(object, d, rowMove(object, d, visibleRows(d)), shift, true); return kEat;
+    case kKeyHome: moveCursor(object, d, control ? Pos{} : Pos{c.line, 0}, shift); return kEat;
+    case kKeyEnd: moveCursor(object, d, control ? m.end() : Pos{c.line, m.line(c.line).length()}, shift); return kEat;
+    case kKeyBackspace: deleteAt(object, d, false); return kEat;
+    case kKeyDelete: deleteAt(object, d, true); return kEat;
+    case kKeyReturn: insertPiece(object, d, Piece(2), false); return kEat;
+    }
+    return 0;
+}
+
+Word handlePointer(Object *object, EditorData *d, const InputEvent *e)
+{
+    syncView(object, d);
+    const int rowH = d->e.view.rowHeight();
+    auto posAt = [&](int x, int y) {
+        const long row = d->firstRow + (y >= 0 ? y / rowH : -1);
+        if (row < 0) return Pos{};
+        if (row >= d->e.view.rows()) return d->e.model.end();
+        long line = d->e.view.lineAtRow(row);
+        PangoLayout *l = d->e.view.layout(d->e.model, line);
+        line = d->e.view.lineAtRow(row);
+        l = d->e.view.layout(d->e.model, line);
+        const long inLine = std::clamp(row - d->e.view.firstRowOf(line), 0L, long(pango_layout_get_line_count(l)) - 1);
+        const int offset = d->e.view.rowOffset(pango_layout_get_line_readonly(l, int(inLine)), d->align);
+        return d->e.view.hit(d->e.model, row, x - offset);
+    };
+    if (e->kind == InputEvent::Wheel) {
+        scrollTo(d, d->firstRow + (e->code == kWheelUp ? -kWheelRows : kWheelRows));
+        updateBar(d);
+        return kEat;
+    }
+    if (e->kind == InputEvent::Button && e->code == kSelectDown) {
+        if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
+        const Pos at = posAt(e->x, e->y);
+        const bool twice = e->timeMs - d->lastClickMs <= world().doubleClickMs && at.line == d->lastClick.line &&
+                           std::abs(at.column - d->lastClick.column) <= 1 && d->lastClickMs != 0;
+        d->lastClickMs = twice ? 0 : e->timeMs;
+        d->lastClick = at;
+        if (twice) {
+            long from = 0, to = 0;
+            d->e.view.wordAt(d->e.model, at, &from, &to);
+            d->e.moveTo(Pos{at.line, from}, false);
+            moveCursor(object, d, Pos{at.line, to}, true);
+            d->dragging = false;
+            return kEat;
+        }
+        moveCursor(object, d, at, e->qualifier & kQualShift);
+        d->dragging = true;
+        return kEat;
+    }
+    if (e->kind == InputEvent::Move && d->dragging) {
+        moveCursor(object, d, posAt(e->x, e->y), true);
+        return kEat;
+    }
+    if (e->kind == InputEvent::Button && e->code == kSelectUp) {
+        d->dragging = false;
+        return kEat;
+    }
+    return 0;
+}
+
+// ------------------------------------------------------------- drawing
+
+void drawArea(Object *object, EditorData *d, Object *area)
+{
+    RastPort *rp = rastPortOf(area);
+    const Rect in = innerBox(area);
+    if (!rp || in.empty()) return;
+    clearInner(area, kColField);
+    syncView(object, d);
+    scrollTo(d, d->firstRow);
+    View &view = d->e.view;
+    const int rowH = view.rowHeight();
+    const TextOptions options = textOptionsOf(object);
+    const int baseline = fontBaseline(options.font);
+    Object *window = windowOf(object);
+    const bool active = window && getOr(window, attr::WinActiveObject, 0) == reinterpret_cast<Word>(object);
+    const Pos from = d->e.blockStart(), to = d->e.blockEnd();
+    const bool block = d->e.hasBlock();
+    paintCairo(rp, in, [&](cairo_t *cr) {
+        long row = d->firstRow;
+        for (int y = 0; y < in.height && row < view.rows(); y += rowH, ++row) {
+            long line = view.lineAtRow(row);
+            view.layout(d->e.model, line);
+            line = view.lineAtRow(row); // laying out may have changed the counts
+            PangoLayout *l = view.layout(d->e.model, line);
+            const long inLine = row - view.firstRowOf(line);
+            if (inLine < 0 || inLine >= pango_layout_get_line_count(l)) continue;
+            PangoLayoutLine *r = pango_layout_get_line_readonly(l, int(inLine));
+            const int x0 = view.rowOffset(r, d->align);
+            const std::string &text = d->e.model.line(line).text;
+            if (block && line >= from.line && line <= to.line) {
+                const int a = line == from.line ? int(byteOf(text, from.column)) : 0;
+                // A block going on past the line's end shows its line feed as a little more.
+                const int b = line == to.line ? int(byteOf(text, to.column)) : int(text.size()) + 1;
+                int *ranges = nullptr, n = 0;
+                pango_layout_line_get_x_ranges(r, a, b, &ranges, &n);
+                cairo_set_source_rgb(cr, ((kColFill >> 16) & 0xFF) / 255.0, ((kColFill >> 8) & 0xFF) / 255.0,
+                                     (kColFill & 0xFF) / 255.0);
+                for (int i = 0; i < n; ++i) {
+                    const double left = x0 + ranges[2 * i] / double(PANGO_SCALE);
+                    const double right = x0 + ranges[2 * i + 1] / double(PANGO_SCALE);
+                    cairo_rectangle(cr, left, y, std::max(right - left, 4.0), rowH);
+                }
+                cairo_fill(cr);
+                g_free(ranges);
+            }
+            const uint32_t c = options.colour;
+            cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+            cairo_move_to(cr, x0, y + baseline);
+            pango_cairo_show_layout_line(cr, r);
+            if (active && line == d->e.cursor.line) {
+                long cursorInLine = 0;
+                int x = 0;
+                view.place(d->e.model, d->e.cursor, &cursorInLine, &x);
+                if (cursorInLine == inLine) {
+                    cairo_rectangle(cr, x0 + x, y, 1, rowH);
+                    cairo_fill(cr);
+                }
+            }
+        }
+    });
+}
+
+// ------------------------------------------------------------- attributes
+
+void load(Object *object, EditorData *d, const char *text)
+{
+    d->e.load(parseCoded(toUtf8(text ? text : "")));
+    d->firstRow = 0;
+    takeStyleAtCursor(d);
+    settle(object, d, false);
+}
+
+void applySet(Object *object, EditorData *d, const TagItem *tags, bool creating)
+{
+    for (TagWalker w(tags); w.next();) {
+        const Word v = w.data();
+        switch (w.tag()) {
+        case attr::EditorContents: load(object, d, reinterpret_cast<const char *>(v)); break;
+        case attr::EditorHasChanged: setChanged(object, d, v != 0, w.quiet()); break;
+        case attr::EditorReadOnly: d->readOnly = v != 0; break;
+        case attr::EditorAlign: d->align = std::clamp(int(SWord(v)), 0, 2); break;
+        case attr::EditorWrapBorder:
+            d->wrapBorder = long(SWord(v));
+            syncView(object, d);
+            break;
+        case attr::EditorCursorPos:
+            if (!creating) moveCursor(object, d, d->e.model.posOf(long(SWord(v))), false);
+            break;
+        case attr::EditorFirstRow:
+            scrollTo(d, long(SWord(v)));
+            updateBar(d);
+            break;
+        case attr::EditorBold: toggleFace(object, d, kBold, v != 0); break;
+        case attr::EditorItalic: toggleFace(object, d, kItalic, v != 0); break;
+        case attr::EditorUnderline: toggleFace(object, d, kUnderline, v != 0); break;
+        case attr::EditorColor: setColour(object, d, reinterpret_cast<const RgbColor *>(v)); break;
+        }
+    }
+}
+
+bool getAttr(EditorData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::EditorContents:
+        d->exported = fromUtf8(writeCoded(d->e.model.copy(Pos{}, d->e.model.end())));
+        return answer(msg, textWord(d->exported));
+    case attr::EditorHasChanged: return answer(msg, d->hasChanged);
+    case attr::EditorReadOnly: return answer(msg, d->readOnly);
+    case attr::EditorAlign: return answer(msg, Word(d->align));
+    case attr::EditorWrapBorder: return answer(msg, Word(SWord(d->wrapBorder)));
+    case attr::EditorUndoAvailable: return answer(msg, !d->e.undo.empty());
+    case attr::EditorRedoAvailable: return answer(msg, !d->e.redo.empty());
+    case attr::EditorCursorPos: return answer(msg, Word(d->e.model.offsetOf(d->e.cursor)));
+    case attr::EditorAreaMarked: return answer(msg, d->e.hasBlock());
+    case attr::EditorBold: return answer(msg, (d->typing & kBold) != 0);
+    case attr::EditorItalic: return answer(msg, (d->typing & kItalic) != 0);
+    case attr::EditorUnderline: return answer(msg, (d->typing & kUnderline) != 0);
+    case attr::EditorColor:
+        d->colour = rgbFromHex(d->typing & kColoured ? d->typing & 0xFFFFFF : 0);
+        return answer(msg, reinterpret_cast<Word>(&d->colour));
+    case attr::EditorVisibleRows: return answer(msg, Word(visibleRows(d)));
+    case attr::EditorFirstRow: return answer(msg, Word(d->firstRow));
+    case attr::EditorRows: return answer(msg, Word(d->e.view.rows()));
+    }
+    return false;
+}
+
+Pos posArg(const TextModel &m, Word x, Word y) { return m.clamp(Pos{long(SWord(y)), long(SWord(x))}); }
+
+Word editorMethod(Object *object, EditorData *d, const Word *msg)
+{
+    TextModel &m = d->e.model;
+    switch (msg[0]) {
+    case method::EditorAction: return action(object, d, reinterpret_cast<const char *>(msg[1]));
+    case method::EditorClear:
+        if (d->readOnly) return 0;
+        d->e.replace(Pos{}, m.end(), Piece(1), false);
+        settle(object, d, true);
+        return 1;
+    case method::EditorInsert: {
+        if (d->readOnly) return 0;
+        const Piece piece =
+            parseCoded(toUtf8(reinterpret_cast<const char *>(msg[1]) ? reinterpret_cast<const char *>(msg[1]) : ""));
+        const Pos at = msg[2] == 1 ? Pos{} : msg[2] == 2 ? m.end() : d->e.cursor;
+        if (msg[2] != 0 || !d->e.hasBlock())
+            d->e.replace(at, at, piece, false);
+        else
+            d->e.replaceBlock(piece, false);
+        settle(object, d, true);
+        return 1;
+    }
+    case method::EditorMark:
+        if (SWord(msg[2]) < 0) {
+            d->e.moveTo(d->e.cursor, false);
+        } else {
+            d->e.moveTo(posArg(m, msg[1], msg[2]), false);
+            d->e.moveTo(SWord(msg[4]) < 0 ? m.end() : posArg(m, msg[3], msg[4]), true);
+        }
+        takeStyleAtCursor(d);
+        settle(object, d, false);
+        return 1;
+    case method::EditorBlockInfo: {
+        if (!d->e.hasBlock()) return 0;
+        const Pos a = d->e.blockStart(), b = d->e.blockEnd();
+        SWord *out[] = {reinterpret_cast<SWord *>(msg[1]), reinterpret_cast<SWord *>(msg[2]),
+                        reinterpret_cast<SWord *>(msg[3]), reinterpret_cast<SWord *>(msg[4])};
+        const SWord values[] = {SWord(a.column), SWord(a.line), SWord(b.column), SWord(b.line)};
+        for (int i = 0; i < 4; ++i)
+            if (out[i]) *out[i] = values[i];
+        return 1;
+    }
+    case method::EditorExport:
+        d->exported = fromUtf8(writeCoded(m.copy(posArg(m, msg[1], msg[2]), posArg(m, msg[3], msg[4]))));
+        return textWord(d->exported);
+    case method::EditorBlockStyle:
+        if (d->readOnly) return 0;
+        styleRange(object, d, posArg(m, msg[1], msg[2]), posArg(m, msg[3], msg[4]), msg[5], msg[6]);
+        return 1;
+    case method::EditorPositionOf: {
+        const Pos p = m.posOf(long(SWord(msg[1])));
+        return Word(p.line) * 65536 + Word(p.column);
+    }
+    case method::EditorOffsetOf: return Word(m.offsetOf(posArg(m, msg[1], msg[2])));
+    }
+    return 0;
+}
+
+bool isEditorMethod(Word id)
+{
+    switch (id) {
+    case method::EditorAction:
+    case method::EditorClear:
+    case method::EditorInsert:
+    case method::EditorMark:
+    case method::EditorBlockInfo:
+    case method::EditorExport:
+    case method::EditorBlockStyle:
+    case method::EditorPositionOf:
+    case method::EditorOffsetOf: return true;
+    }
+    return false;
+}
+
+void redrawText(EditorData *d)
+{
+    if (d->area) redraw(d->area, kDrawUpdate);
+}
+
+Word dispatch(Class *cls, Object *object, const Word *msg)
+{
+    switch (msg[0]) {
+    case method::New: {
+        const TagItem *tags = msgTags(msg);
+        Object *area = nullptr;
+        for (const Class *c : world().classes)
+            if (c->name == kEditorAreaClass.name) area = newObject(const_cast<Class *>(c), nullptr);
+        const TagItem barTags[] = {{attr::PropHoriz, 0}, {kTagDone, 0}};
+        Object *bar = newObject("Scrollbar.mui", barTags);
+        if (!area || !bar) {
+            if (area) disposeObject(area);
+            if (bar) disposeObject(bar);
+            return 0;
+        }
+        std::vector<TagItem> all = {{attr::GroupHoriz, 1},
+                                    {attr::GroupSpacing, 0},
+                                    {attr::GroupChild, reinterpret_cast<Word>(area)},
+                                    {attr::GroupChild, reinterpret_cast<Word>(bar)}};
+        for (const TagItem *t = tags; t && t->tag != kTagDone; ++t)
+            if (t->tag != attr::GroupChild) all.push_back(*t);
+        all.push_back(TagItem{kTagDone, 0});
+        const Word message[] = {method::New, reinterpret_cast<Word>(all.data())};
+        EditorData *d = constructData<EditorData>(cls, object, message);
+        if (!d) return 0;
+        d->area = area;
+        d->bar = bar;
+        doMethod(bar, method::Notify, attr::PropFirst, kEveryTime, reinterpret_cast<Word>(object), 2,
+                 kMethodEditorScroll, kTriggerValue);
+        applySet(object, d, tags, true);
+        d->reported = Reported{};
+        d->reported.style = d->typing;
+        return reinterpret_cast<Word>(object);
+    }
+    case method::Dispose: return destroyData<EditorData>(cls, object, msg);
+    case method::Set: {
+        EditorData *d = instance<EditorData>(cls, object);
+        applySet(object, d, msgTags(msg), false);
+        redrawText(d);
+        break;
+    }
+    case method::Get:
+        if (getAttr(instance<EditorData>(cls, object), msg)) return 1;
+        break;
+    case method::HandleEvent: {
+        EditorData *d = instance<EditorData>(cls, object);
+        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+        if (!e || getOr(object, attr::Disabled, 0)) return 0;
+        Word eaten = 0;
+        if (e->kind == InputEvent::Character) {
+            if (e->character == '\n' || e->character == '\r')
+                insertPiece(object, d, Piece(2), false);
+            else if (e->character >= 32 && e->character != 127)
+                insertPiece(object, d, typedPiece(d, encodeChar(e->character)), true);
+            eaten = kEat;
+        } else if (e->kind == InputEvent::Key && !(e->code & 0x80)) {
+            eaten = handleKey(object, d, e);
+        }
+        if (eaten && isAlive(object)) redrawText(d);
+        if (eaten) return eaten;
+        break;
+    }
+    case kMethodEditorPointer: {
+        EditorData *d = instance<EditorData>(cls, object);
+        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+        if (!e || getOr(object, attr::Disabled, 0)) return 0;
+        const Word eaten = handlePointer(object, d, e);
+        if (eaten && isAlive(object)) redrawText(d);
+        return eaten;
+    }
+    case kMethodEditorDrawArea:
+        drawArea(object, instance<EditorData>(cls, object), reinterpret_cast<Object *>(msg[1]));
+        return 0;
+    case kMethodEditorScroll: {
+        EditorData *d = instance<EditorData>(cls, object);
+        if (long(SWord(msg[1])) == d->firstRow) return 0;
+        scrollTo(d, long(SWord(msg[1])));
+        redrawText(d);
+        return 0;
+    }
+    case method::RemMember: {
+        EditorData *d = instance<EditorData>(cls, object);
+        if (reinterpret_cast<Object *>(msg[1]) == d->area) d->area = nullptr;
+        if (reinterpret_cast<Object *>(msg[1]) == d->bar) d->bar = nullptr;
+        break;
+    }
+    default:
+        if (isEditorMethod(msg[0])) {
+            EditorData *d = instance<EditorData>(cls, object);
+            const Word result = editorMethod(object, d, msg);
+            if (isAlive(object)) redrawText(d);
+            return result;
+        }
+    }
+    return doSuperMethodA(cls, object, msg);
+}
+
+// The text area: sizes, draws through its editor and hands it the pointer.
+Word dispatchArea(Class *cls, Object *object, const Word *msg)
+{
+    switch (msg[0]) {
+    case method::AskMinMax: {
+        doSuperMethodA(cls, object, msg);
+        const long row = fontHeight(textOptionsOf(object).font);
+        addSize(reinterpret_cast<MinMax *>(msg[1]), 40, 300, kMaxMax, row * 2, row * 8, kMaxMax);
+        return 0;
+    }
+    case method::Draw:
+        doSuperMethodA(cls, object, msg);
+        if (object->parent) doMethod(object->parent, kMethodEditorDrawArea, reinterpret_cast<Word>(object));
+        return 0;
+    case method::HandleEvent: {
+        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+        if (e && object->parent &&
+            (e->kind == InputEvent::Button || e->kind == InputEvent::Move || e->kind == InputEvent::Wheel))
+            if (Word eaten = doMethod(object->parent, kMethodEditorPointer, msg[1])) return eaten;
+        break;
+    }
+    }
+    return doSuperMethodA(cls, object, msg);
+}
+
+} // namespace
+
+extern const ClassDef kTextEditorClass = {"TextEditor.mcc", "Group.mui", sizeof(EditorData), dispatch, true};
+extern const ClassDef kEditorAreaClass = {"_EditorArea.layer", "Area.mui", 0, dispatchArea, false};
+
+} // namespace tk

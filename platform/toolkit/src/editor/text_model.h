@@ -1,0 +1,78 @@
+// The editor's text: logical lines of UTF-8 characters, each character with a
+// style word (bold, italic, underline, colour), and the edits on it. Every
+// change is one replacement of a range by a styled piece, so undo and redo
+// are the same replacement the other way round. Positions are characters.
+#pragma once
+
+#include "editor/counts.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tk::editor {
+
+// A character's style: the block style bits (editor.h) shifted up by 24, the
+// colour 0xRRGGBB below (used while the colour bit is set).
+constexpr uint32_t kColoured = 0x01000000u, kBold = 0x02000000u, kItalic = 0x04000000u, kUnderline = 0x08000000u;
+constexpr uint32_t kFaces = kBold | kItalic | kUnderline;
+
+struct Line {
+    std::string text;             // UTF-8
+    std::vector<uint32_t> styles; // one per character
+    long length() const { return long(styles.size()); }
+};
+// A styled piece of text: one or more lines (a piece of one empty line is empty).
+using Piece = std::vector<Line>;
+
+struct Pos {
+    long line = 0, column = 0;
+    friend bool operator==(const Pos &, const Pos &) = default;
+    friend auto operator<=>(const Pos &a, const Pos &b) = default;
+};
+
+// What one replacement did to the lines: from `first` on, `removed` lines
+// became `inserted` ones (the views of those lines are out of date).
+struct LineChange {
+    size_t first = 0, removed = 0, inserted = 0;
+};
+
+// Parses a coded text (UTF-8) into a piece: codes b, i, u, n and P[RRGGBB]
+// set the style, other codes are skipped with their "[...]" argument; each
+// line starts plain, as the text engine shows it.
+Piece parseCoded(const std::string &utf8);
+// Writes a piece as a coded text: a style code wherever the style changes,
+// n to take faces off, and the colour code where the colour changes.
+std::string writeCoded(const Piece &piece);
+// A piece of unstyled characters.
+Piece plainPiece(const std::string &utf8, uint32_t style);
+
+class TextModel {
+public:
+    TextModel();
+    const std::vector<Line> &lines() const { return lines_; }
+    long lineCount() const { return long(lines_.size()); }
+    const Line &line(long index) const { return lines_[size_t(index)]; }
+    // Offsets: characters from the start, a line feed counting one.
+    long length() const { return lengths_.total() - 1; }
+    long offsetOf(Pos pos) const;
+    Pos posOf(long offset) const;
+    // A position moved into the text.
+    Pos clamp(Pos pos) const;
+    Pos end() const { return Pos{lineCount() - 1, lines_.back().length()}; }
+
+    Piece copy(Pos from, Pos to) const;
+    // Replaces [from, to) by the piece; answers the end of the inserted piece.
+    Pos replace(Pos from, Pos to, const Piece &piece, LineChange *change);
+    // Where a piece inserted at `from` ends.
+    static Pos endOf(Pos from, const Piece &piece);
+
+private:
+    std::vector<Line> lines_;
+    Counts lengths_; // characters of each line plus its line feed
+};
+
+// The byte offset of character `column` in a UTF-8 line.
+size_t byteOf(const std::string &utf8, long column);
+
+} // namespace tk::editor

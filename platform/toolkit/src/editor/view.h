@@ -1,0 +1,67 @@
+// The editor's rows: each logical line laid out by pango (wrapping, cursor
+// places, hit-testing, word boundaries) when it is first needed and kept
+// until the line changes, and the rows of every line counted so that a row
+// deep in a long text is found at once. Lines not laid out yet count the
+// rows their length suggests.
+#pragma once
+
+#include "editor/counts.h"
+#include "editor/text_model.h"
+
+#include <pango/pango.h>
+
+#include <vector>
+
+namespace tk::editor {
+
+struct ViewSettings {
+    int width = 0;        // the inside's width in pixels
+    long wrapBorder = -1; // 0 no wrapping; -1 at the width; n at n characters
+    int font = 0;
+    friend bool operator==(const ViewSettings &, const ViewSettings &) = default;
+};
+
+class View {
+public:
+    View() = default;
+    View(const View &) = delete;
+    View &operator=(const View &) = delete;
+    ~View();
+
+    // New settings lay every line out anew (when needed).
+    void configure(const ViewSettings &settings, const TextModel &model);
+    // The model's lines changed.
+    void update(const TextModel &model, const LineChange &change);
+    void reset(const TextModel &model);
+
+    int rowHeight() const;
+    long rows() const { return rows_.total(); }
+    // The layout of a line (made now when needed); its rows become exact.
+    PangoLayout *layout(const TextModel &model, long line);
+    long rowsOf(long line) const { return rows_.at(size_t(line)); }
+    // The first row of a line, and the line holding a row.
+    long firstRowOf(long line) const { return rows_.before(size_t(line)); }
+    long lineAtRow(long row) const { return long(rows_.find(row)); }
+
+    // The row (within its line) and x of a position.
+    void place(const TextModel &model, Pos pos, long *rowInLine, int *x);
+    // The position at x on a row (of the whole text).
+    Pos hit(const TextModel &model, long row, int x);
+    // The start and end of the word around a position (or the position twice).
+    void wordAt(const TextModel &model, Pos pos, long *from, long *to);
+    // The next word start after / the previous one before a column, in the line.
+    long nextWordEdge(const TextModel &model, Pos pos, bool forward);
+    // Where a row of a line starts when aligned (kAlignLeft, kAlignCentre, kAlignRight).
+    int rowOffset(PangoLayoutLine *row, int align) const;
+
+private:
+    long estimate(const Line &line) const;
+    int wrapWidth() const;
+    void drop(size_t from, size_t count);
+    ViewSettings settings_;
+    int charWidth_ = 7;
+    std::vector<PangoLayout *> layouts_;
+    Counts rows_;
+};
+
+} // namespace tk::editor

@@ -1,0 +1,161 @@
+-- The Texteditor through tiko and the robot: the add-on version check, texts
+-- with style codes in and out, offsets on UTF-8 lines, every method with its
+-- results, HasChanged, typing, marking with Shift, cut and paste, undo and
+-- redo, and a picture with every style and a wrapped line.
+local T = dofile(os.getenv("KS_TESTLIB"))
+Require("ferrolin")
+Require("robot")
+local data = os.getenv("KS_TEST_DATA") or "/tmp"
+
+local events = {}
+InstallEventHandler{Ferrolin = function(msg) events[#events + 1] = msg end}
+local function drain()
+  for _ = 1, 200 do
+    if CheckEvents() == 0 and robot.Pending() == 0 then return end
+  end
+  error("the input never settled")
+end
+local function took(attribute)
+  drain()
+  local got = {}
+  for _, e in ipairs(events) do
+    if e.attribute == attribute then got[#got + 1] = e.triggervalue end
+  end
+  events = {}
+  return got
+end
+
+-- The add-on must be there in at least 15.48.
+local window = [[<application><window id="w" title="Editor"><vgroup>%s</vgroup></window></application>]]
+robot.SetAddOn("TextEditor.mcc", 1, 15, 47)
+T.fails("This program needs at least TextEditor.mcc 15.48!", tiko.CreateApp, window:format("<texteditor/>"))
+robot.SetAddOn("TextEditor.mcc", 0)
+T.fails("This program needs at least TextEditor.mcc 15.48!", tiko.CreateApp, window:format("<texteditor/>"))
+robot.SetAddOn("TextEditor.mcc", 1, 15, 48)
+
+tiko.CreateApp(window:format(
+  [[<texteditor id="ed" notify="HasChanged;CursorPos;AreaMarked;UndoAvailable;Bold" width="400" height="200">]] ..
+  [[First \33bbold\33n line\nΩμέγα</texteditor><texteditor id="ro" readonly="true" nowrap="true">fixed</texteditor><texteditor id="quiet"/>]]))
+drain()
+events = {}
+
+-- Text in and out: styles carried over line breaks, repeated codes read once.
+T.eq(tiko.Get("ed", "Text"), "First \27bbold\27n line\nΩμέγα", "the text as given")
+tiko.Set("ed", "Text", "\27b\27bX\27n")
+T.eq(tiko.Get("ed", "Text"), "\27bX", "a repeated bold code and a trailing normal code read back once")
+T.eq(tiko.Get("ed", "HasChanged"), 1, "a Text set marks the editor changed")
+T.eq(#took("HasChanged"), 1, "and notifies it")
+T.eq(tiko.Get("quiet", "HasChanged"), 0, "a new editor is unchanged")
+tiko.Set("quiet", "nonotify", 1, "Text", "\27bA\n\27bB")
+T.eq(tiko.Get("quiet", "HasChanged"), 0, "a Text set without notifications leaves HasChanged")
+T.eq(tiko.DoMethod("quiet", "GetText", 2, 3), "\27bB", "GetText of the second line, with its style")
+tiko.DoMethod("quiet", "SetBold", 0, 1, 0)
+T.eq(tiko.Get("quiet", "HasChanged"), 1, "SetBold marks the editor changed")
+
+-- Offsets count characters on UTF-8 lines, a line feed counting one.
+tiko.Set("ed", "Text", "Ωμέγα\nab\nΩ")
+local cases = {{0, 0, 0}, {3, 3, 0}, {5, 5, 0}, {6, 0, 1}, {8, 2, 1}, {9, 0, 2}, {10, 1, 2}, {99, 1, 2}}
+for _, c in ipairs(cases) do
+  local x, y = tiko.DoMethod("ed", "GetXY", c[1])
+  T.eq(x .. "," .. y, c[2] .. "," .. c[3], "GetXY " .. c[1])
+end
+local a, b = tiko.DoMethod("ed", "GetSelection")
+T.eq(a .. "," .. b, "-1,-1", "no block: -1 and -1")
+tiko.DoMethod("ed", "Mark", 2, 7)
+a, b = tiko.DoMethod("ed", "GetSelection")
+T.eq(a .. "," .. b, "2,7", "a block across a line feed")
+T.eq(tiko.DoMethod("ed", "GetText", 2, 7), "έγα\na", "its text")
+T.eq(tiko.Get("ed", "AreaMarked"), 1, "AreaMarked")
+tiko.DoMethod("ed", "MarkNone")
+T.eq(tiko.Get("ed", "AreaMarked"), 0, "MarkNone")
+tiko.DoMethod("ed", "MarkAll")
+a, b = tiko.DoMethod("ed", "GetSelection")
+T.eq(a .. "," .. b, "0,10", "MarkAll")
+tiko.DoMethod("ed", "Mark", -1, 4)
+a, b = tiko.DoMethod("ed", "GetSelection")
+T.eq(a .. "," .. b, "0,10", "a start of -1 marks all")
+tiko.DoMethod("ed", "Mark", 3, -1)
+T.eq(select(1, tiko.DoMethod("ed", "GetSelection")), -1, "an end of -1 marks nothing")
+
+-- Block styles by offsets; SetColor passes the colour with the top byte set.
+tiko.Set("ed", "Text", "one two three")
+tiko.DoMethod("ed", "SetBold", 4, 7, 1)
+tiko.DoMethod("ed", "SetItalic", 0, 3, 1)
+tiko.DoMethod("ed", "SetUnderline", 8, 13, 1)
+tiko.DoMethod("ed", "SetColor", 5, 6, 0xFF0000)
+T.eq(tiko.Get("ed", "Text"), "\27ione\27n \27bt\27P[ff0000]w\27P[000000]o\27n \27uthree",
+     "every style in the text, the colour set through its block operation")
+tiko.DoMethod("ed", "SetBold", 4, 7, 0)
+T.eq(tiko.DoMethod("ed", "GetText", 4, 7), "t\27P[ff0000]w\27P[000000]o", "bold taken off again")
+
+-- Insert at the cursor, the top and the bottom; Clear.
+tiko.Set("ed", "Text", "middle")
+tiko.Set("ed", "CursorPos", 3)
+tiko.DoMethod("ed", "Insert", "-", "Cursor")
+tiko.DoMethod("ed", "Insert", "top ", "Top")
+tiko.DoMethod("ed", "Insert", " \27bbottom", "Bottom")
+T.eq(tiko.Get("ed", "Text"), "top mid-dle \27bbottom", "inserted with their own codes")
+tiko.DoMethod("ed", "Clear")
+T.eq(tiko.Get("ed", "Text"), "", "cleared")
+
+-- Typing, marking with Shift, cut, paste, undo and redo through the robot.
+tiko.Set("ed", "Text", "")
+events = {}
+robot.Type({name = "ed"}, "hello world")
+drain()
+T.eq(tiko.Get("ed", "Text"), "hello world", "typed")
+T.eq(tiko.Get("ed", "CursorPos"), 11, "the cursor after the typing")
+local moves = took("CursorPos")
+T.eq(moves[#moves], 11, "CursorPos notified")
+for _ = 1, 5 do robot.Key({name = "ed"}, "left", "shift") end
+drain()
+a, b = tiko.DoMethod("ed", "GetSelection")
+T.eq(a .. "," .. b, "6,11", "five characters marked with Shift")
+robot.Key({name = "ed"}, "x", "control")
+drain()
+T.eq(tiko.Get("ed", "Text"), "hello ", "cut")
+robot.Key({name = "ed"}, "home")
+robot.Key({name = "ed"}, "v", "control")
+drain()
+T.eq(tiko.Get("ed", "Text"), "worldhello ", "pasted at the start of the line")
+tiko.DoMethod("ed", "Undo")
+T.eq(tiko.Get("ed", "Text"), "hello ", "undo the paste")
+tiko.DoMethod("ed", "Undo")
+T.eq(tiko.Get("ed", "Text"), "hello world", "undo the cut")
+T.eq(tiko.Get("ed", "RedoAvailable"), 1, "redo available")
+robot.Key({name = "ed"}, "z", "control shift")
+drain()
+T.eq(tiko.Get("ed", "Text"), "hello ", "redo by keys")
+tiko.DoMethod("ed", "Undo")
+tiko.DoMethod("ed", "Undo")
+T.eq(tiko.Get("ed", "Text"), "", "the typing is one step")
+T.eq(tiko.Get("ed", "UndoAvailable"), 0, "nothing left to undo")
+
+-- Return, word moves and Ctrl+B on the marked word, the style at the cursor.
+robot.Type({name = "ed"}, "Ωμέγα line\nsecond")
+robot.Key({name = "ed"}, "up")
+robot.Key({name = "ed"}, "end")
+robot.Key({name = "ed"}, "left", "control shift")
+robot.Key({name = "ed"}, "b", "control")
+drain()
+T.eq(tiko.Get("ed", "Text"), "Ωμέγα \27bline\nsecond", "the last word of the first line made bold")
+T.eq(tiko.Get("ed", "Bold"), 1, "bold at the cursor")
+T.ok(#took("Bold") >= 1, "Bold notified")
+robot.Key({name = "ed"}, "right")
+robot.Key({name = "ed"}, "backspace")
+robot.Key({name = "ed"}, "del")
+drain()
+T.eq(tiko.Get("ed", "Text"), "Ωμέγα \27blin\27nsecond", "backspace takes a character, delete joins the lines")
+
+-- Read-only editors take no typing.
+robot.Type({name = "ro"}, "zzz")
+drain()
+T.eq(tiko.Get("ro", "Text"), "fixed", "read-only")
+
+-- A picture: bold, italic, underlined and coloured text and a wrapped line.
+tiko.Set("ed", "Text", "\27bBold\27n \27iitalic\27n \27uunderlined\27n \27P[c02020]red\27P[2040c0] blue\n" ..
+  "A long line that is wrapped at the editor's width because it does not fit in one row of it at all.\nLast")
+drain()
+T.ok(robot.Get({name = "ed"}, 0xFA000403) > 3, "the long line takes more than one row")
+T.eq(robot.Screenshot(data .. "/texteditor_styles.png", "w"), 1, "screenshot")
+tiko.FreeApp()
