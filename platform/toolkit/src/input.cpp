@@ -379,6 +379,34 @@ bool openMenuAtPointer(const InputAction &a, Object *window)
     return true;
 }
 
+// The first shown widget inside `object` that eats a raw key, or null.
+Object *offerRawKey(Object *object, const InputEvent &e)
+{
+    for (Object *child : object->children) {
+        if (!isAlive(child) || !child->shown) continue;
+        if (deliver(child, e) & kEat) return child;
+        if (Object *taker = offerRawKey(child, e)) return taker;
+    }
+    return nullptr;
+}
+
+// A key as the keyboard gave it: to the widget named, or in a window to its
+// active object when it takes raw keys, else to the first shown widget that does.
+void rawKeyInput(const InputAction &a, Object *target, Object *window)
+{
+    InputEvent e = a.event;
+    e.kind = InputEvent::RawKey;
+    if (!e.timeMs) e.timeMs = g_actionTime;
+    if (target != window) {
+        if (!(deliver(target, e) & kEat)) drop(a, "takes no raw keys");
+        return;
+    }
+    Object *active = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
+    if (isAlive(active) && (deliver(active, e) & kEat)) return;
+    if (Object *root = reinterpret_cast<Object *>(getOr(window, attr::WinRootObject, 0)); isAlive(root))
+        if (!(deliver(root, e) & kEat)) offerRawKey(root, e);
+}
+
 void process(const InputAction &a)
 {
     if (a.kind == InputAction::CloseMenu) return;
@@ -526,6 +554,7 @@ void process(const InputAction &a)
             deliver(target, event(InputEvent::Wheel, a.value < 0 ? kWheelUp : kWheelDown, a.qualifier));
         return;
     }
+    case InputAction::RawKey: rawKeyInput(a, target, window); return;
     case InputAction::Raw: {
         InputEvent e = a.event;
         if (!e.timeMs) e.timeMs = g_actionTime;
@@ -648,6 +677,15 @@ void rawEvent(const Target &target, const InputEvent &e)
 {
     InputAction a = make(InputAction::Raw, target);
     a.event = e;
+    queueAction(a);
+}
+
+void rawKey(const Target &target, uint32_t code, uint32_t qualifier)
+{
+    InputAction a = make(InputAction::RawKey, target);
+    a.event.kind = InputEvent::RawKey;
+    a.event.code = code;
+    a.event.qualifier = qualifier;
     queueAction(a);
 }
 

@@ -10,6 +10,7 @@
 #include "toolkit/find.h"
 #include "toolkit/images.h"
 #include "toolkit/input.h"
+#include "toolkit/keymap.h"
 #include "toolkit/layout.h"
 #include "toolkit/methods.h"
 #include "toolkit/notify.h"
