@@ -3,8 +3,8 @@
 // (kestrune_widget_refresh.cpp) and the input it posts (kestrune_widget_input.cpp).
 #pragma once
 
-#include "kestrune.h"
 #include "../core/tags.h"
+#include "kestrune.h"
 
 #include "toolkit/base.h"
 #include "toolkit/input.h"
@@ -29,21 +29,21 @@ struct FlRefreshRecord {
 // The widget's instance, zero at creation.
 struct FlKestrune {
     tk::Object *self;
-    int deferred;            // a full draw collects the host's refreshes in the queue
-    FlRefreshRecord *queue;  // first queued refresh, in arrival order
-    KsRefreshInfo info;      // the last refresh of kind 0
-    KsDisplay *display;      // the attached host display
-    int lastKind;            // kind of the last refresh (0 to 4)
-    int32_t width, height;   // the display's size
-    int fixWidth, fixHeight; // 1: the widget keeps the display's width / height; 0: it may grow
-    KsRefreshRect rect;      // the last rectangle filled
-    KsRefreshPixel pixel;    // the last pixel set
-    KsRefreshLine line;      // the last line drawn
-    int resizing;            // the window is re-laid out for a new display size
+    int deferred;                // a full draw collects the host's refreshes in the queue
+    FlRefreshRecord *queue;      // first queued refresh, in arrival order
+    KsRefreshInfo info;          // the last refresh of kind 0
+    KsDisplay *display;          // the attached host display
+    int lastKind;                // kind of the last refresh (0 to 4)
+    int32_t width, height;       // the display's size
+    int fixWidth, fixHeight;     // 1: the widget keeps the display's width / height; 0: it may grow
+    KsRefreshRect rect;          // the last rectangle filled
+    KsRefreshPixel pixel;        // the last pixel set
+    KsRefreshLine line;          // the last line drawn
+    int resizing;                // the window is re-laid out for a new display size
     tk::PaletteContext *palette; // pens for the display's colours on a palette screen, while shown
-    int setUp;               // between Setup and Cleanup: input is taken
-    int pendingSize;         // a size refresh came during a full draw: handled after it
-    KsRefreshSize size;      // ... that size
+    int setUp;                   // between Setup and Cleanup: input is taken
+    int pendingSize;             // a size refresh came during a full draw: handled after it
+    KsRefreshSize size;          // ... that size
 };
 
 // The host's refresh callback; the widget's instance is its data.

@@ -18,10 +18,10 @@ struct SpecialKey {
     int32_t code;
 };
 constexpr SpecialKey kSpecialKeys[] = {
-    {65, 271},  {66, 272},  {68, 274},  {67, 273},  {69, 275},  {64, 276},  {70, 277},  {76, 256},
-    {77, 257},  {78, 258},  {79, 259},  {95, 260},  {80, 261},  {81, 262},  {82, 263},  {83, 264},
-    {84, 265},  {85, 266},  {86, 267},  {87, 268},  {88, 269},  {89, 270},  {71, 280},  {72, 283},
-    {73, 284},  {75, 278},  {108, 285}, {110, 286}, {111, 279}, {112, 281}, {113, 282},
+    {65, 271}, {66, 272}, {68, 274},  {67, 273},  {69, 275},  {64, 276},  {70, 277},  {76, 256},
+    {77, 257}, {78, 258}, {79, 259},  {95, 260},  {80, 261},  {81, 262},  {82, 263},  {83, 264},
+    {84, 265}, {85, 266}, {86, 267},  {87, 268},  {88, 269},  {89, 270},  {71, 280},  {72, 283},
+    {73, 284}, {75, 278}, {108, 285}, {110, 286}, {111, 279}, {112, 281}, {113, 282},
 };
 constexpr int32_t kSpaceKey = 276;
 
@@ -31,9 +31,9 @@ struct Modifier {
     uint32_t bit;
 };
 constexpr Modifier kModifiers[] = {
-    {tk::kQualControl, KS_MODIFIER_CONTROL},    {tk::kQualLAlt, KS_MODIFIER_LEFT_ALT},
-    {tk::kQualRAlt, KS_MODIFIER_RIGHT_ALT},     {tk::kQualLShift, KS_MODIFIER_LEFT_SHIFT},
-    {tk::kQualRShift, KS_MODIFIER_RIGHT_SHIFT}, {tk::kQualLCommand, KS_MODIFIER_LEFT_COMMAND},
+    {tk::kQualControl, KS_MODIFIER_CONTROL},        {tk::kQualLAlt, KS_MODIFIER_LEFT_ALT},
+    {tk::kQualRAlt, KS_MODIFIER_RIGHT_ALT},         {tk::kQualLShift, KS_MODIFIER_LEFT_SHIFT},
+    {tk::kQualRShift, KS_MODIFIER_RIGHT_SHIFT},     {tk::kQualLCommand, KS_MODIFIER_LEFT_COMMAND},
     {tk::kQualRCommand, KS_MODIFIER_RIGHT_COMMAND},
 };
 

@@ -30,9 +30,9 @@ struct DisplayFormat {
     int layerFormat;
 };
 constexpr DisplayFormat kFormats[] = {
-    {2, tk::kPixRgb15},   {2, tk::kPixBgr15},   {2, tk::kPixRgb15Pc}, {2, tk::kPixBgr15Pc}, {2, tk::kPixRgb16},
-    {2, tk::kPixBgr16},   {2, tk::kPixRgb16Pc}, {2, tk::kPixBgr16Pc}, {3, tk::kPixRgb24},   {3, tk::kPixBgr24},
-    {4, kNativeArgb},     {4, tk::kPixBgra32},  {4, tk::kPixRgba32},  {4, tk::kPixArgb32},
+    {2, tk::kPixRgb15}, {2, tk::kPixBgr15},   {2, tk::kPixRgb15Pc}, {2, tk::kPixBgr15Pc}, {2, tk::kPixRgb16},
+    {2, tk::kPixBgr16}, {2, tk::kPixRgb16Pc}, {2, tk::kPixBgr16Pc}, {3, tk::kPixRgb24},   {3, tk::kPixBgr24},
+    {4, kNativeArgb},   {4, tk::kPixBgra32},  {4, tk::kPixRgba32},  {4, tk::kPixArgb32},
 };
 constexpr int kFormatCount = int(sizeof kFormats / sizeof kFormats[0]);
 
@@ -62,7 +62,8 @@ bool copy_pixels(FlRefreshRecord *r)
     KsRefreshInfo &info = r->info;
     switch (info.sourceKind) {
     case KS_SOURCE_PIXELS: {
-        const size_t size = size_t(info.pixelsPerRow) * size_t(info.sourceHeight) * size_t(bytes_per_pixel(info.format));
+        const size_t size =
+            size_t(info.pixelsPerRow) * size_t(info.sourceHeight) * size_t(bytes_per_pixel(info.format));
         info.source = copy_bytes(info.source, size, "bmapcopy");
         r->ownsPixels = info.source != nullptr;
         return r->ownsPixels;
@@ -165,8 +166,8 @@ void draw_info(const Canvas &c, const KsRefreshInfo &info)
         const auto *bitmap = static_cast<const tk::BitMap *>(info.source);
         if (!bitmap) return;
         if (info.mask)
-            tk::bltMaskBitMapRastPort(bitmap, sx, sy, c.rp, dx, dy, w, h, 0xE0,
-                                      static_cast<const uint8_t *>(info.mask), long(info.maskBytesPerRow));
+            tk::bltMaskBitMapRastPort(bitmap, sx, sy, c.rp, dx, dy, w, h, 0xE0, static_cast<const uint8_t *>(info.mask),
+                                      long(info.maskBytesPerRow));
         else
             tk::bltBitMapRastPort(bitmap, sx, sy, c.rp, dx, dy, w, h, 0xC0);
         return;
