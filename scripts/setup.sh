@@ -9,7 +9,7 @@ packages=(
   liblua5.4-dev libexpat1-dev libhpdf-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev
   ttf-bitstream-vera fonts-dejavu-core libfreetype-dev libfontconfig-dev
-  libcairo2-dev libpango1.0-dev liblitehtml-dev
+  libcairo2-dev libpango1.0-dev libpixman-1-dev liblitehtml-dev
   openssl ca-certificates
   qpdf poppler-utils fonts-dejavu-extra fonts-wqy-microhei
   clang libclang-rt-14-dev

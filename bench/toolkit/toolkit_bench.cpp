@@ -4,6 +4,7 @@
 // layer always does) and of a full draw alone, with their growth against
 // the 50-widget window measured in the same run.
 //   toolkit_bench [REPS]
+#include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
 #include <algorithm>

@@ -16,7 +16,6 @@
 #include "toolkit/theme.h"
 #include "toolkit/find.h"
 #include "toolkit/versions.h"
-#include "toolkit/world.h"
 #include "../core/tags.h"
 
 #include <cstdio>

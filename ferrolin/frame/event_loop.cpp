@@ -12,7 +12,7 @@
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
-#include "toolkit/world.h"
+#include "toolkit/signals.h"
 
 namespace {
 

@@ -48,11 +48,11 @@ void detach(FlKestrune *k)
 // Files dropped on the widget reach it through the layer's drop message while it is a drop target.
 void set_drop_target(tk::Object *object, bool on)
 {
-    tk::killNotifications(object, tk::attr::AppMessage, tk::kNotifySelf);
+    tk::doMethod(object, tk::method::KillNotifyObj, tk::attr::AppMessage, tk::kNotifySelf);
     tk::setQuiet(object, tk::attr::Dropable, on ? 1 : 0);
-    if (!on) return;
-    const tk::Word message[] = {fl_method::KestruneDrop, tk::kTriggerValue};
-    tk::addNotification(object, tk::attr::AppMessage, tk::kEveryTime, tk::kNotifySelf, message, 2);
+    if (on)
+        tk::doMethod(object, tk::method::Notify, tk::attr::AppMessage, tk::kEveryTime, tk::kNotifySelf, 2,
+                     fl_method::KestruneDrop, tk::kTriggerValue);
 }
 
 // The dropped paths one after the other, each ended by a zero byte, and a
@@ -160,7 +160,7 @@ void ask_min_max(const FlKestrune *k, tk::MinMax *mm)
 
 void show(FlKestrune *k)
 {
-    if (tk::paletteScreen() && !k->palette) k->palette = tk::createPaletteContext(&tk::screen().colours);
+    if (tk::screen().depth <= 8 && !k->palette) k->palette = tk::createPaletteContext(&tk::screen().colours);
 }
 
 void hide(FlKestrune *k)

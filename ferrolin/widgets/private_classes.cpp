@@ -11,7 +11,6 @@
 
 #include "toolkit/object.h"
 #include "toolkit/versions.h"
-#include "toolkit/world.h"
 
 #include <cstddef>
 

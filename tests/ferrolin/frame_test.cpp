@@ -8,7 +8,7 @@
 
 #include "toolkit/faults.h"
 #include "toolkit/versions.h"
-#include "toolkit/world.h"
+#include "toolkit/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -287,22 +287,22 @@ TEST_F(Frame, PaletteScreenRefusedByTheHost)
 TEST_F(Frame, PrivateClasses)
 {
     ASSERT_EQ(host.init(10, 0), 1);
-    size_t before = tk::world().customClasses.size();
+    size_t before = tk::customClassCount();
     ASSERT_EQ(InitLibrary(nullptr), 0);
-    EXPECT_EQ(tk::world().customClasses.size(), before + 22);
+    EXPECT_EQ(tk::customClassCount(), before + 22);
     FreeLibrary(nullptr);
-    EXPECT_EQ(tk::world().customClasses.size(), before);
+    EXPECT_EQ(tk::customClassCount(), before);
     EXPECT_EQ(fl.classesExist, 0);
 }
 
 TEST_F(Frame, PrivateClassFailures)
 {
     ASSERT_EQ(host.init(10, 0), 1);
-    size_t before = tk::world().customClasses.size();
+    size_t before = tk::customClassCount();
     tk::failCustomClassAfter(5);
     EXPECT_EQ(InitLibrary(nullptr), fl_error(FL_ERR_CUSTOM_CLASS));
     EXPECT_EQ(fl.classesExist, 0);
-    EXPECT_EQ(tk::world().customClasses.size(), before);
+    EXPECT_EQ(tk::customClassCount(), before);
     tk::failCustomClassAfter(-1);
     tk::setAddOn("Listtree.mcc", false, 0, 0);
     EXPECT_EQ(InitLibrary(nullptr), fl_error(FL_ERR_CUSTOM_CLASS));

@@ -5,7 +5,7 @@
 #include "fake_host.h"
 
 #include "toolkit/versions.h"
-#include "toolkit/world.h"
+#include "toolkit/testing.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

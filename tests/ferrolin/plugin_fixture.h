@@ -5,7 +5,7 @@
 #include "../../ferrolin/core/plugin.h"
 #include "fake_host.h"
 
-#include "toolkit/world.h"
+#include "toolkit/testing.h"
 
 #include <gtest/gtest.h>
 #include <cstring>

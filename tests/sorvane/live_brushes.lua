@@ -34,8 +34,15 @@ local brushes = {}
 for i = 1, 20000 do brushes[i] = pdf.GetBrushFromPage(1, 1, nil, 1) end
 for i = 20001, 21500 do brushes[i] = pdf.GetBrush(1, 1, nil, i % 2) end
 local hostAfter, serverAfter = hostDescriptors(), descriptors(server)
-T.ok(hostAfter <= hostBefore, string.format("host descriptors: %d before, %d with 21,500 live brushes",
-  hostBefore, hostAfter))
+-- What the host holds is listed in the message, so a failure says which descriptor came.
+local function hostListing()
+  local p = assert(io.popen("ls -l /proc/$PPID/fd | tail -n +2 | sed 's/.* [0-9]* -> /-> /'"))
+  local text = p:read("a")
+  p:close()
+  return text
+end
+T.ok(hostAfter <= hostBefore, string.format("host descriptors: %d before, %d with 21,500 live brushes:\n%s",
+  hostBefore, hostAfter, hostAfter <= hostBefore and "" or hostListing()))
 T.ok(serverAfter <= serverBefore, string.format("server descriptors: %d before, %d with 21,500 live brushes",
   serverBefore, serverAfter))
 T.eq(ReadPixel(brushes[1], 0, 1), 0xFF000000, "the first brush: the black pixel")

@@ -15,7 +15,7 @@ TEST_F(Disposal, TakesTheWholeTree)
     EXPECT_EQ(all.size(), 6u);
     disposeObject(a.app);
     for (Object *o : all) EXPECT_FALSE(isAlive(o));
-    EXPECT_TRUE(world().live.empty());
+    EXPECT_EQ(liveObjectCount(), 0u);
 }
 
 TEST_F(Disposal, ARemovedChildStaysAndCanMove)
@@ -70,8 +70,8 @@ TEST_F(Disposal, IsDeferredWhileTheObjectIsBeingDispatched)
     set(gauge, attr::GaugeCurrent, 5);
     EXPECT_EQ(d.afterwards, 77u) << "a disposed object answers nothing";
     EXPECT_FALSE(isAlive(gauge));
-    EXPECT_TRUE(world().zombies.empty()) << "freed once the Set returned";
-    EXPECT_TRUE(world().live.empty());
+    EXPECT_EQ(zombieCount(), 0u) << "freed once the Set returned";
+    EXPECT_EQ(liveObjectCount(), 0u);
 }
 
 TEST_F(Disposal, OfAnApplicationFromInsideAChildsNotification)
@@ -88,7 +88,7 @@ TEST_F(Disposal, OfAnApplicationFromInsideAChildsNotification)
              kTriggerValue);
     drag(Target::named("main"), 0); // queued for an application that will be gone
     set(slider, attr::NumericValue, 30);
-    EXPECT_TRUE(world().live.empty());
+    EXPECT_EQ(liveObjectCount(), 0u);
     EXPECT_EQ(processNextAction(), 1);
     EXPECT_EQ(inputLog().back(), "main: no such object");
 }
@@ -118,7 +118,7 @@ TEST_F(Disposal, DropsNotificationsAndPushedMethodsAimedAtIt)
     doMethod(a.app, method::AppPushMethod, w(target), 3, method::SetAttr, attr::GaugeMax, 1);
     disposeObject(target);
     EXPECT_TRUE(source->notifications.empty());
-    EXPECT_TRUE(world().pushed.empty());
+    EXPECT_EQ(pushedMethodCount(), 0u);
     set(source, attr::GaugeCurrent, 4);
     EXPECT_TRUE(pumpAll(a.app).empty());
     disposeObject(a.app);

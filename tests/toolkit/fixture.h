@@ -1,6 +1,7 @@
 // Shared test scaffolding: a fresh world per test and small builders.
 #pragma once
 
+#include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
 #include <gtest/gtest.h>

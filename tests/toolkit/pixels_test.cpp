@@ -83,6 +83,66 @@ TEST(Pixels, RectanglesLinesAndPixelsInSeveralFormats)
     }
 }
 
+// Fills, ARGB writes and conversions (pixman's where it has the layout, the
+// pixel arithmetic's elsewhere) and straight-alpha blends in every
+// true-colour format, on rows of an odd number of pixels: solid colours come
+// out exactly as packed, blends exactly as blendPixel mixes.
+TEST(Pixels, EveryTrueColourFormatFillsCopiesAndBlendsAlike)
+{
+    const uint32_t colour = 0x3A7FC4, argb[3] = {0xFF102030, 0x00FFFFFF, 0x80F0C020};
+    BitMap *wide = allocBitMap(7, 3, kPixArgb32);
+    RastPort wrp;
+    wrp.bitmap = wide;
+    rectFill(&wrp, 0, 0, 6, 2, 0x4080C0);
+    for (int format = kPixRgb15; format <= kPixRgba32; ++format) {
+        const uint32_t solid = pixelToRgb(format, packColour(colour, format));
+        BitMap *bm = allocBitMap(7, 3, format);
+        ASSERT_TRUE(bm);
+        RastPort rp;
+        rp.bitmap = bm;
+        rectFill(&rp, 1, 0, 5, 2, colour);
+        EXPECT_EQ(readRgb(bm, 1, 0), solid) << format;
+        EXPECT_EQ(readRgb(bm, 5, 2), solid) << format;
+        EXPECT_EQ(readRgb(bm, 6, 1), 0u) << "right of the fill, format " << format;
+        // Written as they are, alpha ignored; then the middle pixel blended at half alpha.
+        EXPECT_EQ(writeArgbPixels(&rp, argb, 0, 0, 3, 0, 1, 2, 1), 0);
+        EXPECT_EQ(readRgb(bm, 0, 1), pixelToRgb(format, packColour(0x102030, format))) << format;
+        EXPECT_EQ(readRgb(bm, 1, 1), pixelToRgb(format, packColour(0xFFFFFF, format))) << format;
+        uint8_t expected[4];
+        storePixel(expected, format, packColour(colour, format));
+        blendPixel(expected, format, argb[2]);
+        const uint32_t want = pixelToRgb(format, loadPixel(expected, format));
+        EXPECT_EQ(blendArgbPixels(&rp, argb, 0, 0, 3, 1, 2, 3, 1), 0);
+        EXPECT_EQ(readRgb(bm, 1, 2), pixelToRgb(format, packColour(0x102030, format))) << "alpha 255 replaces";
+        EXPECT_EQ(readRgb(bm, 2, 2), solid) << "alpha 0 keeps, format " << format;
+        EXPECT_EQ(readRgb(bm, 3, 2), want) << "mixed as blendPixel mixes, format " << format;
+        // Converted from a 32-bit bitmap: the packed colour exactly.
+        EXPECT_EQ(bltBitMap(wide, 0, 0, bm, 0, 0, 7, 1, 0xC0), 0);
+        EXPECT_EQ(readRgb(bm, 6, 0), pixelToRgb(format, packColour(0x4080C0, format))) << format;
+        freeBitMap(bm);
+    }
+    // A blit inside one bitmap reads each row before it is overwritten.
+    for (int y = 0; y < 3; ++y) rectFill(&wrp, 0, y, 6, y, 0x010101u * uint32_t(y + 1));
+    EXPECT_EQ(bltBitMap(wide, 0, 0, wide, 0, 1, 7, 2, 0xC0), 0);
+    EXPECT_EQ(readRgb(wide, 3, 1), 0x010101u);
+    EXPECT_EQ(readRgb(wide, 3, 2), 0x020202u);
+    freeBitMap(wide);
+}
+
+TEST(Pixels, DisabledVeilSetsEveryOtherPixel)
+{
+    BitMap *bm = allocBitMap(6, 4, kPixRgb24);
+    RastPort rp;
+    rp.bitmap = bm;
+    rp.clipRects = {Rect{0, 0, 3, 4}, Rect{3, 0, 3, 4}}; // the checkerboard runs on across clip rectangles
+    fillStipple(&rp, Rect{1, 1, 5, 3}, 0xFFFFFF);
+    const char *rows[] = {"......", ".#.#.#", "..#.#.", ".#.#.#"};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(readRgb(bm, x, y), rows[y][x] == '#' ? 0xFFFFFFu : 0u) << x << "," << y;
+    freeBitMap(bm);
+}
+
 TEST(Pixels, ClipRectanglesKeepDrawingInside)
 {
     BitMap *bm = allocBitMap(10, 10, kPixArgb32);

@@ -1,5 +1,5 @@
-// The robot plugin and this program both link the widget layer; the robot
-// must act on the same world as the code that loaded it.
+// The robot plugin and this program both link the one shared widget layer
+// library; loaded into this process, the robot acts on this program's world.
 #include "fixture.h"
 #include "kestrune.h"
 

@@ -68,7 +68,10 @@ struct Node {
 };
 
 // List entries are copied in and freed with the list.
-Word copyEntry(tk::Hook *, Object *, void *entry) { return reinterpret_cast<Word>(strdup(static_cast<const char *>(entry))); }
+Word copyEntry(tk::Hook *, Object *, void *entry)
+{
+    return reinterpret_cast<Word>(strdup(static_cast<const char *>(entry)));
+}
 Word freeEntry(tk::Hook *, Object *, void *entry)
 {
     free(entry);
@@ -174,6 +177,201 @@ void freeContextMenus()
     g_contextMenus.clear();
 }
 
+namespace {
+
+// A node on its way to the layer: its kind, its fields and the creation tags gathered so far.
+struct Building {
+    const Node &node;
+    const std::string &kind;
+    const std::string text, info;
+    const Texts entries;
+    std::vector<TagItem> tags;
+    void add(Word tag, Word value) { tags.push_back(TagItem{tag, value}); }
+};
+
+constexpr Word kTagHBar = 0x8042C943, kTagBarTitle = 0x80426689; // Rectangle.mui
+
+void prepareGroup(Building &b)
+{
+    b.add(tk::attr::GroupHoriz, b.kind == "hgroup");
+    if (b.node.has("columns")) b.add(tk::attr::GroupColumns, Word(b.node.number("columns")));
+    if (b.kind == "pages") b.add(tk::attr::GroupPageMode, 1);
+    if (b.kind == "register") b.add(tk::attr::RegisterTitles, b.entries.word());
+}
+
+void prepareNothing(Building &) {}
+
+void prepareText(Building &b)
+{
+    b.add(tk::attr::TextContents, w(b.text));
+    b.add(tk::attr::Frame, tk::kFrameText);
+}
+
+void prepareLabel(Building &b)
+{
+    b.add(tk::attr::TextContents, w(b.text));
+    if (!b.node.has("weight")) b.add(tk::attr::Weight, 0); // labels keep their width
+}
+
+void prepareButton(Building &b)
+{
+    b.add(tk::attr::TextContents, w(b.text));
+    b.add(tk::attr::Frame, tk::kFrameButton);
+    b.add(tk::attr::InputMode, tk::attr::InputModeRelVerify);
+    b.add(tk::attr::TextPreParse, reinterpret_cast<Word>("\033c"));
+    if (b.text.find('_') != std::string::npos) b.add(tk::attr::TextHiChar, 1);
+}
+
+void prepareString(Building &b)
+{
+    b.add(tk::attr::Frame, tk::kFrameString);
+    b.add(tk::attr::StringContents, w(b.text));
+    b.add(tk::attr::StringSecret, Word(b.node.number("secret")));
+    if (b.node.number("maxlen") > 0) b.add(tk::attr::StringMaxLen, Word(b.node.number("maxlen")));
+    b.add(tk::attr::CycleChain, 1);
+}
+
+void prepareCheck(Building &b)
+{
+    b.add(tk::attr::Frame, tk::kFrameImageButton);
+    b.add(tk::attr::ImageSpec, 15);
+    b.add(tk::attr::InputMode, tk::attr::InputModeToggle);
+    b.add(tk::attr::Selected, Word(b.node.number("selected")));
+}
+
+void prepareCycle(Building &b)
+{
+    b.add(tk::attr::Frame, tk::kFrameButton);
+    b.add(tk::attr::CycleEntries, b.entries.word());
+    b.add(tk::attr::CycleActive, Word(b.node.number("active")));
+}
+
+void prepareRadio(Building &b)
+{
+    b.add(tk::attr::RadioEntries, b.entries.word());
+    b.add(tk::attr::RadioActive, Word(b.node.number("active")));
+}
+
+void prepareGauge(Building &b)
+{
+    b.add(tk::attr::Frame, tk::kFrameGauge);
+    b.add(tk::attr::GaugeHoriz, 1);
+    b.add(tk::attr::GaugeMax, Word(b.node.number("max", 100)));
+    b.add(tk::attr::GaugeCurrent, Word(b.node.number("value")));
+    b.add(tk::attr::GaugeInfoText, w(b.info));
+}
+
+void prepareSlider(Building &b)
+{
+    b.add(tk::attr::Frame, tk::kFrameSlider);
+    b.add(tk::attr::NumericMin, Word(b.node.number("min", 0)));
+    b.add(tk::attr::NumericMax, Word(b.node.number("max", 100)));
+    b.add(tk::attr::NumericValue, Word(b.node.number("value", 0)));
+}
+
+void prepareScrollbar(Building &b)
+{
+    b.add(tk::attr::PropHoriz, Word(b.node.number("horiz", 1)));
+    b.add(tk::attr::PropEntries, Word(b.node.number("total", 100)));
+    b.add(tk::attr::PropVisible, Word(b.node.number("visible", 10)));
+    b.add(tk::attr::PropFirst, Word(b.node.number("first", 0)));
+}
+
+// The list view's list is made here, with its entries.
+void prepareList(Building &b)
+{
+    Object *list =
+        tk::newObject("List.mui", tk::TagList{{tk::attr::Frame, tk::kFrameReadList},
+                                              {tk::attr::ListConstructHook, reinterpret_cast<Word>(&g_copyHook)},
+                                              {tk::attr::ListDestructHook, reinterpret_cast<Word>(&g_freeHook)},
+                                              {tk::kTagDone, 0}}
+                                      .data());
+    for (const std::string &e : b.entries.texts)
+        tk::doMethod(list, tk::method::ListInsertSingle, e.c_str(), tk::method::ListInsertBottom);
+    if (b.node.has("active")) tk::set(list, tk::attr::ListActive, Word(b.node.number("active")));
+    b.add(tk::attr::ListviewList, w(list));
+}
+
+void prepareFloattext(Building &b)
+{
+    b.add(tk::attr::Frame, tk::kFrameReadList);
+    b.add(tk::attr::FloattextText, w(b.text));
+}
+
+void prepareBar(Building &b)
+{
+    b.add(kTagHBar, 1);
+    if (!b.text.empty()) b.add(kTagBarTitle, w(b.text));
+}
+
+void prepareBusy(Building &b) { b.add(tk::attr::Frame, tk::kFrameGauge); }
+void prepareColour(Building &b) { b.add(tk::attr::Frame, tk::kFrameButton); }
+
+void finishNothing(const Node &, Object *) {}
+
+// The colour is set once the pop-up exists.
+void finishColour(const Node &node, Object *object)
+{
+    const tk::RgbColor rgb = tk::rgbFromHex(uint32_t(node.number("rgb")));
+    tk::set(object, tk::attr::PenSpec, reinterpret_cast<Word>(&rgb));
+}
+
+struct KindRow {
+    const char *kind;
+    const char *layerClass;
+    Word childTag;          // the tag that hands the children over
+    const char *entriesKey; // the field holding the node's texts, or null
+    void (*prepare)(Building &b);
+    void (*finish)(const Node &node, Object *object);
+};
+
+const KindRow kKinds[] = {
+    {"vgroup", "Group.mui", tk::attr::GroupChild, nullptr, prepareGroup, finishNothing},
+    {"hgroup", "Group.mui", tk::attr::GroupChild, nullptr, prepareGroup, finishNothing},
+    {"pages", "Group.mui", tk::attr::GroupChild, nullptr, prepareGroup, finishNothing},
+    {"register", "Register.mui", tk::attr::GroupChild, "titles", prepareGroup, finishNothing},
+    {"virtgroup", "Virtgroup.mui", tk::attr::GroupChild, nullptr, prepareGroup, finishNothing},
+    {"scrollgroup", "Scrollgroup.mui", tk::attr::ScrollContents, nullptr, prepareNothing, finishNothing},
+    {"text", "Text.mui", tk::attr::GroupChild, nullptr, prepareText, finishNothing},
+    {"label", "Text.mui", tk::attr::GroupChild, nullptr, prepareLabel, finishNothing},
+    {"button", "Text.mui", tk::attr::GroupChild, nullptr, prepareButton, finishNothing},
+    {"string", "String.mui", tk::attr::GroupChild, nullptr, prepareString, finishNothing},
+    {"check", "Image.mui", tk::attr::GroupChild, nullptr, prepareCheck, finishNothing},
+    {"cycle", "Cycle.mui", tk::attr::GroupChild, "entries", prepareCycle, finishNothing},
+    {"radio", "Radio.mui", tk::attr::GroupChild, "entries", prepareRadio, finishNothing},
+    {"gauge", "Gauge.mui", tk::attr::GroupChild, nullptr, prepareGauge, finishNothing},
+    {"slider", "Slider.mui", tk::attr::GroupChild, nullptr, prepareSlider, finishNothing},
+    {"scrollbar", "Scrollbar.mui", tk::attr::GroupChild, nullptr, prepareScrollbar, finishNothing},
+    {"list", "Listview.mui", tk::attr::GroupChild, "entries", prepareList, finishNothing},
+    {"floattext", "Floattext.mui", tk::attr::GroupChild, nullptr, prepareFloattext, finishNothing},
+    {"rect", "Rectangle.mui", tk::attr::GroupChild, nullptr, prepareNothing, finishNothing},
+    {"hbar", "Rectangle.mui", tk::attr::GroupChild, nullptr, prepareBar, finishNothing},
+    {"busy", "Busy.mcc", tk::attr::GroupChild, nullptr, prepareBusy, finishNothing},
+    {"colour", "Poppen.mui", tk::attr::GroupChild, nullptr, prepareColour, finishColour},
+};
+
+const KindRow *kindRow(const std::string &kind)
+{
+    for (const KindRow &row : kKinds)
+        if (kind == row.kind) return &row;
+    return nullptr;
+}
+
+// Gives the object the context menu the node describes, if any.
+bool addContextMenu(const KsScriptServices &S, ScriptState *s, int pos, Object *object, const char **error)
+{
+    if (!Node{S, s, pos}.has("context")) return true;
+    S.getField(s, pos, "context");
+    Object *strip = buildMenustrip(S, s, S.top(s), error);
+    S.pop(s, 1);
+    if (!strip) return false;
+    g_contextMenus.push_back(strip);
+    tk::set(object, tk::attr::ContextMenu, w(strip));
+    return true;
+}
+
+} // namespace
+
 Object *buildObject(const KsScriptServices &S, ScriptState *s, int pos, const char **error)
 {
     if (S.typeOf(s, pos) != KS_TYPE_TABLE) {
@@ -199,130 +397,37 @@ Object *buildObject(const KsScriptServices &S, ScriptState *s, int pos, const ch
     }
     S.pop(s, 1);
 
-    const std::string text = node.text("text"), title = node.text("title"), name = node.text("name");
-    const std::string info = node.text("info");
-    std::vector<TagItem> tags;
-    auto add = [&](Word tag, Word value) { tags.push_back(TagItem{tag, value}); };
-    if (node.has("frame")) add(tk::attr::Frame, Word(node.number("frame")));
-    if (!title.empty()) add(tk::attr::FrameTitle, w(title));
-    if (node.has("weight")) add(tk::attr::Weight, Word(node.number("weight")));
-    if (node.has("fixwidth")) add(tk::attr::FixWidth, Word(node.number("fixwidth")));
-    const Texts entries(node.list(kind == "register" ? "titles" : "entries"));
-    const char *cls = nullptr;
-    Word childTag = tk::attr::GroupChild;
-    if (kind == "vgroup" || kind == "hgroup" || kind == "pages" || kind == "register" || kind == "virtgroup") {
-        cls = kind == "register" ? "Register.mui" : kind == "virtgroup" ? "Virtgroup.mui" : "Group.mui";
-        add(tk::attr::GroupHoriz, kind == "hgroup");
-        if (node.has("columns")) add(tk::attr::GroupColumns, Word(node.number("columns")));
-        if (kind == "pages") add(tk::attr::GroupPageMode, 1);
-        if (kind == "register") add(tk::attr::RegisterTitles, entries.word());
-    } else if (kind == "scrollgroup") {
-        cls = "Scrollgroup.mui";
-        childTag = tk::attr::ScrollContents;
-    } else if (kind == "text" || kind == "label" || kind == "button") {
-        cls = "Text.mui";
-        add(tk::attr::TextContents, w(text));
-        if (kind == "text") add(tk::attr::Frame, tk::kFrameText);
-        if (kind == "label" && !node.has("weight")) add(tk::attr::Weight, 0); // labels keep their width
-        if (kind == "button") {
-            add(tk::attr::Frame, tk::kFrameButton);
-            add(tk::attr::InputMode, tk::attr::InputModeRelVerify);
-            add(tk::attr::TextPreParse, reinterpret_cast<Word>("\033c"));
-            if (text.find('_') != std::string::npos) add(tk::attr::TextHiChar, 1);
-        }
-    } else if (kind == "string") {
-        cls = "String.mui";
-        add(tk::attr::Frame, tk::kFrameString);
-        add(tk::attr::StringContents, w(text));
-        add(tk::attr::StringSecret, Word(node.number("secret")));
-        if (node.number("maxlen") > 0) add(tk::attr::StringMaxLen, Word(node.number("maxlen")));
-        add(tk::attr::CycleChain, 1);
-    } else if (kind == "check") {
-        cls = "Image.mui";
-        add(tk::attr::Frame, tk::kFrameImageButton);
-        add(tk::attr::ImageSpec, 15);
-        add(tk::attr::InputMode, tk::attr::InputModeToggle);
-        add(tk::attr::Selected, Word(node.number("selected")));
-    } else if (kind == "cycle") {
-        cls = "Cycle.mui";
-        add(tk::attr::Frame, tk::kFrameButton);
-        add(tk::attr::CycleEntries, entries.word());
-        add(tk::attr::CycleActive, Word(node.number("active")));
-    } else if (kind == "radio") {
-        cls = "Radio.mui";
-        add(tk::attr::RadioEntries, entries.word());
-        add(tk::attr::RadioActive, Word(node.number("active")));
-    } else if (kind == "gauge") {
-        cls = "Gauge.mui";
-        add(tk::attr::Frame, tk::kFrameGauge);
-        add(tk::attr::GaugeHoriz, 1);
-        add(tk::attr::GaugeMax, Word(node.number("max", 100)));
-        add(tk::attr::GaugeCurrent, Word(node.number("value")));
-        add(tk::attr::GaugeInfoText, w(info));
-    } else if (kind == "slider") {
-        cls = "Slider.mui";
-        add(tk::attr::Frame, tk::kFrameSlider);
-        add(tk::attr::NumericMin, Word(node.number("min", 0)));
-        add(tk::attr::NumericMax, Word(node.number("max", 100)));
-        add(tk::attr::NumericValue, Word(node.number("value", 0)));
-    } else if (kind == "scrollbar") {
-        cls = "Scrollbar.mui";
-        add(tk::attr::PropHoriz, Word(node.number("horiz", 1)));
-        add(tk::attr::PropEntries, Word(node.number("total", 100)));
-        add(tk::attr::PropVisible, Word(node.number("visible", 10)));
-        add(tk::attr::PropFirst, Word(node.number("first", 0)));
-    } else if (kind == "list") {
-        Object *list = tk::newObject("List.mui", tk::TagList{{tk::attr::Frame, tk::kFrameReadList},
-                                                            {tk::attr::ListConstructHook, reinterpret_cast<Word>(&g_copyHook)},
-                                                            {tk::attr::ListDestructHook, reinterpret_cast<Word>(&g_freeHook)},
-                                                            {tk::kTagDone, 0}}.data());
-        for (const std::string &e : entries.texts)
-            tk::doMethod(list, tk::method::ListInsertSingle, e.c_str(), tk::method::ListInsertBottom);
-        if (node.has("active")) tk::set(list, tk::attr::ListActive, Word(node.number("active")));
-        cls = "Listview.mui";
-        add(tk::attr::ListviewList, w(list));
-    } else if (kind == "floattext") {
-        cls = "Floattext.mui";
-        add(tk::attr::Frame, tk::kFrameReadList);
-        add(tk::attr::FloattextText, w(text));
-    } else if (kind == "rect" || kind == "hbar") {
-        cls = "Rectangle.mui";
-        if (kind == "hbar") add(0x8042C943, 1);
-        if (kind == "hbar" && !text.empty()) add(0x80426689, w(text));
-    } else if (kind == "busy") {
-        cls = "Busy.mcc";
-        add(tk::attr::Frame, tk::kFrameGauge);
-    } else if (kind == "colour") {
-        cls = "Poppen.mui";
-        add(tk::attr::Frame, tk::kFrameButton);
-    } else {
+    const KindRow *row = kindRow(kind);
+    if (!row) {
         for (Object *c : children) tk::disposeObject(c);
         *error = "unknown kind of node";
         return nullptr;
     }
-    for (Object *c : children) add(childTag, w(c));
-    if (node.number("disabled")) add(tk::attr::Disabled, 1);
-    add(tk::kTagDone, 0);
-    Object *object = tk::newObject(cls, tags.data());
+    const std::string title = node.text("title"), name = node.text("name");
+    Building b{node,
+               kind,
+               node.text("text"),
+               node.text("info"),
+               Texts(row->entriesKey ? node.list(row->entriesKey) : std::vector<std::string>{}),
+               {}};
+    if (node.has("frame")) b.add(tk::attr::Frame, Word(node.number("frame")));
+    if (!title.empty()) b.add(tk::attr::FrameTitle, w(title));
+    if (node.has("weight")) b.add(tk::attr::Weight, Word(node.number("weight")));
+    if (node.has("fixwidth")) b.add(tk::attr::FixWidth, Word(node.number("fixwidth")));
+    row->prepare(b);
+    for (Object *c : children) b.add(row->childTag, w(c));
+    if (node.number("disabled")) b.add(tk::attr::Disabled, 1);
+    b.add(tk::kTagDone, 0);
+    Object *object = tk::newObject(row->layerClass, b.tags.data());
     if (!object) {
         *error = "the layer could not make the object";
         return nullptr;
     }
-    if (kind == "colour") {
-        const tk::RgbColor rgb = tk::rgbFromHex(uint32_t(node.number("rgb")));
-        tk::set(object, tk::attr::PenSpec, reinterpret_cast<Word>(&rgb));
-    }
+    row->finish(node, object);
     if (!name.empty()) tk::setName(object, name.c_str());
-    if (node.has("context")) {
-        S.getField(s, pos, "context");
-        Object *strip = buildMenustrip(S, s, S.top(s), error);
-        S.pop(s, 1);
-        if (!strip) {
-            tk::disposeObject(object);
-            return nullptr;
-        }
-        g_contextMenus.push_back(strip);
-        tk::set(object, tk::attr::ContextMenu, w(strip));
+    if (!addContextMenu(S, s, pos, object, error)) {
+        tk::disposeObject(object);
+        return nullptr;
     }
     return object;
 }

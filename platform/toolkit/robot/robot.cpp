@@ -449,27 +449,12 @@ int cmd_Window(ScriptState *s)
 }
 
 // Pump() -> ids: runs the input queued for the robot's windows.
-// Every application of the layer: the robot's own and those other modules made.
-std::vector<tk::Object *> applications()
-{
-    std::vector<tk::Object *> apps;
-    tk::Class *application = tk::findClass("Application.mui");
-    for (tk::Object *o : tk::world().live) {
-        bool isApplication = false;
-        for (tk::Class *c = o->cls; c && !isApplication; c = c->super) isApplication = c == application;
-        if (isApplication && tk::isAlive(o)) apps.push_back(o);
-    }
-    // In the order they were made, so a run is the same every time.
-    std::sort(apps.begin(), apps.end(), [](tk::Object *a, tk::Object *b) { return a->serial < b->serial; });
-    return apps;
-}
-
 int cmd_Pump(ScriptState *s)
 {
     const size_t before = tk::queuedActions();
     // Each application handles its input at least once (deferred methods run then), and
     // again while actions are queued.
-    for (tk::Object *app : applications())
+    for (tk::Object *app : tk::applications())
         for (int guard = 0; guard < 1000 && tk::isAlive(app) && (guard == 0 || tk::queuedActions()); ++guard) {
             tk::Word signals = 0;
             tk::doMethod(app, tk::method::AppNewInput, &signals);
@@ -776,12 +761,8 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
     info->description = "Drives the widget layer from test scripts";
     if (!api) return 1;
     g_api = api;
-    tk::world(); // join the layer's world, or make it
     // Texts are in the host's system character set.
-    const char *charset = nullptr;
-    KsTagItem query[2] = {{KS_INFO_SYSTEM_CHARSET, reinterpret_cast<uintptr_t>(&charset)}, {0, 0}};
-    if (!api->system || !api->system->queryInfo || api->system->queryInfo(query) != 1) charset = nullptr;
-    tk::setSystemCharset(tk::charsetNamed(charset));
+    tk::useHostCharset(api->system);
     return 1;
 }
 

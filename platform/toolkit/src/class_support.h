@@ -100,6 +100,14 @@ struct TextArray {
     long size() const { return long(texts.size()); }
 };
 
+// True when the object is of the class (or of the named public class) or of
+// a subclass of it.
+bool isA(const Object *object, const Class *cls);
+bool isA(const Object *object, const char *className);
+
+// A menu item can be picked only when it, its menus and its strip are enabled.
+bool menuItemEnabled(Object *item);
+
 // Adopts every child given with `childTag` in a creation list. When one of
 // them is null (its creation failed) the others are disposed and false comes
 // back: the caller's creation fails, as the children were handed over to it.

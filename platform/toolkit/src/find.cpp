@@ -1,9 +1,11 @@
 #include "toolkit/find.h"
 
+#include "class_support.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
-#include "toolkit/world.h"
+#include "world.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tk {
@@ -21,6 +23,17 @@ Object *findByName(const char *name)
     for (Object *o : world().live)
         if (!o->dead && o->name == name && (!found || o->serial < found->serial)) found = o;
     return found;
+}
+
+std::vector<Object *> applications()
+{
+    std::vector<Object *> apps;
+    Class *application = findClass("Application.mui");
+    for (Object *o : world().live)
+        if (isA(o, application) && isAlive(o)) apps.push_back(o);
+    // In the order they were made, so a run is the same every time.
+    std::sort(apps.begin(), apps.end(), [](Object *a, Object *b) { return a->serial < b->serial; });
+    return apps;
 }
 
 namespace {

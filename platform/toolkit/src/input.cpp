@@ -4,11 +4,11 @@
 
 #include "class_support.h"
 #include "draw/overlays.h"
+#include "toolkit/find.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
 #include "toolkit/text.h"
-#include "toolkit/find.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 #include <cctype>
 #include <cstring>
@@ -16,7 +16,7 @@
 
 namespace tk {
 
-void handlePointer(Object *window, const InputEvent &e);           // pointer.cpp
+void handlePointer(Object *window, const InputEvent &e);               // pointer.cpp
 void handleDropAt(Object *window, int x, int y, DropMessage *message); // pointer.cpp
 
 namespace {
@@ -35,17 +35,10 @@ void raiseApplicationSignals()
 
 void drop(const InputAction &action, const char *why)
 {
-    std::string who = !action.target.name.empty() ? action.target.name
-                                                  : action.target.window + (action.target.label.empty() ? "" : "/" + action.target.label);
+    std::string who = !action.target.name.empty()
+                          ? action.target.name
+                          : action.target.window + (action.target.label.empty() ? "" : "/" + action.target.label);
     world().inputLog.push_back(who + ": " + why);
-}
-
-bool isA(Object *object, const char *className)
-{
-    Class *wanted = findClass(className);
-    for (Class *c = object ? object->cls : nullptr; c; c = c->super)
-        if (c == wanted) return true;
-    return false;
 }
 
 // Why the object cannot take input now, or null when it can.
@@ -104,12 +97,14 @@ bool keyByName(const char *name, bool numpad, KeySpec *key)
         uint32_t code;
         uint32_t character;
     } kNames[] = {
-        {"return", kKeyReturn, 0}, {"enter", kKeyReturn, 0}, {"tab", kKeyTab, 0},        {"esc", kKeyEscape, 0},
-        {"escape", kKeyEscape, 0}, {"backspace", kKeyBackspace, 0}, {"del", kKeyDelete, 0}, {"delete", kKeyDelete, 0},
-        {"up", kKeyUp, 0},         {"down", kKeyDown, 0},      {"left", kKeyLeft, 0},       {"right", kKeyRight, 0},
-        {"space", 0x40, ' '},      {"help", 0x5F, 0},          {"f1", 0x50, 0},             {"f2", 0x51, 0},
-        {"f3", 0x52, 0},           {"f4", 0x53, 0},            {"f5", 0x54, 0},             {"f6", 0x55, 0},
-        {"f7", 0x56, 0},           {"f8", 0x57, 0},            {"f9", 0x58, 0},             {"f10", 0x59, 0},
+        {"return", kKeyReturn, 0}, {"enter", kKeyReturn, 0},  {"tab", kKeyTab, 0},
+        {"esc", kKeyEscape, 0},    {"escape", kKeyEscape, 0}, {"backspace", kKeyBackspace, 0},
+        {"del", kKeyDelete, 0},    {"delete", kKeyDelete, 0}, {"up", kKeyUp, 0},
+        {"down", kKeyDown, 0},     {"left", kKeyLeft, 0},     {"right", kKeyRight, 0},
+        {"space", 0x40, ' '},      {"help", 0x5F, 0},         {"f1", 0x50, 0},
+        {"f2", 0x51, 0},           {"f3", 0x52, 0},           {"f4", 0x53, 0},
+        {"f5", 0x54, 0},           {"f6", 0x55, 0},           {"f7", 0x56, 0},
+        {"f8", 0x57, 0},           {"f9", 0x58, 0},           {"f10", 0x59, 0},
     };
     if (!name || !*name) return false;
     // A single character (in the system character set) names the key that types it.
@@ -129,6 +124,24 @@ bool keyByName(const char *name, bool numpad, KeySpec *key)
     return false;
 }
 
+// The qualifier words of a key binding; "shift", "alt" and "control" take either key.
+struct BindingQualifier {
+    const char *name;
+    uint32_t bits;
+};
+constexpr BindingQualifier kBindingQualifiers[] = {
+    {"control", kQualControl},   {"ctrl", kQualControl},      {"shift", kQualShift}, {"lshift", kQualLShift},
+    {"rshift", kQualRShift},     {"alt", kQualAlt},           {"lalt", kQualLAlt},   {"ralt", kQualRAlt},
+    {"lcommand", kQualLCommand}, {"rcommand", kQualRCommand},
+};
+
+const BindingQualifier *bindingQualifier(const char *word)
+{
+    for (const BindingQualifier &q : kBindingQualifiers)
+        if (!strcasecmp(word, q.name)) return &q;
+    return nullptr;
+}
+
 // A key binding as windows take them: words separated by blanks, options
 // ("-repeat"), qualifiers, "numpad", then the key.
 bool parseBinding(const char *text, KeySpec *key)
@@ -143,18 +156,14 @@ bool parseBinding(const char *text, KeySpec *key)
         pos = end == std::string::npos ? all.size() : end + 1;
         if (word.empty() || word[0] == '-') continue;
         const char *w = word.c_str();
-        if (!strcasecmp(w, "control") || !strcasecmp(w, "ctrl")) key->qualifier |= kQualControl;
-        else if (!strcasecmp(w, "shift")) key->qualifier |= kQualShift;
-        else if (!strcasecmp(w, "lshift")) key->qualifier |= kQualLShift;
-        else if (!strcasecmp(w, "rshift")) key->qualifier |= kQualRShift;
-        else if (!strcasecmp(w, "alt")) key->qualifier |= kQualAlt;
-        else if (!strcasecmp(w, "lalt")) key->qualifier |= kQualLAlt;
-        else if (!strcasecmp(w, "ralt")) key->qualifier |= kQualRAlt;
-        else if (!strcasecmp(w, "lcommand")) key->qualifier |= kQualLCommand;
-        else if (!strcasecmp(w, "rcommand")) key->qualifier |= kQualRCommand;
-        else if (!strcasecmp(w, "numpad")) numpad = true;
-        else if (!haveKey && keyByName(w, numpad, key)) haveKey = true;
-        else return false;
+        if (const BindingQualifier *q = bindingQualifier(w))
+            key->qualifier |= q->bits;
+        else if (!strcasecmp(w, "numpad"))
+            numpad = true;
+        else if (!haveKey && keyByName(w, numpad, key))
+            haveKey = true;
+        else
+            return false;
     }
     return haveKey;
 }
@@ -185,23 +194,13 @@ bool keyMatches(const KeySpec &wanted, const InputEvent &e)
 
 bool isChecked(Object *item) { return getOr(item, attr::ItemChecked, 0) != 0; }
 
-bool enabledChain(Object *item)
-{
-    for (Object *o = item; o; o = o->parent) {
-        if (isA(o, "Menuitem.mui") && !getOr(o, attr::ItemEnabled, 1)) return false;
-        if (isA(o, "Menu.mui") && !getOr(o, attr::MenuEnabled, 1)) return false;
-        if (isA(o, "Menustrip.mui")) return getOr(o, attr::MenustripEnabled, 1) != 0;
-    }
-    return true;
-}
-
 // Picks an item as the menu does: check marks first, then the trigger.
 const char *pickItem(Object *item, Object *contextOwner)
 {
     if (!isA(item, "Menuitem.mui")) return "not a menu item";
     if (getOr(item, attr::ItemTitle, 0) == attr::kMenuBarLabel) return "a separator cannot be picked";
     if (!item->children.empty()) return "a submenu cannot be picked";
-    if (!enabledChain(item)) return "menu item disabled";
+    if (!menuItemEnabled(item)) return "menu item disabled";
     if (getOr(item, attr::ItemCheckit, 0)) {
         if (getOr(item, attr::ItemToggle, 0))
             set(item, attr::ItemChecked, !isChecked(item));
@@ -274,7 +273,8 @@ void windowKey(Object *window, const InputEvent &e)
     }
     if (bound || !isAlive(window)) return;
     if (e.code == kKeyTab) {
-        set(window, attr::WinActiveObject, (e.qualifier & kQualShift) ? attr::ActiveObjectPrev : attr::ActiveObjectNext);
+        set(window, attr::WinActiveObject,
+            (e.qualifier & kQualShift) ? attr::ActiveObjectPrev : attr::ActiveObjectNext);
         return;
     }
     if ((e.qualifier & kQualCommand) && e.character) {
@@ -325,7 +325,8 @@ void openMenuNow(const InputAction &a, Object *target)
     Object *strip = nullptr;
     int x = 0, y = 0;
     if (target == window || isA(target, "Menustrip.mui")) {
-        strip = isA(target, "Menustrip.mui") ? target : reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0));
+        strip =
+            isA(target, "Menustrip.mui") ? target : reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0));
         x = place.x + int(SWord(getOr(window, attr::WinBorderLeft, 0)));
         y = place.y + int(SWord(getOr(window, attr::WinBorderTop, 0)));
     } else {
@@ -340,8 +341,8 @@ void openMenuNow(const InputAction &a, Object *target)
         y = place.y + a.y;
     }
     if (!strip) return drop(a, target == window ? "no menu strip" : "no context menu");
-    Object *menu = a.text.empty() ? (strip->children.empty() ? nullptr : strip->children.front())
-                                  : findMenuPath(strip, a.text);
+    Object *menu =
+        a.text.empty() ? (strip->children.empty() ? nullptr : strip->children.front()) : findMenuPath(strip, a.text);
     if (!menu) return drop(a, "no such menu");
     if (menu->children.empty() && !isA(menu, "Menu.mui")) return drop(a, "not a menu");
     // A strip's menus stand side by side: each opens below its own title.
@@ -379,6 +380,168 @@ bool openMenuAtPointer(const InputAction &a, Object *window)
     return true;
 }
 
+// ------------------------------------------------------------- actions
+
+// Each handler gets the action, its live target and the target's window.
+void pickMenuItem(const InputAction &a, Object *target, Object *window)
+{
+    // A window target with a "Menu/Item" label names an item of its strip.
+    Object *item = target;
+    if (!a.text.empty()) {
+        Object *strip = window ? reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0)) : nullptr;
+        if (isA(target, "Menustrip.mui")) strip = target;
+        item = findMenuPath(strip, a.text);
+        if (!item) return drop(a, "no such menu item");
+    }
+    if (window)
+        if (const char *why = refusal(window)) return drop(a, why);
+    if (const char *why = pickItem(item, nullptr)) drop(a, why);
+}
+
+void pickContextItem(const InputAction &a, Object *target, Object *)
+{
+    Object *strip = reinterpret_cast<Object *>(getOr(target, attr::ContextMenu, 0));
+    if (!strip) return drop(a, "no context menu");
+    Object *item = findMenuPath(strip, a.text);
+    if (!item) return drop(a, "no such menu item");
+    if (const char *bad = pickItem(item, target)) drop(a, bad);
+}
+
+void openMenuOf(const InputAction &a, Object *target, Object *) { openMenuNow(a, target); }
+
+void iconifyApplication(const InputAction &a, Object *target, Object *)
+{
+    // The person iconified or uncovered a window: the whole application follows.
+    Object *app = applicationOf(target);
+    if (!app) return drop(a, "not in an application");
+    if (getOr(app, attr::AppIconified, 0) != Word(a.value != 0)) set(app, attr::AppIconified, a.value != 0);
+}
+
+void openOrClosePopup(const InputAction &a, Object *target, Object *)
+{
+    if (a.value == 0)
+        doMethod(target, method::PopstringOpen);
+    else
+        doMethod(target, method::PopstringClose, a.value == 1 ? 1 : 0);
+}
+
+void clickOrToggle(const InputAction &a, Object *target, Object *window)
+{
+    if (target == window) return drop(a, "a window is not clicked");
+    if (isA(target, "Menuitem.mui")) {
+        if (const char *bad = pickItem(target, nullptr)) drop(a, bad);
+        return;
+    }
+    if (a.kind == InputAction::Toggle && getOr(target, attr::InputMode, 0) != attr::InputModeToggle &&
+        !isA(target, "Cycle.mui"))
+        return drop(a, "not a toggle");
+    clickAt(target, event(InputEvent::Button, kSelectDown, a.qualifier));
+}
+
+void typeInto(const InputAction &a, Object *target, Object *window)
+{
+    if (target == window) {
+        // Text typed into a window goes to its active object.
+        target = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
+        if (!target) return drop(a, "no active object");
+    } else if (window) {
+        set(window, attr::WinActiveObject, reinterpret_cast<Word>(target));
+    }
+    // One event a character: a UTF-8 sequence is one character, never its bytes.
+    for (size_t at = 0; at < a.text.size() && isAlive(target); at += charLength(a.text, at)) {
+        InputEvent e = event(InputEvent::Character, 0, a.qualifier);
+        e.character = charAt(a.text, at);
+        deliver(target, e);
+    }
+}
+
+void pressNamedKey(const InputAction &a, Object *target, Object *)
+{
+    KeySpec key;
+    if (!keyByName(a.text.c_str(), false, &key)) return drop(a, "unknown key");
+    keyPress(target, key, a.qualifier);
+}
+
+void activateTarget(const InputAction &, Object *target, Object *window)
+{
+    if (target == window)
+        set(window, attr::WinActivate, 1);
+    else if (window)
+        set(window, attr::WinActiveObject, reinterpret_cast<Word>(target));
+}
+
+void requestClose(const InputAction &a, Object *, Object *window)
+{
+    if (!window) return drop(a, "not in a window");
+    if (!getOr(window, attr::WinCloseGadget, 1)) return drop(a, "window has no close gadget");
+    set(window, attr::WinCloseRequest, 1);
+}
+
+void dragKnob(const InputAction &a, Object *target, Object *)
+{
+    // The knob is taken at the middle of the gadget.
+    InputEvent e = event(InputEvent::Button, kSelectDown, a.qualifier);
+    const Rect box = objectBox(target);
+    e.x = int(box.width / 2);
+    e.y = int(box.height / 2);
+    deliver(target, e);
+    e.kind = InputEvent::Move;
+    e.value = a.value;
+    e.hasValue = true;
+    if (isAlive(target)) deliver(target, e);
+    e.kind = InputEvent::Button;
+    e.code = kSelectUp;
+    e.hasValue = false;
+    if (isAlive(target)) deliver(target, e);
+}
+
+void clickListRow(const InputAction &a, Object *target, Object *)
+{
+    for (int i = 0; i < (a.doubleClick ? 2 : 1) && isAlive(target); ++i) {
+        InputEvent e = event(InputEvent::Button, kSelectDown, a.qualifier);
+        e.value = a.value;
+        e.hasValue = true;
+        e.column = a.column;
+        deliver(target, e);
+        e.code = kSelectUp;
+        e.hasValue = false;
+        if (isAlive(target)) deliver(target, e);
+    }
+}
+
+void dropOn(const InputAction &a, Object *target, Object *window)
+{
+    DropMessage message;
+    message.x = a.x;
+    message.y = a.y;
+    message.files = a.files;
+    if (a.atPointer && window == target) return handleDropAt(window, a.x, a.y, &message);
+    pulse(target, attr::AppMessage, reinterpret_cast<Word>(&message));
+}
+
+void pointerInput(const InputAction &a, Object *target, Object *window)
+{
+    if (target != window) return drop(a, "pointer input goes to a window");
+    InputEvent e = a.event;
+    if (!e.timeMs) e.timeMs = g_actionTime;
+    if (e.kind == InputEvent::Button && e.code == kMenuDown && openMenuAtPointer(a, window)) return;
+    handlePointer(window, e);
+}
+
+void turnWheel(const InputAction &a, Object *target, Object *)
+{
+    long steps = a.value < 0 ? -a.value : a.value;
+    for (long i = 0; i < steps && isAlive(target); ++i)
+        deliver(target, event(InputEvent::Wheel, a.value < 0 ? kWheelUp : kWheelDown, a.qualifier));
+}
+
+void rawInput(const InputAction &a, Object *target, Object *)
+{
+    InputEvent e = a.event;
+    if (!e.timeMs) e.timeMs = g_actionTime;
+    deliver(target, e);
+}
+
 // The first shown widget inside `object` that eats a raw key, or null.
 Object *offerRawKey(Object *object, const InputEvent &e)
 {
@@ -407,167 +570,45 @@ void rawKeyInput(const InputAction &a, Object *target, Object *window)
         if (!(deliver(root, e) & kEat)) offerRawKey(root, e);
 }
 
+struct ActionRow {
+    InputAction::Kind kind;
+    bool needsUsableTarget; // dropped when the target cannot take input now (refusal)
+    void (*handle)(const InputAction &a, Object *target, Object *window);
+};
+
+// CloseMenu has no row: the open menu was closed before the action ran (processNextAction).
+constexpr ActionRow kActions[] = {
+    {InputAction::MenuPick, false, pickMenuItem},
+    {InputAction::ContextMenu, true, pickContextItem},
+    {InputAction::OpenMenu, false, openMenuOf},
+    {InputAction::Iconify, false, iconifyApplication},
+    {InputAction::Popup, true, openOrClosePopup},
+    {InputAction::Click, true, clickOrToggle},
+    {InputAction::Toggle, true, clickOrToggle},
+    {InputAction::Type, true, typeInto},
+    {InputAction::Key, true, pressNamedKey},
+    {InputAction::Activate, true, activateTarget},
+    {InputAction::CloseWindow, true, requestClose},
+    {InputAction::Drag, true, dragKnob},
+    {InputAction::RowClick, true, clickListRow},
+    {InputAction::Drop, true, dropOn},
+    {InputAction::Pointer, true, pointerInput},
+    {InputAction::Wheel, true, turnWheel},
+    {InputAction::Raw, true, rawInput},
+    {InputAction::RawKey, true, rawKeyInput},
+};
+
 void process(const InputAction &a)
 {
-    if (a.kind == InputAction::CloseMenu) return;
+    const ActionRow *row = nullptr;
+    for (const ActionRow &r : kActions)
+        if (r.kind == a.kind) row = &r;
+    if (!row) return;
     Object *target = resolveTarget(a.target);
     if (!target) return drop(a, "no such object");
-    if (a.kind == InputAction::MenuPick) {
-        // A window target with a "Menu/Item" label names an item of its strip.
-        Object *item = target;
-        Object *window = windowOf(target);
-        if (!a.text.empty()) {
-            Object *strip = window ? reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0)) : nullptr;
-            if (isA(target, "Menustrip.mui")) strip = target;
-            item = findMenuPath(strip, a.text);
-            if (!item) return drop(a, "no such menu item");
-        }
-        if (window)
-            if (const char *why = refusal(window)) return drop(a, why);
-        if (const char *why = pickItem(item, nullptr)) drop(a, why);
-        return;
-    }
-    if (a.kind == InputAction::ContextMenu) {
+    if (row->needsUsableTarget)
         if (const char *why = refusal(target)) return drop(a, why);
-        Object *strip = reinterpret_cast<Object *>(getOr(target, attr::ContextMenu, 0));
-        if (!strip) return drop(a, "no context menu");
-        Object *item = findMenuPath(strip, a.text);
-        if (!item) return drop(a, "no such menu item");
-        if (const char *bad = pickItem(item, target)) drop(a, bad);
-        return;
-    }
-    if (a.kind == InputAction::OpenMenu) return openMenuNow(a, target);
-    if (a.kind == InputAction::Iconify) {
-        // The person iconified or uncovered a window: the whole application follows.
-        Object *app = applicationOf(target);
-        if (!app) return drop(a, "not in an application");
-        if (getOr(app, attr::AppIconified, 0) != Word(a.value != 0)) set(app, attr::AppIconified, a.value != 0);
-        return;
-    }
-    if (a.kind == InputAction::Popup) {
-        if (const char *why = refusal(target)) return drop(a, why);
-        if (a.value == 0)
-            doMethod(target, method::PopstringOpen);
-        else
-            doMethod(target, method::PopstringClose, a.value == 1 ? 1 : 0);
-        return;
-    }
-    const char *why = refusal(target);
-    if (why) return drop(a, why);
-    Object *window = windowOf(target);
-    switch (a.kind) {
-    case InputAction::Click:
-    case InputAction::Toggle:
-        if (target == window) return drop(a, "a window is not clicked");
-        if (isA(target, "Menuitem.mui")) {
-            if (const char *bad = pickItem(target, nullptr)) drop(a, bad);
-            return;
-        }
-        if (a.kind == InputAction::Toggle && getOr(target, attr::InputMode, 0) != attr::InputModeToggle &&
-            !isA(target, "Cycle.mui"))
-            return drop(a, "not a toggle");
-        clickAt(target, event(InputEvent::Button, kSelectDown, a.qualifier));
-        return;
-    case InputAction::Type: {
-        if (target == window) {
-            // Text typed into a window goes to its active object.
-            target = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
-            if (!target) return drop(a, "no active object");
-        } else if (window) {
-            set(window, attr::WinActiveObject, reinterpret_cast<Word>(target));
-        }
-        // One event a character: a UTF-8 sequence is one character, never its bytes.
-        for (size_t at = 0; at < a.text.size() && isAlive(target); at += charLength(a.text, at)) {
-            InputEvent e = event(InputEvent::Character, 0, a.qualifier);
-            e.character = charAt(a.text, at);
-            deliver(target, e);
-        }
-        return;
-    }
-    case InputAction::Key: {
-        KeySpec key;
-        if (!keyByName(a.text.c_str(), false, &key)) return drop(a, "unknown key");
-        keyPress(target, key, a.qualifier);
-        return;
-    }
-    case InputAction::Activate:
-        if (target == window)
-            set(window, attr::WinActivate, 1);
-        else if (window)
-            set(window, attr::WinActiveObject, reinterpret_cast<Word>(target));
-        return;
-    case InputAction::CloseWindow:
-        if (!window) return drop(a, "not in a window");
-        if (!getOr(window, attr::WinCloseGadget, 1)) return drop(a, "window has no close gadget");
-        set(window, attr::WinCloseRequest, 1);
-        return;
-    case InputAction::Drag: {
-        // The knob is taken at the middle of the gadget.
-        InputEvent e = event(InputEvent::Button, kSelectDown, a.qualifier);
-        const Rect box = objectBox(target);
-        e.x = int(box.width / 2);
-        e.y = int(box.height / 2);
-        deliver(target, e);
-        e.kind = InputEvent::Move;
-        e.value = a.value;
-        e.hasValue = true;
-        if (isAlive(target)) deliver(target, e);
-        e.kind = InputEvent::Button;
-        e.code = kSelectUp;
-        e.hasValue = false;
-        if (isAlive(target)) deliver(target, e);
-        return;
-    }
-    case InputAction::RowClick: {
-        for (int i = 0; i < (a.doubleClick ? 2 : 1) && isAlive(target); ++i) {
-            InputEvent e = event(InputEvent::Button, kSelectDown, a.qualifier);
-            e.value = a.value;
-            e.hasValue = true;
-            e.column = a.column;
-            deliver(target, e);
-            e.code = kSelectUp;
-            e.hasValue = false;
-            if (isAlive(target)) deliver(target, e);
-        }
-        return;
-    }
-    case InputAction::Drop: {
-        DropMessage message;
-        message.x = a.x;
-        message.y = a.y;
-        message.files = a.files;
-        if (a.atPointer && window == target) return handleDropAt(window, a.x, a.y, &message);
-        pulse(target, attr::AppMessage, reinterpret_cast<Word>(&message));
-        return;
-    }
-    case InputAction::Pointer: {
-        if (target != window) return drop(a, "pointer input goes to a window");
-        InputEvent e = a.event;
-        if (!e.timeMs) e.timeMs = g_actionTime;
-        if (e.kind == InputEvent::Button && e.code == kMenuDown && openMenuAtPointer(a, window)) return;
-        handlePointer(window, e);
-        return;
-    }
-    case InputAction::Wheel: {
-        long steps = a.value < 0 ? -a.value : a.value;
-        for (long i = 0; i < steps && isAlive(target); ++i)
-            deliver(target, event(InputEvent::Wheel, a.value < 0 ? kWheelUp : kWheelDown, a.qualifier));
-        return;
-    }
-    case InputAction::RawKey: rawKeyInput(a, target, window); return;
-    case InputAction::Raw: {
-        InputEvent e = a.event;
-        if (!e.timeMs) e.timeMs = g_actionTime;
-        deliver(target, e);
-        return;
-    }
-    case InputAction::MenuPick:
-    case InputAction::ContextMenu:
-    case InputAction::OpenMenu:
-    case InputAction::CloseMenu:
-    case InputAction::Iconify:
-    case InputAction::Popup: return;
-    }
+    row->handle(a, target, windowOf(target));
 }
 
 } // namespace
@@ -711,7 +752,8 @@ void clearInput()
 
 Object *resolveTarget(const Target &target)
 {
-    if (target.object) return isAlive(target.object) && target.object->serial == target.serial ? target.object : nullptr;
+    if (target.object)
+        return isAlive(target.object) && target.object->serial == target.serial ? target.object : nullptr;
     if (!target.name.empty()) return findByName(target.name.c_str());
     Object *window = findWindow(target.window.c_str());
     if (!window || target.label.empty()) return window;
@@ -727,8 +769,9 @@ int processNextAction()
     g_actionTime = a->timeMs;
     // Moving the pointer, or letting go of the menu button that opened a menu, leaves a menu or
     // requester where it is; anything else means the person went on.
-    const bool stays = a->kind == InputAction::Pointer &&
-                       (a->event.kind == InputEvent::Move || (a->event.kind == InputEvent::Button && a->event.code == kMenuUp));
+    const bool stays =
+        a->kind == InputAction::Pointer &&
+        (a->event.kind == InputEvent::Move || (a->event.kind == InputEvent::Button && a->event.code == kMenuUp));
     if (!stays) {
         hideRequester();
         closeMenuPicture();

@@ -1,7 +1,7 @@
 #include "toolkit/notify.h"
 
 #include "class_support.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 
 namespace tk {

@@ -4,7 +4,7 @@
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/notify.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -256,17 +256,6 @@ void destroyAllObjects(World &w)
     }
 }
 
-Word coerceMethodA(Class *cls, Object *object, const Word *message)
-{
-    if (!cls || !object || !world().live.count(object)) return 0;
-    if (object->dead && message[0] != method::Dispose) return 0;
-    ++object->busy;
-    Word result = cls->dispatcher(cls, object, message);
-    --object->busy;
-    if (object->dead && object->busy == 0) reapZombies();
-    return result;
-}
-
 namespace {
 
 // Setup and Cleanup, Show and Hide reach a class only in pairs and in order
@@ -358,12 +347,20 @@ Word getOr(Object *object, Word attribute, Word fallback)
 
 // ------------------------------------------------------------ tree helpers
 
+bool isA(const Object *object, const Class *cls)
+{
+    for (const Class *c = object ? object->cls : nullptr; c; c = c->super)
+        if (c == cls) return true;
+    return false;
+}
+
+bool isA(const Object *object, const char *className) { return isA(object, findClass(className)); }
+
 Object *windowOf(Object *object)
 {
     Class *window = findClass("Window.mui");
     for (Object *o = object; o; o = o->parent)
-        for (Class *c = o->cls; c; c = c->super)
-            if (c == window) return o;
+        if (isA(o, window)) return o;
     return nullptr;
 }
 
@@ -371,8 +368,7 @@ Object *applicationOf(Object *object)
 {
     Class *app = findClass("Application.mui");
     for (Object *o = object; o; o = o->parent)
-        for (Class *c = o->cls; c; c = c->super)
-            if (c == app) return o;
+        if (isA(o, app)) return o;
     return nullptr;
 }
 

@@ -6,7 +6,7 @@
 #include "draw/window_frame.h"
 #include "toolkit/desktop.h"
 #include "toolkit/screen.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,17 +1,14 @@
-#include "toolkit/world.h"
+#include "world.h"
 
 #include "class_support.h"
 #include "toolkit/faults.h"
 #include "toolkit/input.h"
 #include "toolkit/requester.h"
 #include "toolkit/screen.h"
+#include "toolkit/testing.h"
 #include "toolkit/versions.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <dlfcn.h>
-#include <unistd.h>
 
 namespace tk {
 
@@ -21,73 +18,29 @@ void deleteAllClasses(World &w);     // object.cpp
 
 namespace {
 
-World *g_world = nullptr;
-
-// Both modules that link the layer must agree on the records they share.
-constexpr uint32_t kLayoutStamp =
-    uint32_t(sizeof(World) * 131u + sizeof(Object) * 17u + sizeof(Class) * 7u + sizeof(NotifyRecord) +
-             sizeof(Screen) * 3u + sizeof(RastPort) * 5u) ^ 0x544B0002u;
-constexpr const char *kAnchorName = "KESTRUNE_TOOLKIT_WORLD";
-
 void defaultAddOns(World &w)
 {
     w.addOns = {
-        {"TheBar.mcc", true, 26, 22},
-        {"TextEditor.mcc", true, 15, 56},
-        {"HTMLview.mcc", true, 13, 4},
-        {"Listtree.mcc", true, 18, 29},
-        {"Busy.mcc", true, 20, 2},
+        {"TheBar.mcc", true, 26, 22},   {"TextEditor.mcc", true, 15, 56}, {"HTMLview.mcc", true, 13, 4},
+        {"Listtree.mcc", true, 18, 29}, {"Busy.mcc", true, 20, 2},
     };
 }
 
-// The world is published in the environment as "pid:address:stamp", so a
-// second module in the same process finds it and a child process (which
-// inherits the environment but not the memory) does not.
-World *attachPublished()
+World *makeWorld()
 {
-    const char *anchor = getenv(kAnchorName);
-    if (!anchor) return nullptr;
-    long pid = 0;
-    unsigned long long address = 0;
-    unsigned stamp = 0;
-    if (sscanf(anchor, "%ld:%llx:%x", &pid, &address, &stamp) != 3) return nullptr;
-    if (pid != long(getpid()) || stamp != kLayoutStamp || address == 0) return nullptr;
-    return reinterpret_cast<World *>(uintptr_t(address));
-}
-
-// The module that makes the world holds the code of the built-in classes;
-// it stays loaded for the rest of the process so the other module never
-// calls into unloaded code.
-void pinThisModule()
-{
-    Dl_info info;
-    if (dladdr(reinterpret_cast<void *>(&pinThisModule), &info) && info.dli_fname)
-        dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
-void publish(World *w)
-{
-    char text[96];
-    snprintf(text, sizeof text, "%ld:%llx:%x", long(getpid()), (unsigned long long)uintptr_t(w), kLayoutStamp);
-    setenv(kAnchorName, text, 1);
+    World *w = new World;
+    defaultAddOns(*w);
+    createBuiltInClasses(*w);
+    return w;
 }
 
 } // namespace
 
 World &world()
 {
-    if (g_world) return *g_world;
-    if (World *w = attachPublished()) {
-        g_world = w;
-        return *w;
-    }
-    World *w = new World;
-    w->layoutStamp = kLayoutStamp;
-    defaultAddOns(*w);
-    g_world = w;
-    createBuiltInClasses(*w);
-    pinThisModule();
-    publish(w);
+    // One per process: every module links this one library. Made on first
+    // use and kept until the process ends.
+    static World *w = makeWorld();
     return *w;
 }
 
@@ -115,6 +68,11 @@ void resetWorld()
     w.notifyDepth = 0;
     w.nextSerial = 1;
 }
+
+size_t liveObjectCount() { return world().live.size(); }
+size_t zombieCount() { return world().zombies.size(); }
+size_t pushedMethodCount() { return world().pushed.size(); }
+size_t customClassCount() { return world().customClasses.size(); }
 
 // ------------------------------------------------------------- signals
 

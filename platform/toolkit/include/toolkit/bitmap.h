@@ -4,6 +4,7 @@
 // a free one, or settles for the nearest; each obtained pen is released once.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/base.h"
 #include "toolkit/pixels.h"
 
@@ -24,19 +25,19 @@ struct ColourMap {
 
 // Sets up a colour map of 2^depth pens (depth 1 to 8) with the layer's
 // fixed colours in the first pens.
-void initColourMap(ColourMap *map, int depth);
+TK_API void initColourMap(ColourMap *map, int depth);
 // The best pen for a colour: an allocated pen of exactly that colour, else a
 // free pen set to it, else the nearest allocated pen. The pen is counted
 // and must be released.
-int obtainBestPen(ColourMap *map, uint32_t rgb);
-void releasePen(ColourMap *map, int pen);
+TK_API int obtainBestPen(ColourMap *map, uint32_t rgb);
+TK_API void releasePen(ColourMap *map, int pen);
 // The nearest allocated pen, without counting it (for mixed colours).
 int nearestPen(const ColourMap *map, uint32_t rgb);
 // Pens in use (fixed ones included).
-int pensInUse(const ColourMap *map);
+TK_API int pensInUse(const ColourMap *map);
 
 // The pens one user (a window, a widget) obtained, released together.
-struct PenSet {
+struct TK_API PenSet {
     ColourMap *map = nullptr;
     std::map<uint32_t, int> byColour;
     // The pen for a colour, obtained on first use.
@@ -56,11 +57,11 @@ struct BitMap {
 
 // A cleared bitmap of a format (palette bitmaps need a colour map), or null
 // for a bad size or format.
-BitMap *allocBitMap(int width, int height, int format, ColourMap *colours = nullptr);
+TK_API BitMap *allocBitMap(int width, int height, int format, ColourMap *colours = nullptr);
 // A bitmap of a depth like `friendBitMap` (same format when the depth
 // matches, the usual format of the depth otherwise).
-BitMap *allocBitMapDepth(int width, int height, int depth, const BitMap *friendBitMap);
-void freeBitMap(BitMap *bitmap);
+TK_API BitMap *allocBitMapDepth(int width, int height, int depth, const BitMap *friendBitMap);
+TK_API void freeBitMap(BitMap *bitmap);
 
 // Direct access to the pixels while locked.
 struct BitMapLock {
@@ -69,12 +70,12 @@ struct BitMapLock {
     int format = 0;
     int width = 0, height = 0;
 };
-int lockBitMap(BitMap *bitmap, BitMapLock *lock);
-void unlockBitMap(BitMap *bitmap);
+TK_API int lockBitMap(BitMap *bitmap, BitMapLock *lock);
+TK_API void unlockBitMap(BitMap *bitmap);
 
 // The colour of a pixel as 0xRRGGBB (palette pixels through their map);
 // 0 outside the bitmap.
-uint32_t readRgb(const BitMap *bitmap, int x, int y);
+TK_API uint32_t readRgb(const BitMap *bitmap, int x, int y);
 // Writes a colour into a pixel, through a pen set on palette bitmaps.
 void writeRgb(BitMap *bitmap, int x, int y, uint32_t rgb, PenSet *pens);
 
@@ -84,7 +85,7 @@ void writeRgb(BitMap *bitmap, int x, int y, uint32_t rgb, PenSet *pens);
 struct PaletteContext {
     PenSet pens;
 };
-PaletteContext *createPaletteContext(ColourMap *map);
-void freePaletteContext(PaletteContext *context);
+TK_API PaletteContext *createPaletteContext(ColourMap *map);
+TK_API void freePaletteContext(PaletteContext *context);
 
 } // namespace tk

@@ -6,10 +6,14 @@
 // character of its own, so a broken text is still walked safely.
 #pragma once
 
+#include "toolkit/api.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+struct KsSystemServices;
 
 namespace tk {
 
@@ -20,32 +24,32 @@ void setSystemCharset(Charset charset);
 Charset systemCharset();
 // The set a host names: "UTF-8", else (also for no name) ISO-8859-1.
 Charset charsetNamed(const char *name);
+// Asks the host for its system character set (KS_INFO_SYSTEM_CHARSET), makes
+// it the setting and answers it. A host that does not answer (or no host)
+// gets ISO-8859-1.
+TK_API Charset useHostCharset(const KsSystemServices *system);
 
 // The length in bytes of the character at `offset` (0 at the end).
-size_t charLength(std::string_view text, size_t offset);
+TK_API size_t charLength(std::string_view text, size_t offset);
 // The character at `offset` as a code point (U+FFFD for a broken byte in UTF-8).
-uint32_t charAt(std::string_view text, size_t offset);
-// The offset of the character before `offset` (0 at the start).
-size_t previousChar(std::string_view text, size_t offset);
+TK_API uint32_t charAt(std::string_view text, size_t offset);
 // The number of characters.
 size_t charCount(std::string_view text);
 // The byte offset of character number `index`; the text's size past its end.
 size_t charOffset(std::string_view text, size_t index);
-// The character index of a byte offset (rounded down to its character).
-size_t charIndex(std::string_view text, size_t offset);
 // The first `count` characters.
 std::string_view firstChars(std::string_view text, size_t count);
 
 // A code point in the system character set; empty when the set cannot hold it.
-std::string encodeChar(uint32_t code);
+TK_API std::string encodeChar(uint32_t code);
 // The text as valid UTF-8 for the text engine (broken bytes become U+FFFD).
-std::string toUtf8(std::string_view text);
+TK_API std::string toUtf8(std::string_view text);
 // UTF-8 (file names from the desktop, typed text) in the system character
 // set; characters the set cannot hold are left out.
 std::string fromUtf8(std::string_view utf8);
 
 // Case mapping of one code point.
-uint32_t lowerChar(uint32_t code);
+TK_API uint32_t lowerChar(uint32_t code);
 uint32_t upperChar(uint32_t code);
 
 } // namespace tk

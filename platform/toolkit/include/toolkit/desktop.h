@@ -13,6 +13,7 @@
 // then reads the desktop's events.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/rastport.h"
 
 #include <cstdint>
@@ -45,7 +46,7 @@ void desktopRearm();
 void desktopSleepChanged();
 
 // The desktop window showing a layer window (its X11 window id, or 0).
-uint32_t desktopWindowId(Object *window);
+TK_API uint32_t desktopWindowId(Object *window);
 
 // Requesters on the desktop: the part `area` of a requester's picture (its
 // inside, without the layer's borders) shown as a modal dialog over `owner`

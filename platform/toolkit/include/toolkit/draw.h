@@ -5,6 +5,7 @@
 // out disabled areas and counts the draws.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/base.h"
 #include "toolkit/rastport.h"
 #include "toolkit/theme.h"
@@ -17,15 +18,15 @@ struct Object;
 
 // Draws an object into its window now (flags kDrawObject or kDrawUpdate),
 // then greys it out when it is disabled.
-void drawObject(Object *object, Word flags);
+TK_API void drawObject(Object *object, Word flags);
 // Asks an object on the screen to draw itself (nothing when it is not shown).
-void redraw(Object *object, Word flags);
+TK_API void redraw(Object *object, Word flags);
 // A widget whose text or size changed: re-lay out its window when its new
 // sizes no longer fit its box, else redraw it whole.
-void contentChanged(Object *object);
+TK_API void contentChanged(Object *object);
 
 // The background colour an area is drawn on (its own or its parent's).
-uint32_t backgroundOf(Object *object);
+TK_API uint32_t backgroundOf(Object *object);
 
 // Pieces the classes draw with.
 void drawBevel(RastPort *rp, const Rect &box, BevelStyle style, bool pressed);

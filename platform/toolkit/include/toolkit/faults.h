@@ -2,14 +2,16 @@
 // the error paths above the layer can be exercised.
 #pragma once
 
+#include "toolkit/api.h"
+
 namespace tk {
 
 // The custom class creation after `successes` more successful ones fails
 // (0: the next one fails). -1 switches it off.
-void failCustomClassAfter(long successes);
+TK_API void failCustomClassAfter(long successes);
 // Creating an object of the named class (a public name, or the name of its
 // nearest public superclass) fails after `successes` more successful ones.
 // -1 switches it off.
-void failNewObjectAfter(const char *className, long successes);
+TK_API void failNewObjectAfter(const char *className, long successes);
 
 } // namespace tk

@@ -4,6 +4,8 @@
 // layer lives.
 #pragma once
 
+#include "toolkit/api.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,10 +19,10 @@ struct InlineImage {
 
 // Copies a picture (`mod` pixels per row) into the registry; its key, or 0
 // for a bad size or no pixels.
-uint32_t registerImage(int width, int height, const uint32_t *argb, long mod);
+TK_API uint32_t registerImage(int width, int height, const uint32_t *argb, long mod);
 // Removes a picture; false when the key names none.
-bool unregisterImage(uint32_t key);
-const InlineImage *findImage(uint32_t key);
-size_t registeredImages();
+TK_API bool unregisterImage(uint32_t key);
+TK_API const InlineImage *findImage(uint32_t key);
+TK_API size_t registeredImages();
 
 } // namespace tk

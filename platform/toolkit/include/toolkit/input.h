@@ -5,6 +5,7 @@
 // callback ever runs while an action is being queued.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/base.h"
 
 #include <cstdint>
@@ -93,47 +94,47 @@ struct InputAction {
 
 // Queue actions (the application's signal is raised).
 void queueAction(const InputAction &action);
-void click(const Target &target);
-void toggle(const Target &target);
-void typeText(const Target &target, const char *text);
+TK_API void click(const Target &target);
+TK_API void toggle(const Target &target);
+TK_API void typeText(const Target &target, const char *text);
 // A key by name: "return", "tab", "escape", "backspace", "del", "up",
 // "down", "left", "right", or a single character (in UTF-8, one sequence).
-void pressKey(const Target &target, const char *key, uint32_t qualifier = 0);
-void activate(const Target &target);
+TK_API void pressKey(const Target &target, const char *key, uint32_t qualifier = 0);
+TK_API void activate(const Target &target);
 // A menu item by name, or by window and a "Menu/Item" path of titles.
-void pickMenu(const Target &target);
+TK_API void pickMenu(const Target &target);
 // An item of a widget's context menu by its "Menu/Item" path: the widget's
 // context menu trigger reports the item.
-void pickContextMenu(const Target &widget, const char *path);
+TK_API void pickContextMenu(const Target &widget, const char *path);
 // Opens a menu and leaves it open, drawn over the windows (screen.h): for a
 // window, the menu of its strip that `path` names ("Project", or
 // "Project/Recent" for a submenu); for a widget, a menu of its context menu
 // (the first one when `path` is empty). The next action closes it, whatever
 // it is; closeMenu does only that.
-void openMenu(const Target &target, const char *path);
-void closeMenu();
-void closeWindow(const Target &target);
-void drag(const Target &target, long value);
-void clickRow(const Target &target, long row, int column = 0, bool doubleClick = false);
-void dropFiles(const Target &target, int x, int y, const std::vector<std::string> &files);
-void wheel(const Target &target, long steps);
-void rawEvent(const Target &target, const InputEvent &event);
+TK_API void openMenu(const Target &target, const char *path);
+TK_API void closeMenu();
+TK_API void closeWindow(const Target &target);
+TK_API void drag(const Target &target, long value);
+TK_API void clickRow(const Target &target, long row, int column = 0, bool doubleClick = false);
+TK_API void dropFiles(const Target &target, int x, int y, const std::vector<std::string> &files);
+TK_API void wheel(const Target &target, long steps);
+TK_API void rawEvent(const Target &target, const InputEvent &event);
 // A key pressed or released (raw code, bit 7 set on release; modifier keys
 // too) as the keyboard gives it. For a window it goes to its active object
 // when that takes raw keys, else to the first shown widget of the window
 // that does; for a widget, to the widget. A widget takes a raw key by eating
 // the RawKey event.
-void rawKey(const Target &target, uint32_t code, uint32_t qualifier);
+TK_API void rawKey(const Target &target, uint32_t code, uint32_t qualifier);
 // Opens the pop-up of a pop-up gadget as its button would; closes a pop-up
 // object's pop-up with or without taking the choice.
-void popup(const Target &target);
+TK_API void popup(const Target &target);
 // Input at a place in a window, as a real pointer gives it (window
 // coordinates, borders included): a press goes to the widget under the
 // pointer or, when that one does not take it, to the nearest group around it
 // that does; that widget then gets the moves and the release until the
 // button goes up. Moves with no button down go to the widget under the
 // pointer (hover), wheel turns to the widget under it or a group around it.
-void pointerEvent(Object *window, const InputEvent &event);
+TK_API void pointerEvent(Object *window, const InputEvent &event);
 // The menu button pressed in a window (a Pointer action with kMenuDown)
 // opens the context menu of the widget under the pointer, or of the nearest
 // group around it that has one, else the window's strip's first menu, under
@@ -143,26 +144,30 @@ void pointerEvent(Object *window, const InputEvent &event);
 // first that takes drops (Dropable) and listens for them (an AppMessage
 // notification) gets the drop message, else the innermost that takes drops,
 // else the window.
-void dropFilesAt(Object *window, int x, int y, const std::vector<std::string> &files);
+TK_API void dropFilesAt(Object *window, int x, int y, const std::vector<std::string> &files);
 // The application of the window iconified (1) or shown again (0).
 void iconify(Object *window, bool on);
-void closePopup(const Target &target, bool accept);
+TK_API void closePopup(const Target &target, bool accept);
 
-size_t queuedActions();
+// The simulated clock used for double-click timing.
+TK_API uint64_t clockMs();
+TK_API void advanceClock(uint64_t ms);
+
+TK_API size_t queuedActions();
 // Why actions were dropped ("window asleep", "no such object"...), oldest first.
-const std::vector<std::string> &inputLog();
-void clearInput();
+TK_API const std::vector<std::string> &inputLog();
+TK_API void clearInput();
 
 // The widget under a place in a window (window coordinates): the innermost
 // area shown there, inside virtual and scroll groups and pages; null when
 // the place is on the borders or the window is not open.
-Object *objectAt(Object *window, int x, int y);
+TK_API Object *objectAt(Object *window, int x, int y);
 
 // Resolves a target to a live object, or null.
-Object *resolveTarget(const Target &target);
+TK_API Object *resolveTarget(const Target &target);
 // Handles the next queued action: 1 when one was handled or dropped, 0 when
 // none is queued. A requester or menu on the screen goes first, as the
 // person doing the action would have answered or left it. The pump calls it; tests rarely need to.
-int processNextAction();
+TK_API int processNextAction();
 
 } // namespace tk

@@ -5,6 +5,8 @@
 // escape sequence that starts with 0x9B, the modifier keys type nothing.
 #pragma once
 
+#include "toolkit/api.h"
+
 #include <cstdint>
 
 namespace tk {
@@ -17,6 +19,6 @@ constexpr uint32_t kKeyLAlt = 0x64, kKeyRAlt = 0x65, kKeyLCommand = 0x66, kKeyRC
 // qualifiers into `out` (at most `size`), without an end byte, and answers
 // how many there are: 0 for a key that types nothing. Bit 7 of the code (a
 // release) is ignored.
-int mapRawKey(uint32_t code, uint32_t qualifier, char *out, int size);
+TK_API int mapRawKey(uint32_t code, uint32_t qualifier, char *out, int size);
 
 } // namespace tk

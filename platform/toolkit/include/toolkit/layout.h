@@ -12,6 +12,7 @@
 // The inside of an area is its box less the inset.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/base.h"
 #include "toolkit/rastport.h"
 
@@ -28,12 +29,12 @@ constexpr int kWindowMargin = 4; // between a window's borders and its root
 // Sends AskMinMax, then applies the area's fixed sizes and puts the three
 // in order (min <= default <= max <= kMaxMax). The result is also kept in
 // object->minMax.
-MinMax queryMinMax(Object *object);
+TK_API MinMax queryMinMax(Object *object);
 // Places an object at a box (window coordinates).
 void placeObject(Object *object, long left, long top, long width, long height);
 // The box of an area and its inside, as the last layout placed it.
-Rect objectBox(Object *object);
-Rect innerBox(Object *object);
+TK_API Rect objectBox(Object *object);
+TK_API Rect innerBox(Object *object);
 // False for an area hidden with ShowMe: groups leave it out.
 bool takesPart(Object *object);
 
@@ -44,15 +45,15 @@ bool takesPart(Object *object);
 struct SizeItem {
     long min = 0, def = 0, max = 0, weight = 100;
 };
-std::vector<long> distributeSizes(long available, const std::vector<SizeItem> &items);
+TK_API std::vector<long> distributeSizes(long available, const std::vector<SizeItem> &items);
 
 // Window geometry. Sizes: positive = the inside in pixels, -1001 default,
 // -1 to -100 a share between minimum and maximum, -101 to -200 a share of
 // the screen below its title bar, -201 to -300 a share of the screen.
 // Positions: >= 0 pixels, -1 centred, -2 under the mouse, left -1000 - n: n
 // pixels from the right edge, top -3 - n: n pixels below the screen's title.
-long resolveWindowSize(SWord given, long min, long def, long max, long screenSize, long visibleSize);
-long resolveWindowPos(SWord given, long size, long screenSize, long mouse, long titleBar, bool vertical);
+TK_API long resolveWindowSize(SWord given, long min, long def, long max, long screenSize, long visibleSize);
+TK_API long resolveWindowPos(SWord given, long size, long screenSize, long mouse, long titleBar, bool vertical);
 
 // Re-lays out the window holding the object now (nothing while it is not
 // open): the window keeps its size when its contents fit, else it grows or
@@ -60,6 +61,6 @@ long resolveWindowPos(SWord given, long size, long screenSize, long mouse, long 
 void requestLayout(Object *object);
 // The same for a window, and a new size for its inside (a presenter's
 // resize); clamped to what the contents allow. 0, or kErrNotOpen.
-int resizeWindow(Object *window, long innerWidth, long innerHeight);
+TK_API int resizeWindow(Object *window, long innerWidth, long innerHeight);
 
 } // namespace tk

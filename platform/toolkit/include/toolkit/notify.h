@@ -3,6 +3,7 @@
 // changed() or pulse(); the layer fires the matching notifications.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/object.h"
 
 #include <vector>
@@ -22,7 +23,7 @@ struct NotifyRecord {
 // the same Set). Inside a Set the notifications fire when the whole list is
 // applied, in the order the changes were reported, once per attribute with
 // its final value.
-void changed(Object *object, Word attribute, Word value, bool quiet = false);
+TK_API void changed(Object *object, Word attribute, Word value, bool quiet = false);
 // Reports an event attribute (close request, pressed, double click, menu
 // trigger, acknowledge): it notifies on every occurrence, even when the value
 // is the same as last time.

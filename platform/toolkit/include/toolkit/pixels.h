@@ -8,6 +8,8 @@
 // bitmaps hold one byte per pixel: a pen of the screen's colour map.
 #pragma once
 
+#include "toolkit/api.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -34,24 +36,24 @@ constexpr int kPixelFormatCount = 14;
 
 // Bytes of one pixel: 1 for palette bitmaps, 2, 3 or 4; 0 for a number
 // that is no format.
-int bytesPerPixel(int format);
+TK_API int bytesPerPixel(int format);
 // The depth a format stands for (8, 15, 16, 24, 32), or 0.
 int formatDepth(int format);
 bool validFormat(int format);
 
 // A colour 0xRRGGBB packed into a true-colour format. Palette and unknown
 // formats pack to 0.
-uint32_t packColour(uint32_t rgb, int format);
+TK_API uint32_t packColour(uint32_t rgb, int format);
 // A 16-bit pixel (formats 1 to 8, read most significant byte first) as an
 // RGB16 value; other formats answer the value unchanged.
-uint16_t unpackPixel16(int format, uint16_t value);
+TK_API uint16_t unpackPixel16(int format, uint16_t value);
 // A packed pixel of a true-colour format back to 0xRRGGBB. 16-bit channels
 // widen by shifting (0x1F becomes 0xF8).
-uint32_t pixelToRgb(int format, uint32_t value);
+TK_API uint32_t pixelToRgb(int format, uint32_t value);
 
 // Reads and writes one packed pixel at `at` (bytesPerPixel(format) bytes).
-uint32_t loadPixel(const uint8_t *at, int format);
-void storePixel(uint8_t *at, int format, uint32_t value);
+TK_API uint32_t loadPixel(const uint8_t *at, int format);
+TK_API void storePixel(uint8_t *at, int format, uint32_t value);
 
 // The 8-bit blend of one channel: d + ((s - d) * a >> 8).
 inline int blendChannel(int s, int d, int a) { return d + (((s - d) * a) >> 8); }
@@ -60,11 +62,11 @@ inline int blendChannel(int s, int d, int a) { return d + (((s - d) * a) >> 8); 
 // at `at`: alpha 0 leaves it, 255 replaces it, anything between mixes each
 // channel. 32-bit destinations get alpha 255 (RGBA32) or 0 (ARGB32, BGRA32)
 // in a mixed pixel.
-void blendPixel(uint8_t *at, int format, uint32_t argb);
+TK_API void blendPixel(uint8_t *at, int format, uint32_t argb);
 
 // Blends a block of ARGB pixels into a block of true-colour pixels:
 // `srcMod` and `dstMod` are row lengths in pixels.
-void blendArgb(const uint32_t *src, int srcX, int srcY, int srcMod, uint8_t *dst, int dstX, int dstY, int dstMod,
+TK_API void blendArgb(const uint32_t *src, int srcX, int srcY, int srcMod, uint8_t *dst, int dstX, int dstY, int dstMod,
                int width, int height, int dstFormat);
 
 } // namespace tk

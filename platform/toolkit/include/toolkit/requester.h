@@ -11,6 +11,7 @@
 // An empty or missing buttons text is one button "OK".
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/base.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ enum class RequestKind { Message, File, Path, Font, Colour };
 struct RgbColor {
     uint32_t red, green, blue;
 };
-RgbColor rgbFromHex(uint32_t rrggbb);
+TK_API RgbColor rgbFromHex(uint32_t rrggbb);
 uint32_t hexFromRgb(const RgbColor &color);
 
 struct RequestAnswer {
@@ -59,39 +60,39 @@ struct RequestRecord {
 
 // Queue answers, used in order by the next requesters.
 void queueAnswer(const RequestAnswer &answer);
-void queueButton(long number);
-void queueButtonLabel(const char *label);
-void queueText(const char *text);
-void queueColour(uint32_t rrggbb);
-void queueCancel();
-size_t queuedAnswers();
+TK_API void queueButton(long number);
+TK_API void queueButtonLabel(const char *label);
+TK_API void queueText(const char *text);
+TK_API void queueColour(uint32_t rrggbb);
+TK_API void queueCancel();
+TK_API size_t queuedAnswers();
 void clearAnswers();
 
 // The log of every requester shown, oldest first.
-const std::vector<RequestRecord *> &requestLog();
-void clearRequestLog();
+TK_API const std::vector<RequestRecord *> &requestLog();
+TK_API void clearRequestLog();
 
 // The labels of a buttons text, without "_" and "*". Empty text: {"OK"}.
-std::vector<std::string> buttonLabels(const char *buttons);
+TK_API std::vector<std::string> buttonLabels(const char *buttons);
 // The number a button at `index` (from the left) answers.
-long buttonNumber(size_t index, size_t count);
+TK_API long buttonNumber(size_t index, size_t count);
 
 // Formats a body the way the message requester does: %s %c %d %i %u %x %X
 // with flags, width and an optional "l"; "%%" is a percent sign. Arguments
 // are words; missing ones read as 0 (an empty text for %s), so a body
 // holding more conversions than arguments is safe.
-std::string formatBody(const char *format, const Word *args, size_t count);
+TK_API std::string formatBody(const char *format, const Word *args, size_t count);
 
 // Shows a message requester; answers the pressed button's number.
 // `application` and `window` may be null.
-long messageRequest(Object *application, Object *window, const char *title, const char *buttons, Word icon,
+TK_API long messageRequest(Object *application, Object *window, const char *title, const char *buttons, Word icon,
                     const char *format, const Word *args, size_t count);
 // Shows a file (File), drawer (Path) or font (Font) requester. True with
 // `result` set when a choice was made, false when cancelled. With nothing
 // queued the default is a cancel.
-bool textRequest(RequestKind kind, const char *title, const char *initial, const char *pattern, bool saveMode,
+TK_API bool textRequest(RequestKind kind, const char *title, const char *initial, const char *pattern, bool saveMode,
                  std::string *result);
 // Shows a colour requester; true with `rgb` set when a colour was chosen.
-bool colourRequest(const char *title, uint32_t initialRgb, uint32_t *rgb);
+TK_API bool colourRequest(const char *title, uint32_t initialRgb, uint32_t *rgb);
 
 } // namespace tk

@@ -8,6 +8,7 @@
 // PNG files.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/rastport.h"
 
@@ -56,25 +57,25 @@ struct Screen {
 };
 
 // The screen, made on first use (1024 x 768, 32-bit ARGB).
-Screen &screen();
+TK_API Screen &screen();
 // Changes size, depth and format while no window is open. The format must
 // fit the depth: 1 to 8 palette, 15 formats 1-4, 16 formats 5-8, 24 formats
 // 9-10, 32 formats 11-13. Errors: kErrBadArgument for a size, depth or
 // format that does not fit, kErrAlreadyUsed while windows are open.
-int configureScreen(int width, int height, int depth, int format);
+TK_API int configureScreen(int width, int height, int depth, int format);
 bool paletteScreen();
 // Back to the default screen (windows must be closed). For tests.
 void resetScreen();
 
 // The drawing of an open window: its bitmap and rastport, its place on the
 // screen (borders included); null or empty when it is not open.
-BitMap *windowBitMap(Object *window);
+TK_API BitMap *windowBitMap(Object *window);
 RastPort *windowRastPort(Object *window);
-Rect windowBox(Object *window);
+TK_API Rect windowBox(Object *window);
 // The rastport an object draws into (its window's), or null.
-RastPort *rastPortOf(Object *object);
+TK_API RastPort *rastPortOf(Object *object);
 // The colour of a pixel of a window (window coordinates), 0 when not open.
-uint32_t windowPixel(Object *window, int x, int y);
+TK_API uint32_t windowPixel(Object *window, int x, int y);
 
 // Windows joining and leaving the screen, and pixels that changed (the
 // window classes call these).
@@ -96,10 +97,10 @@ void closeMenuPicture();
 BitMap *composeScreen();
 // The colour a screenshot of the screen shows at (x, y), without composing
 // the whole screen; 0 outside it.
-uint32_t screenPixel(int x, int y);
+TK_API uint32_t screenPixel(int x, int y);
 // PNG files, 8-bit RGB. 0 or an error code.
-int savePng(const BitMap *bitmap, const char *path);
-int saveWindowPng(Object *window, const char *path);
-int saveScreenPng(const char *path);
+TK_API int savePng(const BitMap *bitmap, const char *path);
+TK_API int saveWindowPng(Object *window, const char *path);
+TK_API int saveScreenPng(const char *path);
 
 } // namespace tk

@@ -2,6 +2,7 @@
 // small lists in code.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/base.h"
 
 #include <initializer_list>
@@ -12,7 +13,7 @@ namespace tk {
 // Walks a tag list in order, skipping ignored items, and tracks the
 // no-notify item: quiet() is true for every item after a no-notify item
 // with a non-zero value, until one with value 0.
-class TagWalker {
+class TK_API TagWalker {
 public:
     explicit TagWalker(const TagItem *list) : next_(list) {}
     // Moves to the next item; false at the end of the list.
@@ -28,12 +29,12 @@ private:
 };
 
 // The first item with the tag, or null.
-const TagItem *findTag(const TagItem *list, Word tag);
+TK_API const TagItem *findTag(const TagItem *list, Word tag);
 // The data of the first item with the tag, or `fallback`.
-Word tagData(const TagItem *list, Word tag, Word fallback);
+TK_API Word tagData(const TagItem *list, Word tag, Word fallback);
 
 // A tag list built in code: TagList{{attr::Title, (Word)"x"}, ...}.data()
-class TagList {
+class TK_API TagList {
 public:
     TagList(std::initializer_list<TagItem> items);
     const TagItem *data() const { return items_.data(); }

@@ -11,6 +11,7 @@
 // character after it is underlined.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/rastport.h"
 #include "toolkit/theme.h"
 
@@ -39,10 +40,10 @@ struct TextLine {
 
 // Splits a text into lines of runs. Malformed codes are skipped like
 // unknown ones.
-std::vector<TextLine> parseText(const char *text, bool markShortcut);
+TK_API std::vector<TextLine> parseText(const char *text, bool markShortcut);
 // The characters a person reads, codes and the shortcut marker removed,
 // lines joined by line feeds.
-std::string shownText(const char *text, bool markShortcut);
+TK_API std::string shownText(const char *text, bool markShortcut);
 
 struct TextOptions {
     int font = kFontNormal;
@@ -57,12 +58,12 @@ struct TextExtent {
 };
 
 // The height of one line of a font, in pixels.
-int fontHeight(int font);
+TK_API int fontHeight(int font);
 // The width and height the text needs.
-TextExtent measureText(const char *text, const TextOptions &options);
+TK_API TextExtent measureText(const char *text, const TextOptions &options);
 // Draws the text inside `box` (window coordinates): lines from the top of
 // the block, which is centred vertically; each line aligned in the width.
 // Nothing is drawn outside the box.
-void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions &options);
+TK_API void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions &options);
 
 } // namespace tk

@@ -2,6 +2,7 @@
 // frame kinds with their border and spacing sizes.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/base.h"
 
 #include <cstdint>

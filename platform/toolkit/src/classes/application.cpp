@@ -3,7 +3,7 @@
 #include "class_support.h"
 #include "toolkit/desktop.h"
 #include "toolkit/input.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 #include <deque>
 

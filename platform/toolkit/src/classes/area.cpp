@@ -63,12 +63,18 @@ void draw(Object *object, AreaData *d, Word flags)
     RastPort *rp = rastPortOf(object);
     const Rect box{int(d->left), int(d->top), int(d->width), int(d->height)};
     const uint32_t background = backgroundOf(object);
-    if (d->fillArea) {
-        const bool down = d->selected && (d->inputMode == attr::InputModeRelVerify || d->inputMode == attr::InputModeToggle);
-        rectFill(rp, box.x, box.y, box.x + box.width - 1, box.y + box.height - 1, down ? kColPressed : background);
-    }
+    // A box its group has just painted in the same colour is not filled again.
+    const bool covered = rp->paintedFor == object;
+    rp->paintedFor = nullptr;
+    const bool down = d->selected && (d->inputMode == attr::InputModeRelVerify || d->inputMode == attr::InputModeToggle);
+    const uint32_t fill = down ? kColPressed : background;
+    if (d->fillArea && !(covered && rp->painted == fill))
+        rectFill(rp, box.x, box.y, box.x + box.width - 1, box.y + box.height - 1, fill);
     const bool pressed = d->selected && d->inputMode != attr::InputModeNone;
     if (d->frame || !d->frameTitle.empty()) drawFrame(rp, box, d->frame, d->frameTitle.c_str(), pressed, background);
+    const FrameSpec &look = frameSpec(d->frame);
+    rp->insideKnown = (look.field && look.border > 0) || d->fillArea || covered;
+    rp->inside = look.field && look.border > 0 ? kColField : d->fillArea ? fill : rp->painted;
 }
 
 // Drawn now when on the screen; the window learns which part changed.

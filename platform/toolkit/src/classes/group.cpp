@@ -5,6 +5,7 @@
 #include "layout/group_layout.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"
+#include "toolkit/screen.h"
 
 #include <algorithm>
 
@@ -244,8 +245,19 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         doSuperMethodA(cls, object, msg);
         if (!(msg[1] & kDrawObject)) return 0;
         GroupData *d = instance<GroupData>(cls, object);
-        for (size_t i = 0; i < object->children.size(); ++i)
-            if (showsChild(object, d, object->children[i])) drawObject(object->children[i], kDrawObject);
+        RastPort *rp = rastPortOf(object);
+        if (!rp) return 0;
+        const bool known = rp->insideKnown;
+        const uint32_t inside = rp->inside;
+        for (size_t i = 0; i < object->children.size(); ++i) {
+            if (!showsChild(object, d, object->children[i])) continue;
+            if (known) { // each child's box holds what the group painted inside
+                rp->paintedFor = object->children[i];
+                rp->painted = inside;
+            }
+            drawObject(object->children[i], kDrawObject);
+            rp->paintedFor = nullptr;
+        }
         return 0;
     }
     case method::GroupInitChange: ++instance<GroupData>(cls, object)->changeDepth; return 1;

@@ -191,158 +191,204 @@ void drawRows(Object *object, ListData *d)
     for (long i = d->first; i < count(d) && y < in.y + in.height && isAlive(object); ++i, y += row) {
         const bool marked = i == d->active || (size_t(i) < d->selected.size() && d->selected[size_t(i)]);
         if (marked) rectFill(rp, in.x, y, in.x + in.width - 1, y + row - 1, kColFill);
-        drawRow(rp, Rect{in.x, y, in.width, row}, columnsOf(object, d, d->entries[size_t(i)]), marked ? kColFillText : kColText);
+        drawRow(rp, Rect{in.x, y, in.width, row}, columnsOf(object, d, d->entries[size_t(i)]),
+                marked ? kColFillText : kColText);
     }
 }
 
-Word dispatchMethod(Class *cls, Object *object, const Word *msg)
+// ------------------------------------------------------------- methods
+// Each method of the class gets its level's data (null for New).
+
+Word listNew(Class *cls, Object *object, ListData *, const Word *msg)
 {
-    ListData *d = nullptr;
-    if (msg[0] != method::New) d = instance<ListData>(cls, object);
-    switch (msg[0]) {
-    case method::New: {
-        d = constructData<ListData>(cls, object, msg);
-        if (!d) return 0;
-        applySet(object, d, msgTags(msg));
-        const Word *source = reinterpret_cast<const Word *>(tagData(msgTags(msg), attr::ListSourceArray, 0));
-        for (size_t i = 0; source && source[i]; ++i) insertAt(object, d, source[i], method::ListInsertBottom);
-        return reinterpret_cast<Word>(object);
+    ListData *d = constructData<ListData>(cls, object, msg);
+    if (!d) return 0;
+    applySet(object, d, msgTags(msg));
+    const Word *source = reinterpret_cast<const Word *>(tagData(msgTags(msg), attr::ListSourceArray, 0));
+    for (size_t i = 0; source && source[i]; ++i) insertAt(object, d, source[i], method::ListInsertBottom);
+    return reinterpret_cast<Word>(object);
+}
+
+Word listDispose(Class *cls, Object *object, ListData *d, const Word *msg)
+{
+    for (Word e : d->entries) freeEntry(object, d, e);
+    d->entries.clear();
+    return destroyData<ListData>(cls, object, msg);
+}
+
+Word listSet(Class *cls, Object *object, ListData *d, const Word *msg)
+{
+    applySet(object, d, msgTags(msg));
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word listGet(Class *cls, Object *object, ListData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::ListActive: return answer(msg, Word(SWord(d->active)));
+    case attr::ListEntries: return answer(msg, Word(count(d)));
+    case attr::ListFirst: return answer(msg, Word(d->first));
+    case attr::ListVisible: return answer(msg, Word(d->visible));
+    case attr::ListQuiet: return answer(msg, d->quiet);
+    case attr::ListFormat: return answer(msg, textWord(d->format));
+    case attr::ListTitle: return answer(msg, d->title);
+    case attr::ListConstructHook: return answer(msg, reinterpret_cast<Word>(d->construct));
+    case attr::ListDestructHook: return answer(msg, reinterpret_cast<Word>(d->destruct));
+    case attr::ListDisplayHook: return answer(msg, reinterpret_cast<Word>(d->display));
+    case attr::ListCompareHook: return answer(msg, reinterpret_cast<Word>(d->compare));
     }
-    case method::Dispose:
-        for (Word e : d->entries) freeEntry(object, d, e);
-        d->entries.clear();
-        return destroyData<ListData>(cls, object, msg);
-    case method::Set: applySet(object, d, msgTags(msg)); break;
-    case method::AskMinMax: {
-        doSuperMethodA(cls, object, msg);
-        const long row = rowHeight();
-        addSize(reinterpret_cast<MinMax *>(msg[1]), 60, 160, kMaxMax, row * 3, row * 6, kMaxMax);
-        return 0;
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word listAskMinMax(Class *cls, Object *object, ListData *, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    const long row = rowHeight();
+    addSize(reinterpret_cast<MinMax *>(msg[1]), 60, 160, kMaxMax, row * 3, row * 6, kMaxMax);
+    return 0;
+}
+
+Word listDraw(Class *cls, Object *object, ListData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    drawRows(object, d);
+    return 0;
+}
+
+Word listRowAt(Class *, Object *object, ListData *d, const Word *msg)
+{
+    // The rows stand as drawRows puts them: under the title line, from the first shown.
+    const Rect in = innerBox(object);
+    long y = long(SWord(msg[1])) - in.y;
+    if (d->title && d->display) y -= rowHeight() + 1;
+    if (y < 0 || y >= in.height) return 0;
+    const long row = d->first + y / rowHeight();
+    return row < count(d) ? Word(row + 1) : 0;
+}
+
+Word listClear(Class *, Object *object, ListData *d, const Word *)
+{
+    std::vector<Word> old;
+    old.swap(d->entries);
+    d->selected.clear();
+    for (Word e : old) freeEntry(object, d, e);
+    d->first = 0;
+    setActive(object, d, attr::ListActiveOff, false);
+    return 1;
+}
+
+Word listInsertSingle(Class *, Object *object, ListData *d, const Word *msg)
+{
+    return insertAt(object, d, msg[1], SWord(msg[2])) >= 0 ? 1 : 0;
+}
+
+Word listInsert(Class *, Object *object, ListData *d, const Word *msg)
+{
+    const Word *entries = reinterpret_cast<const Word *>(msg[1]);
+    const SWord n = SWord(msg[2]);
+    SWord position = SWord(msg[3]);
+    Word inserted = 0;
+    for (SWord i = 0; entries && (n < 0 ? entries[i] != 0 : i < n); ++i) {
+        long at = insertAt(object, d, entries[i], position);
+        if (at < 0) continue;
+        ++inserted;
+        if (position != method::ListInsertSorted) position = at + 1; // keep the given order
     }
-    case method::Draw:
-        doSuperMethodA(cls, object, msg);
-        drawRows(object, d);
-        return 0;
-    case kMethodListRowAt: {
-        // The rows stand as drawRows puts them: under the title line, from the first shown.
-        const Rect in = innerBox(object);
-        long y = long(SWord(msg[1])) - in.y;
-        if (d->title && d->display) y -= rowHeight() + 1;
-        if (y < 0 || y >= in.height) return 0;
-        const long row = d->first + y / rowHeight();
-        return row < count(d) ? Word(row + 1) : 0;
+    return inserted;
+}
+
+Word listRemove(Class *, Object *object, ListData *d, const Word *msg)
+{
+    removeAt(object, d, resolveRemove(d, SWord(msg[1])));
+    return 1;
+}
+
+Word listGetEntry(Class *, Object *, ListData *d, const Word *msg)
+{
+    Word *out = reinterpret_cast<Word *>(msg[2]);
+    long at = SWord(msg[1]) == -1 ? d->active : long(SWord(msg[1]));
+    Word entry = at >= 0 && at < count(d) ? d->entries[size_t(at)] : 0;
+    if (out) *out = entry;
+    return entry;
+}
+
+// Exchange swaps two rows; Move takes a row out and puts it in at the other's place.
+Word listExchangeOrMove(Class *, Object *, ListData *d, const Word *msg)
+{
+    long a = resolveMove(d, SWord(msg[1]), d->active);
+    long b = resolveMove(d, SWord(msg[2]), a);
+    if (a < 0 || b < 0 || a >= count(d) || b >= count(d) || a == b) return 0;
+    if (msg[0] == method::ListExchange) {
+        std::swap(d->entries[size_t(a)], d->entries[size_t(b)]);
+        std::vector<bool>::swap(d->selected[size_t(a)], d->selected[size_t(b)]);
+    } else {
+        Word e = d->entries[size_t(a)];
+        bool s = d->selected[size_t(a)];
+        d->entries.erase(d->entries.begin() + a);
+        d->selected.erase(d->selected.begin() + a);
+        d->entries.insert(d->entries.begin() + b, e);
+        d->selected.insert(d->selected.begin() + b, s);
     }
-    case method::Get:
-        switch (msgGetAttr(msg)) {
-        case attr::ListActive: return answer(msg, Word(SWord(d->active)));
-        case attr::ListEntries: return answer(msg, Word(count(d)));
-        case attr::ListFirst: return answer(msg, Word(d->first));
-        case attr::ListVisible: return answer(msg, Word(d->visible));
-        case attr::ListQuiet: return answer(msg, d->quiet);
-        case attr::ListFormat: return answer(msg, textWord(d->format));
-        case attr::ListTitle: return answer(msg, d->title);
-        case attr::ListConstructHook: return answer(msg, reinterpret_cast<Word>(d->construct));
-        case attr::ListDestructHook: return answer(msg, reinterpret_cast<Word>(d->destruct));
-        case attr::ListDisplayHook: return answer(msg, reinterpret_cast<Word>(d->display));
-        case attr::ListCompareHook: return answer(msg, reinterpret_cast<Word>(d->compare));
-        }
-        break;
-    case method::ListClear: {
-        std::vector<Word> old;
-        old.swap(d->entries);
-        d->selected.clear();
-        for (Word e : old) freeEntry(object, d, e);
-        d->first = 0;
-        setActive(object, d, attr::ListActiveOff, false);
+    return 1;
+}
+
+Word listJump(Class *, Object *, ListData *d, const Word *msg)
+{
+    long at = SWord(msg[1]) == -1 ? d->active : SWord(msg[1]) == -2 ? count(d) - 1 : long(SWord(msg[1]));
+    if (at >= 0 && at < count(d) && (at < d->first || at >= d->first + d->visible))
+        d->first = std::max(0L, at < d->first ? at : at - d->visible + 1);
+    return 1;
+}
+
+Word listRedraw(Class *, Object *, ListData *, const Word *) { return 1; }
+
+Word listSort(Class *, Object *object, ListData *d, const Word *)
+{
+    Word active = d->active >= 0 ? d->entries[size_t(d->active)] : 0;
+    std::stable_sort(d->entries.begin(), d->entries.end(),
+                     [&](Word a, Word b) { return compareEntries(object, d, a, b) < 0; });
+    if (d->active >= 0) d->active = long(std::find(d->entries.begin(), d->entries.end(), active) - d->entries.begin());
+    return 1;
+}
+
+Word listSelect(Class *, Object *, ListData *d, const Word *msg)
+{
+    const SWord position = SWord(msg[1]);
+    const SWord how = SWord(msg[2]);
+    Word *state = reinterpret_cast<Word *>(msg[3]);
+    long from = position == -2 ? 0 : position == -1 ? d->active : long(position);
+    long to = position == -2 ? count(d) - 1 : from;
+    for (long i = from; i >= 0 && i <= to && i < count(d); ++i) {
+        std::vector<bool>::reference s = d->selected[size_t(i)];
+        if (how == 0) s = false;
+        if (how == 1) s = true;
+        if (how == 2) s = !s;
+        if (how == 3 && state) *state = s ? 1 : 0;
+    }
+    return 1;
+}
+
+Word listNextSelected(Class *, Object *, ListData *d, const Word *msg)
+{
+    SWord *position = reinterpret_cast<SWord *>(msg[1]);
+    if (!position) return 0;
+    const bool any = std::find(d->selected.begin(), d->selected.end(), true) != d->selected.end();
+    long at = *position < 0 ? 0 : long(*position) + 1;
+    if (!any) {
+        // Without marked rows the active row is the selection.
+        *position = *position < 0 && d->active >= 0 ? d->active : -1;
         return 1;
     }
-    case method::ListInsertSingle: return insertAt(object, d, msg[1], SWord(msg[2])) >= 0 ? 1 : 0;
-    case method::ListInsert: {
-        const Word *entries = reinterpret_cast<const Word *>(msg[1]);
-        const SWord n = SWord(msg[2]);
-        SWord position = SWord(msg[3]);
-        Word inserted = 0;
-        for (SWord i = 0; entries && (n < 0 ? entries[i] != 0 : i < n); ++i) {
-            long at = insertAt(object, d, entries[i], position);
-            if (at < 0) continue;
-            ++inserted;
-            if (position != method::ListInsertSorted) position = at + 1; // keep the given order
-        }
-        return inserted;
-    }
-    case method::ListRemove: removeAt(object, d, resolveRemove(d, SWord(msg[1]))); return 1;
-    case method::ListGetEntry: {
-        Word *out = reinterpret_cast<Word *>(msg[2]);
-        long at = SWord(msg[1]) == -1 ? d->active : long(SWord(msg[1]));
-        Word entry = at >= 0 && at < count(d) ? d->entries[size_t(at)] : 0;
-        if (out) *out = entry;
-        return entry;
-    }
-    case method::ListExchange:
-    case method::ListMove: {
-        long a = resolveMove(d, SWord(msg[1]), d->active);
-        long b = resolveMove(d, SWord(msg[2]), a);
-        if (a < 0 || b < 0 || a >= count(d) || b >= count(d) || a == b) return 0;
-        if (msg[0] == method::ListExchange) {
-            std::swap(d->entries[size_t(a)], d->entries[size_t(b)]);
-            std::vector<bool>::swap(d->selected[size_t(a)], d->selected[size_t(b)]);
-        } else {
-            Word e = d->entries[size_t(a)];
-            bool s = d->selected[size_t(a)];
-            d->entries.erase(d->entries.begin() + a);
-            d->selected.erase(d->selected.begin() + a);
-            d->entries.insert(d->entries.begin() + b, e);
-            d->selected.insert(d->selected.begin() + b, s);
-        }
-        return 1;
-    }
-    case method::ListJump: {
-        long at = SWord(msg[1]) == -1 ? d->active : SWord(msg[1]) == -2 ? count(d) - 1 : long(SWord(msg[1]));
-        if (at >= 0 && at < count(d) && (at < d->first || at >= d->first + d->visible))
-            d->first = std::max(0L, at < d->first ? at : at - d->visible + 1);
-        return 1;
-    }
-    case method::ListRedraw: return 1;
-    case method::ListSort: {
-        Word active = d->active >= 0 ? d->entries[size_t(d->active)] : 0;
-        std::stable_sort(d->entries.begin(), d->entries.end(),
-                         [&](Word a, Word b) { return compareEntries(object, d, a, b) < 0; });
-        if (d->active >= 0)
-            d->active = long(std::find(d->entries.begin(), d->entries.end(), active) - d->entries.begin());
-        return 1;
-    }
-    case method::ListSelect: {
-        const SWord position = SWord(msg[1]);
-        const SWord how = SWord(msg[2]);
-        Word *state = reinterpret_cast<Word *>(msg[3]);
-        long from = position == -2 ? 0 : position == -1 ? d->active : long(position);
-        long to = position == -2 ? count(d) - 1 : from;
-        for (long i = from; i >= 0 && i <= to && i < count(d); ++i) {
-            std::vector<bool>::reference s = d->selected[size_t(i)];
-            if (how == 0) s = false;
-            if (how == 1) s = true;
-            if (how == 2) s = !s;
-            if (how == 3 && state) *state = s ? 1 : 0;
-        }
-        return 1;
-    }
-    case method::ListNextSelected: {
-        SWord *position = reinterpret_cast<SWord *>(msg[1]);
-        if (!position) return 0;
-        const bool any = std::find(d->selected.begin(), d->selected.end(), true) != d->selected.end();
-        long at = *position < 0 ? 0 : long(*position) + 1;
-        if (!any) {
-            // Without marked rows the active row is the selection.
-            *position = *position < 0 && d->active >= 0 ? d->active : -1;
-            return 1;
-        }
-        while (at < count(d) && !d->selected[size_t(at)]) ++at;
-        *position = at < count(d) ? at : -1;
-        return 1;
-    }
-    case method::HandleEvent: {
-        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        if (!e || getOr(object, attr::Disabled, 0)) break;
+    while (at < count(d) && !d->selected[size_t(at)]) ++at;
+    *position = at < count(d) ? at : -1;
+    return 1;
+}
+
+// A click on a row makes it active, the wheel scrolls, the cursor keys move the active row.
+Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
+{
+    const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    if (e && !getOr(object, attr::Disabled, 0)) {
         if (e->kind == InputEvent::Button && e->code == kSelectDown && e->hasValue) {
             if (e->value < 0 || e->value >= count(d)) return 0;
             setActive(object, d, e->value, false);
@@ -357,24 +403,49 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
             setActive(object, d, e->code == kKeyUp ? attr::ListActiveUp : attr::ListActiveDown, false);
             return kEat;
         }
-        break;
-    }
     }
     return doSuperMethodA(cls, object, msg);
 }
 
-// Changes of entries, selection or position show at once.
+struct ListMethod {
+    Word id;
+    Word (*handle)(Class *cls, Object *object, ListData *d, const Word *msg);
+    bool redraws; // changes of entries, selection or position show at once
+};
+
+const ListMethod kMethods[] = {
+    {method::New, listNew, false},
+    {method::Dispose, listDispose, false},
+    {method::Set, listSet, true},
+    {method::Get, listGet, false},
+    {method::AskMinMax, listAskMinMax, false},
+    {method::Draw, listDraw, false},
+    {kMethodListRowAt, listRowAt, false},
+    {method::ListClear, listClear, true},
+    {method::ListInsertSingle, listInsertSingle, true},
+    {method::ListInsert, listInsert, true},
+    {method::ListRemove, listRemove, true},
+    {method::ListGetEntry, listGetEntry, false},
+    {method::ListExchange, listExchangeOrMove, true},
+    {method::ListMove, listExchangeOrMove, true},
+    {method::ListJump, listJump, true},
+    {method::ListRedraw, listRedraw, true},
+    {method::ListSort, listSort, true},
+    {method::ListSelect, listSelect, true},
+    {method::ListNextSelected, listNextSelected, false},
+    {method::HandleEvent, listHandleEvent, true},
+};
+
 Word dispatch(Class *cls, Object *object, const Word *msg)
 {
-    const Word result = dispatchMethod(cls, object, msg);
-    const bool changes = msg[0] == method::Set || msg[0] == method::HandleEvent ||
-                         (msg[0] != method::ListGetEntry && msg[0] != method::ListNextSelected &&
-                          (msg[0] == method::ListClear || msg[0] == method::ListInsertSingle || msg[0] == method::ListInsert ||
-                           msg[0] == method::ListRemove || msg[0] == method::ListExchange || msg[0] == method::ListMove ||
-                           msg[0] == method::ListJump || msg[0] == method::ListRedraw || msg[0] == method::ListSort ||
-                           msg[0] == method::ListSelect));
-    if (changes) redraw(object, kDrawUpdate);
-    return result;
+    for (const ListMethod &m : kMethods) {
+        if (m.id != msg[0]) continue;
+        ListData *d = msg[0] == method::New ? nullptr : instance<ListData>(cls, object);
+        const Word result = m.handle(cls, object, d, msg);
+        if (m.redraws) redraw(object, kDrawUpdate);
+        return result;
+    }
+    return doSuperMethodA(cls, object, msg);
 }
 
 } // namespace

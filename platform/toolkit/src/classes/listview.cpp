@@ -5,7 +5,7 @@
 #include "class_support.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 namespace tk {
 

@@ -92,4 +92,14 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
 
 extern const ClassDef kMenuitemClass = {"Menuitem.mui", "Notify.mui", sizeof(ItemData), dispatch, false};
 
+bool menuItemEnabled(Object *item)
+{
+    for (Object *o = item; o; o = o->parent) {
+        if (isA(o, "Menuitem.mui") && !getOr(o, attr::ItemEnabled, 1)) return false;
+        if (isA(o, "Menu.mui") && !getOr(o, attr::MenuEnabled, 1)) return false;
+        if (isA(o, "Menustrip.mui")) return getOr(o, attr::MenustripEnabled, 1) != 0;
+    }
+    return true;
+}
+
 } // namespace tk

@@ -7,7 +7,7 @@
 #include "draw/parts.h"
 #include "toolkit/charset.h"
 #include "toolkit/input.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 #include <algorithm>
 #include <cstdlib>

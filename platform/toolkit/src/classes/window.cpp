@@ -52,7 +52,10 @@ void drawWindow(Object *object, WindowData *d)
 {
     if (!d->bitmap) return;
     rectFill(&d->rp, 0, 0, d->bitmap->width - 1, d->bitmap->height - 1, kColBackground);
+    d->rp.paintedFor = d->root; // the root's box holds that background now
+    d->rp.painted = kColBackground;
     if (d->root && d->root->shown) drawObject(d->root, kDrawObject);
+    d->rp.paintedFor = nullptr;
     drawFrameOf(object, d);
 }
 

@@ -6,7 +6,7 @@
 
 #include "toolkit/bitmap.h"
 #include "toolkit/desktop.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "toolkit/keymap.h"
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 #include <cstring>
 

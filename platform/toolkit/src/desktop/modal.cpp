@@ -10,7 +10,7 @@
 #include "toolkit/object.h"
 #include "toolkit/taglist.h"
 #include "toolkit/theme.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 namespace tk {
 

@@ -5,12 +5,14 @@
 // observer; the application's pump calls desktopInput and desktopOutput.
 #include "presenter.h"
 
+#include "gfx/pixman_view.h"
+
 #include "toolkit/attributes.h"
 #include "toolkit/desktop.h"
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -19,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 
 namespace tk {
 
@@ -215,15 +216,6 @@ void damaged(void *data, Object *window, const Rect &area)
     if (first) wantPump(p, window);
 }
 
-// The module that starts the presenter holds the observer's code: it stays
-// loaded for the rest of the process.
-void pinThisModule()
-{
-    Dl_info info;
-    if (dladdr(reinterpret_cast<void *>(&pinThisModule), &info) && info.dli_fname)
-        dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
 // A request about a window the server no longer has (closed by the window
 // manager a moment ago, a race no client can avoid) is reported and left
 // behind; Xlib's own handler would end the whole program.
@@ -261,7 +253,6 @@ Presenter *startPresenter()
     }
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) XSetErrorHandler(reportXError);
-    pinThisModule();
     w.presenter = new Presenter;
     w.desktopMode = 1;
     return w.presenter;
@@ -305,21 +296,20 @@ void uploadDamage(ShownWindow *s)
     area = intersect(area, Rect{client.x, client.y, surface->w, surface->h});
     if (area.empty()) return;
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    const bool direct = bitmap->format == kPixArgb32 && surface->format->format == SDL_PIXELFORMAT_RGB888;
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        auto *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(surface->pixels) +
-                                                 long(y - client.y) * surface->pitch) - client.x;
-        const uint8_t *from = bitmap->pixels + long(y) * bitmap->bytesPerRow;
-        for (int x = area.x; x < area.x + area.width; ++x) {
-            if (direct) {
-                const uint8_t *px = from + 4L * x; // A, R, G, B
-                row[x] = uint32_t(px[1]) << 16 | uint32_t(px[2]) << 8 | px[3];
-            } else {
+    // The usual desktop surfaces are 32-bit words pixman writes straight from the bitmap.
+    const pixman_format_code_t into = surface->format->format == SDL_PIXELFORMAT_RGB888     ? PIXMAN_x8r8g8b8
+                                      : surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? PIXMAN_a8r8g8b8
+                                                                                            : pixman_format_code_t(0);
+    const Rect to{area.x - client.x, area.y - client.y, area.width, area.height};
+    if (!into || !copyPixelsTo(bitmap, area.x, area.y, surface->pixels, into, surface->w, surface->h, surface->pitch, to))
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            auto *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(surface->pixels) +
+                                                     long(y - client.y) * surface->pitch) - client.x;
+            for (int x = area.x; x < area.x + area.width; ++x) {
                 const uint32_t rgb = readRgb(bitmap, x, y);
                 row[x] = SDL_MapRGB(surface->format, uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb));
             }
         }
-    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     const SDL_Rect changed{area.x - client.x, area.y - client.y, area.width, area.height};
     SDL_UpdateWindowSurfaceRects(s->sdl, &changed, 1);

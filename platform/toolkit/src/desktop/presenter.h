@@ -1,6 +1,6 @@
 // What the desktop presenter's parts share: the shown windows, the watcher
 // thread's controls, and the pointer. One presenter per process, kept in the
-// world so both modules that link the layer use the same one.
+// world.
 #pragma once
 
 #include "toolkit/bitmap.h"

@@ -5,7 +5,7 @@
 // re-armed it, so it never spins; nothing here polls with a timeout.
 #include "presenter.h"
 
-#include "toolkit/world.h"
+#include "world.h"
 
 #include <SDL_syswm.h>
 

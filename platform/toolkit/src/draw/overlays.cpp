@@ -4,6 +4,7 @@
 
 #include "toolkit/charset.h"
 
+#include "class_support.h"
 #include "draw/window_frame.h"
 #include "toolkit/attributes.h"
 #include "toolkit/draw.h"
@@ -35,26 +36,7 @@ const char *textOf(Object *object, Word attribute)
     return reinterpret_cast<const char *>(getOr(object, attribute, 0));
 }
 
-bool isA(Object *object, const char *className)
-{
-    Class *wanted = findClass(className);
-    for (Class *c = object ? object->cls : nullptr; c; c = c->super)
-        if (c == wanted) return true;
-    return false;
-}
-
 bool isSeparator(Object *item) { return getOr(item, attr::ItemTitle, 0) == attr::kMenuBarLabel; }
-
-// A menu item can be picked only when it, its menus and its strip are enabled.
-bool enabledChain(Object *item)
-{
-    for (Object *o = item; o; o = o->parent) {
-        if (isA(o, "Menuitem.mui") && !getOr(o, attr::ItemEnabled, 1)) return false;
-        if (isA(o, "Menu.mui") && !getOr(o, attr::MenuEnabled, 1)) return false;
-        if (isA(o, "Menustrip.mui")) return getOr(o, attr::MenustripEnabled, 1) != 0;
-    }
-    return true;
-}
 
 // The shortcut as the menu shows it: a single key is pressed with the
 // command key; a command string is shown as written.
@@ -195,7 +177,7 @@ int openMenuPicture(Object *menu, int x, int y, const void *window)
         }
         const Rect row{kPad, top, width - 2 * kPad, rowHeight};
         TextOptions options;
-        options.colour = enabledChain(item) ? kColText : kColGhost;
+        options.colour = menuItemEnabled(item) ? kColText : kColGhost;
         if (getOr(item, attr::ItemCheckit, 0) && getOr(item, attr::ItemChecked, 0))
             drawCheck(&rp, Rect{row.x + 2, top + 3, kCheckColumn - 6, rowHeight - 6}, options.colour);
         const int labelLeft = row.x + kCheckColumn;

@@ -66,9 +66,7 @@ void drawFrame(RastPort *rp, const Rect &box, Word frame, const char *title, boo
 
 void drawGhost(RastPort *rp, const Rect &box)
 {
-    if (!rp) return;
-    for (int y = box.y; y < box.y + box.height; ++y)
-        for (int x = box.x + ((y - box.y) & 1); x < box.x + box.width; x += 2) writePixel(rp, x, y, kColGhost);
+    fillStipple(rp, box, kColGhost);
 }
 
 void drawDisc(RastPort *rp, const Rect &box, uint32_t fill, uint32_t edge)

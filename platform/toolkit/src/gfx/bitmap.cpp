@@ -30,7 +30,8 @@ BitMap *allocBitMap(int width, int height, int format, ColourMap *colours)
     bitmap->height = height;
     bitmap->format = format;
     bitmap->depth = format == kPixLut8 ? 8 : formatDepth(format);
-    bitmap->bytesPerRow = long(width) * bytesPerPixel(format);
+    // Rows in whole 32-bit words, as pixman wants them.
+    bitmap->bytesPerRow = (long(width) * bytesPerPixel(format) + 3) & ~3L;
     bitmap->pixels = static_cast<uint8_t *>(calloc(size_t(bitmap->bytesPerRow) * size_t(height), 1));
     bitmap->colours = format == kPixLut8 ? colours : nullptr;
     if (!bitmap->pixels) {

@@ -1,7 +1,10 @@
 // Blits between bitmaps (plain and through a mask) and writing pixel
 // arrays: ARGB as it is, ARGB blended, raw formats converted, and ARGB
-// pictures through a palette context.
+// pictures through a palette context. Copies, conversions and blends go
+// through pixman wherever it holds both layouts.
 #include "toolkit/rastport.h"
+
+#include "gfx/pixman_view.h"
 
 #include <cstring>
 
@@ -45,12 +48,40 @@ bool clipToSource(const BitMap *src, int &srcX, int &srcY, int &dstX, int &dstY,
     return width > 0 && height > 0;
 }
 
-// Copies source pixels into the pieces of the destination, by minterm.
+// Copies rows of the same layout; within one bitmap the rows go in the order that reads each before it is overwritten.
+void copyRows(const BitMap *src, int srcX, int srcY, BitMap *dst, const Rect &to)
+{
+    const int bpp = bytesPerPixel(dst->format);
+    const size_t row = size_t(to.width) * size_t(bpp);
+    const bool upward = src == dst && srcY < to.y;
+    for (int i = 0; i < to.height; ++i) {
+        const int y = upward ? to.height - 1 - i : i;
+        memmove(dst->pixels + long(to.y + y) * dst->bytesPerRow + long(to.x) * bpp,
+                src->pixels + long(srcY + y) * src->bytesPerRow + long(srcX) * bpp, row);
+    }
+}
+
+// Copies source pixels into the pieces of the destination, by minterm: plain
+// copies by rows or through pixman, the rest (palettes, inversions, masks,
+// layouts pixman lacks) pixel by pixel.
 void blitPieces(const BitMap *src, int srcX, int srcY, BitMap *dst, PenSet *pens, int dstX, int dstY,
-                const std::vector<Rect> &pieces, Word minterm, const uint8_t *mask, long maskBytesPerRow)
+                const std::vector<Rect> &pieces, Word minterm, const uint8_t *mask, long maskBytesPerRow,
+                bool byPixel = false)
 {
     const bool sameLayout = src->format == dst->format && (src->format != kPixLut8 || src->colours == dst->colours);
     const int dbpp = bytesPerPixel(dst->format);
+    if (minterm == kMintermCopy && !mask && !byPixel) {
+        for (const Rect &r : pieces) {
+            const int sx = srcX + (r.x - dstX), sy = srcY + (r.y - dstY);
+            if (sameLayout) {
+                copyRows(src, sx, sy, dst, r);
+                continue;
+            }
+            if (!convertPixels(src, sx, sy, dst, r))
+                blitPieces(src, srcX, srcY, dst, pens, dstX, dstY, {r}, minterm, nullptr, 0, true);
+        }
+        return;
+    }
     for (const Rect &r : pieces)
         for (int y = r.y; y < r.y + r.height; ++y) {
             const int sy = srcY + (y - dstY);
@@ -62,7 +93,9 @@ void blitPieces(const BitMap *src, int srcX, int srcY, BitMap *dst, PenSet *pens
                     if (dst->format == kPixLut8)
                         storePixel(d, kPixLut8, ~loadPixel(d, kPixLut8) & uint32_t(dst->colours->size - 1));
                     else
-                        storePixel(d, dst->format, packColour(pixelToRgb(dst->format, loadPixel(d, dst->format)) ^ 0xFFFFFF, dst->format));
+                        storePixel(
+                            d, dst->format,
+                            packColour(pixelToRgb(dst->format, loadPixel(d, dst->format)) ^ 0xFFFFFF, dst->format));
                     continue;
                 }
                 const uint8_t *s = src->pixels + long(sy) * src->bytesPerRow + long(sx) * bytesPerPixel(src->format);
@@ -122,29 +155,36 @@ int writeArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int 
     if (!rp || !rp->bitmap) return kErrBadBitMap;
     if (!argb || width < 0 || height < 0) return kErrBadArgument;
     BitMap *dst = rp->bitmap;
-    for (const Rect &r : visiblePieces(rp, Rect{dstX, dstY, width, height}))
+    for (const Rect &r : visiblePieces(rp, Rect{dstX, dstY, width, height})) {
+        if (compositeArgb(ArgbMode::Opaque, argb, srcX + r.x - dstX, srcY + r.y - dstY, srcMod, dst->pixels,
+                          dst->format, dst->bytesPerRow, r.x, r.y, r.width, r.height))
+            continue;
         for (int y = r.y; y < r.y + r.height; ++y) {
             const uint32_t *s = argb + long(srcY + y - dstY) * srcMod + (srcX + r.x - dstX);
             uint8_t *d = pixelAt(dst, r.x, y);
             for (int x = 0; x < r.width; ++x, d += bytesPerPixel(dst->format))
                 storePixel(d, dst->format, valueFor(dst, rp->pens, s[x] & 0xFFFFFF));
         }
+    }
     return 0;
 }
 
-int blendArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int srcMod, int dstX, int dstY,
-                    int width, int height)
+int blendArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int srcMod, int dstX, int dstY, int width,
+                    int height)
 {
     if (!rp || !rp->bitmap) return kErrBadBitMap;
     if (!argb || width < 0 || height < 0) return kErrBadArgument;
     BitMap *dst = rp->bitmap;
     for (const Rect &r : visiblePieces(rp, Rect{dstX, dstY, width, height})) {
+        // Straight alpha keeps the layer's own blend (the GUI plugin's pictures are specified with it).
         if (dst->format != kPixLut8) {
-            blendArgb(argb, srcX + r.x - dstX, srcY + r.y - dstY, srcMod, dst->pixels, r.x, r.y,
-                      int(dst->bytesPerRow / bytesPerPixel(dst->format)), r.width, r.height, dst->format);
+            // Row by row: rows are whole words, not always a whole number of pixels.
+            for (int y = r.y; y < r.y + r.height; ++y)
+                blendArgb(argb, srcX + r.x - dstX, srcY + y - dstY, srcMod, pixelAt(dst, 0, y), r.x, 0, dst->width,
+                          r.width, 1, dst->format);
             continue;
         }
-        // Palette: mix with the colour of the pen below, then the nearest pen.
+    // Palette: mix with the colour of the pen below, then the nearest pen.
         for (int y = r.y; y < r.y + r.height; ++y)
             for (int x = r.x; x < r.x + r.width; ++x) {
                 const uint32_t s = argb[long(srcY + y - dstY) * srcMod + (srcX + x - dstX)];
@@ -165,8 +205,8 @@ int blendArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int 
     return 0;
 }
 
-int writePixelArray(RastPort *rp, const uint8_t *src, int srcFormat, long srcBytesPerRow, int srcX, int srcY,
-                    int dstX, int dstY, int width, int height, const uint8_t *mask, long maskBytesPerRow)
+int writePixelArray(RastPort *rp, const uint8_t *src, int srcFormat, long srcBytesPerRow, int srcX, int srcY, int dstX,
+                    int dstY, int width, int height, const uint8_t *mask, long maskBytesPerRow)
 {
     if (!rp || !rp->bitmap) return kErrBadBitMap;
     if (!src || width < 0 || height < 0) return kErrBadArgument;
@@ -179,7 +219,8 @@ int writePixelArray(RastPort *rp, const uint8_t *src, int srcFormat, long srcByt
             for (int x = r.x; x < r.x + r.width; ++x) {
                 const int sx = srcX + x - dstX;
                 if (mask && !maskBit(mask, maskBytesPerRow, sx, sy)) continue;
-                const uint32_t rgb = pixelToRgb(srcFormat, loadPixel(src + long(sy) * srcBytesPerRow + long(sx) * sbpp, srcFormat));
+                const uint32_t rgb =
+                    pixelToRgb(srcFormat, loadPixel(src + long(sy) * srcBytesPerRow + long(sx) * sbpp, srcFormat));
                 storePixel(pixelAt(dst, x, y), dst->format, valueFor(dst, rp->pens, rgb));
             }
         }

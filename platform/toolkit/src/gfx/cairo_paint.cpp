@@ -1,26 +1,41 @@
 #include "gfx/cairo_paint.h"
 
+#include "gfx/pixman_view.h"
+
 #include <vector>
 
 namespace tk {
 
-void paintWithCairo(RastPort *rp, const Rect &area, bool antialias, CairoPainter painter, void *data)
+cairo_surface_t *paintSurface(int width, int height, bool antialias, CairoPainter painter, void *data)
 {
-    if (!rp || !rp->bitmap || area.empty() || visiblePieces(rp, area).empty()) return;
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height);
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
-        return;
+        return nullptr;
     }
     cairo_t *cr = cairo_create(surface);
     if (!antialias) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     painter(cr, data);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    return surface;
+}
 
-    // Cairo keeps premultiplied pixels; the blend wants straight alpha.
+void blendSurface(RastPort *rp, const Rect &area, cairo_surface_t *surface)
+{
+    if (!rp || !rp->bitmap || area.empty()) return;
     const unsigned char *bytes = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    // Cairo keeps premultiplied pixels, which pixman blends over the layouts it holds as they are.
+    BitMap *bm = rp->bitmap;
+    if (pixmanFormat(bm->format) && bm->bytesPerRow % 4 == 0) {
+        for (const Rect &r : visiblePieces(rp, area))
+            compositeArgb(ArgbMode::Premultiplied, reinterpret_cast<const uint32_t *>(bytes), r.x - area.x,
+                          r.y - area.y, stride / 4, bm->pixels, bm->format, bm->bytesPerRow, r.x, r.y, r.width,
+                          r.height);
+        return;
+    }
+    // The others (palettes, big-endian 16 bits) blend straight alpha.
     std::vector<uint32_t> argb(size_t(area.width) * size_t(area.height));
     for (int y = 0; y < area.height; ++y) {
         const uint32_t *row = reinterpret_cast<const uint32_t *>(bytes + long(y) * stride);
@@ -31,14 +46,23 @@ void paintWithCairo(RastPort *rp, const Rect &area, bool antialias, CairoPainter
             if (a == 255) {
                 out = p;
             } else if (a > 0) {
-                const uint32_t r = ((p >> 16) & 0xFF) * 255 / a, g = ((p >> 8) & 0xFF) * 255 / a, b = (p & 0xFF) * 255 / a;
+                const uint32_t r = ((p >> 16) & 0xFF) * 255 / a, g = ((p >> 8) & 0xFF) * 255 / a,
+                               b = (p & 0xFF) * 255 / a;
                 out = a << 24 | (r > 255 ? 255 : r) << 16 | (g > 255 ? 255 : g) << 8 | (b > 255 ? 255 : b);
             }
             argb[size_t(y) * size_t(area.width) + size_t(x)] = out;
         }
     }
-    cairo_surface_destroy(surface);
     blendArgbPixels(rp, argb.data(), 0, 0, area.width, area.x, area.y, area.width, area.height);
+}
+
+void paintWithCairo(RastPort *rp, const Rect &area, bool antialias, CairoPainter painter, void *data)
+{
+    if (!rp || !rp->bitmap || area.empty() || visiblePieces(rp, area).empty()) return;
+    cairo_surface_t *surface = paintSurface(area.width, area.height, antialias, painter, data);
+    if (!surface) return;
+    blendSurface(rp, area, surface);
+    cairo_surface_destroy(surface);
 }
 
 } // namespace tk

@@ -2,7 +2,7 @@
 // link the layer see the same keys.
 #include "toolkit/images.h"
 
-#include "toolkit/world.h"
+#include "world.h"
 
 namespace tk {
 

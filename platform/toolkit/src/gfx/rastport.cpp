@@ -1,5 +1,8 @@
-// Clipping and the simple primitives: rectangles, lines and pixels.
+// Clipping and the simple primitives: rectangles (filled by pixman), lines,
+// stipples and pixels. Each primitive finds its visible pieces once.
 #include "toolkit/rastport.h"
+
+#include "gfx/pixman_view.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -63,15 +66,7 @@ void rectFill(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb)
     if (pieces.empty()) return;
     BitMap *bm = rp->bitmap;
     const uint32_t value = pixelValue(rp, rgb);
-    const int bpp = bytesPerPixel(bm->format);
-    uint8_t pattern[4];
-    storePixel(pattern, bm->format, value);
-    for (const Rect &r : pieces)
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            uint8_t *at = pixelAt(bm, r.x, y);
-            for (int x = 0; x < r.width; ++x, at += bpp)
-                for (int b = 0; b < bpp; ++b) at[b] = pattern[b];
-        }
+    for (const Rect &r : pieces) fillPixels(bm->pixels, bm->bytesPerRow, bm->format, r, value);
 }
 
 void writePixel(RastPort *rp, int x, int y, uint32_t rgb)
@@ -79,6 +74,21 @@ void writePixel(RastPort *rp, int x, int y, uint32_t rgb)
     if (!rp || !rp->bitmap) return;
     if (visiblePieces(rp, Rect{x, y, 1, 1}).empty()) return;
     storePixel(pixelAt(rp->bitmap, x, y), rp->bitmap->format, pixelValue(rp, rgb));
+}
+
+void fillStipple(RastPort *rp, const Rect &box, uint32_t rgb)
+{
+    if (!rp || !rp->bitmap) return;
+    BitMap *bm = rp->bitmap;
+    const uint32_t value = pixelValue(rp, rgb);
+    const int bpp = bytesPerPixel(bm->format);
+    for (const Rect &r : visiblePieces(rp, box))
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            // Every other pixel, starting on the box's own grid so neighbouring pieces line up.
+            const int first = r.x + ((r.x - box.x + y - box.y) & 1);
+            uint8_t *at = pixelAt(bm, first, y);
+            for (int x = first; x < r.x + r.width; x += 2, at += 2 * bpp) storePixel(at, bm->format, value);
+        }
 }
 
 uint32_t readPixel(const RastPort *rp, int x, int y) { return rp ? readRgb(rp->bitmap, x, y) : 0; }
@@ -91,11 +101,18 @@ void drawLine(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb)
         rectFill(rp, x0, y0, x1, y1, rgb);
         return;
     }
+    // The pieces of the line's bounding box, found once; each point is tested against them.
+    const std::vector<Rect> pieces =
+        visiblePieces(rp, Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0) + 1, std::abs(y1 - y0) + 1});
+    if (pieces.empty()) return;
+    BitMap *bm = rp->bitmap;
+    const uint32_t value = pixelValue(rp, rgb);
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
     for (;;) {
-        writePixel(rp, x0, y0, rgb);
+        if (std::any_of(pieces.begin(), pieces.end(), [&](const Rect &r) { return r.contains(x0, y0); }))
+            storePixel(pixelAt(bm, x0, y0), bm->format, value);
         if (x0 == x1 && y0 == y1) break;
         const int e2 = 2 * error;
         if (e2 >= dy) {

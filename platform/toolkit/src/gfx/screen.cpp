@@ -6,7 +6,7 @@
 #include "toolkit/images.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
-#include "toolkit/world.h"
+#include "world.h"
 
 #include <algorithm>
 

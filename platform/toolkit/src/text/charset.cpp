@@ -1,7 +1,7 @@
 // Walking texts in the system character set.
 #include "toolkit/charset.h"
 
-#include "toolkit/world.h"
+#include "world.h"
 #include "utf8.h"
 
 #include <glib.h>
@@ -54,18 +54,6 @@ uint32_t charAt(std::string_view text, size_t offset)
     return decodeUtf8(text, offset, &c) ? c : kReplacement;
 }
 
-size_t previousChar(std::string_view text, size_t offset)
-{
-    offset = std::min(offset, text.size());
-    if (offset == 0) return 0;
-    if (systemCharset() == Charset::Utf8) {
-        // Step back over continuation bytes to a lead whose sequence ends here.
-        for (size_t back = 2; back <= 4 && back <= offset; back++)
-            if (charLength(text, offset - back) == back) return offset - back;
-    }
-    return offset - 1;
-}
-
 size_t charCount(std::string_view text)
 {
     size_t count = 0;
@@ -78,18 +66,6 @@ size_t charOffset(std::string_view text, size_t index)
     size_t at = 0;
     for (; index > 0 && at < text.size(); index--) at += charLength(text, at);
     return at;
-}
-
-size_t charIndex(std::string_view text, size_t offset)
-{
-    size_t index = 0;
-    for (size_t at = 0; at < text.size();) {
-        const size_t next = at + charLength(text, at);
-        if (next > offset) break;
-        at = next;
-        index++;
-    }
-    return index;
 }
 
 std::string_view firstChars(std::string_view text, size_t count) { return text.substr(0, charOffset(text, count)); }

@@ -1,5 +1,6 @@
 #include "text/fonts.h"
 
+#include "toolkit/text.h"
 #include "toolkit/theme.h"
 
 #include <fontconfig/fontconfig.h>
@@ -89,7 +90,7 @@ const PangoFontDescription *fontDescription(int font, bool bold, bool italic)
     return fonts().descriptions[kindOf(font)][bold ? 1 : 0][italic ? 1 : 0];
 }
 
-int fontLineHeight(int font) { return fonts().lineHeight[kindOf(font)]; }
+int fontHeight(int font) { return fonts().lineHeight[kindOf(font)]; }
 int fontBaseline(int font) { return fonts().baseline[kindOf(font)]; }
 
 } // namespace tk

@@ -11,8 +11,7 @@ namespace tk {
 PangoContext *textContext(bool antialias);
 // The description of a font kind with bold and italic.
 const PangoFontDescription *fontDescription(int font, bool bold, bool italic);
-// Line height and baseline of a font kind, in pixels.
-int fontLineHeight(int font);
+// The baseline of a font kind, in pixels (the line height is fontHeight).
 int fontBaseline(int font);
 
 } // namespace tk

@@ -11,6 +11,9 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
 
 namespace tk {
 
@@ -18,11 +21,10 @@ namespace {
 
 constexpr int kImageGap = 2; // space after an inline image
 
-PangoLayout *runLayout(PangoContext *context, const TextRun &run, int font)
+PangoLayout *runLayout(PangoContext *context, const TextRun &run, int font, const std::string &utf8)
 {
     PangoLayout *layout = pango_layout_new(context);
     pango_layout_set_font_description(layout, fontDescription(font, run.bold, run.italic));
-    const std::string utf8 = toUtf8(run.text);
     pango_layout_set_text(layout, utf8.c_str(), int(utf8.size()));
     if (run.underline) {
         PangoAttrList *attrs = pango_attr_list_new();
@@ -31,6 +33,37 @@ PangoLayout *runLayout(PangoContext *context, const TextRun &run, int font)
         pango_attr_list_unref(attrs);
     }
     return layout;
+}
+
+// A run laid out once: the layout keeps its shaped glyphs, so measuring a
+// widget's text for its size and drawing it frame after frame shape it once
+// until the text, its font or its style changes (a new key).
+struct CachedRun {
+    PangoLayout *layout = nullptr;
+    int width = 0, baseline = 0;
+};
+
+constexpr size_t kCachedRuns = 16384; // past this the cache starts again
+
+const CachedRun &laidRun(const TextRun &run, int font, bool antialias)
+{
+    static std::unordered_map<std::string, CachedRun> cache;
+    std::string key{char('0' + font), char('0' + (run.bold ? 1 : 0) + (run.italic ? 2 : 0) + (run.underline ? 4 : 0) +
+                                           (antialias ? 8 : 0))};
+    const std::string utf8 = toUtf8(run.text); // the system character set may change between calls
+    key += utf8;
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    if (cache.size() >= kCachedRuns) {
+        for (auto &entry : cache) g_object_unref(entry.second.layout);
+        cache.clear();
+    }
+    CachedRun laid;
+    laid.layout = runLayout(textContext(antialias), run, font, utf8);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(laid.layout, nullptr, &logical);
+    laid.width = logical.width;
+    laid.baseline = pango_layout_get_baseline(laid.layout) / PANGO_SCALE;
+    return cache.emplace(std::move(key), laid).first->second;
 }
 
 struct LaidRun {
@@ -46,7 +79,7 @@ struct LaidLine {
 LaidLine measureLine(const TextLine &line, int font)
 {
     LaidLine laid;
-    laid.height = fontLineHeight(font);
+    laid.height = fontHeight(font);
     laid.baseline = fontBaseline(font);
     for (const TextRun &run : line.runs) {
         LaidRun r;
@@ -57,17 +90,13 @@ LaidLine measureLine(const TextLine &line, int font)
                 laid.height = std::max(laid.height, r.image->height);
             }
         } else {
-            PangoLayout *layout = runLayout(textContext(true), run, font);
-            PangoRectangle logical;
-            pango_layout_get_pixel_extents(layout, nullptr, &logical);
-            r.width = logical.width;
-            g_object_unref(layout);
+            r.width = laidRun(run, font, true).width; // measured smooth on every screen
         }
         laid.width += r.width;
         laid.runs.push_back(r);
     }
     // Taller images push the text's baseline down to the middle of the line.
-    laid.baseline += (laid.height - fontLineHeight(font)) / 2;
+    laid.baseline += (laid.height - fontHeight(font)) / 2;
     return laid;
 }
 
@@ -94,8 +123,6 @@ void paintImage(cairo_t *cr, const InlineImage *image, int x, int y)
 
 } // namespace
 
-int fontHeight(int font) { return fontLineHeight(font); }
-
 TextExtent measureText(const char *text, const TextOptions &options)
 {
     TextExtent extent;
@@ -107,10 +134,12 @@ TextExtent measureText(const char *text, const TextOptions &options)
     return extent;
 }
 
-void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions &options)
+namespace {
+
+// Paints the laid-out lines of a text into a transparent picture of the box's size.
+cairo_surface_t *paintText(const Rect &box, const std::vector<TextLine> &lines, const TextOptions &options,
+                           bool antialias)
 {
-    if (!rp || box.empty()) return;
-    const std::vector<TextLine> lines = parseText(text, options.markShortcut);
     std::vector<LaidLine> laid;
     int total = 0;
     for (const TextLine &line : lines) {
@@ -118,9 +147,7 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
         total += laid.back().height;
     }
     const int top = options.fromTop ? 0 : std::max(0, (box.height - total) / 2);
-    const bool antialias = rp->bitmap && rp->bitmap->format != kPixLut8;
-    pushLimit(rp, box);
-    paintCairo(rp, box, [&](cairo_t *cr) {
+    return paintToSurface(box.width, box.height, antialias, [&](cairo_t *cr) {
         int y = top;
         for (size_t i = 0; i < lines.size(); ++i) {
             const LaidLine &l = laid[i];
@@ -132,19 +159,75 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
                 if (l.runs[r].image) {
                     paintImage(cr, l.runs[r].image, x, y + (l.height - l.runs[r].image->height) / 2);
                 } else if (!run.text.empty()) {
-                    PangoLayout *layout = runLayout(textContext(antialias), run, options.font);
+                    const CachedRun &laidOut = laidRun(run, options.font, antialias);
                     const uint32_t c = run.coloured ? run.colour : options.colour;
                     cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-                    cairo_move_to(cr, x, y + l.baseline - pango_layout_get_baseline(layout) / PANGO_SCALE);
-                    pango_cairo_show_layout(cr, layout);
-                    g_object_unref(layout);
+                    cairo_move_to(cr, x, y + l.baseline - laidOut.baseline);
+                    pango_cairo_show_layout(cr, laidOut.layout);
                 }
                 x += l.runs[r].width;
             }
             y += l.height;
         }
     });
-    popLimit(rp);
+}
+
+// Pictures of texts as drawn, by everything that decides their pixels: a
+// widget drawn again with the same text, font, colour and size blends its
+// picture without laying out or rasterising anything. Texts with inline
+// images are painted each time (an image may change under its key).
+struct TextPictures {
+    std::unordered_map<std::string, cairo_surface_t *> byKey;
+    size_t bytes = 0;
+};
+constexpr size_t kTextPictureBytes = size_t(64) << 20; // past this the cache starts again
+
+std::string pictureKey(const Rect &box, const char *text, const TextOptions &options, bool antialias)
+{
+    char head[96];
+    const int n = snprintf(head, sizeof head, "%d %06x %d %d %d %d %dx%d|", options.font, unsigned(options.colour),
+                           options.markShortcut ? 1 : 0, options.align, options.fromTop ? 1 : 0, antialias ? 1 : 0,
+                           box.width, box.height);
+    std::string key(head, size_t(n));
+    key += text ? text : "";
+    key += '|';
+    key += char('0' + int(systemCharset())); // the same bytes read differently in another character set
+    return key;
+}
+
+} // namespace
+
+void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions &options)
+{
+    if (!rp || box.empty() || visiblePieces(rp, box).empty()) return;
+    const bool antialias = rp->bitmap && rp->bitmap->format != kPixLut8;
+    static TextPictures pictures;
+    const std::string key = pictureKey(box, text, options, antialias);
+    cairo_surface_t *picture = nullptr;
+    if (auto found = pictures.byKey.find(key); found != pictures.byKey.end()) {
+        picture = found->second;
+    } else {
+        const std::vector<TextLine> lines = parseText(text, options.markShortcut);
+        picture = paintText(box, lines, options, antialias);
+        if (!picture) return;
+        const bool images = std::any_of(lines.begin(), lines.end(), [](const TextLine &line) {
+            return std::any_of(line.runs.begin(), line.runs.end(), [](const TextRun &run) { return run.image != 0; });
+        });
+        if (images) {
+            blendSurface(rp, box, picture);
+            cairo_surface_destroy(picture);
+            return;
+        }
+        const size_t size = size_t(box.width) * size_t(box.height) * 4;
+        if (pictures.bytes + size > kTextPictureBytes) {
+            for (auto &entry : pictures.byKey) cairo_surface_destroy(entry.second);
+            pictures.byKey.clear();
+            pictures.bytes = 0;
+        }
+        pictures.byKey.emplace(key, picture);
+        pictures.bytes += size;
+    }
+    blendSurface(rp, box, picture);
 }
 
 } // namespace tk

@@ -1,12 +1,13 @@
 // The layer's process-wide state: classes, live objects, signals, versions,
 // the clipboard, the simulated clock, requester answers and the input queue.
-// Two modules that link the layer (the GUI plugin and the test robot) share
-// one world: the first to start publishes it and the second attaches to it.
+// Private to the layer: every module of the process (the GUI plugin, the
+// robot, a test program) links the one shared library and so sees one world.
 #pragma once
 
 #include "toolkit/charset.h"
-
 #include "toolkit/object.h"
+#include "toolkit/signals.h"
+#include "toolkit/versions.h"
 
 #include <cstdint>
 #include <deque>
@@ -25,30 +26,12 @@ struct Screen;
 struct InlineImage;
 struct Presenter;
 
-struct AddOnClass {
-    std::string name;   // "TheBar.mcc"
-    bool present = true;
-    int version = 0;
-    int revision = 0;
-};
-
-// Where the pending signal bits live. By default the world keeps them in
-// its own word; a program that has a process-wide signal word of its own (a
-// host that waits on it) hands the layer these three operations, and every
-// raise, take and peek of the layer goes there.
-struct SignalBackend {
-    void (*raise)(uint32_t bits);
-    uint32_t (*take)(uint32_t mask);
-    uint32_t (*peek)(uint32_t mask);
-};
-
 struct PushedMethod {
     Object *destination;
     std::vector<Word> message;
 };
 
 struct World {
-    uint32_t layoutStamp = 0;            // checks that both modules agree on this record
     std::vector<Class *> classes;        // built-in classes, in table order
     std::vector<Class *> customClasses;
     std::unordered_set<Object *> live;   // every object not yet freed
@@ -98,24 +81,5 @@ struct World {
 
 // The world, created on first use.
 World &world();
-// Disposes every object, deletes custom classes and restores every knob,
-// queue and log to its starting state. For tests.
-void resetWorld();
-
-// Signals of the layer. Bit 12 is never handed out.
-uint32_t allocSignal();
-void freeSignal(uint32_t bit);
-void raiseSignals(uint32_t bits);
-// The signals of `mask` that are set; they are cleared. Never blocks.
-uint32_t takeSignals(uint32_t mask);
-// The signals of `mask` that are set, left as they are.
-uint32_t peekSignals(uint32_t mask);
-// Moves the pending bits to `backend` (null: back to the world's own word);
-// the layer's bits that are set travel with them.
-void setSignalBackend(const SignalBackend *backend);
-
-// The simulated clock used for double-click timing.
-uint64_t clockMs();
-void advanceClock(uint64_t ms);
 
 } // namespace tk

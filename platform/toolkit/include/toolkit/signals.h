@@ -1,0 +1,33 @@
+// Signals of the layer: a 32-bit set, bits 16 to 30 handed out to
+// applications (bit 12, the host's break, never is). The layer never waits:
+// a program waits on the bits itself.
+#pragma once
+
+#include "toolkit/api.h"
+
+#include <cstdint>
+
+namespace tk {
+
+// Where the pending signal bits live. By default the layer keeps them in
+// its own word; a program that has a process-wide signal word of its own (a
+// host that waits on it) hands the layer these three operations, and every
+// raise, take and peek of the layer goes there.
+struct SignalBackend {
+    void (*raise)(uint32_t bits);
+    uint32_t (*take)(uint32_t mask);
+    uint32_t (*peek)(uint32_t mask);
+};
+
+uint32_t allocSignal();
+void freeSignal(uint32_t bit);
+TK_API void raiseSignals(uint32_t bits);
+// The signals of `mask` that are set; they are cleared. Never blocks.
+TK_API uint32_t takeSignals(uint32_t mask);
+// The signals of `mask` that are set, left as they are.
+TK_API uint32_t peekSignals(uint32_t mask);
+// Moves the pending bits to `backend` (null: back to the layer's own word);
+// the layer's bits that are set travel with them.
+TK_API void setSignalBackend(const SignalBackend *backend);
+
+} // namespace tk

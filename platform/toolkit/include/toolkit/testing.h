@@ -1,0 +1,24 @@
+// For tests and benchmarks: starting over, and the counts of the layer's
+// bookkeeping that tests of disposal and custom classes check.
+#pragma once
+
+#include "toolkit/api.h"
+
+#include <cstddef>
+
+namespace tk {
+
+// Disposes every object, deletes custom classes and restores every knob,
+// queue and log to its starting state.
+TK_API void resetWorld();
+
+// Objects not yet freed (disposed ones still waiting included).
+TK_API size_t liveObjectCount();
+// Disposed objects whose memory waits until no method runs on them.
+TK_API size_t zombieCount();
+// Deferred methods (AppPushMethod) not yet run.
+TK_API size_t pushedMethodCount();
+// Custom classes that exist.
+TK_API size_t customClassCount();
+
+} // namespace tk
