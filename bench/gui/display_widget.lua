@@ -7,6 +7,7 @@
 local frames = tonumber((...)) or 300
 local reps = tonumber(select(2, ...)) or 5
 Require("ferrolin")
+local frame = dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "../draw/frame.lua")
 
 local ball = CreateBrush(nil, 48, 48, 0x00000000)
 SelectBrush(ball)
@@ -18,9 +19,7 @@ local function animate()
   SelectDisplay(1)
   local start = Clock()
   for f = 0, frames - 1 do
-    Clear(0x102030)
-    FillRect((f * 3) % 560, 200, 80, 60, 0xC04030)
-    DrawBrush(ball, (f * 5) % 592, (f * 2) % 432)
+    frame(ball, f)
     CheckEvents()
   end
   return frames / (Clock() - start)
