@@ -1,7 +1,6 @@
 // A plugin's error messages as a table of rows, one per custom error id of the plugin,
 // registered with the host at start in the table's order. C++ only: both plugins are.
-#ifndef KESTRUNE_ERROR_TABLE_H
-#define KESTRUNE_ERROR_TABLE_H
+#pragma once
 
 #include "kestrune.h"
 
@@ -21,4 +20,3 @@ void ks_register_errors(const KsSystemServices &system, const Row (&rows)[N], in
     for (const Row &row : rows) ids[row.id] = system.registerError(row.text);
 }
 
-#endif

@@ -7,8 +7,7 @@
  * PluginHeader (KS_HEADER_SYMBOL). Every entry point is fetched by name
  * through the header's lookup function.
  */
-#ifndef KESTRUNE_CONTRACT_H
-#define KESTRUNE_CONTRACT_H
+#pragma once
 
 #include <stddef.h>
 #include <stdint.h>
@@ -678,4 +677,3 @@ typedef struct KsOptionNode {
 }
 #endif
 
-#endif

@@ -2,8 +2,7 @@
  * What both sides of the contract take as UTF-8: the host's text conversion
  * refuses anything else, and the widget layer walks texts by the same rule.
  */
-#ifndef KESTRUNE_UTF8_H
-#define KESTRUNE_UTF8_H
+#pragma once
 
 #include <stddef.h>
 #include <stdint.h>
@@ -42,4 +41,3 @@ static inline size_t ks_decode_utf8(const unsigned char *p, size_t left, uint32_
     return n;
 }
 
-#endif

@@ -38,7 +38,7 @@ const Words kTypeWords[] = {
     {FL_TYPE_TEXT, "text"},
     {FL_TYPE_BOOLEAN, "boolean"},
     {FL_TYPE_CHOICE, "name"},
-    {FL_TYPE_COLOR, "colour #RRGGBB"},
+    {FL_TYPE_COLOUR, "colour #RRGGBB"},
     {FL_TYPE_NUMBER_OR_NAME, "number or name"},
     {FL_TYPE_INVERTED_BOOLEAN, "boolean"},
     {FL_TYPE_PARAM_NUMBER_OR_NAME, "number or name"},

@@ -63,8 +63,8 @@ Word raw_value(const FlNotification *n)
     if (record->classRow == FL_CLASS_MENU_ITEM && tag == kTagItemTrigger)
         return tk::getOr(record->object, kTagItemChecked, 0);
     if (record->classRow == FL_CLASS_POPCOLOR && named(n, "RGB")) {
-        const Word color = tk::getOr(record->object, tk::attr::PenRgb, 0);
-        return color ? fl_collect_color(reinterpret_cast<const uint32_t *>(color)) : 0;
+        const Word colour = tk::getOr(record->object, tk::attr::PenRgb, 0);
+        return colour ? fl_collect_colour(reinterpret_cast<const uint32_t *>(colour)) : 0;
     }
     return tk::getOr(record->object, fl_layer_tag(record->classRow, tag), 0);
 }

@@ -222,10 +222,10 @@ int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *
         out->data = word(value);
         return 0;
     }
-    case FL_TYPE_COLOR: {
+    case FL_TYPE_COLOUR: {
         auto *components = static_cast<uint32_t *>(fl_system().allocMem(3 * sizeof(uint32_t), 0, "setcolor"));
         if (!components) return KS_ERR_MEMORY;
-        fl_spread_color(uint32_t(number_of(v)) & 0xFFFFFF, components);
+        fl_spread_colour(uint32_t(number_of(v)) & 0xFFFFFF, components);
         out->data = reinterpret_cast<uintptr_t>(components);
         out->owned = true;
         return 0;
@@ -472,8 +472,8 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
         return name ? fl_push_text(state, name) : push_number(state, int32_t(raw));
     }
     case FL_TYPE_INVERTED_BOOLEAN: return push_number(state, raw == 0 ? 1 : 0);
-    case FL_TYPE_COLOR:
-        return push_number(state, raw ? fl_collect_color(reinterpret_cast<const uint32_t *>(raw)) : 0);
+    case FL_TYPE_COLOUR:
+        return push_number(state, raw ? fl_collect_colour(reinterpret_cast<const uint32_t *>(raw)) : 0);
     default: return push_number(state, int32_t(raw));
     }
 }

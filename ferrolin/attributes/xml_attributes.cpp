@@ -59,12 +59,12 @@ int convert_text(const AttributeRow &row, const char *value, uintptr_t *data)
     return 0;
 }
 
-int convert_color(uint32_t tag, const char *value, uintptr_t *data)
+int convert_colour(uint32_t tag, const char *value, uintptr_t *data)
 {
     uint32_t rgb = 0;
-    if (int err = fl_parse_color(value, &rgb)) return err;
+    if (int err = fl_parse_colour(value, &rgb)) return err;
     uint32_t components[3];
-    fl_spread_color(rgb, components);
+    fl_spread_colour(rgb, components);
     if (tag == tk::attr::Background) {
         // An image specification of the three components.
         auto *imageText = static_cast<char *>(fl_system().allocMem(64, 1, "tikocolor"));
@@ -129,7 +129,7 @@ int convert(const AttributeRow &row, uint32_t tag, const char *value, uintptr_t 
     case FL_TYPE_FLAG_SET:
         if (value) err = fl_flag_set(fl_names(row), value, &n); else n = row.def;
         break;
-    case FL_TYPE_COLOR: return convert_color(tag, value, data);
+    case FL_TYPE_COLOUR: return convert_colour(tag, value, data);
     case FL_TYPE_ICON_FILE: return convert_icon(value, data);
     default: break; // no conversion: the data stays 0
     }
@@ -217,7 +217,7 @@ bool fl_replace_tag_value(int classRow, KsTagItem *list, uint32_t tag, uintptr_t
     for (KsTagItem *t = list; t && t->tag; t++) {
         if (t->tag != tag) continue;
         const AttributeRow *row = row_of_item(classRow, t->tag);
-        if (row && (row->type == FL_TYPE_TEXT || row->type == FL_TYPE_COLOR) && t->data && t->data != data)
+        if (row && (row->type == FL_TYPE_TEXT || row->type == FL_TYPE_COLOUR) && t->data && t->data != data)
             fl_system().freeMem(reinterpret_cast<void *>(t->data));
         t->data = data;
         return true;
@@ -230,7 +230,7 @@ void fl_free_tag_list(int classRow, KsTagItem *list)
     if (!list) return;
     for (KsTagItem *t = list; t->tag; t++) {
         const AttributeRow *row = row_of_item(classRow, t->tag);
-        if (row && (row->type == FL_TYPE_TEXT || row->type == FL_TYPE_COLOR) && t->data)
+        if (row && (row->type == FL_TYPE_TEXT || row->type == FL_TYPE_COLOUR) && t->data)
             fl_system().freeMem(reinterpret_cast<void *>(t->data));
         if (row && row->type == FL_TYPE_ICON_FILE) fl_free_icon(uint32_t(t->data));
     }

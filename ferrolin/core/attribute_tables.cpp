@@ -7,7 +7,7 @@ namespace {
 
 // Short names so that each row reads like a line of the vocabulary.
 constexpr uint32_t NUMBER = FL_TYPE_NUMBER, TEXT = FL_TYPE_TEXT, BOOLEAN = FL_TYPE_BOOLEAN, CHOICE = FL_TYPE_CHOICE,
-                   COLOR = FL_TYPE_COLOR, NUMBER_OR_NAME = FL_TYPE_NUMBER_OR_NAME,
+                   COLOR = FL_TYPE_COLOUR, NUMBER_OR_NAME = FL_TYPE_NUMBER_OR_NAME,
                    INVERTED = FL_TYPE_INVERTED_BOOLEAN, PARAM = FL_TYPE_PARAM_NUMBER_OR_NAME,
                    FLAGS = FL_TYPE_FLAG_SET, TREE_ENTRY = FL_TYPE_TREE_ENTRY, ENTRY_UID = FL_TYPE_ENTRY_UID,
                    ICON_FILE = FL_TYPE_ICON_FILE;

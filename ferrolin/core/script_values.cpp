@@ -15,19 +15,19 @@ int32_t fl_script_number(double value)
     return int32_t(uint32_t(wrapped));
 }
 
-void fl_spread_color(uint32_t rgb, uint32_t components[3])
+void fl_spread_colour(uint32_t rgb, uint32_t components[3])
 {
     components[0] = ((rgb >> 16) & 0xFF) * 0x01010101u;
     components[1] = ((rgb >> 8) & 0xFF) * 0x01010101u;
     components[2] = (rgb & 0xFF) * 0x01010101u;
 }
 
-uint32_t fl_collect_color(const uint32_t components[3])
+uint32_t fl_collect_colour(const uint32_t components[3])
 {
     return ((components[0] >> 24) << 16) | ((components[1] >> 24) << 8) | (components[2] >> 24);
 }
 
-int fl_parse_color(const char *text, uint32_t *rgb)
+int fl_parse_colour(const char *text, uint32_t *rgb)
 {
     auto hex = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';

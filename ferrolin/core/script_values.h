@@ -9,8 +9,8 @@
 int32_t fl_script_number(double value);
 
 // A colour 0xRRGGBB as three 32-bit components, each byte repeated four times.
-void fl_spread_color(uint32_t rgb, uint32_t components[3]);
+void fl_spread_colour(uint32_t rgb, uint32_t components[3]);
 // The colour 0xRRGGBB of three 32-bit components (their high bytes).
-uint32_t fl_collect_color(const uint32_t components[3]);
+uint32_t fl_collect_colour(const uint32_t components[3]);
 // "#" and hexadecimal digits → 0xRRGGBB; 0, or the id of "Invalid color specification!".
-int fl_parse_color(const char *text, uint32_t *rgb);
+int fl_parse_colour(const char *text, uint32_t *rgb);

@@ -5,8 +5,7 @@
 // Handles are opaque words issued by the server (0 = none). When no reply can be
 // obtained, every word result is 0, every double 0.0 and every raw result false, and the
 // caller's memory is left as it was; that is the only failure signal.
-#ifndef SORVANE_FRAME_ENGINE_H
-#define SORVANE_FRAME_ENGINE_H
+#pragma once
 
 #include <cstdint>
 
@@ -131,4 +130,3 @@ bool FPDF_PageToDevice(Handle page, int startX, int startY, int sizeX, int sizeY
 
 } // namespace engine
 
-#endif

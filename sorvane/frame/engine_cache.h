@@ -3,8 +3,7 @@
 // (engine_search_steps.cpp). Entries belong to the connection they were made on and are
 // dropped with the objects they describe; an entry of another connection is never used
 // (its handles are dead, and the calls give the defaults).
-#ifndef SORVANE_FRAME_ENGINE_CACHE_H
-#define SORVANE_FRAME_ENGINE_CACHE_H
+#pragma once
 
 #include "connection.h"
 #include "engine.h"
@@ -55,4 +54,3 @@ void dropDeferredClose();
 
 } // namespace engine::binding
 
-#endif

@@ -1,7 +1,6 @@
 // One engine call's round trip: connect when the call may, send the request, wait for
 // the reply, and hand its result and outputs to the caller.
-#ifndef SORVANE_FRAME_ENGINE_CALL_H
-#define SORVANE_FRAME_ENGINE_CALL_H
+#pragma once
 
 #include "engine_wire.h"
 
@@ -31,4 +30,3 @@ inline bool callRaw(Op op, std::initializer_list<Value> args) { return call(op, 
 
 } // namespace engine::binding
 
-#endif

@@ -1,8 +1,7 @@
 // The binding's half of the wire format: an engine call's arguments as the caller gave
 // them, packed into a request by the operation's row, and the outputs of a reply
 // unpacked back into the caller's memory.
-#ifndef SORVANE_FRAME_ENGINE_WIRE_H
-#define SORVANE_FRAME_ENGINE_WIRE_H
+#pragma once
 
 #include "operations.h"
 #include "wire.h"
@@ -58,4 +57,3 @@ void decodeOutputs(const protocol::Operation &row, const Value *args, protocol::
 
 } // namespace engine::binding
 
-#endif

@@ -1,6 +1,5 @@
 // Small PDF files made with libharu for the engine tests.
-#ifndef TESTS_ENGINE_FIXTURES_H
-#define TESTS_ENGINE_FIXTURES_H
+#pragma once
 
 #include <string>
 
@@ -27,4 +26,3 @@ std::string writeEncrypted(const std::string &path, const char *userPassword);
 
 } // namespace fixtures
 
-#endif

@@ -1,7 +1,6 @@
 // Shared pieces of the engine tests: a scratch folder and runtime folder per test, and
 // looking at the server processes from outside.
-#ifndef TESTS_ENGINE_SUPPORT_H
-#define TESTS_ENGINE_SUPPORT_H
+#pragma once
 
 #include <gtest/gtest.h>
 
@@ -46,4 +45,3 @@ protected:
     std::string twoPages; // fixtures::writeTwoPages
 };
 
-#endif

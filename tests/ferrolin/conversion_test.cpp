@@ -155,7 +155,7 @@ TEST_F(Conversion, Colors)
     EXPECT_EQ(components[0], 0xFFFFFFFFu);
     EXPECT_EQ(components[1], 0x80808080u);
     EXPECT_EQ(components[2], 0x00000000u);
-    EXPECT_EQ(fl_collect_color(components), 0xFF8000u);
+    EXPECT_EQ(fl_collect_colour(components), 0xFF8000u);
 }
 
 TEST_F(Conversion, TitleAndMenuDefaults)
@@ -241,11 +241,11 @@ TEST(ScriptNumbers, TruncationAndWrapping)
 TEST(ScriptNumbers, Colors)
 {
     uint32_t components[3];
-    fl_spread_color(0x12AB00, components);
+    fl_spread_colour(0x12AB00, components);
     EXPECT_EQ(components[0], 0x12121212u);
     EXPECT_EQ(components[1], 0xABABABABu);
     EXPECT_EQ(components[2], 0u);
-    EXPECT_EQ(fl_collect_color(components), 0x12AB00u);
+    EXPECT_EQ(fl_collect_colour(components), 0x12AB00u);
 }
 
 // Script texts into the system character set and back, in both sets. What the host refuses

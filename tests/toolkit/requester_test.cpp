@@ -115,7 +115,7 @@ TEST_F(Requesters, PopaslShowsFileDrawerAndFontRequesters)
 
 TEST_F(Requesters, PoppenShowsTheColourRequester)
 {
-    const RgbColor start = rgbFromHex(0x102030);
+    const RgbColour start = rgbFromHex(0x102030);
     Object *pen = make("Poppen.mui", {{attr::PenSpec, w(&start)}, {attr::Name, w("pen")}});
     App a = makeApp({pen});
     notifyId(pen, attr::PenSpec, kEveryTime, 3);
@@ -123,7 +123,7 @@ TEST_F(Requesters, PoppenShowsTheColourRequester)
     click(Target::named("pen"));
     click(Target::named("pen")); // nothing queued: cancelled, no change
     EXPECT_EQ(pumpAll(a.app), (std::vector<Word>{3}));
-    const RgbColor *now = reinterpret_cast<const RgbColor *>(getOr(pen, attr::PenRgb, 0));
+    const RgbColour *now = reinterpret_cast<const RgbColour *>(getOr(pen, attr::PenRgb, 0));
     ASSERT_NE(now, nullptr);
     EXPECT_EQ(now->red, 0xFFFFFFFFu);
     EXPECT_EQ(now->green, 0x80808080u);

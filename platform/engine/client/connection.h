@@ -1,7 +1,6 @@
 // The binding's connection to the engine server: finding or starting the server, the
 // hello exchange, and one request/reply round trip.
-#ifndef ENGINE_CLIENT_CONNECTION_H
-#define ENGINE_CLIENT_CONNECTION_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -37,4 +36,3 @@ int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, i
 
 } // namespace engine::client
 
-#endif

@@ -1,6 +1,5 @@
 // Starting the engine server program, detached from the plugin's process.
-#ifndef ENGINE_CLIENT_LAUNCH_H
-#define ENGINE_CLIENT_LAUNCH_H
+#pragma once
 
 #include <string>
 
@@ -17,4 +16,3 @@ int startServer(const std::string &program);
 
 } // namespace engine::client
 
-#endif

@@ -1,6 +1,5 @@
 // The client's views of shared bitmap pixels, by bitmap handle.
-#ifndef ENGINE_CLIENT_MAPPINGS_H
-#define ENGINE_CLIENT_MAPPINGS_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -20,4 +19,3 @@ void unmapAllPixels();
 
 } // namespace engine::client
 
-#endif

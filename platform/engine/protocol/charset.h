@@ -1,7 +1,6 @@
 // File names between the character set in which they reach the engine (the calling host's
 // system character set, named with each name) and the UTF-8 bytes the operating system uses.
-#ifndef ENGINE_PROTOCOL_CHARSET_H
-#define ENGINE_PROTOCOL_CHARSET_H
+#pragma once
 
 #include <cstddef>
 
@@ -24,4 +23,3 @@ int fromUtf8(const char *charset, const char *in, char *out, size_t outSize);
 
 } // namespace engine::protocol
 
-#endif

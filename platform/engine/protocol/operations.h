@@ -4,8 +4,7 @@
 // the kind of every argument (how the binding encodes it and the server decodes it) and the
 // kind of the result. Both sides walk the same rows, so the wire format of a call follows
 // from its row alone.
-#ifndef ENGINE_PROTOCOL_OPERATIONS_H
-#define ENGINE_PROTOCOL_OPERATIONS_H
+#pragma once
 
 #include <array>
 #include <cstddef>
@@ -179,4 +178,3 @@ bool needsHandles(const Operation &row);
 
 } // namespace engine::protocol
 
-#endif

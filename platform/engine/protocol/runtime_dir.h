@@ -1,6 +1,5 @@
 // The per-user runtime folder that holds the engine's socket, pid file and lock.
-#ifndef ENGINE_PROTOCOL_RUNTIME_DIR_H
-#define ENGINE_PROTOCOL_RUNTIME_DIR_H
+#pragma once
 
 #include <string>
 
@@ -22,4 +21,3 @@ int prepareRuntimeDirectory(const std::string &dir);
 
 } // namespace engine::protocol
 
-#endif

@@ -4,8 +4,7 @@
 // Both ends run on the same machine, so numbers travel in native byte order. Every
 // message starts with its total size in bytes, which lets either side read a message
 // whole from the stream.
-#ifndef ENGINE_PROTOCOL_WIRE_H
-#define ENGINE_PROTOCOL_WIRE_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -111,4 +110,3 @@ int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int
 
 } // namespace engine::protocol
 
-#endif

@@ -1,6 +1,5 @@
 // One decoded engine call as the operation handlers see it.
-#ifndef ENGINE_SERVER_CALL_H
-#define ENGINE_SERVER_CALL_H
+#pragma once
 
 #include "operations.h"
 #include "session.h"
@@ -72,4 +71,3 @@ bool handlersMatchSignatures();
 
 } // namespace engine::server
 
-#endif

@@ -1,8 +1,7 @@
 // Turns one call message into a reply: finds the operation by name in the signature
 // table, decodes its fields by the row, checks every handle, runs the handler and encodes
 // the result and the outputs.
-#ifndef ENGINE_SERVER_DISPATCH_H
-#define ENGINE_SERVER_DISPATCH_H
+#pragma once
 
 #include "call.h"
 
@@ -19,4 +18,3 @@ void dispatchCall(Session &session, const uint8_t *body, size_t size, size_t nam
 
 } // namespace engine::server
 
-#endif

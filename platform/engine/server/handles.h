@@ -10,8 +10,7 @@
 // page, a search to its text page, a path inserted into a page to that page, and the
 // objects that live inside a document (bookmarks, actions, destinations, links) to the
 // document or page they were reached from. Releasing a slot releases its children first.
-#ifndef ENGINE_SERVER_HANDLES_H
-#define ENGINE_SERVER_HANDLES_H
+#pragma once
 
 #include "operations.h"
 
@@ -109,4 +108,3 @@ private:
 
 } // namespace engine::server
 
-#endif

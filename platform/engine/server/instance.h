@@ -1,7 +1,6 @@
 // Making sure one server runs per runtime folder: the lock, the listening socket and the
 // pid file, and giving them up again on exit.
-#ifndef ENGINE_SERVER_INSTANCE_H
-#define ENGINE_SERVER_INSTANCE_H
+#pragma once
 
 #include <string>
 
@@ -39,4 +38,3 @@ void retireInstance(Instance &instance);
 
 } // namespace engine::server
 
-#endif

@@ -1,7 +1,6 @@
 // The server's main loop: one thread, poll over the listening socket and every client,
 // one request at a time (the engine is not thread-safe).
-#ifndef ENGINE_SERVER_LOOP_H
-#define ENGINE_SERVER_LOOP_H
+#pragma once
 
 #include "instance.h"
 
@@ -16,4 +15,3 @@ int serve(Instance &instance, int idleMs, const volatile sig_atomic_t *stop, con
 
 } // namespace engine::server
 
-#endif

@@ -1,7 +1,6 @@
 // The part of the PDFium C interface the server calls. The library ships without headers,
 // so the functions are declared here from their published C signatures.
-#ifndef ENGINE_SERVER_PDFIUM_H
-#define ENGINE_SERVER_PDFIUM_H
+#pragma once
 
 #include <cstddef>
 
@@ -122,4 +121,3 @@ FPDF_BOOL FPDFLink_GetAnnotRect(PdfLink *link, PdfRectF *rect);
 
 } // extern "C"
 
-#endif

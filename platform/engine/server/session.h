@@ -1,6 +1,5 @@
 // What the server keeps per client connection.
-#ifndef ENGINE_SERVER_SESSION_H
-#define ENGINE_SERVER_SESSION_H
+#pragma once
 
 #include "handles.h"
 
@@ -24,4 +23,3 @@ struct Session {
 
 } // namespace engine::server
 
-#endif

@@ -1,7 +1,6 @@
 // Bitmaps whose pixels live in shared memory: a sealed memfd that the server maps and
 // hands to the client, so both render into and read the same pages without a copy.
-#ifndef ENGINE_SERVER_SHARED_BITMAP_H
-#define ENGINE_SERVER_SHARED_BITMAP_H
+#pragma once
 
 #include "pdfium.h"
 #include "wire.h"
@@ -33,4 +32,3 @@ void releaseSharedPixels(SharedBitmap &shared);
 
 } // namespace engine::server
 
-#endif

@@ -312,7 +312,7 @@ void finishNothing(const Node &, Object *) {}
 // The colour is set once the pop-up exists.
 void finishColour(const Node &node, Object *object)
 {
-    const tk::RgbColor rgb = tk::rgbFromHex(uint32_t(node.number("rgb")));
+    const tk::RgbColour rgb = tk::rgbFromHex(uint32_t(node.number("rgb")));
     tk::set(object, tk::attr::PenSpec, reinterpret_cast<Word>(&rgb));
 }
 

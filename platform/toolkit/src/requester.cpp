@@ -73,13 +73,13 @@ std::string cleanLabel(const std::string &raw)
 
 } // namespace
 
-RgbColor rgbFromHex(uint32_t rrggbb)
+RgbColour rgbFromHex(uint32_t rrggbb)
 {
     auto spread = [](uint32_t byte) { return byte * 0x01010101u; };
-    return RgbColor{spread((rrggbb >> 16) & 0xFF), spread((rrggbb >> 8) & 0xFF), spread(rrggbb & 0xFF)};
+    return RgbColour{spread((rrggbb >> 16) & 0xFF), spread((rrggbb >> 8) & 0xFF), spread(rrggbb & 0xFF)};
 }
 
-uint32_t hexFromRgb(const RgbColor &c) { return (c.red >> 24) << 16 | (c.green >> 24) << 8 | (c.blue >> 24); }
+uint32_t hexFromRgb(const RgbColour &c) { return (c.red >> 24) << 16 | (c.green >> 24) << 8 | (c.blue >> 24); }
 
 void queueAnswer(const RequestAnswer &answer) { world().answers.push_back(new RequestAnswer(answer)); }
 

@@ -26,11 +26,11 @@ enum class RequestKind { Message, File, Path, Font, Colour };
 
 // A colour of the colour requester and of Poppen: each component spread
 // over 32 bits (0xAB becomes 0xABABABAB).
-struct RgbColor {
+struct RgbColour {
     uint32_t red, green, blue;
 };
-TK_API RgbColor rgbFromHex(uint32_t rrggbb);
-uint32_t hexFromRgb(const RgbColor &color);
+TK_API RgbColour rgbFromHex(uint32_t rrggbb);
+uint32_t hexFromRgb(const RgbColour &color);
 
 struct RequestAnswer {
     enum Kind { Button, ButtonLabel, Text, Colour, Cancel } kind = Cancel;

@@ -198,7 +198,8 @@ Word handleEvent(Object *object, HtmlData *d, const InputEvent *e)
         }
         return 0;
     }
-    case InputEvent::Character: return 0;
+    case InputEvent::Character:
+    case InputEvent::RawKey: return 0;
     }
     return 0;
 }

@@ -9,22 +9,22 @@ namespace tk {
 namespace {
 
 struct PenData {
-    RgbColor color{0, 0, 0};
+    RgbColour colour{0, 0, 0};
     std::string title;
 };
 
-void setColor(Object *object, PenData *d, const RgbColor *c, bool quiet)
+void setColor(Object *object, PenData *d, const RgbColour *c, bool quiet)
 {
     if (!c) return;
-    if (c->red == d->color.red && c->green == d->color.green && c->blue == d->color.blue) return;
-    d->color = *c;
-    changed(object, attr::PenSpec, reinterpret_cast<Word>(&d->color), quiet);
+    if (c->red == d->colour.red && c->green == d->colour.green && c->blue == d->colour.blue) return;
+    d->colour = *c;
+    changed(object, attr::PenSpec, reinterpret_cast<Word>(&d->colour), quiet);
 }
 
 void applySet(Object *object, PenData *d, const TagItem *tags)
 {
     for (TagWalker w(tags); w.next();) {
-        if (w.tag() == attr::PenSpec) setColor(object, d, reinterpret_cast<const RgbColor *>(w.data()), w.quiet());
+        if (w.tag() == attr::PenSpec) setColor(object, d, reinterpret_cast<const RgbColour *>(w.data()), w.quiet());
         if (w.tag() == attr::PenTitle) {
             const char *t = reinterpret_cast<const char *>(w.data());
             d->title = t ? t : "";
@@ -48,7 +48,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         return 0;
     case method::Draw: {
         doSuperMethodA(cls, object, msg);
-        clearInner(object, hexFromRgb(instance<PenData>(cls, object)->color));
+        clearInner(object, hexFromRgb(instance<PenData>(cls, object)->colour));
         return 0;
     }
     case method::Set:
@@ -59,7 +59,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         PenData *d = instance<PenData>(cls, object);
         switch (msgGetAttr(msg)) {
         case attr::PenSpec:
-        case attr::PenRgb: return answer(msg, reinterpret_cast<Word>(&d->color));
+        case attr::PenRgb: return answer(msg, reinterpret_cast<Word>(&d->colour));
         case attr::PenTitle: return answer(msg, textWord(d->title));
         }
         break;
@@ -67,8 +67,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     case method::PopstringOpen: {
         PenData *d = instance<PenData>(cls, object);
         uint32_t rgb = 0;
-        if (colourRequest(d->title.c_str(), hexFromRgb(d->color), &rgb)) {
-            const RgbColor chosen = rgbFromHex(rgb);
+        if (colourRequest(d->title.c_str(), hexFromRgb(d->colour), &rgb)) {
+            const RgbColour chosen = rgbFromHex(rgb);
             set(object, attr::PenSpec, reinterpret_cast<Word>(&chosen));
         }
         return 1;

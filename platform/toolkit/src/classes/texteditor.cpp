@@ -55,7 +55,7 @@ struct EditorData {
     int preferredX = -1; // up and down keep the column where they started
     Object *area = nullptr, *bar = nullptr;
     std::string exported;
-    RgbColor colour{};
+    RgbColour colour{};
     bool dragging = false;
     uint64_t lastClickMs = 0;
     Pos lastClick;
@@ -218,7 +218,7 @@ void toggleFace(Object *object, EditorData *d, uint32_t face, bool on)
     report(object, d);
 }
 
-void setColour(Object *object, EditorData *d, const RgbColor *c)
+void setColour(Object *object, EditorData *d, const RgbColour *c)
 {
     const uint32_t rgb = c ? hexFromRgb(*c) : 0;
     if (d->e.hasBlock() && !d->readOnly)
@@ -497,7 +497,7 @@ void applySet(Object *object, EditorData *d, const TagItem *tags, bool creating)
         case attr::EditorBold: toggleFace(object, d, kBold, v != 0); break;
         case attr::EditorItalic: toggleFace(object, d, kItalic, v != 0); break;
         case attr::EditorUnderline: toggleFace(object, d, kUnderline, v != 0); break;
-        case attr::EditorColor: setColour(object, d, reinterpret_cast<const RgbColor *>(v)); break;
+        case attr::EditorColor: setColour(object, d, reinterpret_cast<const RgbColour *>(v)); break;
         }
     }
 }
