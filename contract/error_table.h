@@ -19,4 +19,3 @@ void ks_register_errors(const KsSystemServices &system, const Row (&rows)[N], in
 {
     for (const Row &row : rows) ids[row.id] = system.registerError(row.text);
 }
-

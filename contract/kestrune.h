@@ -43,10 +43,10 @@ KsEntry ks_find_entry(const KsEntryRow *table, const char *name);
 /* -------------------------------------------------------------- plugin info */
 
 enum {
-    KS_CAP_LIBRARY = 0x2,      /* script library: commands, constants, help */
-    KS_CAP_ANIM = 0x8,         /* anim loader: frame entry points */
-    KS_CAP_DISPLAY = 0x800,    /* display adapter */
-    KS_CAP_EXTRA_400 = 0x400,  /* host-defined bit set by both plugins */
+    KS_CAP_LIBRARY = 0x2,     /* script library: commands, constants, help */
+    KS_CAP_ANIM = 0x8,        /* anim loader: frame entry points */
+    KS_CAP_DISPLAY = 0x800,   /* display adapter */
+    KS_CAP_EXTRA_400 = 0x400, /* host-defined bit set by both plugins */
     KS_CAP_EXTRA_20000 = 0x20000
 };
 
@@ -54,7 +54,7 @@ typedef struct PluginInfo {
     uint32_t capabilities;
     int32_t version;
     int32_t revision;
-    int32_t hostVersion;  /* on entry the running host's; on return the minimum needed */
+    int32_t hostVersion; /* on entry the running host's; on return the minimum needed */
     int32_t hostRevision;
     const char *name;
     const char *moduleName;
@@ -62,7 +62,7 @@ typedef struct PluginInfo {
     const char *description;
     const char *legal;
     const char *url;
-    const char *date; /* dd.mm.yy */
+    const char *date;   /* dd.mm.yy */
     uintptr_t reserved; /* always 0 */
     const char *guide;
 } PluginInfo;
@@ -120,18 +120,18 @@ typedef struct ScriptId {
 #define KS_MAX_RESULTS 999
 
 enum {
-    KS_ERR_MEMORY = 1000,        /* out of memory */
-    KS_ERR_BREAK = 1003,         /* the user asked to break */
-    KS_ERR_CALLBACK = 1010,      /* a script callback failed; the host keeps its error value */
-    KS_ERR_OPEN_FILE = 1045,     /* "%s": a file could not be opened */
-    KS_ERR_WRITE_FILE = 1052,    /* "%s": a file could not be written */
-    KS_ERR_USAGE = 1055,         /* wrong usage of a command */
-    KS_ERR_UNKNOWN_ATTR = 1080,  /* unknown attribute */
-    KS_ERR_OPEN_LIBRARY = 1087,  /* a system library is missing */
-    KS_ERR_TABLE_FIELD = 1159,   /* "%s": table field missing or of the wrong type */
-    KS_ERR_TOO_MANY_ARGS = 1193, /* too many arguments */
-    KS_ERR_STRING_FIELD = 1197,  /* a table field must be a string */
-    KS_ERR_UNKNOWN_OPTION = 1222,/* "%s": unknown option */
+    KS_ERR_MEMORY = 1000,         /* out of memory */
+    KS_ERR_BREAK = 1003,          /* the user asked to break */
+    KS_ERR_CALLBACK = 1010,       /* a script callback failed; the host keeps its error value */
+    KS_ERR_OPEN_FILE = 1045,      /* "%s": a file could not be opened */
+    KS_ERR_WRITE_FILE = 1052,     /* "%s": a file could not be written */
+    KS_ERR_USAGE = 1055,          /* wrong usage of a command */
+    KS_ERR_UNKNOWN_ATTR = 1080,   /* unknown attribute */
+    KS_ERR_OPEN_LIBRARY = 1087,   /* a system library is missing */
+    KS_ERR_TABLE_FIELD = 1159,    /* "%s": table field missing or of the wrong type */
+    KS_ERR_TOO_MANY_ARGS = 1193,  /* too many arguments */
+    KS_ERR_STRING_FIELD = 1197,   /* a table field must be a string */
+    KS_ERR_UNKNOWN_OPTION = 1222, /* "%s": unknown option */
     KS_ERR_FONT_NOT_FOUND = 1332, /* "%s": no such font */
     KS_ERR_IMAGE_FORMAT = 1350    /* "%s": an image file or buffer that is neither a readable PNG nor JPEG */
 };
@@ -354,7 +354,7 @@ typedef struct KsScriptServices {
     double (*toNumber)(ScriptState *s, int pos, int *isNumber);
     int64_t (*toInteger)(ScriptState *s, int pos, int *isInteger);
     const char *(*toString)(ScriptState *s, int pos, size_t *length); /* null unless a string or number */
-    void *(*toPointer)(ScriptState *s, int pos); /* light pointer or handle object memory */
+    void *(*toPointer)(ScriptState *s, int pos);                      /* light pointer or handle object memory */
     void (*pushNumber)(ScriptState *s, double value);
     void (*pushInteger)(ScriptState *s, int64_t value);
     void (*pushString)(ScriptState *s, const char *text);
@@ -364,7 +364,7 @@ typedef struct KsScriptServices {
     void (*pushCommand)(ScriptState *s, KsCommand command);
     void (*pushValue)(ScriptState *s, int pos);
     void (*newTable)(ScriptState *s, int arraySize, int recordSize);
-    int (*getField)(ScriptState *s, int table, const char *key); /* pushes the field, returns its type */
+    int (*getField)(ScriptState *s, int table, const char *key);  /* pushes the field, returns its type */
     void (*setField)(ScriptState *s, int table, const char *key); /* pops the value */
     int (*getIndex)(ScriptState *s, int table, int64_t index);
     void (*setIndex)(ScriptState *s, int table, int64_t index);
@@ -375,7 +375,7 @@ typedef struct KsScriptServices {
     int (*ensureStack)(ScriptState *s, int count);
     int (*top)(ScriptState *s);
     void (*pop)(ScriptState *s, int count);
-    int (*reference)(ScriptState *s);           /* pops a value, returns a reference */
+    int (*reference)(ScriptState *s); /* pops a value, returns a reference */
     void (*pushReference)(ScriptState *s, int reference);
     void (*unreference)(ScriptState *s, int reference);
     /* Protected call of the function below nargs arguments; 0 or an error code: the code a host error or a
@@ -517,13 +517,7 @@ typedef struct KsFontServices {
  */
 typedef struct KsDisplay KsDisplay;
 
-enum {
-    KS_REFRESH_AREA = 0,
-    KS_REFRESH_RECT = 1,
-    KS_REFRESH_LINE = 2,
-    KS_REFRESH_PIXEL = 3,
-    KS_REFRESH_SIZE = 4
-};
+enum { KS_REFRESH_AREA = 0, KS_REFRESH_RECT = 1, KS_REFRESH_LINE = 2, KS_REFRESH_PIXEL = 3, KS_REFRESH_SIZE = 4 };
 
 /* Source kinds of a refresh info: a toolkit bitmap, a raw pixel buffer, a host image (KsImage). */
 enum { KS_SOURCE_BITMAP = 0, KS_SOURCE_PIXELS = 1, KS_SOURCE_IMAGE = 3 };
@@ -532,13 +526,13 @@ enum { KS_SOURCE_BITMAP = 0, KS_SOURCE_PIXELS = 1, KS_SOURCE_IMAGE = 3 };
 enum { KS_PIXEL_FORMAT_ARGB32 = 10 };
 
 typedef struct KsRefreshInfo {
-    void *source;            /* the pixels: for KS_SOURCE_PIXELS the first pixel of the source's top row */
-    intptr_t sourceKind;     /* KS_SOURCE_* */
+    void *source;        /* the pixels: for KS_SOURCE_PIXELS the first pixel of the source's top row */
+    intptr_t sourceKind; /* KS_SOURCE_* */
     intptr_t unused;
     intptr_t sourceHeight;
-    intptr_t pixelsPerRow;   /* row length of the source in pixels */
-    intptr_t format;         /* KS_PIXEL_FORMAT_* */
-    void *mask;              /* null: no mask */
+    intptr_t pixelsPerRow; /* row length of the source in pixels */
+    intptr_t format;       /* KS_PIXEL_FORMAT_* */
+    void *mask;            /* null: no mask */
     intptr_t maskBytesPerRow;
     intptr_t sourceX, sourceY;
     intptr_t destX, destY;
@@ -676,4 +670,3 @@ typedef struct KsOptionNode {
 #ifdef __cplusplus
 }
 #endif
-

@@ -40,4 +40,3 @@ static inline size_t ks_decode_utf8(const unsigned char *p, size_t left, uint32_
     *code = c;
     return n;
 }
-

@@ -9,11 +9,11 @@
 //
 //   gui_examples FILE   exit 1, naming each fault, when an example does not parse
 #include "../ferrolin/core/class_registry.h"
-#include "../ferrolin/description/parser.h"
+#include "../ferrolin/core/plugin.h"
 #include "../ferrolin/core/records.h"
+#include "../ferrolin/description/parser.h"
 #include "../ferrolin/description/record_freeing.h"
 #include "../ferrolin/frame/entries.h"
-#include "../ferrolin/core/plugin.h"
 #include "../tests/ferrolin/fake_host.h"
 
 #include <cctype>
@@ -45,7 +45,8 @@ std::string message_of(const FakeHost &host, int error)
 int checkExample(FakeHost &host, const char *path, const std::string &xml, int firstLine)
 {
     size_t open = xml.find('<');
-    while (open != std::string::npos && !isalpha(static_cast<unsigned char>(xml[open + 1]))) open = xml.find('<', open + 1);
+    while (open != std::string::npos && !isalpha(static_cast<unsigned char>(xml[open + 1])))
+        open = xml.find('<', open + 1);
     const bool app = open != std::string::npos && strncasecmp(xml.c_str() + open + 1, "application", 11) == 0;
     host.errorString.clear();
     host.errorNumber = 0;

@@ -41,7 +41,6 @@ bool build_direct(const std::string &path)
     return ok;
 }
 
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -66,7 +65,8 @@ int main(int argc, char **argv)
     }
     double base = median(times);
 
-    std::string cmd = bin + "/kestrune " + std::string(BENCH_DIR) + "/creation.lua " + plugin + " " + std::to_string(reps);
+    std::string cmd =
+        bin + "/kestrune " + std::string(BENCH_DIR) + "/creation.lua " + plugin + " " + std::to_string(reps);
     FILE *pipe = popen(cmd.c_str(), "r");
     double through = -1;
     if (pipe) {

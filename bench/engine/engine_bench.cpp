@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <dlfcn.h>
 #include <filesystem>
 #include <string>
@@ -25,12 +25,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Median over `batches` of the time per call, each batch timing `calls` calls.
-template <typename F> double medianMicroseconds(int batches, int calls, F f) {
+template <typename F> double medianMicroseconds(int batches, int calls, F f)
+{
     std::vector<double> perCall;
     for (int b = 0; b < batches; ++b) {
         auto start = Clock::now();
-        for (int i = 0; i < calls; ++i)
-            f();
+        for (int i = 0; i < calls; ++i) f();
         std::chrono::duration<double, std::micro> spent = Clock::now() - start;
         perCall.push_back(spent.count() / calls);
     }
@@ -38,12 +38,11 @@ template <typename F> double medianMicroseconds(int batches, int calls, F f) {
     return perCall[perCall.size() / 2];
 }
 
-bool writeDocument(const std::string &path) {
+bool writeDocument(const std::string &path)
+{
     HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
-    if (!pdf)
-        return false;
-    for (int i = 0; i < 3; ++i)
-        HPDF_AddPage(pdf);
+    if (!pdf) return false;
+    for (int i = 0; i < 3; ++i) HPDF_AddPage(pdf);
     bool ok = HPDF_SaveToFile(pdf, path.c_str()) == HPDF_OK;
     HPDF_Free(pdf);
     return ok;
@@ -58,10 +57,10 @@ struct InProcess {
     int (*pageCount)(void *) = nullptr;
 };
 
-bool openEngine(const std::string &path, InProcess *e) {
+bool openEngine(const std::string &path, InProcess *e)
+{
     e->library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!e->library)
-        return false;
+    if (!e->library) return false;
     e->init = reinterpret_cast<void (*)()>(dlsym(e->library, "FPDF_InitLibrary"));
     e->destroy = reinterpret_cast<void (*)()>(dlsym(e->library, "FPDF_DestroyLibrary"));
     e->load = reinterpret_cast<void *(*)(const char *, const char *)>(dlsym(e->library, "FPDF_LoadDocument"));
@@ -72,20 +71,18 @@ bool openEngine(const std::string &path, InProcess *e) {
 
 // A bare request/reply over a socket pair to a process that echoes it back: what any
 // out-of-process call pays at least. Returns a negative value if it cannot be set up.
-double socketFloor(int batches, int calls) {
+double socketFloor(int batches, int calls)
+{
     int pair[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
-        return -1;
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return -1;
     pid_t echo = fork();
-    if (echo < 0)
-        return -1;
+    if (echo < 0) return -1;
     if (echo == 0) {
         close(pair[0]);
         char buffer[64];
         ssize_t n;
         while ((n = recv(pair[1], buffer, sizeof buffer, 0)) > 0)
-            if (send(pair[1], buffer, static_cast<size_t>(n), MSG_NOSIGNAL) != n)
-                break;
+            if (send(pair[1], buffer, static_cast<size_t>(n), MSG_NOSIGNAL) != n) break;
         _exit(0);
     }
     close(pair[1]);
@@ -99,24 +96,23 @@ double socketFloor(int batches, int calls) {
     return median;
 }
 
-void stopServer(const std::string &runtime) {
+void stopServer(const std::string &runtime)
+{
     FILE *f = std::fopen((runtime + "/sorvane.pid").c_str(), "r");
     long pid = 0;
     if (f) {
-        if (std::fscanf(f, "%ld", &pid) != 1)
-            pid = 0;
+        if (std::fscanf(f, "%ld", &pid) != 1) pid = 0;
         std::fclose(f);
     }
-    if (pid > 0)
-        kill(static_cast<pid_t>(pid), SIGTERM);
+    if (pid > 0) kill(static_cast<pid_t>(pid), SIGTERM);
     // The server was adopted by this process (see main); collect it.
-    for (int i = 0; i < 300 && waitpid(-1, nullptr, 0) > 0; ++i) {
-    }
+    for (int i = 0; i < 300 && waitpid(-1, nullptr, 0) > 0; ++i) {}
 }
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     int calls = argc > 1 ? std::atoi(argv[1]) : 200;
     int batches = argc > 2 ? std::atoi(argv[2]) : 101;
     if (calls <= 0 || batches <= 0) {
@@ -169,8 +165,7 @@ int main(int argc, char **argv) {
             }
             status = 0;
         }
-        if (localDoc)
-            local.close(localDoc);
+        if (localDoc) local.close(localDoc);
         local.destroy();
         engine::Close();
         stopServer(runtime);

@@ -6,12 +6,12 @@
 // with ids added and found at 10,000 and 100,000) in the stand-in host.
 //   gui_bench BIN_DIR [REPS]
 #include "../../ferrolin/core/class_registry.h"
+#include "../../ferrolin/core/plugin.h"
+#include "../../ferrolin/core/records.h"
 #include "../../ferrolin/description/construction.h"
 #include "../../ferrolin/description/preparation.h"
-#include "../../ferrolin/core/records.h"
 #include "../../ferrolin/description/record_freeing.h"
 #include "../../ferrolin/frame/entries.h"
-#include "../../ferrolin/core/plugin.h"
 #include "../../tests/ferrolin/fake_host.h"
 #include "../common/measure.h"
 #include "toolkit/attributes.h"
@@ -60,7 +60,8 @@ Node capture(FlRecord *record)
     if (record->classRow == FL_CLASS_CHECKBOX) { // a check mark and its label in a row
         Node mark{"Image.mui", creation.tags, tk::attr::GroupChild, {}};
         mark.tags.push_back({tk::attr::ImageSpec, 15});
-        Node label{"Text.mui", {{tk::attr::TextContents, reinterpret_cast<tk::Word>("label")}}, tk::attr::GroupChild, {}};
+        Node label{
+            "Text.mui", {{tk::attr::TextContents, reinterpret_cast<tk::Word>("label")}}, tk::attr::GroupChild, {}};
         node.className = "Group.mui";
         node.tags = {{tk::attr::GroupHoriz, 1}};
         node.children = {mark, label};
@@ -87,10 +88,11 @@ double run_direct(const Node &window)
 {
     const auto t0 = Clock::now();
     tk::Object *win = build(window);
-    tk::Object *app = tk::newObject("Application.mui", tk::TagList{{tk::attr::AppTitle, reinterpret_cast<tk::Word>("Bench")},
-                                                                    {tk::attr::AppWindow, reinterpret_cast<tk::Word>(win)},
-                                                                    {tk::kTagDone, 0}}
-                                                           .data());
+    tk::Object *app =
+        tk::newObject("Application.mui", tk::TagList{{tk::attr::AppTitle, reinterpret_cast<tk::Word>("Bench")},
+                                                     {tk::attr::AppWindow, reinterpret_cast<tk::Word>(win)},
+                                                     {tk::kTagDone, 0}}
+                                             .data());
     tk::set(win, tk::attr::WinOpen, 1);
     tk::disposeObject(app);
     return std::chrono::duration<double>(Clock::now() - t0).count();
@@ -136,7 +138,8 @@ int main(int argc, char **argv)
             direct.push_back(run_direct(window));
         }
         const double p = median(plugin), d = median(direct);
-        std::printf("%-26s %12.2f %12.2f %7.2f\n", (std::to_string(widgets) + " widgets").c_str(), p * 1e3, d * 1e3, p / d);
+        std::printf("%-26s %12.2f %12.2f %7.2f\n", (std::to_string(widgets) + " widgets").c_str(), p * 1e3, d * 1e3,
+                    p / d);
     }
     FreeLibrary(nullptr);
     std::fflush(stdout);

@@ -31,8 +31,9 @@ bool text_heavy(const std::string &path)
     for (int line = 0; line < 70; line++) {
         HPDF_Page_BeginText(page);
         HPDF_Page_SetFontAndSize(page, HPDF_GetFont(pdf, fonts[line % 3], nullptr), 9);
-        HPDF_Page_TextOut(page, 30, 810 - line * 11.5f,
-                          "The quick brown fox jumps over the lazy dog, and keeps on running across the page 0123456789");
+        HPDF_Page_TextOut(
+            page, 30, 810 - line * 11.5f,
+            "The quick brown fox jumps over the lazy dog, and keeps on running across the page 0123456789");
         HPDF_Page_EndText(page);
     }
     bool ok = HPDF_SaveToFile(pdf, path.c_str()) == HPDF_OK;
@@ -109,7 +110,6 @@ struct Pdfium {
     int (*mediaBox)(void *, float *, float *, float *, float *);
 };
 
-
 void render(const Pdfium &p, void *page, float scale, uint32_t *&out)
 {
     int w = int(int(p.width(page)) * scale), h = int(int(p.height(page)) * scale);
@@ -141,7 +141,6 @@ void white_background(const Pdfium &p, void *page)
     p.drawMode(path, 2, 0);
     p.insertAt(page, path, 0);
 }
-
 
 } // namespace
 
@@ -217,7 +216,8 @@ int main(int argc, char **argv)
         std::free(out);
 
         // Through the plugin, in the stand-in host.
-        std::string cmd = bin + "/kestrune " + std::string(BENCH_DIR) + "/render.lua " + file + " " + std::to_string(reps);
+        std::string cmd =
+            bin + "/kestrune " + std::string(BENCH_DIR) + "/render.lua " + file + " " + std::to_string(reps);
         FILE *pipe = popen(cmd.c_str(), "r");
         double plugin1 = 0, plugin3 = 0;
         char line[256];

@@ -66,8 +66,6 @@ struct Pdfium {
     void (*findClose)(void *);
 };
 
-
-
 // What GetText does for a whole page, minus the plugin: count, fetch, convert.
 size_t page_text(const Pdfium &p, void *text)
 {
@@ -193,8 +191,8 @@ int main(int argc, char **argv)
     p.closeDoc(doc);
 
     // Through the plugin, in the stand-in host.
-    std::string cmd = bin + "/kestrune " + std::string(BENCH_DIR) + "/text.lua " + file + " " + std::to_string(reps) +
-                      " " + kWord;
+    std::string cmd =
+        bin + "/kestrune " + std::string(BENCH_DIR) + "/text.lua " + file + " " + std::to_string(reps) + " " + kWord;
     FILE *pipe = popen(cmd.c_str(), "r");
     double pluginLoad = 0, pluginText = 0, pluginSearch = 0;
     long pluginLoadBytes = -1, pluginBytes = -1, pluginMatches = -1;

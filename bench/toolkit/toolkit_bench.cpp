@@ -23,19 +23,32 @@ Object *widget(int i)
 {
     static const char *labels[] = {"Name", "Street", "City", "Phone", "Mail"};
     switch (i % 5) {
-    case 0: return tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, Word(labels[i % 5])}, {tk::kTagDone, 0}}.data());
+    case 0:
+        return tk::newObject("Text.mui",
+                             tk::TagList{{tk::attr::TextContents, Word(labels[i % 5])}, {tk::kTagDone, 0}}.data());
     case 1:
         return tk::newObject("String.mui", tk::TagList{{tk::attr::Frame, tk::kFrameString},
-                                                      {tk::attr::StringContents, Word("some text")}, {tk::kTagDone, 0}}.data());
+                                                       {tk::attr::StringContents, Word("some text")},
+                                                       {tk::kTagDone, 0}}
+                                               .data());
     case 2:
-        return tk::newObject("Text.mui", tk::TagList{{tk::attr::Frame, tk::kFrameButton}, {tk::attr::TextContents, Word("_Go")},
-                                                    {tk::attr::TextHiChar, 1}, {tk::kTagDone, 0}}.data());
+        return tk::newObject("Text.mui", tk::TagList{{tk::attr::Frame, tk::kFrameButton},
+                                                     {tk::attr::TextContents, Word("_Go")},
+                                                     {tk::attr::TextHiChar, 1},
+                                                     {tk::kTagDone, 0}}
+                                             .data());
     case 3:
-        return tk::newObject("Image.mui", tk::TagList{{tk::attr::Frame, tk::kFrameImageButton}, {tk::attr::ImageSpec, 15},
-                                                     {tk::attr::Selected, 1}, {tk::kTagDone, 0}}.data());
+        return tk::newObject("Image.mui", tk::TagList{{tk::attr::Frame, tk::kFrameImageButton},
+                                                      {tk::attr::ImageSpec, 15},
+                                                      {tk::attr::Selected, 1},
+                                                      {tk::kTagDone, 0}}
+                                              .data());
     default:
-        return tk::newObject("Gauge.mui", tk::TagList{{tk::attr::Frame, tk::kFrameGauge}, {tk::attr::GaugeHoriz, 1},
-                                                     {tk::attr::GaugeCurrent, Word(i % 100)}, {tk::kTagDone, 0}}.data());
+        return tk::newObject("Gauge.mui", tk::TagList{{tk::attr::Frame, tk::kFrameGauge},
+                                                      {tk::attr::GaugeHoriz, 1},
+                                                      {tk::attr::GaugeCurrent, Word(i % 100)},
+                                                      {tk::kTagDone, 0}}
+                                              .data());
     }
 }
 
@@ -58,9 +71,12 @@ Result measure(int widgets, int reps)
     for (int i = 0; i < widgets; ++i) tags.push_back(tk::TagItem{tk::attr::GroupChild, Word(widget(i))});
     tags.push_back(tk::TagItem{tk::kTagDone, 0});
     Object *grid = tk::newObject("Group.mui", tags.data());
-    Object *window = tk::newObject("Window.mui", tk::TagList{{tk::attr::WinTitle, Word("Bench")},
-                                                            {tk::attr::WinRootObject, Word(grid)}, {tk::kTagDone, 0}}.data());
-    Object *app = tk::newObject("Application.mui", tk::TagList{{tk::attr::AppWindow, Word(window)}, {tk::kTagDone, 0}}.data());
+    Object *window = tk::newObject(
+        "Window.mui",
+        tk::TagList{{tk::attr::WinTitle, Word("Bench")}, {tk::attr::WinRootObject, Word(grid)}, {tk::kTagDone, 0}}
+            .data());
+    Object *app =
+        tk::newObject("Application.mui", tk::TagList{{tk::attr::AppWindow, Word(window)}, {tk::kTagDone, 0}}.data());
     tk::set(window, tk::attr::WinOpen, 1);
     std::vector<double> layout, draw;
     for (int r = 0; r < reps; ++r) {

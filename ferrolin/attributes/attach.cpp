@@ -2,12 +2,12 @@
 // checks before the message is sent and the use state afterwards. Whether
 // the object really moved is read from the toolkit, so a parent that refuses
 // the child leaves the registry as it was.
-#include "methods.h"
 #include "../core/tags.h"
+#include "methods.h"
 
 #include "../core/nesting.h"
-#include "../core/records.h"
 #include "../core/plugin.h"
+#include "../core/records.h"
 #include "notifications.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
@@ -26,16 +26,16 @@ struct MoveRow {
 // menu remove methods take part as well: an object the toolkit holds must
 // never count as detached, or freeing it would pull it out of a live parent.
 const MoveRow kMoves[] = {
-    {0x00000109, kAttach}, // Application AddWindow, group Append
-    {0x0000010A, kDetach}, // Application RemoveWindow, group Remove
-    {tk::method::FamilyAddTail, kAttach}, // Menubar and Menu Append
-    {tk::method::FamilyAddHead, kAttach}, // group, Menubar and Menu Prepend
-    {tk::method::FamilyInsert, kAttach}, // group, Menubar and Menu Insert
-    {tk::method::FamilyRemove, kDetach}, // Menubar and Menu Remove
-    {fl_method::PageviewAppend, kAttach}, // Pageview Append
+    {0x00000109, kAttach},                 // Application AddWindow, group Append
+    {0x0000010A, kDetach},                 // Application RemoveWindow, group Remove
+    {tk::method::FamilyAddTail, kAttach},  // Menubar and Menu Append
+    {tk::method::FamilyAddHead, kAttach},  // group, Menubar and Menu Prepend
+    {tk::method::FamilyInsert, kAttach},   // group, Menubar and Menu Insert
+    {tk::method::FamilyRemove, kDetach},   // Menubar and Menu Remove
+    {fl_method::PageviewAppend, kAttach},  // Pageview Append
     {fl_method::PageviewPrepend, kAttach}, // Pageview Prepend
-    {fl_method::PageviewInsert, kAttach}, // Pageview Insert
-    {fl_method::PageviewRemove, kDetach}, // Pageview Remove
+    {fl_method::PageviewInsert, kAttach},  // Pageview Insert
+    {fl_method::PageviewRemove, kDetach},  // Pageview Remove
 };
 
 Direction direction_of(uint32_t methodId)

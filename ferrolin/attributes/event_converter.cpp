@@ -2,16 +2,16 @@
 // class "Ferrolin", the converter fills the script's callback table from the
 // notification record the event carries. Synchronous callbacks use the same
 // fields.
+#include "../core/callbacks.h"
 #include "../core/class_registry.h"
-#include "../core/records.h"
 #include "../core/plugin.h"
+#include "../core/records.h"
+#include "../core/script_values.h"
+#include "../core/text_encoding.h"
 #include "../widgets/listview.h"
 #include "../widgets/text_codes.h"
-#include "../core/callbacks.h"
 #include "notifications.h"
-#include "../core/script_values.h"
 #include "set_get.h"
-#include "../core/text_encoding.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 
@@ -83,8 +83,8 @@ void cell_fields(Fields &f, FlNotification *n, Word raw)
         return;
     }
     size_t length = 0;
-    const char *cell = n->element->classRow == FL_CLASS_LISTVIEW ? fl_list_cell(n->element, row, column, &length)
-                                                                : nullptr;
+    const char *cell =
+        n->element->classRow == FL_CLASS_LISTVIEW ? fl_list_cell(n->element, row, column, &length) : nullptr;
     const std::string text = cell ? std::string(cell, length) : std::string();
     f.text("triggervalue", fl_strip_icon_prefix(text.c_str()));
 }
@@ -117,7 +117,8 @@ void trigger_field(Fields &f, FlNotification *n, Word raw)
         file_list_field(f, n);
     } else if (n->element->classRow == FL_CLASS_TEXTEDITOR && tag == kTagTexteditorColor) {
         f.number("triggervalue", raw & 0xFFFFFF);
-    } else if (tag == tk::attr::StringContents || (n->element->classRow == FL_CLASS_TEXTENTRY && tag == tk::attr::StringAcknowledge)) {
+    } else if (tag == tk::attr::StringContents ||
+               (n->element->classRow == FL_CLASS_TEXTENTRY && tag == tk::attr::StringAcknowledge)) {
         f.text("triggervalue", reinterpret_cast<const char *>(raw));
     } else {
         f.number("triggervalue", int32_t(raw));

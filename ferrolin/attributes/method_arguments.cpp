@@ -1,16 +1,16 @@
 // The script arguments of a method call turned into message words, one rule
 // per parameter kind. A missing argument reads as the host reads an absent
 // one: nil, so 0 for numbers and the empty text for texts.
-#include "methods.h"
 #include "../core/tags.h"
+#include "methods.h"
 
 #include "../core/class_registry.h"
-#include "../core/records.h"
 #include "../core/plugin.h"
-#include "../widgets/text_codes.h"
-#include "named_values.h"
+#include "../core/records.h"
 #include "../core/script_values.h"
 #include "../core/text_encoding.h"
+#include "../widgets/text_codes.h"
+#include "named_values.h"
 
 #include <cstdio>
 #include <cstring>
@@ -213,10 +213,7 @@ int any_value(FlMethodCall *call, const MethodParam &, uintptr_t *word)
     return 0;
 }
 
-bool has_icon(const FlRecord *column)
-{
-    return fl_tag_data(column, fl_tag::ColumnIcon) != 0;
-}
+bool has_icon(const FlRecord *column) { return fl_tag_data(column, fl_tag::ColumnIcon) != 0; }
 
 bool is_column(const FlRecord *record)
 {

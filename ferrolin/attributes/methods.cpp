@@ -4,11 +4,11 @@
 #include "methods.h"
 
 #include "../core/class_registry.h"
-#include "../core/records.h"
 #include "../core/commands.h"
 #include "../core/plugin.h"
-#include "../widgets/method_handlers.h"
+#include "../core/records.h"
 #include "../core/text_encoding.h"
+#include "../widgets/method_handlers.h"
 #include "table_search.h"
 #include "toolkit/object.h"
 
@@ -82,8 +82,10 @@ int fl_apply_method(ScriptState *state, FlRecord *record, const MethodRow *row, 
     call->argumentCount = fl_script().argCount(state);
     const int top = fl_script().top(state);
     int err = run(call);
-    if (err) fl_script().pop(state, fl_script().top(state) - top); // nothing half-pushed reaches the script
-    else *results = call->results;
+    if (err)
+        fl_script().pop(state, fl_script().top(state) - top); // nothing half-pushed reaches the script
+    else
+        *results = call->results;
     clean_up(call);
     fl_system().freeMem(call);
     return err;

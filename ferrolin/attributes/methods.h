@@ -10,7 +10,9 @@
 #include <cstdint>
 
 struct FlRecord;
-namespace tk { struct Object; }
+namespace tk {
+struct Object;
+}
 
 // Runs one method row on an object: builds the message from the script's
 // arguments 3 on, runs it, pushes its results (*results: how many). 0 or an

@@ -41,7 +41,8 @@ bool fl_is_numeric(const char *text)
 
 int32_t fl_boolean(const char *text)
 {
-    static const EnumEntry kWords[] = {{"true", 1}, {"yes", 1}, {"on", 1}, {"false", 0}, {"no", 0}, {"off", 0}, {nullptr, 0}};
+    static const EnumEntry kWords[] = {{"true", 1}, {"yes", 1}, {"on", 1},   {"false", 0},
+                                       {"no", 0},   {"off", 0}, {nullptr, 0}};
     if (const EnumEntry *e = fl_find_name(kWords, text)) return e->value;
     return fl_decimal(text);
 }

@@ -4,9 +4,9 @@
 #include "../core/tags.h"
 
 #include "../core/class_registry.h"
-#include "../core/records.h"
 #include "../core/hash_index.h"
 #include "../core/plugin.h"
+#include "../core/records.h"
 #include "set_get.h"
 #include "table_search.h"
 #include "toolkit/attributes.h"
@@ -159,8 +159,9 @@ void fl_install_notification(FlNotification *n)
     if (n->installed || !app || !app->object || !record->object) return;
     const Word tag = n->row ? fl_layer_tag(record->classRow, n->row->tag) : tk::attr::WinCloseRequest;
     const Word trigger = n->row ? n->row->trigger : tk::kEveryTime;
-    const Word message[] = {tk::method::Notify,  tag, trigger, reinterpret_cast<Word>(app->object), 2,
-                            tk::method::AppReturnID, reinterpret_cast<Word>(n), 0};
+    const Word message[] = {
+        tk::method::Notify,        tag, trigger, reinterpret_cast<Word>(app->object), 2, tk::method::AppReturnID,
+        reinterpret_cast<Word>(n), 0};
     tk::doMethodA(record->object, message);
     n->installed = 1;
 }

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 
-
 // No row of that name: the caller tries the next table.
 constexpr int FL_NOT_FOUND = -1;
 

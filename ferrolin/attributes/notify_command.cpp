@@ -1,8 +1,8 @@
 // tiko.Notify(id$, attr$, enable): asks for, silences or revives the
 // callback events of one attribute of an object.
-#include "../core/records.h"
 #include "../core/commands.h"
 #include "../core/plugin.h"
+#include "../core/records.h"
 #include "notifications.h"
 #include "toolkit/attributes.h"
 

@@ -1,32 +1,32 @@
 // tiko.Set and tiko.Get: attributes of an object by id, through its class's
 // attribute tables, converted between script values and tag data.
+#include "set_get.h"
 #include "../core/class_registry.h"
-#include "../core/tags.h"
-#include "../core/records.h"
 #include "../core/commands.h"
 #include "../core/plugin.h"
+#include "../core/records.h"
+#include "../core/script_values.h"
+#include "../core/tags.h"
+#include "../core/text_encoding.h"
 #include "../widgets/button_icon.h"
 #include "../widgets/images.h"
 #include "../widgets/method_handlers.h"
 #include "../widgets/styled_text.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
-#include "methods.h"
 #include "../widgets/texteditor.h"
+#include "methods.h"
 #include "named_values.h"
 #include "notifications.h"
-#include "set_get.h"
-#include "../core/script_values.h"
 #include "table_search.h"
-#include "../core/text_encoding.h"
 #include "text_limit.h"
 #include "toolkit/attributes.h"
-#include "toolkit/object.h"
 #include "toolkit/methods.h"
+#include "toolkit/object.h"
 
 #include <cstring>
-#include <strings.h>
 #include <string>
+#include <strings.h>
 
 namespace {
 
@@ -63,9 +63,14 @@ struct RememberedTag {
     uint32_t tag;
 };
 const RememberedTag kRemembered[] = {
-    {FL_CLASS_HTMLVIEW, fl_tag::HtmlviewFile}, {FL_CLASS_MENU_ITEM, fl_tag::MenuItemHelp}, {FL_CLASS_MENU_ITEM, fl_tag::MenuItemType},
-    {-1, kTagSleep},                 {-1, fl_tag::DropTarget},             {FL_CLASS_TEXT, fl_tag::TextAlign},
-    {FL_CLASS_TEXTVIEW, fl_tag::TextviewAlign}, {FL_CLASS_TEXTEDITOR, 0xAD00000B},
+    {FL_CLASS_HTMLVIEW, fl_tag::HtmlviewFile},
+    {FL_CLASS_MENU_ITEM, fl_tag::MenuItemHelp},
+    {FL_CLASS_MENU_ITEM, fl_tag::MenuItemType},
+    {-1, kTagSleep},
+    {-1, fl_tag::DropTarget},
+    {FL_CLASS_TEXT, fl_tag::TextAlign},
+    {FL_CLASS_TEXTVIEW, fl_tag::TextviewAlign},
+    {FL_CLASS_TEXTEDITOR, 0xAD00000B},
 };
 
 } // namespace
@@ -162,9 +167,9 @@ int context_menu(const char *id, uintptr_t *data)
     if (menu->classRow != FL_CLASS_MENU) return fl_error_with_string(FL_ERR_NOT_MENU, id);
     if (menu->useState == FL_ATTACHED) return fl_error_with_string(FL_ERR_MENUBAR_USED, id);
     if (menu->useState != FL_CONTEXT_MENU) {
-        tk::Object *strip = tk::newObject("Menustrip.mui", tk::TagList{{tk::attr::FamilyChild, reinterpret_cast<Word>(menu->object)},
-                                                                       {tk::kTagDone, 0}}
-                                                              .data());
+        tk::Object *strip = tk::newObject(
+            "Menustrip.mui",
+            tk::TagList{{tk::attr::FamilyChild, reinterpret_cast<Word>(menu->object)}, {tk::kTagDone, 0}}.data());
         if (!strip) return fl_error(FL_ERR_CONTEXT_MENU);
         menu->outer = strip;
         menu->useState = FL_CONTEXT_MENU;
@@ -217,8 +222,10 @@ int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *
     }
     case FL_TYPE_NUMBER_OR_NAME: {
         int32_t value = 0;
-        if (v.type == KS_TYPE_NUMBER) value = fl_script_number(v.number);
-        else if (int err = fl_number_or_name(fl_names(*row), text, &value)) return err;
+        if (v.type == KS_TYPE_NUMBER)
+            value = fl_script_number(v.number);
+        else if (int err = fl_number_or_name(fl_names(*row), text, &value))
+            return err;
         out->data = word(value);
         return 0;
     }

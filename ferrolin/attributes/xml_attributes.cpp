@@ -3,17 +3,17 @@
 
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
+#include "../core/script_values.h"
+#include "../core/tags.h"
+#include "../core/text_encoding.h"
 #include "../core/toolkit_link.h"
 #include "../widgets/icon_file.h"
 #include "../widgets/images.h"
-#include "named_values.h"
-#include "../core/script_values.h"
 #include "../widgets/text_codes.h"
+#include "named_values.h"
 #include "table_search.h"
-#include "../core/tags.h"
-#include "../core/text_encoding.h"
-#include "toolkit/attributes.h"
 #include "text_limit.h"
+#include "toolkit/attributes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -118,16 +118,28 @@ int convert(const AttributeRow &row, uint32_t tag, const char *value, uintptr_t 
     case FL_TYPE_BOOLEAN:
     case FL_TYPE_INVERTED_BOOLEAN: n = as_boolean(row, value); break;
     case FL_TYPE_CHOICE:
-        if (value) err = fl_choice(fl_names(row), value, &n); else n = row.def;
+        if (value)
+            err = fl_choice(fl_names(row), value, &n);
+        else
+            n = row.def;
         break;
     case FL_TYPE_NUMBER_OR_NAME:
-        if (value) err = fl_number_or_name(fl_names(row), value, &n); else n = row.def;
+        if (value)
+            err = fl_number_or_name(fl_names(row), value, &n);
+        else
+            n = row.def;
         break;
     case FL_TYPE_PARAM_NUMBER_OR_NAME:
-        if (value) err = fl_param_number_or_name(fl_param_names(row), value, &n); else n = row.def;
+        if (value)
+            err = fl_param_number_or_name(fl_param_names(row), value, &n);
+        else
+            n = row.def;
         break;
     case FL_TYPE_FLAG_SET:
-        if (value) err = fl_flag_set(fl_names(row), value, &n); else n = row.def;
+        if (value)
+            err = fl_flag_set(fl_names(row), value, &n);
+        else
+            n = row.def;
         break;
     case FL_TYPE_COLOUR: return convert_colour(tag, value, data);
     case FL_TYPE_ICON_FILE: return convert_icon(value, data);

@@ -14,7 +14,8 @@ const ErrorRow kErrorMessages[] = {
     {FL_ERR_PARSE_XML, "Error parsing XML: %s"},
     {FL_ERR_APPLICATION_EXPECTED, "<application> element expected in line %d!"},
     {FL_ERR_ONE_APPLICATION, "There can only one <application> element! (line %d)"},
-    {FL_ERR_APPLICATION_CHILD_EXPECTED, "<window>, <accelerator>, <menubar>, <menu> or <menuitem> element expected in line %d!"},
+    {FL_ERR_APPLICATION_CHILD_EXPECTED,
+     "<window>, <accelerator>, <menubar>, <menu> or <menuitem> element expected in line %d!"},
     {FL_ERR_UNKNOWN_ATTRIBUTE, "Unknown attribute %s"},
     {FL_ERR_UNKNOWN_ELEMENT, "Unknown element %s"},
     {FL_ERR_GROUP_EXPECTED, "<vgroup> or <hgroup> expected! (line %d)"},
@@ -100,10 +101,7 @@ static_assert(sizeof kErrorMessages / sizeof kErrorMessages[0] == FL_ERR_COUNT);
 
 } // namespace
 
-void fl_register_errors()
-{
-    ks_register_errors(fl_system(), kErrorMessages, fl.errors);
-}
+void fl_register_errors() { ks_register_errors(fl_system(), kErrorMessages, fl.errors); }
 
 int fl_error_with_string(FlError e, const char *text)
 {

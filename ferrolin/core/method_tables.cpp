@@ -30,7 +30,8 @@ const EnumEntry kPageviewGetPageIDNames[] = {{"First", 0}, {"Last", -1}, {"Activ
 const EnumEntry kActiveNames[] = {{"Active", -1}, {nullptr, 0}};
 const EnumEntry kChoiceInsertNames[] = {{"Top", 0}, {"Bottom", -3}, {"Active", -1}, {nullptr, 0}};
 const EnumEntry kRemoveNames[] = {{"First", 0}, {"Active", -1}, {"Last", -2}, {nullptr, 0}};
-const EnumEntry kListviewPositionNames[] = {{"Top", 0}, {"Active", -1}, {"Bottom", -2}, {"Next", -3}, {"Previous", -4}, {nullptr, 0}};
+const EnumEntry kListviewPositionNames[] = {{"Top", 0},   {"Active", -1},   {"Bottom", -2},
+                                            {"Next", -3}, {"Previous", -4}, {nullptr, 0}};
 const EnumEntry kListviewInsertNames[] = {{"Top", 0}, {"Active", -1}, {"Sorted", -2}, {"Bottom", -3}, {nullptr, 0}};
 const EnumEntry kListviewJumpNames[] = {{"Active", -1}, {"Top", 0}, {"Bottom", -2}, {nullptr, 0}};
 const EnumEntry kSelectWhichNames[] = {{"Active", -1}, {"All", -2}, {nullptr, 0}};
@@ -40,33 +41,31 @@ const EnumEntry kRootNames[] = {{"Root", 0}, {nullptr, 0}};
 const EnumEntry kTreeviewInsertPositionNames[] = {{"Head", 0}, {"Tail", -1}, {"Active", -2}, {nullptr, 0}};
 const EnumEntry kActiveEntryNames[] = {{"Active", -2}, {nullptr, 0}};
 const EnumEntry kRootActiveNames[] = {{"Root", 0}, {"Active", -2}, {nullptr, 0}};
-const EnumEntry kTreeviewRelationNames[] = {{"Head", 0}, {"Tail", -1}, {"Active", -2}, {"Next", -3}, {"Previous", -4}, {"Parent", -5}, {nullptr, 0}};
+const EnumEntry kTreeviewRelationNames[] = {{"Head", 0},      {"Tail", -1},   {"Active", -2}, {"Next", -3},
+                                            {"Previous", -4}, {"Parent", -5}, {nullptr, 0}};
 const EnumEntry kTexteditorInsertNames[] = {{"Cursor", 0}, {"Top", 1}, {"Bottom", 2}, {nullptr, 0}};
 const EnumEntry kHTMLviewSearchFlags[] = {{"CaseSensitive", 1}, {"Backwards", 4}, {nullptr, 0}};
 
 // 0 Application ("Application.mui")
 const MethodRow kApplicationMethods[] = {
-    {0x80000027, "AboutFerrolin",    {}},
-    {0x00000109, "AddWindow",        {objectId()}},
-    {0x0000010A, "RemoveWindow",     {objectId()}},
-    {0x804299BA, "OpenConfigWindow", {implicit(0)}},
-    {0x8042D21D, "AboutMUI",         {implicit(0)}},
-    {},
+    {0x80000027, "AboutFerrolin", {}},          {0x00000109, "AddWindow", {objectId()}},
+    {0x0000010A, "RemoveWindow", {objectId()}}, {0x804299BA, "OpenConfigWindow", {implicit(0)}},
+    {0x8042D21D, "AboutMUI", {implicit(0)}},    {},
 };
 
 // 2 Dialog ("_Dialog.mui")
 const MethodRow kDialogMethods[] = {
     {0x8000005D, "ShowModal", {optional(function(), 0), optional(anyValue(), -1)}},
-    {0x8000005E, "EndModal",  {number(), optional(number(), 0)}},
+    {0x8000005E, "EndModal", {number(), optional(number(), 0)}},
     {},
 };
 
 // 3 Menubar ("Menustrip.mui")
 const MethodRow kMenubarMethods[] = {
-    {0x8042F8A9, "Remove",  {objectId()}},
-    {0x80424D34, "Insert",  {objectId(), menuId()}},
+    {0x8042F8A9, "Remove", {objectId()}},
+    {0x80424D34, "Insert", {objectId(), menuId()}},
     {0x8042E200, "Prepend", {objectId()}},
-    {0x8042D752, "Append",  {objectId()}},
+    {0x8042D752, "Append", {objectId()}},
     {},
 };
 
@@ -74,10 +73,10 @@ const MethodRow kMenubarMethods[] = {
 const MethodRow kVGroupMethods[] = {
     {0x80420887, "InitChange", {}},
     {0x8042D1CC, "ExitChange", {optional(number(), 0)}},
-    {0x00000109, "Append",     {objectId()}},
-    {0x0000010A, "Remove",     {objectId()}},
-    {0x8042E200, "Prepend",    {objectId()}},
-    {0x80424D34, "Insert",     {objectId(), menuId()}},
+    {0x00000109, "Append", {objectId()}},
+    {0x0000010A, "Remove", {objectId()}},
+    {0x8042E200, "Prepend", {objectId()}},
+    {0x80424D34, "Insert", {objectId(), menuId()}},
     {},
 };
 
@@ -89,116 +88,117 @@ const MethodRow kScrollcanvasMethods[] = {
 
 // 12 Pageview ("Register.mui")
 const MethodRow kPageviewMethods[] = {
-    {0x8000002B, "Append",    {objectId(), optional(number(), 0)}},
-    {0x800000AB, "Prepend",   {objectId(), optional(number(), 0)}},
-    {0x80000089, "Insert",    {objectId(), number(), optional(number(), 0)}},
-    {0x8000002C, "Remove",    {objectId()}},
+    {0x8000002B, "Append", {objectId(), optional(number(), 0)}},
+    {0x800000AB, "Prepend", {objectId(), optional(number(), 0)}},
+    {0x80000089, "Insert", {objectId(), number(), optional(number(), 0)}},
+    {0x8000002C, "Remove", {objectId()}},
     {0x80000088, "GetPageID", {numberOrName(kPageviewGetPageIDNames)}},
     {},
 };
 
 // 14 Choice ("Cycle.mui")
 const MethodRow kChoiceMethods[] = {
-    {0x800000DE, "Clear",    {}},
+    {0x800000DE, "Clear", {}},
     {0x800000E0, "GetEntry", {numberOrName(kActiveNames)}},
-    {0x800000E1, "Insert",   {numberOrName(kChoiceInsertNames), text()}},
-    {0x800000DF, "Remove",   {numberOrName(kRemoveNames)}},
-    {0x800000E2, "Rename",   {numberOrName(kActiveNames), text()}},
+    {0x800000E1, "Insert", {numberOrName(kChoiceInsertNames), text()}},
+    {0x800000DF, "Remove", {numberOrName(kRemoveNames)}},
+    {0x800000E2, "Rename", {numberOrName(kActiveNames), text()}},
     {},
 };
 
 // 15 Listview ("Listview.mui")
 const MethodRow kListviewMethods[] = {
-    {0x8042AD89, "Clear",        {}},
-    {0x8042468C, "Exchange",     {numberOrName(kListviewPositionNames), numberOrName(kListviewPositionNames)}},
-    {0x804280EC, "GetEntry",     {numberOrName(kActiveNames), resultCell1()}},
-    {0x804254D5, "Insert",       {numberOrName(kListviewInsertNames), columnTexts()}},
-    {0x8042BAAB, "Jump",         {numberOrName(kListviewJumpNames)}},
-    {0x804253C2, "Move",         {numberOrName(kListviewPositionNames), numberOrName(kListviewPositionNames)}},
+    {0x8042AD89, "Clear", {}},
+    {0x8042468C, "Exchange", {numberOrName(kListviewPositionNames), numberOrName(kListviewPositionNames)}},
+    {0x804280EC, "GetEntry", {numberOrName(kActiveNames), resultCell1()}},
+    {0x804254D5, "Insert", {numberOrName(kListviewInsertNames), columnTexts()}},
+    {0x8042BAAB, "Jump", {numberOrName(kListviewJumpNames)}},
+    {0x804253C2, "Move", {numberOrName(kListviewPositionNames), numberOrName(kListviewPositionNames)}},
     {0x80425F17, "GetSelection", {}},
-    {0x8042647E, "Remove",       {numberOrName(kRemoveNames)}},
-    {0x804252D8, "Select",       {numberOrName(kSelectWhichNames), numberOrName(kSelectStateNames), resultCell2()}},
-    {0x80422275, "Sort",         {}},
-    {0x80000029, "Rename",       {numberOrName(kActiveNames), columnTexts()}},
-    {0x800000B4, "SetState",     {number(), number(), number()}},
-    {0x800000B5, "GetState",     {number(), number()}},
-    {0x800000BA, "Edit",         {number(), number()}},
-    {0x800000BB, "SetDisabled",  {number(), number(), number()}},
-    {0x800000BC, "GetDisabled",  {number(), number()}},
+    {0x8042647E, "Remove", {numberOrName(kRemoveNames)}},
+    {0x804252D8, "Select", {numberOrName(kSelectWhichNames), numberOrName(kSelectStateNames), resultCell2()}},
+    {0x80422275, "Sort", {}},
+    {0x80000029, "Rename", {numberOrName(kActiveNames), columnTexts()}},
+    {0x800000B4, "SetState", {number(), number(), number()}},
+    {0x800000B5, "GetState", {number(), number()}},
+    {0x800000BA, "Edit", {number(), number()}},
+    {0x800000BB, "SetDisabled", {number(), number(), number()}},
+    {0x800000BC, "GetDisabled", {number(), number()}},
     {},
 };
 
 // 19 Textentry ("String.mui")
 const MethodRow kTextentryMethods[] = {
-    {0x851B071E, "Cut",          {}},
-    {0x851B071F, "Copy",         {}},
-    {0x851B0720, "Paste",        {}},
-    {0x851B074A, "Undo",         {}},
-    {0x851B074B, "Redo",         {}},
-    {0x851B0728, "Insert",       {text(), implicit(0)}},
-    {0x80000035, "Mark",         {number(), number()}},
-    {0x80000037, "MarkNone",     {}},
-    {0x80000036, "MarkAll",      {}},
+    {0x851B071E, "Cut", {}},
+    {0x851B071F, "Copy", {}},
+    {0x851B0720, "Paste", {}},
+    {0x851B074A, "Undo", {}},
+    {0x851B074B, "Redo", {}},
+    {0x851B0728, "Insert", {text(), implicit(0)}},
+    {0x80000035, "Mark", {number(), number()}},
+    {0x80000037, "MarkNone", {}},
+    {0x80000036, "MarkAll", {}},
     {0x80000038, "GetSelection", {}},
     {},
 };
 
 // 36 Combobox ("Popobject.mui")
 const MethodRow kComboboxMethods[] = {
-    {0x800000DE, "Clear",    {}},
+    {0x800000DE, "Clear", {}},
     {0x800000E0, "GetEntry", {number()}},
-    {0x800000E1, "Insert",   {numberOrName(kComboboxInsertNames), text()}},
-    {0x800000DF, "Remove",   {number()}},
-    {0x800000E2, "Rename",   {number(), text()}},
+    {0x800000E1, "Insert", {numberOrName(kComboboxInsertNames), text()}},
+    {0x800000DF, "Remove", {number()}},
+    {0x800000E2, "Rename", {number(), text()}},
     {},
 };
 
 // 37 Treeview ("Listtree.mcc")
 const MethodRow kTreeviewMethods[] = {
-    {0x80020011, "InsertNode", {newId(), treeNode(kRootNames), treeEntry(kTreeviewInsertPositionNames), implicit(2), columnTexts()}},
-    {0x80020011, "InsertLeaf", {newId(), treeNode(kRootNames), treeEntry(kTreeviewInsertPositionNames), implicit(0), columnTexts()}},
-    {0x80020012, "Remove",     {treeEntry(kActiveEntryNames)}},
-    {0x8002001E, "Open",       {treeNode(kRootActiveNames), optional(number(), 0)}},
-    {0x8002001F, "Close",      {treeNode(kRootActiveNames)}},
-    {0x8002002B, "GetEntry",   {entryOrUid(kRootActiveNames), numberOrName(kTreeviewRelationNames), implicit(0)}},
+    {0x80020011,
+     "InsertNode",
+     {newId(), treeNode(kRootNames), treeEntry(kTreeviewInsertPositionNames), implicit(2), columnTexts()}},
+    {0x80020011,
+     "InsertLeaf",
+     {newId(), treeNode(kRootNames), treeEntry(kTreeviewInsertPositionNames), implicit(0), columnTexts()}},
+    {0x80020012, "Remove", {treeEntry(kActiveEntryNames)}},
+    {0x8002001E, "Open", {treeNode(kRootActiveNames), optional(number(), 0)}},
+    {0x8002001F, "Close", {treeNode(kRootActiveNames)}},
+    {0x8002002B, "GetEntry", {entryOrUid(kRootActiveNames), numberOrName(kTreeviewRelationNames), implicit(0)}},
     {},
 };
 
 // 39 Texteditor ("TextEditor.mcc")
 const MethodRow kTexteditorMethods[] = {
-    {0xAD000024, "Clear",        {}},
-    {0xAD000023, "Cut",          {implicitText("CUT")}},
-    {0xAD000023, "Copy",         {implicitText("COPY")}},
-    {0xAD000023, "Paste",        {implicitText("PASTE")}},
-    {0xAD000023, "Undo",         {implicitText("UNDO")}},
-    {0xAD000023, "Redo",         {implicitText("REDO")}},
-    {0xAD000026, "Insert",       {text(), name(kTexteditorInsertNames)}},
+    {0xAD000024, "Clear", {}},
+    {0xAD000023, "Cut", {implicitText("CUT")}},
+    {0xAD000023, "Copy", {implicitText("COPY")}},
+    {0xAD000023, "Paste", {implicitText("PASTE")}},
+    {0xAD000023, "Undo", {implicitText("UNDO")}},
+    {0xAD000023, "Redo", {implicitText("REDO")}},
+    {0xAD000026, "Insert", {text(), name(kTexteditorInsertNames)}},
     {0xAD000030, "GetSelection", {}},
-    {0xAD00002C, "Mark",         {number(), number()}},
-    {0xAD00002C, "MarkNone",     {implicit(0), implicit(-1)}},
-    {0xAD00002C, "MarkAll",      {implicit(-1), implicit(0)}},
-    {0xAD000037, "GetText",      {number(), number()}},
-    {0xAD00002E, "SetBold",      {number(), number(), implicit(2), number()}},
-    {0xAD00002E, "SetItalic",    {number(), number(), implicit(4), number()}},
+    {0xAD00002C, "Mark", {number(), number()}},
+    {0xAD00002C, "MarkNone", {implicit(0), implicit(-1)}},
+    {0xAD00002C, "MarkAll", {implicit(-1), implicit(0)}},
+    {0xAD000037, "GetText", {number(), number()}},
+    {0xAD00002E, "SetBold", {number(), number(), implicit(2), number()}},
+    {0xAD00002E, "SetItalic", {number(), number(), implicit(4), number()}},
     {0xAD00002E, "SetUnderline", {number(), number(), implicit(8), number()}},
-    {0x8000005A, "SetColor",     {number(), number(), implicit(1), number()}},
-    {0xAD000044, "GetXY",        {number()}},
+    {0x8000005A, "SetColor", {number(), number(), implicit(1), number()}},
+    {0xAD000044, "GetXY", {number()}},
     {},
 };
 
 // 40 HTMLview ("HTMLview.mcc")
 const MethodRow kHTMLviewMethods[] = {
-    {0xAD003019, "Reload",       {}},
-    {0xAD00301F, "Search",       {text(), flagNames(kHTMLviewSearchFlags)}},
-    {0x80000078, "GoBack",       {}},
-    {0x80000079, "GoForward",    {}},
-    {0x8000007E, "ClearHistory", {}},
-    {},
+    {0xAD003019, "Reload", {}},       {0xAD00301F, "Search", {text(), flagNames(kHTMLviewSearchFlags)}},
+    {0x80000078, "GoBack", {}},       {0x80000079, "GoForward", {}},
+    {0x8000007E, "ClearHistory", {}}, {},
 };
 
 // 42 Busybar ("Busy.mcc")
 const MethodRow kBusybarMethods[] = {
-    {0x80020001, "Move",  {}},
+    {0x80020001, "Move", {}},
     {0x80000086, "Reset", {}},
     {},
 };
@@ -211,15 +211,15 @@ const MethodRow kNodeMethods[] = {
 
 // 46 Leaf ("Listtreeleaf.mui")
 const MethodRow kLeafMethods[] = {
-    {0x800000C0, "SetItem",     {number(), text()}},
-    {0x800000C1, "SetIcon",     {number(), number()}},
-    {0x800000C2, "SetState",    {number(), number()}},
+    {0x800000C0, "SetItem", {number(), text()}},
+    {0x800000C1, "SetIcon", {number(), number()}},
+    {0x800000C2, "SetState", {number(), number()}},
     {0x800000C3, "SetDisabled", {number(), number()}},
-    {0x800000C4, "GetItem",     {number()}},
-    {0x800000C5, "GetIcon",     {number()}},
-    {0x800000C6, "GetState",    {number()}},
+    {0x800000C4, "GetItem", {number()}},
+    {0x800000C5, "GetIcon", {number()}},
+    {0x800000C6, "GetState", {number()}},
     {0x800000C7, "GetDisabled", {number()}},
-    {0x800000C8, "Edit",        {number()}},
+    {0x800000C8, "Edit", {number()}},
     {},
 };
 

@@ -12,7 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace tk { struct Object; }
+namespace tk {
+struct Object;
+}
 
 struct FlRecord;
 struct FlDynamicNode;
@@ -22,51 +24,51 @@ struct FlDynamicNode;
 // object is freed (attributes/notifications.h makes and installs them).
 struct FlNotification {
     FlNotification *next;
-    AttributeRow *row;     // the row whose change is reported
-    FlRecord *element;     // the notifying object
-    int inactive;          // events of an inactive record are dropped
-    uint32_t extra;        // filled by widgets before posting (drop position, column)
-    char *parentText;      // optional id of a parent entry (owned)
-    char *fileList;        // optional dropped file names (owned)
-    int installed;         // the toolkit reports its changes
-    int closeRequest;      // the default close handling of a window (no row): the event loop acts itself
-    FlHashLink liveLink;   // its link in the set of live records, which return ids are checked against
+    AttributeRow *row;   // the row whose change is reported
+    FlRecord *element;   // the notifying object
+    int inactive;        // events of an inactive record are dropped
+    uint32_t extra;      // filled by widgets before posting (drop position, column)
+    char *parentText;    // optional id of a parent entry (owned)
+    char *fileList;      // optional dropped file names (owned)
+    int installed;       // the toolkit reports its changes
+    int closeRequest;    // the default close handling of a window (no row): the event loop acts itself
+    FlHashLink liveLink; // its link in the set of live records, which return ids are checked against
 };
 
 // Use states of a record.
 enum : int { FL_DETACHED = 0, FL_ATTACHED = 1, FL_CONTEXT_MENU = 2 };
 
 struct FlRecord {
-    FlRecord *next;                 // next sibling, or next in the window list
+    FlRecord *next; // next sibling, or next in the window list
     FlRecord *firstChild;
-    FlRecord *parent;               // the record it is attached to (set when built or attached)
+    FlRecord *parent; // the record it is attached to (set when built or attached)
     int classRow;
-    char *id;                       // owned copy of "id", or null
-    KsTagItem *tags;                // the creation tag list (owned, with the values it owns)
-    tk::Object *object;             // the toolkit object
-    tk::Object *outer;              // what is placed in the parent when it differs from `object`
-    uintptr_t widget[8];            // words of the widget classes
-    char *text;                     // collected character data (classes with text)
+    char *id;            // owned copy of "id", or null
+    KsTagItem *tags;     // the creation tag list (owned, with the values it owns)
+    tk::Object *object;  // the toolkit object
+    tk::Object *outer;   // what is placed in the parent when it differs from `object`
+    uintptr_t widget[8]; // words of the widget classes
+    char *text;          // collected character data (classes with text)
     size_t textLength, textCapacity;
-    char **entries;                 // null-terminated item texts (item lists)
-    int32_t *icons;                 // one brush number per entry (Leaf), -1 for none
-    int32_t itemIcon;               // the icon of the <item> being read (Leaf)
-    AttributeRow *attributes;       // the class's attribute table
-    const MethodRow *methods;       // the class's method table
-    FlNotification *notifications;  // requested notifications
-    char *userDataText;             // "userdata" from XML
-    intptr_t userDataRef;           // a host reference to a script value; -1 for none
-    char *notifyData;               // "notifydata"
-    int useState;                   // FL_DETACHED, FL_ATTACHED or FL_CONTEXT_MENU
-    FlRecord *owner;                // the record it was declared in (null for roots)
-    int32_t groupIcon;              // the brush number of a group's "Icon" (-1 for none)
-    size_t entryCount;              // entries in `entries`
-    int submenu;                    // a <menu> turned into a menu item with a submenu
-    const char *foldedId;           // the id folded to lower case (in the block of `id`)
-    FlHashLink idLink;              // its link in the id index
-    FlDynamicNode *dynamicNode;     // its node in the dynamic object list, or null
-    FlRecord *lastChild;            // the last of the declared children (appending needs no walk)
-    size_t entryCapacity;           // entries `entries` has room for before the terminator (0: entryCount)
+    char **entries;                // null-terminated item texts (item lists)
+    int32_t *icons;                // one brush number per entry (Leaf), -1 for none
+    int32_t itemIcon;              // the icon of the <item> being read (Leaf)
+    AttributeRow *attributes;      // the class's attribute table
+    const MethodRow *methods;      // the class's method table
+    FlNotification *notifications; // requested notifications
+    char *userDataText;            // "userdata" from XML
+    intptr_t userDataRef;          // a host reference to a script value; -1 for none
+    char *notifyData;              // "notifydata"
+    int useState;                  // FL_DETACHED, FL_ATTACHED or FL_CONTEXT_MENU
+    FlRecord *owner;               // the record it was declared in (null for roots)
+    int32_t groupIcon;             // the brush number of a group's "Icon" (-1 for none)
+    size_t entryCount;             // entries in `entries`
+    int submenu;                   // a <menu> turned into a menu item with a submenu
+    const char *foldedId;          // the id folded to lower case (in the block of `id`)
+    FlHashLink idLink;             // its link in the id index
+    FlDynamicNode *dynamicNode;    // its node in the dynamic object list, or null
+    FlRecord *lastChild;           // the last of the declared children (appending needs no walk)
+    size_t entryCapacity;          // entries `entries` has room for before the terminator (0: entryCount)
 };
 
 struct FlDynamicNode {
@@ -77,9 +79,9 @@ struct FlDynamicNode {
 
 struct FlRegistry {
     FlRecord *application;
-    FlRecord *windows;        // window and dialog records in document order
-    FlDynamicNode *dynamics;     // dynamic objects in creation order
-    FlDynamicNode *lastDynamic;  // the last of them: adding one takes constant time
+    FlRecord *windows;          // window and dialog records in document order
+    FlDynamicNode *dynamics;    // dynamic objects in creation order
+    FlDynamicNode *lastDynamic; // the last of them: adding one takes constant time
 };
 
 extern FlRegistry fl_registry;

@@ -1,10 +1,10 @@
 // The message requester and the Request command.
 #include "requester.h"
 
-#include "text_encoding.h"
-#include "records.h"
 #include "commands.h"
 #include "plugin.h"
+#include "records.h"
+#include "text_encoding.h"
 #include "toolkit/requester.h"
 
 #include <cstring>
@@ -18,12 +18,7 @@ struct IconRow {
 };
 // Icon names (any case) and the codes the requester takes; other names give 0.
 const IconRow kIcons[] = {
-    {"none", 0x7FFFFFFF},
-    {"information", 1},
-    {"question", 2},
-    {"warning", 3},
-    {"error", 4},
-    {nullptr, 0},
+    {"none", 0x7FFFFFFF}, {"information", 1}, {"question", 2}, {"warning", 3}, {"error", 4}, {nullptr, 0},
 };
 
 uint32_t icon_code(const char *name)
@@ -66,8 +61,8 @@ int fl_show_requester(const char *title, const char *body, const char *buttons, 
     }
     *out = 0;
     const FlRecord *app = fl_registry.application;
-    *button = int(tk::messageRequest(app ? app->object : nullptr, nullptr, title, buttons, icon_code(icon), doubled,
-                                     nullptr, 0));
+    *button = int(
+        tk::messageRequest(app ? app->object : nullptr, nullptr, title, buttons, icon_code(icon), doubled, nullptr, 0));
     fl_system().freeMem(doubled);
     return 0;
 }

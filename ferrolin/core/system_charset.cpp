@@ -4,8 +4,4 @@
 
 #include "toolkit/charset.h"
 
-
-void fl_use_system_charset()
-{
-    fl.systemUtf8 = tk::useHostCharset(&fl_system()) == tk::Charset::Utf8;
-}
+void fl_use_system_charset() { fl.systemUtf8 = tk::useHostCharset(&fl_system()) == tk::Charset::Utf8; }

@@ -79,8 +79,7 @@ char *fl_utf8_to_system(const char *text, size_t length)
 char *fl_system_to_utf8(const char *text)
 {
     if (!fl_has_high_bytes(text)) return copy_of(text, std::strlen(text));
-    if (char *converted = adopt(fl_system().convertText(text, KS_ENCODING_SYSTEM, KS_ENCODING_UTF8)))
-        return converted;
+    if (char *converted = adopt(fl_system().convertText(text, KS_ENCODING_SYSTEM, KS_ENCODING_UTF8))) return converted;
     // A UTF-8 system text with broken bytes (a script without UTF-8 mode may set any bytes)
     // still reaches the script, as valid UTF-8.
     return fl.systemUtf8 ? valid_utf8(text) : nullptr;

@@ -69,22 +69,22 @@ struct AttributeRow {
 enum : uint32_t {
     FL_PARAM_NUMBER = 1,
     FL_PARAM_TEXT = 2,
-    FL_PARAM_NAME = 8,                // a name of the slot's table
-    FL_PARAM_IMPLICIT = 32,           // not taken from the script
-    FL_PARAM_MENU_ID = 64,            // id of a Menu object
-    FL_PARAM_NUMBER_OR_NAME = 128,    // number, numeric string or a name of the slot's table
-    FL_PARAM_RESULT_CELL_2 = 0x100,   // with IMPLICIT: address of the second result cell
-    FL_PARAM_RESULT_CELL_1 = 0x400,   // with IMPLICIT: address of the first result cell
-    FL_PARAM_COLUMN_TEXTS = 512,      // one text per column of the target list or tree
-    FL_PARAM_FLAG_NAMES = 0x2000,     // names of the slot's table separated by ";", OR-ed
-    FL_PARAM_TREE_NODE = 0x4000,      // a name of the slot's table or the id of a treeview node
-    FL_PARAM_TREE_ENTRY = 0x8000,     // a name of the slot's table or the id of a node or leaf
-    FL_PARAM_ENTRY_OR_UID = 0x10000,  // a light pointer from "UID", or a name of the slot's table
-    FL_PARAM_OBJECT_ID = 0x20000,     // id of an existing object
-    FL_PARAM_NEW_ID = 0x40000,        // id for a new object, not in use
-    FL_PARAM_OPTIONAL = 0x80000,      // absent at the end of the arguments: `value` is used
-    FL_PARAM_FUNCTION = 0x100000,     // a script function
-    FL_PARAM_ANY_VALUE = 0x400000,    // any script value, kept as a reference
+    FL_PARAM_NAME = 8,               // a name of the slot's table
+    FL_PARAM_IMPLICIT = 32,          // not taken from the script
+    FL_PARAM_MENU_ID = 64,           // id of a Menu object
+    FL_PARAM_NUMBER_OR_NAME = 128,   // number, numeric string or a name of the slot's table
+    FL_PARAM_RESULT_CELL_2 = 0x100,  // with IMPLICIT: address of the second result cell
+    FL_PARAM_RESULT_CELL_1 = 0x400,  // with IMPLICIT: address of the first result cell
+    FL_PARAM_COLUMN_TEXTS = 512,     // one text per column of the target list or tree
+    FL_PARAM_FLAG_NAMES = 0x2000,    // names of the slot's table separated by ";", OR-ed
+    FL_PARAM_TREE_NODE = 0x4000,     // a name of the slot's table or the id of a treeview node
+    FL_PARAM_TREE_ENTRY = 0x8000,    // a name of the slot's table or the id of a node or leaf
+    FL_PARAM_ENTRY_OR_UID = 0x10000, // a light pointer from "UID", or a name of the slot's table
+    FL_PARAM_OBJECT_ID = 0x20000,    // id of an existing object
+    FL_PARAM_NEW_ID = 0x40000,       // id for a new object, not in use
+    FL_PARAM_OPTIONAL = 0x80000,     // absent at the end of the arguments: `value` is used
+    FL_PARAM_FUNCTION = 0x100000,    // a script function
+    FL_PARAM_ANY_VALUE = 0x400000,   // any script value, kept as a reference
 };
 
 // One parameter slot. `table` holds the slot's named values, or the constant

@@ -5,16 +5,16 @@
 #include "../core/tags.h"
 
 #include "../attributes/notifications.h"
-#include "../core/text_encoding.h"
+#include "../core/class_registry.h"
 #include "../core/commands.h"
 #include "../core/plugin.h"
+#include "../core/records.h"
+#include "../core/text_encoding.h"
 #include "../core/upcalls.h"
 #include "../widgets/html_history.h"
 #include "../widgets/listview.h"
-#include "../core/class_registry.h"
 #include "parser.h"
 #include "preparation.h"
-#include "../core/records.h"
 #include "record_freeing.h"
 #include "toolkit/attributes.h"
 #include "toolkit/find.h"
@@ -52,9 +52,14 @@ tk::Object *placed(const FlRecord *record) { return record->outer ? record->oute
 bool is_container(const FlRecord *record)
 {
     switch (record->classRow) {
-    case FL_CLASS_VGROUP: case FL_CLASS_HGROUP: case FL_CLASS_COLGROUP: case FL_CLASS_SCROLLGROUP:
-    case FL_CLASS_VIRTGROUP: case FL_CLASS_PAGEVIEW: case FL_CLASS_MENUBAR: case FL_CLASS_MENU:
-        return true;
+    case FL_CLASS_VGROUP:
+    case FL_CLASS_HGROUP:
+    case FL_CLASS_COLGROUP:
+    case FL_CLASS_SCROLLGROUP:
+    case FL_CLASS_VIRTGROUP:
+    case FL_CLASS_PAGEVIEW:
+    case FL_CLASS_MENUBAR:
+    case FL_CLASS_MENU: return true;
     case FL_CLASS_MENU_ITEM: return record->firstChild != nullptr;
     default: return false;
     }
@@ -91,7 +96,8 @@ void menu_item_shortcut(FlRecord *record, FlCreation *creation, std::string *tit
     bool replaced = false;
     for (tk::TagItem &t : creation->tags)
         if (t.tag == tk::attr::ItemShortcut) t.data = reinterpret_cast<Word>(shortcut->c_str()), replaced = true;
-    if (!replaced) creation->tags.push_back(tk::TagItem{tk::attr::ItemShortcut, reinterpret_cast<Word>(shortcut->c_str())});
+    if (!replaced)
+        creation->tags.push_back(tk::TagItem{tk::attr::ItemShortcut, reinterpret_cast<Word>(shortcut->c_str())});
 }
 
 // A check box is a check mark with its label beside it; the mark is the object
@@ -119,23 +125,26 @@ int build_checkbox(FlRecord *record, FlCreation *creation)
         text = kept;
         marked = first != std::string::npos && first + 1 < text.size();
         if (marked)
-            tk::set(check, tk::attr::ControlChar, Word(fl_runtime().toLower(static_cast<unsigned char>(text[first + 1]))));
+            tk::set(check, tk::attr::ControlChar,
+                    Word(fl_runtime().toLower(static_cast<unsigned char>(text[first + 1]))));
     }
-    tk::Object *label = tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text.c_str())},
-                                                              {tk::attr::Weight, 0},
-                                                              {tk::attr::TextHiChar, marked ? 1u : 0u},
-                                                              {tk::kTagDone, 0}}
-                                                     .data());
+    tk::Object *label =
+        tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text.c_str())},
+                                              {tk::attr::Weight, 0},
+                                              {tk::attr::TextHiChar, marked ? 1u : 0u},
+                                              {tk::kTagDone, 0}}
+                                      .data());
     if (!label) {
         tk::disposeObject(check);
         return create_failed(record);
     }
     const bool right = fl_tag_data(record, fl_tag::CheckboxRight) != 0;
-    tk::Object *group = tk::newObject("Group.mui", tk::TagList{{tk::attr::GroupHoriz, 1},
-                                                               {tk::attr::GroupChild, reinterpret_cast<Word>(right ? label : check)},
-                                                               {tk::attr::GroupChild, reinterpret_cast<Word>(right ? check : label)},
-                                                               {tk::kTagDone, 0}}
-                                                      .data());
+    tk::Object *group =
+        tk::newObject("Group.mui", tk::TagList{{tk::attr::GroupHoriz, 1},
+                                               {tk::attr::GroupChild, reinterpret_cast<Word>(right ? label : check)},
+                                               {tk::attr::GroupChild, reinterpret_cast<Word>(right ? check : label)},
+                                               {tk::kTagDone, 0}}
+                                       .data());
     if (!group) return create_failed(record);
     if (record->id) tk::setName(check, record->id);
     record->object = check;
@@ -162,12 +171,14 @@ int build_statusbar(FlRecord *record, FlCreation *creation)
     creation->tags.push_back({tk::attr::GroupHoriz, 1});
     for (FlRecord *item = record->firstChild; item; item = item->next) {
         const char *text = reinterpret_cast<const char *>(fl_tag_data(item, fl_tag::StatusbarItemText));
-        item->object = tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text ? text : "")},
-                                                             {tk::attr::Frame, tk::kFrameText},
-                                                             {tk::kTagDone, 0}}
-                                                    .data());
+        item->object =
+            tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text ? text : "")},
+                                                  {tk::attr::Frame, tk::kFrameText},
+                                                  {tk::kTagDone, 0}}
+                                          .data());
         if (!item->object) {
-            for (FlRecord *built = record->firstChild; built != item; built = built->next) tk::disposeObject(built->object);
+            for (FlRecord *built = record->firstChild; built != item; built = built->next)
+                tk::disposeObject(built->object);
             forget_objects(record);
             return create_failed(record);
         }
@@ -214,8 +225,7 @@ int build_object(FlRecord *record);
 int check_container(FlRecord *container)
 {
     const size_t children = child_count(container);
-    if (!children)
-        return fl_error(is_menu_row(container->classRow) ? FL_ERR_MENU_NEEDS_ITEM : FL_ERR_NEED_WIDGET);
+    if (!children) return fl_error(is_menu_row(container->classRow) ? FL_ERR_MENU_NEEDS_ITEM : FL_ERR_NEED_WIDGET);
     for (FlRecord *child = container->firstChild; child; child = child->next) {
         if (child->classRow == FL_CLASS_TOOLBAR && (container != g_windowRoot || child != container->firstChild))
             return fl_error(FL_ERR_TOOLBAR_FIRST);
@@ -241,9 +251,9 @@ int build_container(FlRecord *container)
     } else if (first->classRow == FL_CLASS_MENU_ITEM) {
         creation.className = container->classRow == FL_CLASS_MENU ? "Menu.mui" : "Menuitem.mui";
     }
-    const Word childTag = is_menu_row(container->classRow) ? tk::attr::FamilyChild
+    const Word childTag = is_menu_row(container->classRow)              ? tk::attr::FamilyChild
                           : container->classRow == FL_CLASS_SCROLLGROUP ? tk::attr::ScrollContents
-                                                                       : tk::attr::GroupChild;
+                                                                        : tk::attr::GroupChild;
     std::vector<const char *> titles; // the page titles of a page view
     for (FlRecord *child = container->firstChild; child; child = child->next) {
         if (int err = build_object(child)) {
@@ -252,8 +262,10 @@ int build_container(FlRecord *container)
             forget_objects(container);
             return err;
         }
-        if (childTag == tk::attr::ScrollContents) fill_slot(&creation, childTag, reinterpret_cast<Word>(placed(child)));
-        else creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
+        if (childTag == tk::attr::ScrollContents)
+            fill_slot(&creation, childTag, reinterpret_cast<Word>(placed(child)));
+        else
+            creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
         if (container->classRow == FL_CLASS_PAGEVIEW) {
             const char *title = reinterpret_cast<const char *>(fl_tag_data(child, fl_tag::GroupTitle));
             titles.push_back(title ? title : "");
@@ -317,11 +329,12 @@ int fl_build_window(FlRecord *window)
     if (!window->firstChild) return fl_error(FL_ERR_NEED_GROUP);
     if (window->firstChild->next) return fl_error(FL_ERR_SINGLE_ROOT_GROUP);
     FlRecord *menubar = nullptr, *accelerator = nullptr;
-    if (int err = link_dynamic(window, fl_tag::WindowMenubar, fl_tag::WindowMenubarSlot, tk::attr::WinMenustrip, FL_CLASS_MENUBAR,
-                               FL_ERR_NOT_MENUBAR, FL_ERR_MENUBAR_USED, &menubar))
+    if (int err = link_dynamic(window, fl_tag::WindowMenubar, fl_tag::WindowMenubarSlot, tk::attr::WinMenustrip,
+                               FL_CLASS_MENUBAR, FL_ERR_NOT_MENUBAR, FL_ERR_MENUBAR_USED, &menubar))
         return err;
-    if (int err = link_dynamic(window, fl_tag::WindowAccelerator, fl_tag::WindowAcceleratorSlot, fl_tag::WindowAcceleratorSlot, FL_CLASS_ACCELERATOR,
-                               FL_ERR_NOT_ACCELERATOR, FL_ERR_ACCELERATOR_USED, &accelerator)) {
+    if (int err = link_dynamic(window, fl_tag::WindowAccelerator, fl_tag::WindowAcceleratorSlot,
+                               fl_tag::WindowAcceleratorSlot, FL_CLASS_ACCELERATOR, FL_ERR_NOT_ACCELERATOR,
+                               FL_ERR_ACCELERATOR_USED, &accelerator)) {
         unlink_dynamic(menubar);
         return err;
     }
@@ -340,7 +353,8 @@ int fl_build_window(FlRecord *window)
         if (fl_tag_item(window, fl_tag::WindowMargin) && SWord(margin) != -1)
             for (Word tag : {tk::attr::InnerLeft, tk::attr::InnerTop, tk::attr::InnerRight, tk::attr::InnerBottom})
                 tk::set(root->object, tag, margin);
-        if (KsTagItem *slot = fl_tag_item(window, tk::attr::WinRootObject)) slot->data = reinterpret_cast<Word>(placed(root));
+        if (KsTagItem *slot = fl_tag_item(window, tk::attr::WinRootObject))
+            slot->data = reinterpret_cast<Word>(placed(root));
         FlCreation creation;
         err = fl_prepare_creation(window, &creation);
         if (!err) {
@@ -356,13 +370,16 @@ int fl_build_window(FlRecord *window)
     }
     if (!err && defaultId) {
         FlRecord *target = find_in_tree(window, defaultId);
-        if (!target) err = fl_error_with_string(FL_ERR_NO_OBJECT, defaultId);
-        else tk::set(window->object, tk::attr::WinDefaultObject, reinterpret_cast<Word>(target->object));
+        if (!target)
+            err = fl_error_with_string(FL_ERR_NO_OBJECT, defaultId);
+        else
+            tk::set(window->object, tk::attr::WinDefaultObject, reinterpret_cast<Word>(target->object));
     }
     if (!err) err = fl_add_default_close(window);
     if (defaultId) { // the id text stays owned by the list under its own tag
         for (KsTagItem *t = window->tags; t && t->tag; t++)
-            if (t->tag == tk::kTagIgnore && t->data == reinterpret_cast<Word>(defaultId)) t->tag = tk::attr::WinDefaultObject;
+            if (t->tag == tk::kTagIgnore && t->data == reinterpret_cast<Word>(defaultId))
+                t->tag = tk::attr::WinDefaultObject;
     }
     if (err) {
         // Whatever the window held goes with it; linked objects are free again.
@@ -435,7 +452,8 @@ int build_application()
     if (!info.texts[0][0]) base = "FERROLIN";
     std::vector<tk::TagItem> tags;
     tags.push_back({tk::attr::AppTitle, reinterpret_cast<Word>(title)});
-    const Word textTags[4] = {tk::attr::AppAuthor, tk::attr::AppVersion, tk::attr::AppCopyright, tk::attr::AppDescription};
+    const Word textTags[4] = {tk::attr::AppAuthor, tk::attr::AppVersion, tk::attr::AppCopyright,
+                              tk::attr::AppDescription};
     for (int i = 0; i < 4; i++)
         if (info.texts[i + 1][0]) tags.push_back({textTags[i], reinterpret_cast<Word>(info.texts[i + 1])});
     tags.push_back({tk::attr::AppBase, reinterpret_cast<Word>(base.c_str())});
@@ -470,7 +488,8 @@ void open_windows(bool withParent)
 {
     for (FlRecord *window = fl_registry.windows; window; window = window->next) {
         if (has_parent(window) != withParent) continue;
-        if (const KsTagItem *open = fl_tag_item(window, tk::attr::WinOpen)) tk::set(window->object, tk::attr::WinOpen, open->data);
+        if (const KsTagItem *open = fl_tag_item(window, tk::attr::WinOpen))
+            tk::set(window->object, tk::attr::WinOpen, open->data);
     }
 }
 

@@ -1,24 +1,23 @@
 // The commands that look objects up, free the application, and create and
 // free objects outside CreateApp.
 #include "../attributes/methods.h"
-#include "../core/tags.h"
 #include "../attributes/notifications.h"
-#include "../core/text_encoding.h"
+#include "../core/class_registry.h"
 #include "../core/commands.h"
 #include "../core/plugin.h"
-#include "../core/class_registry.h"
+#include "../core/records.h"
+#include "../core/tags.h"
+#include "../core/text_encoding.h"
 #include "construction.h"
 #include "parser.h"
-#include "../core/records.h"
 #include "record_freeing.h"
+#include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
-#include "toolkit/attributes.h"
 
 #include <cstring>
 
 namespace {
-
 
 bool is_window(const FlRecord *record)
 {

@@ -10,6 +10,5 @@ struct FlLevel {
     void *record;     // the element record that opened it; null for the root and item levels
 };
 
-
 extern FlLevel fl_levels[FL_LEVELS];
 extern int fl_level; // index of the current level

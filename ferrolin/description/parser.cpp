@@ -6,16 +6,16 @@
 
 #include "../attributes/notifications.h"
 #include "../attributes/table_search.h"
-#include "../core/text_encoding.h"
 #include "../attributes/text_limit.h"
 #include "../attributes/xml_attributes.h"
+#include "../core/class_registry.h"
 #include "../core/plugin.h"
+#include "../core/records.h"
+#include "../core/text_encoding.h"
 #include "../widgets/images.h"
 #include "../widgets/styled_text.h"
 #include "../widgets/text_codes.h"
-#include "../core/class_registry.h"
 #include "levels.h"
-#include "../core/records.h"
 #include "record_freeing.h"
 #include "toolkit/attributes.h"
 
@@ -68,11 +68,16 @@ struct TextTagRow {
     uint32_t tag;
 };
 const TextTagRow kTextTags[] = {
-    {FL_CLASS_MENU_ITEM, tk::attr::ItemTitle},      {FL_CLASS_TEXTVIEW, tk::attr::FloattextText},
-    {FL_CLASS_TOOLBAR_BUTTON, fl_tag::ToolbarButtonText}, {FL_CLASS_CHECKBOX, fl_tag::CheckboxText},
-    {FL_CLASS_STATUSBAR_ITEM, fl_tag::StatusbarItemText}, {FL_CLASS_BUTTON, fl_tag::ButtonText},
-    {FL_CLASS_LISTVIEW_ITEM, fl_tag::ListviewItemText},  {FL_CLASS_TEXTENTRY, tk::attr::StringContents},
-    {FL_CLASS_TEXTEDITOR, 0xAD000002},     {FL_CLASS_ACCELERATOR_ITEM, fl_tag::AcceleratorItemText},
+    {FL_CLASS_MENU_ITEM, tk::attr::ItemTitle},
+    {FL_CLASS_TEXTVIEW, tk::attr::FloattextText},
+    {FL_CLASS_TOOLBAR_BUTTON, fl_tag::ToolbarButtonText},
+    {FL_CLASS_CHECKBOX, fl_tag::CheckboxText},
+    {FL_CLASS_STATUSBAR_ITEM, fl_tag::StatusbarItemText},
+    {FL_CLASS_BUTTON, fl_tag::ButtonText},
+    {FL_CLASS_LISTVIEW_ITEM, fl_tag::ListviewItemText},
+    {FL_CLASS_TEXTENTRY, tk::attr::StringContents},
+    {FL_CLASS_TEXTEDITOR, 0xAD000002},
+    {FL_CLASS_ACCELERATOR_ITEM, fl_tag::AcceleratorItemText},
 };
 
 int line_of(ParseContext *c) { return int(XML_GetCurrentLineNumber(c->parser)); }
@@ -171,8 +176,8 @@ int add_element(ParseContext *c, int row, const Attributes &attributes)
 
     FlRecord *record = fl_new_record(row);
     if (!record) return KS_ERR_MEMORY;
-    const bool menuish = row == FL_CLASS_MENUBAR || row == FL_CLASS_MENU || row == FL_CLASS_MENU_ITEM ||
-                         row == FL_CLASS_ACCELERATOR;
+    const bool menuish =
+        row == FL_CLASS_MENUBAR || row == FL_CLASS_MENU || row == FL_CLASS_MENU_ITEM || row == FL_CLASS_ACCELERATOR;
     if (parentKind == FL_KIND_DYNAMIC_ROOT || (menuish && parentKind == FL_KIND_APPLICATION)) {
         if (!fl_append_dynamic(record)) {
             fl_free_record_tree(record);
@@ -246,7 +251,8 @@ void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **gi
     const int err = row >= 0 ? add_element(c, row, attributes) : unexpected(c, name, attributes);
     if (err) return fail(c, err);
     if (row == FL_CLASS_SCROLLGROUP) {
-        const XML_Char *virtgroup[] = {"Horiz", fl_tag_data(current_record(), fl_tag::ScrollgroupHoriz) ? "True" : "False", nullptr};
+        const XML_Char *virtgroup[] = {
+            "Horiz", fl_tag_data(current_record(), fl_tag::ScrollgroupHoriz) ? "True" : "False", nullptr};
         start_element(data, "_Virtgroup", virtgroup);
     }
 }
@@ -265,7 +271,8 @@ void XMLCALL character_data(void *data, const XML_Char *bytes, int length)
         if (!blank) fail(c, fl_error(FL_ERR_SYNTAX));
         return;
     }
-    FlRecord *target = static_cast<FlRecord *>(kind == FL_KIND_ITEM ? fl_levels[fl_level - 1].record : current().record);
+    FlRecord *target =
+        static_cast<FlRecord *>(kind == FL_KIND_ITEM ? fl_levels[fl_level - 1].record : current().record);
     const size_t add = std::strlen(chunk);
     if (int err = fl_check_text_length(target->textLength + add)) {
         fl_system().freeMem(chunk);
@@ -290,7 +297,8 @@ void XMLCALL character_data(void *data, const XML_Char *bytes, int length)
         if (ch == '\t' || ch == '\r' || ch == '\n') ch = ' ';
         const size_t n = target->textLength;
         const char *t = target->text;
-        if (ch == ' ' && (n == 0 || t[n - 1] == ' ' || (n >= 2 && t[n - 2] == '\\' && (t[n - 1] == 'n' || t[n - 1] == 't'))))
+        if (ch == ' ' &&
+            (n == 0 || t[n - 1] == ' ' || (n >= 2 && t[n - 2] == '\\' && (t[n - 1] == 'n' || t[n - 1] == 't'))))
             continue;
         target->text[target->textLength++] = ch;
         target->text[target->textLength] = 0;
@@ -365,8 +373,8 @@ size_t tree_columns(const FlRecord *record)
     const FlRecord *tree = record->owner;
     while (tree && tree->classRow != FL_CLASS_TREEVIEW) tree = tree->owner;
     size_t columns = 0;
-    for (const FlRecord *child = tree ? tree->firstChild : nullptr; child && child->classRow == FL_CLASS_TREEVIEW_COLUMN;
-         child = child->next)
+    for (const FlRecord *child = tree ? tree->firstChild : nullptr;
+         child && child->classRow == FL_CLASS_TREEVIEW_COLUMN; child = child->next)
         columns++;
     return columns;
 }
@@ -408,7 +416,8 @@ int end_text(FlRecord *record, uint32_t kind)
             fl_system().freeMem(text);
             return err;
         }
-    if (!fl_replace_tag_value(record->classRow, record->tags, text_tag(record->classRow), reinterpret_cast<uintptr_t>(text)))
+    if (!fl_replace_tag_value(record->classRow, record->tags, text_tag(record->classRow),
+                              reinterpret_cast<uintptr_t>(text)))
         fl_system().freeMem(text);
     return 0;
 }

@@ -3,23 +3,23 @@
 // Private tags the layer does not know travel along; the layer ignores them.
 #include "preparation.h"
 
-#include "../core/plugin.h"
-#include "../core/toolkit_link.h"
-#include "../widgets/private_classes.h"
 #include "../attributes/xml_attributes.h"
+#include "../core/class_registry.h"
+#include "../core/plugin.h"
+#include "../core/records.h"
+#include "../core/tags.h"
+#include "../core/toolkit_link.h"
 #include "../widgets/button_icon.h"
 #include "../widgets/method_handlers.h"
+#include "../widgets/private_classes.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
-#include "../core/class_registry.h"
-#include "../core/records.h"
 #include "toolkit/attributes.h"
 #include "toolkit/editor.h"
+#include "toolkit/find.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
-#include "toolkit/find.h"
 #include "toolkit/versions.h"
-#include "../core/tags.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,7 +27,6 @@
 namespace {
 
 using tk::Word;
-
 
 void add(FlCreation *c, Word tag, Word data) { c->tags.push_back(tk::TagItem{tag, data}); }
 
@@ -86,14 +85,17 @@ int prepare_group(FlRecord *record, FlCreation *c)
 int prepare_button(FlRecord *record, FlCreation *c)
 {
     char *shown = nullptr;
-    if (int err = fl_button_with_icon(record, reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::ButtonText)), &shown))
+    if (int err = fl_button_with_icon(record, reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::ButtonText)),
+                                      &shown))
         return err;
-    if (shown && !fl_replace_tag_value(record->classRow, record->tags, fl_tag::ButtonText, reinterpret_cast<uintptr_t>(shown)))
+    if (shown &&
+        !fl_replace_tag_value(record->classRow, record->tags, fl_tag::ButtonText, reinterpret_cast<uintptr_t>(shown)))
         fl_system().freeMem(shown);
     const char *text = reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::ButtonText));
     put(c, tk::attr::TextContents, reinterpret_cast<Word>(text ? text : ""));
     add(c, tk::attr::Frame, tk::kFrameButton);
-    add(c, tk::attr::InputMode, fl_tag_data(record, fl_tag::ButtonToggle) ? tk::attr::InputModeToggle : tk::attr::InputModeRelVerify);
+    add(c, tk::attr::InputMode,
+        fl_tag_data(record, fl_tag::ButtonToggle) ? tk::attr::InputModeToggle : tk::attr::InputModeRelVerify);
     add(c, tk::attr::TextPreParse, reinterpret_cast<Word>("\033c"));
     if (marks_shortcut(record, text)) add(c, tk::attr::TextHiChar, 1);
     return 0;
@@ -137,7 +139,8 @@ int prepare_radio(FlRecord *record, FlCreation *c)
 
 int prepare_menu(FlRecord *record, FlCreation *)
 {
-    if (!fl_tag_data(record, fl_tag::NoAutoKey)) fl_drop_shortcut_marker(reinterpret_cast<char *>(fl_tag_data(record, tk::attr::MenuTitle)));
+    if (!fl_tag_data(record, fl_tag::NoAutoKey))
+        fl_drop_shortcut_marker(reinterpret_cast<char *>(fl_tag_data(record, tk::attr::MenuTitle)));
     return 0;
 }
 

@@ -10,9 +10,9 @@
 struct FlRecord;
 
 struct FlCreation {
-    const char *className;          // the widget layer class
-    int privateClass;               // the plugin's private subclass of it (1 to 22), 0 for none
-    std::vector<tk::TagItem> tags;  // the record's tags, then what the class adds; ended by the caller
+    const char *className;         // the widget layer class
+    int privateClass;              // the plugin's private subclass of it (1 to 22), 0 for none
+    std::vector<tk::TagItem> tags; // the record's tags, then what the class adds; ended by the caller
 };
 
 // Prepares the creation of a non-container record (and of a container's

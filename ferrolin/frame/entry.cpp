@@ -4,9 +4,15 @@
 
 namespace {
 
-#define FL_ENTRY(name) {#name, reinterpret_cast<KsEntry>(name)}
+#define FL_ENTRY(name)                                                                                                 \
+    {                                                                                                                  \
+#name, reinterpret_cast < KsEntry>(name)                                                                       \
+    }
 // A name of the display adapter set that the plugin claims without code of its own.
-#define FL_MARKER(name) {#name, reinterpret_cast<KsEntry>(uintptr_t(1))}
+#define FL_MARKER(name)                                                                                                \
+    {                                                                                                                  \
+#name, reinterpret_cast < KsEntry>(uintptr_t(1))                                                               \
+    }
 
 const KsEntryRow kExports[] = {
     FL_ENTRY(InitPlugin),
@@ -70,5 +76,5 @@ KsEntry lookup(const char *name) { return ks_find_entry(kExports, name); }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const PluginHeader KestrunePluginHeader = {
-    {'K', 'E', 'S', 'T', 'R', 'U', 'N', 'E'}, KS_HEADER_VERSION, lookup};
+extern "C" __attribute__((visibility("default")))
+const PluginHeader KestrunePluginHeader = {{'K', 'E', 'S', 'T', 'R', 'U', 'N', 'E'}, KS_HEADER_VERSION, lookup};

@@ -2,13 +2,13 @@
 // for input and turns the notification records it hands back into host
 // events, the HandleEvents and WaitEvents entry points, the host hooks of
 // kinds 0 and 2, and the layer's signals living in the host's signal word.
+#include "event_loop.h"
 #include "../attributes/notifications.h"
 #include "../core/class_registry.h"
+#include "../core/plugin.h"
 #include "../core/records.h"
 #include "../widgets/modal_state.h"
 #include "entries.h"
-#include "event_loop.h"
-#include "../core/plugin.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
@@ -129,6 +129,7 @@ void fl_register_event_hooks()
 void fl_use_host_signals(bool on)
 {
     if (on && !fl.hostEvents) return;
-    if (on) g_hostSignals = tk::SignalBackend{fl_system().raiseSignals, fl_system().takeSignals, fl_system().peekSignals};
+    if (on)
+        g_hostSignals = tk::SignalBackend{fl_system().raiseSignals, fl_system().takeSignals, fl_system().peekSignals};
     tk::setSignalBackend(on ? &g_hostSignals : nullptr);
 }

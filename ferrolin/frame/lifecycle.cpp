@@ -1,15 +1,15 @@
 // Start-up and tear-down of the plugin and of its script library, and the
 // display adapter entries the plugin answers without a display of its own.
-#include "../core/vocabulary.h"
 #include "../core/class_registry.h"
+#include "../core/plugin.h"
+#include "../core/toolkit_link.h"
+#include "../core/vocabulary.h"
 #include "../description/levels.h"
 #include "../description/record_freeing.h"
 #include "../widgets/html_history.h"
+#include "../widgets/private_classes.h"
 #include "entries.h"
 #include "event_loop.h"
-#include "../core/plugin.h"
-#include "../core/toolkit_link.h"
-#include "../widgets/private_classes.h"
 
 #include <expat.h>
 
@@ -135,4 +135,3 @@ void FreeLibrary(ScriptState *)
 }
 
 uint32_t GetExtensions(uint32_t capability) { return capability == KS_CAP_LIBRARY ? 4 : 0; }
-

@@ -1,12 +1,11 @@
 // RequirePlugin: prepares for a script that requires the plugin, adapting to
 // a palette screen when the active screen has 8 or fewer bit planes.
-#include "entries.h"
-#include "event_loop.h"
 #include "../core/plugin.h"
 #include "../core/toolkit_link.h"
+#include "entries.h"
+#include "event_loop.h"
 
 #include <cstring>
-
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The icon code in a button's text.
 #include "button_icon.h"
 
-#include "../core/text_encoding.h"
 #include "../core/class_registry.h"
-#include "../core/records.h"
 #include "../core/plugin.h"
+#include "../core/records.h"
+#include "../core/text_encoding.h"
 #include "text_codes.h"
 
 #include <cstring>

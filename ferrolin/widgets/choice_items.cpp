@@ -5,9 +5,9 @@
 #include "method_handlers.h"
 
 #include "../core/method_call.h"
-#include "../core/text_encoding.h"
-#include "../core/records.h"
 #include "../core/plugin.h"
+#include "../core/records.h"
+#include "../core/text_encoding.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 #include "toolkit/versions.h"

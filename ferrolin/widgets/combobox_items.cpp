@@ -3,11 +3,11 @@
 // the script did not ask for are made without notification.
 #include "method_handlers.h"
 
-#include "../core/method_call.h"
-#include "../core/text_encoding.h"
-#include "../core/records.h"
-#include "../core/plugin.h"
 #include "../core/class_registry.h"
+#include "../core/method_call.h"
+#include "../core/plugin.h"
+#include "../core/records.h"
+#include "../core/text_encoding.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
@@ -62,7 +62,10 @@ long index_in(const FlMethodCall *call, tk::Object *list)
     return index >= 0 && index < count_of(list) ? index : -1;
 }
 
-bool shows(const FlRecord *combobox, const char *entry) { return entry && std::strcmp(entry, field_text(combobox)) == 0; }
+bool shows(const FlRecord *combobox, const char *entry)
+{
+    return entry && std::strcmp(entry, field_text(combobox)) == 0;
+}
 
 } // namespace
 
@@ -75,11 +78,12 @@ long fl_entry_count(const FlRecord *record)
 
 int fl_combobox_popup(FlRecord *combobox, void **built)
 {
-    tk::Object *list = tk::newObject("List.mui", tk::TagList{{tk::attr::Frame, tk::kFrameReadList},
-                                                             {tk::attr::ListConstructHook, reinterpret_cast<Word>(&g_copyEntry)},
-                                                             {tk::attr::ListDestructHook, reinterpret_cast<Word>(&g_freeEntry)},
-                                                             {tk::kTagDone, 0}}
-                                                     .data());
+    tk::Object *list =
+        tk::newObject("List.mui", tk::TagList{{tk::attr::Frame, tk::kFrameReadList},
+                                              {tk::attr::ListConstructHook, reinterpret_cast<Word>(&g_copyEntry)},
+                                              {tk::attr::ListDestructHook, reinterpret_cast<Word>(&g_freeEntry)},
+                                              {tk::kTagDone, 0}}
+                                      .data());
     if (!list) return fl_error_with_string(FL_ERR_CREATE_OBJECT, "Combobox");
     for (size_t i = 0; i < combobox->entryCount; i++)
         if (!tk::doMethod(list, tk::method::ListInsertSingle, combobox->entries[i], tk::method::ListInsertBottom)) {

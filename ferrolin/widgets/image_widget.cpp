@@ -134,4 +134,3 @@ tk::Word fl_image_widget_dispatch(tk::Class *cls, tk::Object *object, const tk::
 {
     return dispatch(cls, object, message);
 }
-

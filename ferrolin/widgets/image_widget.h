@@ -7,12 +7,15 @@
 // blended over the area's background.
 #pragma once
 
-#include "toolkit/base.h"
 #include "../core/tags.h"
+#include "toolkit/base.h"
 
 #include <cstddef>
 
-namespace tk { struct Class; struct Object; }
+namespace tk {
+struct Class;
+struct Object;
+} // namespace tk
 
 // The private attribute of the Image element's "Brush".
 // The instance data the private class gives each object.

@@ -3,17 +3,17 @@
 // the unit separator and shown split again by the display hook.
 #include "listview.h"
 
-#include "../core/class_registry.h"
 #include "../core/callbacks.h"
-#include "../core/text_encoding.h"
-#include "../core/records.h"
+#include "../core/class_registry.h"
 #include "../core/plugin.h"
+#include "../core/records.h"
+#include "../core/tags.h"
+#include "../core/text_encoding.h"
 #include "text_codes.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
-#include "../core/tags.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +27,10 @@ using tk::Word;
 constexpr char kCellSeparator = '\x1F';
 constexpr size_t kMaxCells = 16;
 
-Word copy_row(tk::Hook *, tk::Object *, void *entry) { return reinterpret_cast<Word>(strdup(static_cast<const char *>(entry))); }
+Word copy_row(tk::Hook *, tk::Object *, void *entry)
+{
+    return reinterpret_cast<Word>(strdup(static_cast<const char *>(entry)));
+}
 
 Word free_row(tk::Hook *, tk::Object *, void *entry)
 {
@@ -46,7 +49,7 @@ Word show_row(tk::Hook *hook, tk::Object *, void *message)
     const char *row = words[1] ? reinterpret_cast<const char *>(words[1]) : static_cast<const char *>(hook->data);
     cells.clear();
     if (!row) return 0;
-    for (const char *p = row;; ) {
+    for (const char *p = row;;) {
         const char *end = std::strchr(p, kCellSeparator);
         cells.emplace_back(p, end ? size_t(end - p) : std::strlen(p));
         if (!end || cells.size() == kMaxCells) break;
@@ -88,10 +91,7 @@ int cell_text(const FlRecord *item, bool keepMarker, std::string *cell)
     return 0;
 }
 
-bool no_auto_key(const FlRecord *record)
-{
-    return fl_tag_data(record, fl_tag::NoAutoKey) != 0;
-}
+bool no_auto_key(const FlRecord *record) { return fl_tag_data(record, fl_tag::NoAutoKey) != 0; }
 
 // The display and compare hooks of one listview, with its column titles joined as a row.
 struct ListShow {
@@ -160,8 +160,7 @@ Word compare_rows(tk::Hook *hook, tk::Object *, void *message)
         if (!n->row || !n->row->name || std::strcmp(n->row->name, "CompareItems") != 0) continue;
         ComparePair pair{&first, &second};
         int64_t answer = 0;
-        if (fl_sync_callback(n, compare_fields, &pair, &answer) == FL_CALLBACK_ANSWERED)
-            return Word(tk::SWord(answer));
+        if (fl_sync_callback(n, compare_fields, &pair, &answer) == FL_CALLBACK_ANSWERED) return Word(tk::SWord(answer));
         break;
     }
     return Word(tk::SWord(fl_runtime().compare(first.c_str(), second.c_str())));
@@ -199,15 +198,15 @@ int fl_build_list_of(FlRecord *listview, tk::Object **built)
     show->compare = tk::Hook{compare_rows, listview};
     fl_free_list_show(listview);
     listview->widget[0] = reinterpret_cast<uintptr_t>(show);
-    tk::Object *list = tk::newObject(
-        "List.mui", tk::TagList{{tk::attr::Frame, tk::kFrameReadList},
-                                {tk::attr::ListConstructHook, reinterpret_cast<Word>(&g_copyRow)},
-                                {tk::attr::ListDestructHook, reinterpret_cast<Word>(&g_freeRow)},
-                                {tk::attr::ListDisplayHook, reinterpret_cast<Word>(&show->hook)},
-                                {tk::attr::ListCompareHook, reinterpret_cast<Word>(&show->compare)},
-                                {tk::attr::ListTitle, titled ? 1u : 0u},
-                                {tk::kTagDone, 0}}
-                        .data());
+    tk::Object *list =
+        tk::newObject("List.mui", tk::TagList{{tk::attr::Frame, tk::kFrameReadList},
+                                              {tk::attr::ListConstructHook, reinterpret_cast<Word>(&g_copyRow)},
+                                              {tk::attr::ListDestructHook, reinterpret_cast<Word>(&g_freeRow)},
+                                              {tk::attr::ListDisplayHook, reinterpret_cast<Word>(&show->hook)},
+                                              {tk::attr::ListCompareHook, reinterpret_cast<Word>(&show->compare)},
+                                              {tk::attr::ListTitle, titled ? 1u : 0u},
+                                              {tk::kTagDone, 0}}
+                                      .data());
     if (!list) return fl_error_with_string(FL_ERR_CREATE_OBJECT, "Listview");
     // The columns' items side by side; the columns are balanced by the parser.
     std::vector<const FlRecord *> next;

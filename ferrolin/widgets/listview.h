@@ -3,7 +3,9 @@
 
 #include <cstddef>
 
-namespace tk { struct Object; }
+namespace tk {
+struct Object;
+}
 struct FlRecord;
 
 // A new list object holding the listview record's rows (a cell with an icon

@@ -1,15 +1,15 @@
 // Which widget code handles which method, one row per class and method id.
 #include "method_handlers.h"
 
-#include "../core/method_call.h"
 #include "../core/class_registry.h"
+#include "../core/method_call.h"
 #include "../core/records.h"
 #include "../core/tags.h"
+#include "html_history.h"
 #include "texteditor.h"
 #include "toolkit/editor.h"
-#include "toolkit/methods.h"
-#include "html_history.h"
 #include "toolkit/htmlview.h"
+#include "toolkit/methods.h"
 
 #include <cstdint>
 

@@ -10,11 +10,11 @@ struct FlRecord;
 constexpr int FL_MODAL_LEVELS = 64; // levels 1 to 63 are usable
 
 struct FlModalState {
-    int level;                          // the number of modal runs now going on
-    uint8_t done[FL_MODAL_LEVELS];      // the run was ended (event-loop mode)
-    uint8_t callback[FL_MODAL_LEVELS];  // the level runs a script function (callback mode)
-    uint8_t freeIt[FL_MODAL_LEVELS];    // the dialog is freed when its run ends
-    uint32_t result;                    // what the next ending run reports
+    int level;                         // the number of modal runs now going on
+    uint8_t done[FL_MODAL_LEVELS];     // the run was ended (event-loop mode)
+    uint8_t callback[FL_MODAL_LEVELS]; // the level runs a script function (callback mode)
+    uint8_t freeIt[FL_MODAL_LEVELS];   // the dialog is freed when its run ends
+    uint32_t result;                   // what the next ending run reports
 };
 
 extern FlModalState fl_modal;

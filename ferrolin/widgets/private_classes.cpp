@@ -34,28 +34,28 @@ struct PrivateClassRow {
 };
 
 const PrivateClassRow kPrivateClasses[] = {
-    {"List.mui", 192, pass_on},            // 1
+    {"List.mui", 192, pass_on},                              // 1
     {"Area.mui", kFlKestruneDataSize, fl_kestrune_dispatch}, // 2 Kestrune
-    {"Area.mui", 20, fl_image_widget_dispatch}, // 3 Image
-    {"Group.mui", 100, pass_on},           // 4
-    {"Group.mui", 8, pass_on},             // 5
-    {"Slider.mui", 40, fl_slider_dispatcher}, // 6 Slider
-    {"Scrollbar.mui", 140, fl_scrollbar_dispatcher}, // 7
-    {"Area.mui", 40, pass_on},             // 8
-    {"Group.mui", 16, pass_on},            // 9
-    {"Group.mui", 20, pass_on},            // 10
-    {"Listtree.mcc", 192, pass_on},        // 11
-    {"Listview.mui", 24, shared_dispatcher},    // 12
-    {"Gauge.mui", 24, shared_dispatcher},       // 13
-    {"Text.mui", 24, shared_dispatcher},        // 14
-    {"Cycle.mui", 24, shared_dispatcher},       // 15
-    {"Rectangle.mui", 24, shared_dispatcher},   // 16
-    {"Poppen.mui", 24, shared_dispatcher},      // 17
-    {"Popasl.mui", 24, shared_dispatcher},      // 18
-    {"Popobject.mui", 24, shared_dispatcher},   // 19
-    {"Scrollgroup.mui", 24, shared_dispatcher}, // 20
-    {"String.mui", 24, shared_dispatcher},      // 21
-    {"Busy.mcc", 24, shared_dispatcher},        // 22
+    {"Area.mui", 20, fl_image_widget_dispatch},              // 3 Image
+    {"Group.mui", 100, pass_on},                             // 4
+    {"Group.mui", 8, pass_on},                               // 5
+    {"Slider.mui", 40, fl_slider_dispatcher},                // 6 Slider
+    {"Scrollbar.mui", 140, fl_scrollbar_dispatcher},         // 7
+    {"Area.mui", 40, pass_on},                               // 8
+    {"Group.mui", 16, pass_on},                              // 9
+    {"Group.mui", 20, pass_on},                              // 10
+    {"Listtree.mcc", 192, pass_on},                          // 11
+    {"Listview.mui", 24, shared_dispatcher},                 // 12
+    {"Gauge.mui", 24, shared_dispatcher},                    // 13
+    {"Text.mui", 24, shared_dispatcher},                     // 14
+    {"Cycle.mui", 24, shared_dispatcher},                    // 15
+    {"Rectangle.mui", 24, shared_dispatcher},                // 16
+    {"Poppen.mui", 24, shared_dispatcher},                   // 17
+    {"Popasl.mui", 24, shared_dispatcher},                   // 18
+    {"Popobject.mui", 24, shared_dispatcher},                // 19
+    {"Scrollgroup.mui", 24, shared_dispatcher},              // 20
+    {"String.mui", 24, shared_dispatcher},                   // 21
+    {"Busy.mcc", 24, shared_dispatcher},                     // 22
 };
 constexpr int kCount = int(sizeof kPrivateClasses / sizeof kPrivateClasses[0]);
 static_assert(kCount == 22);

@@ -4,11 +4,11 @@
 #include "scrollbar_target.h"
 
 #include "../core/records.h"
+#include "../core/tags.h"
 #include "toolkit/attributes.h"
 #include "toolkit/layout.h"
 #include "toolkit/methods.h"
 #include "toolkit/taglist.h"
-#include "../core/tags.h"
 
 #include <cstring>
 

@@ -1,16 +1,15 @@
 // Size limits applied after the superclass has answered the size query.
 #include "size_limits.h"
 
-#include "toolkit/methods.h"
-#include "toolkit/taglist.h"
 #include "../core/tags.h"
 #include "toolkit/attributes.h"
+#include "toolkit/methods.h"
+#include "toolkit/taglist.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
-
 
 // The limits record: 0 where nothing was given.
 struct SizeLimits {
@@ -35,8 +34,10 @@ void limit(SizeLimits *d, tk::MinMax *mm)
     if (d->maxHeight) mm->maxHeight = d->maxHeight;
     if (d->fixWidth) mm->minWidth = mm->maxWidth = mm->defWidth ? mm->defWidth : mm->minWidth;
     if (d->fixHeight) {
-        if (mm->defHeight) mm->minHeight = mm->maxHeight = mm->defHeight;
-        else mm->maxHeight = mm->minHeight;
+        if (mm->defHeight)
+            mm->minHeight = mm->maxHeight = mm->defHeight;
+        else
+            mm->maxHeight = mm->minHeight;
     }
 }
 

@@ -1,9 +1,9 @@
 // Style codes of the texts of a Textview and a Texteditor, on the way in and out.
 #include "styled_text.h"
 
-#include "../core/text_encoding.h"
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
+#include "../core/text_encoding.h"
 #include "text_codes.h"
 
 namespace {

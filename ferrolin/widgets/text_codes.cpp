@@ -1,8 +1,8 @@
 // Backslash sequences, icon prefixes, and style codes across lines.
 #include "text_codes.h"
 
-#include "../core/text_encoding.h"
 #include "../core/plugin.h"
+#include "../core/text_encoding.h"
 #include "../core/toolkit_link.h"
 #include "images.h"
 

@@ -54,4 +54,3 @@ char *fl_normalize_styled_text(const char *text);
 // Widgets that cannot show a shortcut (menu titles, radio entries, list
 // entries) lose the first underscore of their text, in place.
 void fl_drop_shortcut_marker(char *text);
-

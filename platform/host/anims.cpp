@@ -193,10 +193,7 @@ const HostCommandRow kAnimCommands[] = {
 
 } // namespace
 
-void register_anim_commands(lua_State *L)
-{
-    register_commands(L, kAnimCommands);
-}
+void register_anim_commands(lua_State *L) { register_commands(L, kAnimCommands); }
 
 void free_all_anims()
 {

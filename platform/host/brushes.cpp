@@ -114,8 +114,8 @@ void transform_brush(lua_State *L, Brush *b, const double t[4], int width, int h
         baseH = b->height;
     }
     // total = t * base
-    double m[4] = {t[0] * base[0] + t[2] * base[1], t[1] * base[0] + t[3] * base[1],
-                   t[0] * base[2] + t[2] * base[3], t[1] * base[2] + t[3] * base[3]};
+    double m[4] = {t[0] * base[0] + t[2] * base[1], t[1] * base[0] + t[3] * base[1], t[0] * base[2] + t[2] * base[3],
+                   t[1] * base[2] + t[3] * base[3]};
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     const double corners[4][2] = {{0, 0}, {double(baseW), 0}, {0, double(baseH)}, {double(baseW), double(baseH)}};
     for (const auto &c : corners) {
@@ -315,20 +315,13 @@ int cmd_TransformBrush(lua_State *L)
 }
 
 const HostCommandRow kBrushCommands[] = {
-    {"CreateBrush", cmd_CreateBrush},
-    {"LoadBrush", cmd_LoadBrush},
-    {"SaveBrush", cmd_SaveBrush},
-    {"FreeBrush", cmd_FreeBrush},
-    {"GetBrushSize", cmd_GetBrushSize},
-    {"ReadPixel", cmd_ReadPixel},
-    {"WritePixel", cmd_WritePixel},
-    {"CopyBrush", cmd_CopyBrush},
-    {"IsVectorBrush", cmd_IsVectorBrush},
-    {"BrushHasAlpha", cmd_BrushHasAlpha},
-    {"ScaleBrush", cmd_ScaleBrush},
-    {"RotateBrush", cmd_RotateBrush},
-    {"TransformBrush", cmd_TransformBrush},
-    {nullptr, nullptr},
+    {"CreateBrush", cmd_CreateBrush},       {"LoadBrush", cmd_LoadBrush},
+    {"SaveBrush", cmd_SaveBrush},           {"FreeBrush", cmd_FreeBrush},
+    {"GetBrushSize", cmd_GetBrushSize},     {"ReadPixel", cmd_ReadPixel},
+    {"WritePixel", cmd_WritePixel},         {"CopyBrush", cmd_CopyBrush},
+    {"IsVectorBrush", cmd_IsVectorBrush},   {"BrushHasAlpha", cmd_BrushHasAlpha},
+    {"ScaleBrush", cmd_ScaleBrush},         {"RotateBrush", cmd_RotateBrush},
+    {"TransformBrush", cmd_TransformBrush}, {nullptr, nullptr},
 };
 
 // ---- services for plugins
@@ -337,8 +330,8 @@ int createVectorBrush(const ScriptId *id, int width, int height, const KsVectorB
 {
     if (!id || !r || !r->pixelCallback || !r->freeCallback || !r->transformCallback || width <= 0 || height <= 0)
         return KS_ERR_USAGE;
-    Brush *b = make_vector_brush(*id, width, height, r->record, r->pixelCallback, r->transformCallback,
-                                 r->freeCallback);
+    Brush *b =
+        make_vector_brush(*id, width, height, r->record, r->pixelCallback, r->transformCallback, r->freeCallback);
     if (!b) return KS_ERR_MEMORY;
     if (autoId) *autoId = id->number == KS_ID_AUTO ? b : nullptr;
     return 0;
@@ -492,13 +485,10 @@ void free_all_brushes()
     while (!g_brushes.empty()) free_brush(g_brushes.back());
 }
 
-void register_brush_commands(lua_State *L)
-{
-    register_commands(L, kBrushCommands);
-}
+void register_brush_commands(lua_State *L) { register_commands(L, kBrushCommands); }
 
 const KsGraphicsServices graphics_services = {
-    createVectorBrush, lockBrush,          unlockBrush,       createRasterBrush,  freeBrush,  getBrushSize,
+    createVectorBrush, lockBrush,         unlockBrush,       createRasterBrush,    freeBrush,  getBrushSize,
     load_image_file,   load_image_memory, read_image_pixels, release_image_pixels, free_image,
 };
 

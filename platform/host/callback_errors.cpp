@@ -168,8 +168,7 @@ int application_request(int code, intptr_t argument)
         if (argument <= KS_MAX_RESULTS || argument > INT32_MAX) return KS_ERR_USAGE; // not an error code
         g_endRequest = int(argument);
         return 0;
-    default:
-        return KS_ERR_USAGE;
+    default: return KS_ERR_USAGE;
     }
 }
 

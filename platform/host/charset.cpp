@@ -67,10 +67,7 @@ Charset parse_charset(const char *name)
     return Charset::Unknown;
 }
 
-const char *charset_name()
-{
-    return options().charset == Charset::Utf8 ? KS_CHARSET_UTF8 : KS_CHARSET_ISO_8859_1;
-}
+const char *charset_name() { return options().charset == Charset::Utf8 ? KS_CHARSET_UTF8 : KS_CHARSET_ISO_8859_1; }
 
 size_t decode_utf8(const unsigned char *p, uint32_t *code)
 {

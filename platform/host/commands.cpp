@@ -38,7 +38,10 @@ int cmd_LoadPlugin(lua_State *L)
 int cmd_Help(lua_State *L)
 {
     const char *text = help_string(luaL_checkstring(L, 1), luaL_checkstring(L, 2));
-    if (text) lua_pushstring(L, text); else lua_pushnil(L);
+    if (text)
+        lua_pushstring(L, text);
+    else
+        lua_pushnil(L);
     return 1;
 }
 

@@ -152,9 +152,6 @@ int wait_and_dispatch(ScriptState *s, uint32_t flags, int *quit)
     return err;
 }
 
-void register_event_loop_commands(lua_State *L)
-{
-    register_commands(L, kCommands);
-}
+void register_event_loop_commands(lua_State *L) { register_commands(L, kCommands); }
 
 } // namespace host

@@ -36,7 +36,7 @@ std::vector<std::unique_ptr<KsEventType>> g_eventTypes;
 std::vector<std::unique_ptr<KsEventType>> g_hostTypes; // the host's classes with converters (display input)
 QueuedEvent *g_head = nullptr;
 QueuedEvent *g_tail = nullptr;
-uint64_t g_serial = 0;    // serial of the last queued event
+uint64_t g_serial = 0; // serial of the last queued event
 bool g_quitRequested = false;
 
 // The class that holds the handler of a name: the host's own, else the first registered one.
@@ -58,7 +58,10 @@ int queue_event(KsEventType *type, void *record, int data)
     auto *e = static_cast<QueuedEvent *>(alloc_mem(sizeof(QueuedEvent), 0, "event"));
     if (!e) return KS_ERR_MEMORY;
     *e = {nullptr, type, record, data, ++g_serial};
-    if (g_tail) g_tail->next = e; else g_head = e;
+    if (g_tail)
+        g_tail->next = e;
+    else
+        g_head = e;
     g_tail = e;
     raise_signals(KS_SIGNAL_EVENT_QUEUED); // wakes a wait for the queue
     return 0;
@@ -213,7 +216,10 @@ int cancel_events(KsEventType *type, void *record)
     for (QueuedEvent *e = g_head; e;) {
         QueuedEvent *next = e->next;
         if (e->type == type && e->record == record) {
-            if (previous) previous->next = next; else g_head = next;
+            if (previous)
+                previous->next = next;
+            else
+                g_head = next;
             if (g_tail == e) g_tail = previous;
             drop_record(e->type, e->record);
             free_mem(e); // plugin events carry no script data
@@ -297,9 +303,6 @@ void release_events(lua_State *L)
     g_quitRequested = false;
 }
 
-void register_event_commands(lua_State *L)
-{
-    register_commands(L, kCommands);
-}
+void register_event_commands(lua_State *L) { register_commands(L, kCommands); }
 
 } // namespace host

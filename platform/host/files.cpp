@@ -57,10 +57,7 @@ void close(KsFile *f)
     free_mem(f);
 }
 
-int64_t read(KsFile *f, void *buf, int64_t n)
-{
-    return f && n > 0 ? int64_t(std::fread(buf, 1, size_t(n), f->fp)) : 0;
-}
+int64_t read(KsFile *f, void *buf, int64_t n) { return f && n > 0 ? int64_t(std::fread(buf, 1, size_t(n), f->fp)) : 0; }
 
 int64_t write(KsFile *f, const void *buf, int64_t n)
 {

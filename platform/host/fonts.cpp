@@ -19,13 +19,13 @@ extern "C" {
 // The built-in font files, linked in from the folder KS_VERA_DIR names.
 #define KS_STRINGIFY2(x) #x
 #define KS_STRINGIFY(x) KS_STRINGIFY2(x)
-#define KS_BUILTIN_FONT(symbol, file)                                   \
-    asm(".section .rodata\n"                                            \
-        ".balign 16\n"                                                  \
-        ".globl " #symbol "_start\n" #symbol "_start:\n"                \
-        ".incbin \"" KS_STRINGIFY(KS_VERA_DIR) "/" file "\"\n"          \
-        ".globl " #symbol "_end\n" #symbol "_end:\n"                    \
-        ".previous\n");                                                 \
+#define KS_BUILTIN_FONT(symbol, file)                                                                                  \
+    asm(".section .rodata\n"                                                                                           \
+        ".balign 16\n"                                                                                                 \
+        ".globl " #symbol "_start\n" #symbol "_start:\n"                                                               \
+        ".incbin \"" KS_STRINGIFY(KS_VERA_DIR) "/" file "\"\n"                                                         \
+                                               ".globl " #symbol "_end\n" #symbol "_end:\n"                            \
+                                               ".previous\n");                                                         \
     extern "C" const unsigned char symbol##_start[], symbol##_end[];
 
 KS_BUILTIN_FONT(ks_vera_sans, "Vera.ttf")
@@ -172,10 +172,7 @@ const HostCommandRow kFontCommands[] = {
 
 } // namespace
 
-void register_font_commands(lua_State *L)
-{
-    register_commands(L, kFontCommands);
-}
+void register_font_commands(lua_State *L) { register_commands(L, kFontCommands); }
 
 const KsFontServices font_services = {findFont, builtinFont};
 

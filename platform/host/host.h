@@ -44,7 +44,7 @@ size_t held_blocks(const char *tag); // tag null: all
 bool range_inside(const void *block, size_t blockSize, const void *start, size_t size);
 bool tagged_block_contains(const void *start, size_t size);
 bool script_block_contains(const void *start, size_t size);
-int report_held_memory();            // prints the report; returns the number of blocks still held
+int report_held_memory();                        // prints the report; returns the number of blocks still held
 void fail_allocation(long nth, const char *tag); // nth 0 switches injection off
 void configure_failures_from_env();
 
@@ -85,7 +85,7 @@ int run_hooks(int kind, intptr_t value); // calls every hook of that kind; retur
 
 // ---- signals.cpp: the signal word, its wake-up descriptor, Ctrl-C
 constexpr uint32_t KS_SIGNAL_EVENT_QUEUED = 0x1u; // raised by every posted event
-void raise_signals(uint32_t bits); // safe from any thread and from a POSIX signal handler
+void raise_signals(uint32_t bits);                // safe from any thread and from a POSIX signal handler
 uint32_t take_signals(uint32_t mask);
 uint32_t peek_signals(uint32_t mask);
 uint32_t wait_signals(uint32_t mask); // blocks in poll() until a bit of mask is set; takes and answers them
@@ -114,8 +114,8 @@ int push_event_handler(ScriptState *s, KsEventType *type);
 KsEventType *register_host_event_type(const char *name, KsEventConverter converter);
 int post_host_event(KsEventType *type, void *record);
 bool event_queued();
-uint64_t last_event_serial();                // of the last event queued
-bool event_queued_until(uint64_t serial);    // whether the first queued event was queued by then
+uint64_t last_event_serial();             // of the last event queued
+bool event_queued_until(uint64_t serial); // whether the first queued event was queued by then
 bool quit_requested();
 void request_quit(bool on);
 // Takes the first queued event and runs its handler (*handled = 1 when a function ran); 0 or an error code.

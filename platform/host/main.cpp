@@ -38,7 +38,8 @@ std::string program_dir()
 
 int usage()
 {
-    std::fprintf(stderr, "usage: kestrune [--host-version MAJOR.MINOR] [--plugins DIR] [--utf8 0|1] [--charset utf-8|iso-8859-1] [--headless] SCRIPT [ARGS...]\n");
+    std::fprintf(stderr, "usage: kestrune [--host-version MAJOR.MINOR] [--plugins DIR] [--utf8 0|1] [--charset "
+                         "utf-8|iso-8859-1] [--headless] SCRIPT [ARGS...]\n");
     return 2;
 }
 

@@ -76,7 +76,10 @@ void free_mem(void *block)
         std::abort();
     }
     b->magic = 0;
-    if (b->prev) b->prev->next = b->next; else g_head = b->next;
+    if (b->prev)
+        b->prev->next = b->next;
+    else
+        g_head = b->next;
     if (b->next) b->next->prev = b->prev;
     std::free(b);
 }

@@ -59,8 +59,8 @@ int hand_to_plugin(const char *moduleName, PluginInfo *from, const void *record)
     for (const LoadedPlugin &p : loaded_plugins()) {
         const char *name = p.info->moduleName ? p.info->moduleName : p.name;
         if (std::strcmp(name, moduleName) != 0) continue;
-        g_handOvers.push_back({moduleName, from && from->moduleName ? from->moduleName : "",
-                               *static_cast<const KsPumpRecord *>(record)});
+        g_handOvers.push_back(
+            {moduleName, from && from->moduleName ? from->moduleName : "", *static_cast<const KsPumpRecord *>(record)});
         return 0;
     }
     return KS_ERR_USAGE;
@@ -109,9 +109,6 @@ const HostCommandRow kCommands[] = {
 
 } // namespace
 
-void register_plugin_list_commands(lua_State *L)
-{
-    register_commands(L, kCommands);
-}
+void register_plugin_list_commands(lua_State *L) { register_commands(L, kCommands); }
 
 } // namespace host

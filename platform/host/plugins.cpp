@@ -47,10 +47,7 @@ std::vector<Plugin *> g_plugins;
 
 std::string module_name(const char *name);
 
-template <typename F> F entry(const Plugin &p, const char *name)
-{
-    return reinterpret_cast<F>(p.header->lookup(name));
-}
+template <typename F> F entry(const Plugin &p, const char *name) { return reinterpret_cast<F>(p.header->lookup(name)); }
 
 std::string plugin_path(const char *name)
 {
@@ -106,10 +103,12 @@ void publish(lua_State *L, const Plugin &p, const Library &lib)
     lua_pop(L, 1);
     for (const ConstantEntry *k = lib.constants; k && k->name; k++) {
         // Whole numbers reach scripts as integers, the rest as floats.
-        if (k->string) lua_pushstring(L, k->string);
+        if (k->string)
+            lua_pushstring(L, k->string);
         else if (k->number > -9.2e18 && k->number < 9.2e18 && k->number == double(lua_Integer(k->number)))
             lua_pushinteger(L, lua_Integer(k->number));
-        else lua_pushnumber(L, k->number);
+        else
+            lua_pushnumber(L, k->number);
         lua_setglobal(L, k->name);
     }
 }
@@ -164,9 +163,9 @@ int load_plugin(lua_State *L, const char *name, std::string &error)
     p->waitEvents = entry<KsWaitEvents>(*p, "WaitEvents");
 
     if (p->info.capabilities & KS_CAP_ANIM) {
-        p->anim = {entry<KsOpenAnim>(*p, "OpenAnim"), entry<KsLoadFrame>(*p, "LoadFrame"),
-                   entry<KsFreeFrame>(*p, "FreeFrame"), entry<KsCloseAnim>(*p, "CloseAnim"),
-                   entry<KsPixelCallback>(*p, "GetFrame"), entry<KsTransformCallback>(*p, "TransformFrame"),
+        p->anim = {entry<KsOpenAnim>(*p, "OpenAnim"),           entry<KsLoadFrame>(*p, "LoadFrame"),
+                   entry<KsFreeFrame>(*p, "FreeFrame"),         entry<KsCloseAnim>(*p, "CloseAnim"),
+                   entry<KsPixelCallback>(*p, "GetFrame"),      entry<KsTransformCallback>(*p, "TransformFrame"),
                    entry<KsFreeCallback>(*p, "FreeVectorFrame")};
         p->loadsAnims = p->anim.openAnim && p->anim.loadFrame && p->anim.freeFrame && p->anim.closeAnim &&
                         p->anim.getFrame && p->anim.transformFrame && p->anim.freeVectorFrame;
@@ -225,9 +224,8 @@ int call_require(lua_State *L, Plugin *p, KsRequirePlugin require, int optionsIn
         }
     }
     int32_t answer = 0;
-    KsTagItem tags[3] = {{KS_OPTION_TAG_ANSWER, reinterpret_cast<uintptr_t>(&answer)},
-                         {KS_OPTION_TAG_END, 0},
-                         {KS_OPTION_TAG_END, 0}};
+    KsTagItem tags[3] = {
+        {KS_OPTION_TAG_ANSWER, reinterpret_cast<uintptr_t>(&answer)}, {KS_OPTION_TAG_END, 0}, {KS_OPTION_TAG_END, 0}};
     if (!nodes.empty()) tags[1] = {KS_OPTION_TAG_LIST, reinterpret_cast<uintptr_t>(nodes.data())};
     return require(S_of(L), options().versionMajor, options().versionMinor, 0, tags);
 }
@@ -252,7 +250,8 @@ int require_plugin(lua_State *L, const char *name, int optionsIndex)
             lua_pushstring(L, error.c_str());
             err = -1;
         } else if (Plugin *p = find_plugin(module_name(name))) {
-            if (auto require = entry<KsRequirePlugin>(*p, "RequirePlugin")) err = call_require(L, p, require, optionsIndex);
+            if (auto require = entry<KsRequirePlugin>(*p, "RequirePlugin"))
+                err = call_require(L, p, require, optionsIndex);
         }
     }
     // Raise only once every local above is gone: raising does not return.

@@ -67,9 +67,6 @@ const HostCommandRow kCommands[] = {
 
 } // namespace
 
-void register_screen_commands(lua_State *L)
-{
-    register_commands(L, kCommands);
-}
+void register_screen_commands(lua_State *L) { register_commands(L, kCommands); }
 
 } // namespace host

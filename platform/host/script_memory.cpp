@@ -61,11 +61,8 @@ int cmd_FreeMem(lua_State *L)
 }
 
 const HostCommandRow kMemoryCommands[] = {
-    {"AllocMem", cmd_AllocMem},
-    {"PokeBytes", cmd_PokeBytes},
-    {"MemPointer", cmd_MemPointer},
-    {"FreeMem", cmd_FreeMem},
-    {nullptr, nullptr},
+    {"AllocMem", cmd_AllocMem}, {"PokeBytes", cmd_PokeBytes}, {"MemPointer", cmd_MemPointer},
+    {"FreeMem", cmd_FreeMem},   {nullptr, nullptr},
 };
 
 } // namespace
@@ -77,9 +74,6 @@ bool script_block_contains(const void *start, size_t size)
     return false;
 }
 
-void register_memory_commands(lua_State *L)
-{
-    register_commands(L, kMemoryCommands);
-}
+void register_memory_commands(lua_State *L) { register_commands(L, kMemoryCommands); }
 
 } // namespace host

@@ -15,10 +15,7 @@ double optNumber(ScriptState *s, int pos, double def) { return luaL_optnumber(L_
 int64_t checkInteger(ScriptState *s, int pos) { return luaL_checkinteger(L_of(s), pos); }
 int64_t optInteger(ScriptState *s, int pos, int64_t def) { return luaL_optinteger(L_of(s), pos, def); }
 
-const char *checkString(ScriptState *s, int pos, size_t *length)
-{
-    return luaL_checklstring(L_of(s), pos, length);
-}
+const char *checkString(ScriptState *s, int pos, size_t *length) { return luaL_checklstring(L_of(s), pos, length); }
 
 const char *optString(ScriptState *s, int pos, const char *def, size_t *length)
 {
@@ -86,12 +83,8 @@ int read_id(lua_State *L, int pos, ScriptId *id)
 {
     switch (lua_type(L, pos)) {
     case LUA_TNONE:
-    case LUA_TNIL:
-        *id = {KS_ID_AUTO, nullptr};
-        return 1;
-    case LUA_TLIGHTUSERDATA:
-        *id = {KS_ID_AUTO, lua_touserdata(L, pos)};
-        return 0;
+    case LUA_TNIL: *id = {KS_ID_AUTO, nullptr}; return 1;
+    case LUA_TLIGHTUSERDATA: *id = {KS_ID_AUTO, lua_touserdata(L, pos)}; return 0;
     default: {
         lua_Integer n = luaL_checkinteger(L, pos);
         if (n == KS_ID_AUTO) luaL_argerror(L, pos, "id out of range");
@@ -108,12 +101,13 @@ void push_command(lua_State *L, KsCommand command)
 }
 
 const KsScriptServices script_services = {
-    checkNumber, optNumber, checkInteger, optInteger, checkString, optString, checkTable, checkId,
-    argCount, typeOf, toNumber, toInteger, toString, toPointer,
-    pushNumber, pushInteger, pushString, pushLString, pushNil, pushLightPointer, pushCommand, pushValue, newTable,
-    getField, setField, getIndex, setIndex,
-    newMetatable, getMetatable, setMetatable, newHandleObject,
-    ensureStack, top, pop, reference, pushReference, unreference, protected_call, raiseError, toBoolean,
+    checkNumber,     optNumber,        checkInteger, optInteger,   checkString,  optString,
+    checkTable,      checkId,          argCount,     typeOf,       toNumber,     toInteger,
+    toString,        toPointer,        pushNumber,   pushInteger,  pushString,   pushLString,
+    pushNil,         pushLightPointer, pushCommand,  pushValue,    newTable,     getField,
+    setField,        getIndex,         setIndex,     newMetatable, getMetatable, setMetatable,
+    newHandleObject, ensureStack,      top,          pop,          reference,    pushReference,
+    unreference,     protected_call,   raiseError,   toBoolean,
 };
 
 } // namespace host

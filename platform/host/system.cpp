@@ -26,7 +26,7 @@ struct ObjectType {
     KsObjectQuery query;
 };
 
-std::map<int, std::string> g_appInfo;    // string keys 0x1A..0x1E
+std::map<int, std::string> g_appInfo; // string keys 0x1A..0x1E
 std::map<int, uintptr_t> g_infoWords = {{KS_INFO_RAISE_LIBRARY_ERRORS, 1}};
 std::vector<Hook> g_hooks;
 std::vector<ObjectType> g_types; // type id = index
@@ -37,12 +37,8 @@ struct AppInfoKey {
     int key;
 };
 const AppInfoKey kAppInfoKeys[] = {
-    {"title", KS_INFO_APP_TITLE},
-    {"version", KS_INFO_APP_VERSION},
-    {"copyright", KS_INFO_APP_COPYRIGHT},
-    {"author", KS_INFO_APP_AUTHOR},
-    {"description", KS_INFO_APP_DESCRIPTION},
-    {nullptr, 0},
+    {"title", KS_INFO_APP_TITLE},   {"version", KS_INFO_APP_VERSION},         {"copyright", KS_INFO_APP_COPYRIGHT},
+    {"author", KS_INFO_APP_AUTHOR}, {"description", KS_INFO_APP_DESCRIPTION}, {nullptr, 0},
 };
 
 int queryInfo(const KsTagItem *list)
@@ -152,11 +148,12 @@ const KsRuntimeServices runtime_services = {
 };
 
 const KsSystemServices system_services = {
-    queryInfo, register_error, set_error_string, set_error_number, alloc_mem, free_mem, registerHook,
-    registerObjectType, objectFreed, convert_text, free_text, configureCapability, enableCapability,
-    register_event_type, obtain_plugin_list, activate_plugin, release_plugin_list, hand_to_plugin,
-    memory_range_valid, post_event, cancel_events, push_event_handler, application_request, last_call_error,
-    run_pending_work, wait_and_dispatch, raise_signals, take_signals, peek_signals, wait_signals,
+    queryInfo,         register_error,      set_error_string,    set_error_number,    alloc_mem,
+    free_mem,          registerHook,        registerObjectType,  objectFreed,         convert_text,
+    free_text,         configureCapability, enableCapability,    register_event_type, obtain_plugin_list,
+    activate_plugin,   release_plugin_list, hand_to_plugin,      memory_range_valid,  post_event,
+    cancel_events,     push_event_handler,  application_request, last_call_error,     run_pending_work,
+    wait_and_dispatch, raise_signals,       take_signals,        peek_signals,        wait_signals,
 };
 
 const HostApi *host_api()

@@ -63,9 +63,14 @@ const HelpString sv_annot_help[] = {
     {"status=annot:SetMarkupAnnotInteriorGrayColor(gray) -- set markup annotation interior gray color", 0},
     {"status=annot:SetMarkupAnnotInteriorTransparent() -- set markup annotation interior transparent", 0},
     {"status=annot:SetMarkupAnnotQuadPoints(lb,rb,rt,lt) -- set markup annotation quad points", 0},
-    {"status=annot:SetFreeTextAnnotLineEndingStyle(startstyle,endstyle) -- set free text annotation line ending style", 0},
-    {"status=annot:SetFreeTextAnnot3PointCalloutLine(startpoint,kneepoint,endpoint) -- set free text annotation three point callout line", 0},
-    {"status=annot:SetFreeTextAnnot2PointCalloutLine(startpoint,endpoint) -- set free text annotation two point callout line", 0},
+    {"status=annot:SetFreeTextAnnotLineEndingStyle(startstyle,endstyle) -- set free text annotation line ending style",
+     0},
+    {"status=annot:SetFreeTextAnnot3PointCalloutLine(startpoint,kneepoint,endpoint) -- set free text annotation three "
+     "point callout line",
+     0},
+    {"status=annot:SetFreeTextAnnot2PointCalloutLine(startpoint,endpoint) -- set free text annotation two point "
+     "callout line",
+     0},
     {"status=annot:SetFreeTextAnnotDefaultStyle(style) -- set free text annotation default style", 0},
     {"status=annot:SetLineAnnotPosition(startpoint,startstyle,endpoint,endstyle) -- set line annotation position", 0},
     {"status=annot:SetLineAnnotLeader(len,extlen,offsetlen) -- set line annotation leader", 0},

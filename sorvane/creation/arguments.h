@@ -56,9 +56,9 @@ void sv_push_text_width(ScriptState *state, HPDF_TextWidth value);
 // indexes tables with most of them unchecked, so a value outside is refused
 // before it is converted; an enumeration without a row here does not compile.
 template <typename T> struct SvEnumRange;
-#define SV_ENUM_RANGE(type, low_, high_)                                                     \
-    template <> struct SvEnumRange<type> {                                                  \
-        static constexpr int64_t low = low_, high = high_;                                  \
+#define SV_ENUM_RANGE(type, low_, high_)                                                                               \
+    template <> struct SvEnumRange<type> {                                                                             \
+        static constexpr int64_t low = low_, high = high_;                                                             \
     };
 SV_ENUM_RANGE(HPDF_InfoType, 0, HPDF_INFO_EOF - 1)
 SV_ENUM_RANGE(HPDF_EncryptMode, HPDF_ENCRYPT_R2, HPDF_ENCRYPT_R3)
@@ -86,7 +86,7 @@ SV_ENUM_RANGE(HPDF_TextAlignment, 0, HPDF_TALIGN_JUSTIFY)
 
 // Reads the enumeration argument at `pos`; a value outside libharu's range fails.
 template <typename T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 int sv_read_enum(ScriptState *state, int pos, T *out)
 {
     int64_t value = sv_truncate(sv_script().checkNumber(state, pos));
@@ -104,7 +104,7 @@ concept LibraryObject = std::is_pointer_v<T> && std::is_class_v<std::remove_poin
 inline int read(ScriptState *state, int pos, HPDF_REAL &out) { return sv_read_real(state, pos, &out); }
 
 template <typename T>
-    requires std::is_integral_v<T>
+requires std::is_integral_v<T>
 int read(ScriptState *state, int pos, T &out)
 {
     out = static_cast<T>(sv_truncate(sv_script().checkNumber(state, pos)));
@@ -112,11 +112,8 @@ int read(ScriptState *state, int pos, T &out)
 }
 
 template <typename T>
-    requires std::is_enum_v<T>
-int read(ScriptState *state, int pos, T &out)
-{
-    return sv_read_enum(state, pos, &out);
-}
+requires std::is_enum_v<T>
+int read(ScriptState *state, int pos, T &out) { return sv_read_enum(state, pos, &out); }
 
 inline int read(ScriptState *state, int pos, const char *&out)
 {
@@ -183,7 +180,10 @@ template <int Kind, typename R> int push(ScriptState *state, R value)
     } else if constexpr (std::is_integral_v<R> || std::is_enum_v<R>) {
         s.pushInteger(state, int64_t(value));
     } else if constexpr (std::is_same_v<R, const char *>) {
-        if (value) s.pushString(state, value); else s.pushNil(state);
+        if (value)
+            s.pushString(state, value);
+        else
+            s.pushNil(state);
     } else if constexpr (std::is_same_v<R, HPDF_Rect>) {
         sv_push_rect(state, value);
     } else if constexpr (std::is_same_v<R, HPDF_RGBColor>) {

@@ -1,8 +1,8 @@
 // Creating and freeing libharu documents: pdf.CreateDocument and doc:Free
 // (also the handle's finaliser).
+#include "document.h"
 #include "../frame/commands.h"
 #include "../frame/plugin.h"
-#include "document.h"
 #include "handles.h"
 #include "hpdf_platform.h"
 #include "library_errors.h"

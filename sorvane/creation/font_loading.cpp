@@ -12,7 +12,10 @@ int name_result(ScriptState *state, HPDF_Doc pdf, const char *name, HPDF_STATUS 
 {
     if (!name && HPDF_GetError(pdf) == HPDF_OK) HPDF_RaiseError(&pdf->error, failure, 0);
     if (int err = sv_library_error()) return err;
-    if (name) sv_script().pushString(state, name); else sv_script().pushNil(state);
+    if (name)
+        sv_script().pushString(state, name);
+    else
+        sv_script().pushNil(state);
     return 1;
 }
 
@@ -57,7 +60,7 @@ int sv_doc_LoadTTFont(ScriptState *state)
     auto doc = static_cast<HPDF_Doc>(pdf);
     const char *path;
     if (int err = sv_file_for_library(sv_handle_at(state, 1), file, nullptr, &path)) return err;
-    const char *name = !path        ? nullptr
+    const char *name = !path         ? nullptr
                        : index == -1 ? HPDF_LoadTTFontFromFile(doc, path, embed)
                                      : HPDF_LoadTTFontFromFile2(doc, path, HPDF_UINT(index), embed);
     return name_result(state, doc, name, HPDF_FONT_INVALID_WIDTHS_TABLE);

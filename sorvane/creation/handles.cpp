@@ -13,9 +13,9 @@ constexpr uint32_t kHandleMagic = 0x53764844u; // marks a handle object of this 
 
 // Metatable names by handle kind.
 const char *const kTypeNames[SV_KIND_COUNT] = {
-    "sorvane.kpl.annot",   "sorvane.kpl.dest",  "sorvane.kpl.doc",     "sorvane.kpl.encoder",
-    "sorvane.kpl.extgs",   "sorvane.kpl.font",  "sorvane.kpl.image",   "sorvane.kpl.outline",
-    "sorvane.kpl.page",    "sorvane.kpl.xobject", "sorvane.kpl.embeddedfile",
+    "sorvane.kpl.annot", "sorvane.kpl.dest",    "sorvane.kpl.doc",          "sorvane.kpl.encoder",
+    "sorvane.kpl.extgs", "sorvane.kpl.font",    "sorvane.kpl.image",        "sorvane.kpl.outline",
+    "sorvane.kpl.page",  "sorvane.kpl.xobject", "sorvane.kpl.embeddedfile",
 };
 
 SvHandle *g_documents = nullptr; // live documents
@@ -53,8 +53,7 @@ bool kind_fits(int kind, int expected)
 int read_handle(ScriptState *state, int pos, void **object, bool self, int expected)
 {
     *object = nullptr;
-    if (sv_script().typeOf(state, pos) == KS_TYPE_NIL)
-        return self ? sv_error_with_number(SV_ERR_HPDF_HANDLE, pos) : 0;
+    if (sv_script().typeOf(state, pos) == KS_TYPE_NIL) return self ? sv_error_with_number(SV_ERR_HPDF_HANDLE, pos) : 0;
     SvHandle *h = sv_handle_at(state, pos);
     if (!h) return sv_error_with_number(SV_ERR_HANDLE_EXPECTED, pos);
     if (!kind_fits(h->kind, expected)) return sv_error_with_number(SV_ERR_HPDF_HANDLE_TYPE, pos);
@@ -67,7 +66,8 @@ int read_handle(ScriptState *state, int pos, void **object, bool self, int expec
     if (document->broken) {
         sv_runtime().format(text, sizeof text,
                             "The document of the handle in argument %d is unusable after a failed memory "
-                            "allocation; only its Free method is left!", pos);
+                            "allocation; only its Free method is left!",
+                            pos);
         return sv_error_with_string(SV_ERR_LIBRARY_TEXT, text);
     }
     if (self) {

@@ -39,12 +39,12 @@ struct SvTempFile {
 struct SvHandle {
     uint32_t magic;
     int32_t kind;
-    void *object;           // the libharu object; null once the document is freed
-    SvTempFile *tempFiles;  // documents only
-    uint64_t serial;        // the document's serial number
-    SvHandle *nextDocument; // documents only: the list of live documents
-    SvBlock *blocks;        // documents only: libharu's memory (see hpdf_platform.h)
-    bool broken;            // documents only: an allocation failed inside libharu
+    void *object;                // the libharu object; null once the document is freed
+    SvTempFile *tempFiles;       // documents only
+    uint64_t serial;             // the document's serial number
+    SvHandle *nextDocument;      // documents only: the list of live documents
+    SvBlock *blocks;             // documents only: libharu's memory (see hpdf_platform.h)
+    bool broken;                 // documents only: an allocation failed inside libharu
     const char *firstAttachment; // documents only: the copy of the first attached file
     uint32_t attachments;        // documents only: how many files are attached
 };

@@ -24,7 +24,10 @@ bool g_allocationFailed = false;
 
 void unlink_block(SvBlock *b)
 {
-    if (b->prev) b->prev->next = b->next; else if (b->owner) b->owner->blocks = b->next;
+    if (b->prev)
+        b->prev->next = b->next;
+    else if (b->owner)
+        b->owner->blocks = b->next;
     if (b->next) b->next->prev = b->prev;
 }
 

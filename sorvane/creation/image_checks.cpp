@@ -109,7 +109,10 @@ HPDF_STATUS sv_check_jpeg(HPDF_Doc pdf, const HPDF_BYTE *data, size_t size)
 bool sv_raw_image_bytes(HPDF_Doc pdf, HPDF_UINT width, HPDF_UINT height, HPDF_ColorSpace space, HPDF_UINT bits,
                         double *bytes)
 {
-    int components = space == HPDF_CS_DEVICE_GRAY ? 1 : space == HPDF_CS_DEVICE_RGB ? 3 : space == HPDF_CS_DEVICE_CMYK ? 4 : 0;
+    int components = space == HPDF_CS_DEVICE_GRAY   ? 1
+                     : space == HPDF_CS_DEVICE_RGB  ? 3
+                     : space == HPDF_CS_DEVICE_CMYK ? 4
+                                                    : 0;
     if (!components) {
         HPDF_RaiseError(&pdf->error, HPDF_INVALID_COLOR_SPACE, 0);
         return false;

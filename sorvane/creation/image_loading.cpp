@@ -19,8 +19,7 @@ HPDF_Image jpeg_from_memory(HPDF_Doc pdf, const HPDF_BYTE *data, HPDF_UINT size)
 }
 
 // Reads the image file through the host and hands its bytes to libharu.
-HPDF_Image load_through_host(HPDF_Doc pdf, const char *name,
-                             HPDF_Image (*load)(HPDF_Doc, const HPDF_BYTE *, HPDF_UINT))
+HPDF_Image load_through_host(HPDF_Doc pdf, const char *name, HPDF_Image (*load)(HPDF_Doc, const HPDF_BYTE *, HPDF_UINT))
 {
     HPDF_BYTE *data;
     HPDF_UINT size;
@@ -60,7 +59,8 @@ int sv_doc_LoadJPEGImage(ScriptState *state)
     void *pdf;
     if (int err = sv_read_self(state, SV_KIND_DOC, &pdf)) return err;
     const char *name = sv_script().checkString(state, 2, nullptr);
-    return sv_handle_result(state, SV_KIND_IMAGE, load_through_host(static_cast<HPDF_Doc>(pdf), name, jpeg_from_memory));
+    return sv_handle_result(state, SV_KIND_IMAGE,
+                            load_through_host(static_cast<HPDF_Doc>(pdf), name, jpeg_from_memory));
 }
 
 // img=doc:LoadRawImage(filename,width,height,colorspace): 8-bit samples; a
@@ -80,7 +80,8 @@ int sv_doc_LoadRawImage(ScriptState *state)
     double bytes;
     HPDF_BYTE *data;
     HPDF_UINT size;
-    if (sv_raw_image_bytes(doc, width, height, space, 8, &bytes) && sv_hpdf_read_file(doc, name, &data, &size) == HPDF_OK) {
+    if (sv_raw_image_bytes(doc, width, height, space, 8, &bytes) &&
+        sv_hpdf_read_file(doc, name, &data, &size) == HPDF_OK) {
         if (bytes > double(size))
             HPDF_RaiseError(&doc->error, HPDF_FILE_IO_ERROR, 0);
         else

@@ -3,8 +3,8 @@
 
 #include "kestrune.h"
 
-#define SV_METHOD_TABLE(kind)                      \
-    extern const CommandEntry sv_##kind##_methods[]; \
+#define SV_METHOD_TABLE(kind)                                                                                          \
+    extern const CommandEntry sv_##kind##_methods[];                                                                   \
     extern const HelpString sv_##kind##_help[];
 
 SV_METHOD_TABLE(doc)

@@ -1,7 +1,7 @@
 // The methods of page handles (library "page:"), in published order.
+#include "page_methods.h"
 #include "arguments.h"
 #include "methods.h"
-#include "page_methods.h"
 
 // Methods of handles of this kind that call their libharu function directly.
 template <auto F, int K = SV_KIND_NONE, int... H> constexpr KsCommand M = sv_method<SV_KIND_PAGE, F, K, H...>;

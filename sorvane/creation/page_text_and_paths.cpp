@@ -92,7 +92,8 @@ int sv_page_MoveTextPos(ScriptState *state)
     if (int err = sv_read_real(state, 2, &x)) return err;
     if (int err = sv_read_real(state, 3, &y)) return err;
     bool lead = sv_truncate(s.optNumber(state, 4, 0)) != 0;
-    HPDF_STATUS status = lead ? HPDF_Page_MoveTextPos2(page_of(page), x, y) : HPDF_Page_MoveTextPos(page_of(page), x, y);
+    HPDF_STATUS status =
+        lead ? HPDF_Page_MoveTextPos2(page_of(page), x, y) : HPDF_Page_MoveTextPos(page_of(page), x, y);
     return sv_status_result(state, status);
 }
 

@@ -66,8 +66,11 @@ const HelpString sv_pdf_help[] = {
     {"t$=pdf.GetMetaText(id,attr$) -- get meta text from document", 0},
     {"l$=pdf.GetPageLabel(id,page) -- get page label text", 0},
     {"error.pdf.GetLastError() -- get last error code", 0},
-    {"x,y=pdf.DeviceToPage(id,page,startx,starty,sizex,sizey,rotate,devicex,devicey) -- convert screen to page coordinates", 0},
-    {"x,y=pdf.PageToDevice(id,page,startx,starty,sizex,sizey,rotate,pagex,pagey) -- convert page to screen coordinates", 0},
+    {"x,y=pdf.DeviceToPage(id,page,startx,starty,sizex,sizey,rotate,devicex,devicey) -- convert screen to page "
+     "coordinates",
+     0},
+    {"x,y=pdf.PageToDevice(id,page,startx,starty,sizex,sizey,rotate,pagex,pagey) -- convert page to screen coordinates",
+     0},
     {"left,top,right,bottom=pdf.GetCropBox(id,page) -- get page's crop box", 0},
     {"left,top,right,bottom=pdf.GetMediaBox(id,page) -- get page's media box", 0},
 };

@@ -55,8 +55,7 @@ void *MappedPixels(Handle bitmap);
 bool FPDFBitmap_FillRect(Handle bitmap, int left, int top, int width, int height, unsigned color);
 bool FPDF_RenderPageBitmap(Handle bitmap, Handle page, int startX, int startY, int sizeX, int sizeY, int rotate,
                            int flags);
-bool FPDF_RenderPageBitmapWithMatrix(Handle bitmap, Handle page, const float matrix[6], const float clip[4],
-                                     int flags);
+bool FPDF_RenderPageBitmapWithMatrix(Handle bitmap, Handle page, const float matrix[6], const float clip[4], int flags);
 void FPDFBitmap_Destroy(Handle bitmap);
 // Points at the same pixels the engine renders into; valid until FPDFBitmap_Destroy or Close.
 void *FPDFBitmap_GetBuffer(Handle bitmap);
@@ -123,10 +122,9 @@ unsigned long FPDF_GetLastError();
 void FPDF_SetLastError(unsigned long code);
 
 // Coordinates.
-bool FPDF_DeviceToPage(Handle page, int startX, int startY, int sizeX, int sizeY, int rotate, int deviceX,
-                       int deviceY, double *pageX, double *pageY);
+bool FPDF_DeviceToPage(Handle page, int startX, int startY, int sizeX, int sizeY, int rotate, int deviceX, int deviceY,
+                       double *pageX, double *pageY);
 bool FPDF_PageToDevice(Handle page, int startX, int startY, int sizeX, int sizeY, int rotate, double pageX,
                        double pageY, int *deviceX, int *deviceY);
 
 } // namespace engine
-

@@ -53,4 +53,3 @@ void sendDeferredClose();
 void dropDeferredClose();
 
 } // namespace engine::binding
-

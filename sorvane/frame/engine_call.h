@@ -29,4 +29,3 @@ double callDouble(Op op, std::initializer_list<Value> args);
 inline bool callRaw(Op op, std::initializer_list<Value> args) { return call(op, args).performed; }
 
 } // namespace engine::binding
-

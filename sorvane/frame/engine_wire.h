@@ -56,4 +56,3 @@ bool encodeRequest(const protocol::Operation &row, const Value *args, std::vecto
 void decodeOutputs(const protocol::Operation &row, const Value *args, protocol::Reader &in);
 
 } // namespace engine::binding
-

@@ -18,29 +18,17 @@ uint32_t GetExtensions(uint32_t capability);
 
 namespace {
 
-#define SV_ENTRY(name) {#name, reinterpret_cast<KsEntry>(name)}
+#define SV_ENTRY(name)                                                                                                 \
+    {                                                                                                                  \
+#name, reinterpret_cast < KsEntry>(name)                                                                       \
+    }
 
 const KsEntryRow kExports[] = {
-    SV_ENTRY(InitPlugin),
-    SV_ENTRY(ClosePlugin),
-    SV_ENTRY(OpenAnim),
-    SV_ENTRY(LoadFrame),
-    SV_ENTRY(FreeFrame),
-    SV_ENTRY(GetFrameDelay),
-    SV_ENTRY(CloseAnim),
-    SV_ENTRY(GetBaseTable),
-    SV_ENTRY(GetCommands),
-    SV_ENTRY(GetConstants),
-    SV_ENTRY(InitLibrary),
-    SV_ENTRY(FreeLibrary),
-    SV_ENTRY(GetLibraryCount),
-    SV_ENTRY(SetCurrentLibrary),
-    SV_ENTRY(GetExtensions),
-    SV_ENTRY(GetHelpStrings),
-    SV_ENTRY(RequirePlugin),
-    SV_ENTRY(GetFrame),
-    SV_ENTRY(TransformFrame),
-    SV_ENTRY(FreeVectorFrame),
+    SV_ENTRY(InitPlugin),      SV_ENTRY(ClosePlugin),       SV_ENTRY(OpenAnim),       SV_ENTRY(LoadFrame),
+    SV_ENTRY(FreeFrame),       SV_ENTRY(GetFrameDelay),     SV_ENTRY(CloseAnim),      SV_ENTRY(GetBaseTable),
+    SV_ENTRY(GetCommands),     SV_ENTRY(GetConstants),      SV_ENTRY(InitLibrary),    SV_ENTRY(FreeLibrary),
+    SV_ENTRY(GetLibraryCount), SV_ENTRY(SetCurrentLibrary), SV_ENTRY(GetExtensions),  SV_ENTRY(GetHelpStrings),
+    SV_ENTRY(RequirePlugin),   SV_ENTRY(GetFrame),          SV_ENTRY(TransformFrame), SV_ENTRY(FreeVectorFrame),
     {nullptr, nullptr},
 };
 
@@ -48,5 +36,5 @@ KsEntry lookup(const char *name) { return ks_find_entry(kExports, name); }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const PluginHeader KestrunePluginHeader = {
-    {'K', 'E', 'S', 'T', 'R', 'U', 'N', 'E'}, KS_HEADER_VERSION, lookup};
+extern "C" __attribute__((visibility("default")))
+const PluginHeader KestrunePluginHeader = {{'K', 'E', 'S', 'T', 'R', 'U', 'N', 'E'}, KS_HEADER_VERSION, lookup};

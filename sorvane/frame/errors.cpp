@@ -31,10 +31,7 @@ const KsErrorRow<SvError> kErrorMessages[] = {
 
 } // namespace
 
-void sv_register_errors()
-{
-    ks_register_errors(sv_system(), kErrorMessages, sv.errors);
-}
+void sv_register_errors() { ks_register_errors(sv_system(), kErrorMessages, sv.errors); }
 
 int sv_error_with_string(SvError e, const char *text)
 {

@@ -15,9 +15,9 @@ extern "C" __attribute__((used, visibility("hidden"))) const char sv_version_str
 
 SvPlugin sv = {
     nullptr, nullptr, {0}, 0, 0, 0,
-    1,       // UTF-8 mode until the host says otherwise
-    -1,      // no object type yet
-    nullptr, 0, {0}, 0,
+    1,  // UTF-8 mode until the host says otherwise
+    -1, // no object type yet
+    nullptr, 0,       {0}, 0,
 };
 
 void sv_register_errors();

@@ -30,7 +30,7 @@ struct SvFrame {
     int height;
     int transparent;
     int rotated;
-    uint32_t *pixels;  // host block ("rgbbuf")
+    uint32_t *pixels; // host block ("rgbbuf")
     uint64_t session;
 };
 

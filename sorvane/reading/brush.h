@@ -14,10 +14,9 @@ struct SvBrush {
     int height;
     int transparent;
     int rotated;
-    SvPage *node;      // the page node of LoadPage whose page this brush draws, or null for a page of its own
-    uint32_t *pixels;  // host block ("rgbbuf")
-    uint64_t session;  // the engine connection the page came from
+    SvPage *node;     // the page node of LoadPage whose page this brush draws, or null for a page of its own
+    uint32_t *pixels; // host block ("rgbbuf")
+    uint64_t session; // the engine connection the page came from
 };
 
 extern SvBrush *sv_brushes;
-

@@ -10,10 +10,7 @@ SvBrush *sv_brushes;
 
 namespace {
 
-uint32_t *brush_pixels(void *record, KsPixelInfo *out)
-{
-    return sv_record_pixels(static_cast<SvBrush *>(record), out);
-}
+uint32_t *brush_pixels(void *record, KsPixelInfo *out) { return sv_record_pixels(static_cast<SvBrush *>(record), out); }
 
 int brush_transform(void *record, const double matrix[4], int width, int height)
 {
@@ -23,8 +20,10 @@ int brush_transform(void *record, const double matrix[4], int width, int height)
 void brush_free(void *record)
 {
     auto *b = static_cast<SvBrush *>(record);
-    if (b->previous) b->previous->next = b->next;
-    else sv_brushes = b->next;
+    if (b->previous)
+        b->previous->next = b->next;
+    else
+        sv_brushes = b->next;
     if (b->next) b->next->previous = b->previous;
     b->document->brushes--;
     if (!b->node) {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-
 // A loaded page of a document.
 struct SvPage {
     SvPage *next;
@@ -20,16 +19,16 @@ struct SvPage {
 
 // An open document ("pdfdoc").
 struct SvDocument {
-    int type;                // host object type of "PDF document"
+    int type; // host object type of "PDF document"
     ScriptId id;
     SvDocument *next;
     SvPage *pages;
-    KsFileRequest file;      // host file state for a file the host resolved
-    char fileName[1024];     // the real file name the host prepared, if it had to
+    KsFileRequest file;  // host file state for a file the host resolved
+    char fileName[1024]; // the real file name the host prepared, if it had to
     engine::Handle document;
     int pageCount;
-    uint64_t session;        // the engine connection the document was opened on
-    int brushes;             // live brushes of its pages: while there are any it stays open
+    uint64_t session; // the engine connection the document was opened on
+    int brushes;      // live brushes of its pages: while there are any it stays open
 };
 
 SvDocument *sv_find_document(const ScriptId &id);

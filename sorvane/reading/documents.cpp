@@ -15,7 +15,7 @@ namespace {
 enum { PDFATTRPAGES = 32768, PDFATTRVERSION = 32769, PDFATTRPERMISSIONS = 32770 };
 enum { PDFERR_SUCCESS = 0, PDFERR_FILE = 2 };
 
-int g_lastOpenFailed;     // the last OpenDocument failed inside the engine call
+int g_lastOpenFailed;       // the last OpenDocument failed inside the engine call
 uint64_t g_lastOpenSession; // the engine connection that holds the last open's error code
 uintptr_t g_lastAutoId;     // automatic document ids are never given out twice
 

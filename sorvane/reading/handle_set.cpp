@@ -28,7 +28,8 @@ bool insert(engine::Handle *slots, size_t capacity, engine::Handle handle)
 bool grow(SvHandleSet *set)
 {
     size_t capacity = set->capacity ? set->capacity * 2 : 64;
-    auto *slots = static_cast<engine::Handle *>(sv_system().allocMem(capacity * sizeof(engine::Handle), 1, "handleset"));
+    auto *slots =
+        static_cast<engine::Handle *>(sv_system().allocMem(capacity * sizeof(engine::Handle), 1, "handleset"));
     if (!slots) return false;
     for (size_t i = 0; i < set->capacity; i++)
         if (set->slots[i]) insert(slots, capacity, set->slots[i]);

@@ -14,7 +14,11 @@
 
 namespace {
 
-int registerError(const char *) { static int next = 100000; return next++; }
+int registerError(const char *)
+{
+    static int next = 100000;
+    return next++;
+}
 int registerHook(int, KsHook, void *) { return 0; }
 int configureCapability(PluginInfo *, uint32_t, intptr_t, const KsTagItem *) { return 0; }
 

@@ -11,7 +11,8 @@ using namespace engine;
 
 class Documents : public EngineTest {};
 
-TEST_F(Documents, OpensAndMeasuresPages) {
+TEST_F(Documents, OpensAndMeasuresPages)
+{
     Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
     ASSERT_NE(doc, 0u);
     EXPECT_EQ(FPDF_GetPageCount(doc), 2);
@@ -40,20 +41,21 @@ TEST_F(Documents, OpensAndMeasuresPages) {
 
 // What the engine leaves unwritten stays as the caller had it: the fixture's pages have
 // no crop box, so the engine reports failure and the sentinels survive.
-TEST_F(Documents, UnwrittenOutputsKeepTheCallersValues) {
+TEST_F(Documents, UnwrittenOutputsKeepTheCallersValues)
+{
     Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
     Handle page = FPDF_LoadPage(doc, 0);
     ASSERT_NE(page, 0u);
     float box[4] = {7, 7, 7, 7};
     EXPECT_EQ(FPDFPage_GetCropBox(page, &box[0], &box[1], &box[2], &box[3]), 0);
-    for (float v : box)
-        EXPECT_FLOAT_EQ(v, 7);
+    for (float v : box) EXPECT_FLOAT_EQ(v, 7);
     // A missing output pointer is passed on as missing.
     EXPECT_EQ(FPDFPage_GetMediaBox(page, &box[0], nullptr, &box[2], &box[3]), 0);
     FPDF_CloseDocument(doc);
 }
 
-TEST_F(Documents, ReportsVersionPermissionsAndInformation) {
+TEST_F(Documents, ReportsVersionPermissionsAndInformation)
+{
     Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
     ASSERT_NE(doc, 0u);
     int version = 0;
@@ -91,7 +93,8 @@ TEST_F(Documents, ReportsVersionPermissionsAndInformation) {
     FPDF_CloseDocument(doc);
 }
 
-TEST_F(Documents, ConvertsBetweenPageAndDevice) {
+TEST_F(Documents, ConvertsBetweenPageAndDevice)
+{
     Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
     Handle page = FPDF_LoadPage(doc, 0);
     ASSERT_NE(page, 0u);

@@ -16,13 +16,15 @@ enum : unsigned long { kSuccess = 0, kFile = 2, kFormat = 3, kPassword = 4 };
 class Errors : public EngineTest {};
 
 // How the plugin opens a document: reset the error, load, read the error.
-unsigned long openError(const std::string &path, const char *password, Handle *doc) {
+unsigned long openError(const std::string &path, const char *password, Handle *doc)
+{
     FPDF_SetLastError(0);
     *doc = FPDF_LoadDocument(path.c_str(), password);
     return FPDF_GetLastError();
 }
 
-TEST_F(Errors, ReportsWhyADocumentDidNotOpen) {
+TEST_F(Errors, ReportsWhyADocumentDidNotOpen)
+{
     std::string encrypted = scratch + "/locked.pdf";
     ASSERT_EQ(fixtures::writeEncrypted(encrypted, "open-sesame"), "");
     std::string notPdf = scratch + "/three.pdf";
@@ -58,7 +60,8 @@ TEST_F(Errors, ReportsWhyADocumentDidNotOpen) {
 }
 
 // The value set by the caller holds until the next load replaces it with that load's own.
-TEST_F(Errors, KeepsTheLastErrorPerConnection) {
+TEST_F(Errors, KeepsTheLastErrorPerConnection)
+{
     EXPECT_EQ(FPDF_GetLastError(), kSuccess);
     FPDF_SetLastError(77);
     EXPECT_EQ(FPDF_GetLastError(), 77u);
@@ -73,11 +76,12 @@ TEST_F(Errors, KeepsTheLastErrorPerConnection) {
 // Names arrive in the caller's system character set and are opened under their UTF-8
 // spelling, never under their raw bytes (which would be another file); a relative name is
 // resolved against the caller's directory, not the server's.
-TEST_F(Errors, OpensNamesGivenInTheSystemCharacterSet) {
-    std::filesystem::create_directory(scratch + "/\xE6\x97\xA5\xE6\x9C\xAC");          // "日本"
+TEST_F(Errors, OpensNamesGivenInTheSystemCharacterSet)
+{
+    std::filesystem::create_directory(scratch + "/\xE6\x97\xA5\xE6\x9C\xAC"); // "日本"
     std::filesystem::copy_file(twoPages, scratch + "/\xE6\x97\xA5\xE6\x9C\xAC/a.pdf");
     std::filesystem::copy_file(twoPages, scratch + "/caf\xC3\xA9.pdf"); // "café.pdf" in UTF-8
-    std::filesystem::copy_file(twoPages, scratch + "/na\xEFve.pdf");     // raw ISO-8859-1 bytes
+    std::filesystem::copy_file(twoPages, scratch + "/na\xEFve.pdf");    // raw ISO-8859-1 bytes
     {
         FILE *decoy = fopen((scratch + "/caf\xE9.pdf").c_str(), "wb"); // raw bytes, not a PDF
         ASSERT_NE(decoy, nullptr);
@@ -88,10 +92,10 @@ TEST_F(Errors, OpensNamesGivenInTheSystemCharacterSet) {
         const char *charset, *name;
         unsigned error;
     } const cases[] = {
-        {"ISO-8859-1", "/caf\xE9.pdf", kSuccess},                    // café.pdf, not the decoy
-        {"ISO-8859-1", "/na\xEFve.pdf", kFile},                      // names naïve.pdf in UTF-8
+        {"ISO-8859-1", "/caf\xE9.pdf", kSuccess}, // café.pdf, not the decoy
+        {"ISO-8859-1", "/na\xEFve.pdf", kFile},   // names naïve.pdf in UTF-8
         {"UTF-8", "/caf\xC3\xA9.pdf", kSuccess},
-        {"UTF-8", "/caf\xE9.pdf", kFile},                            // not UTF-8: never the decoy
+        {"UTF-8", "/caf\xE9.pdf", kFile}, // not UTF-8: never the decoy
         {"UTF-8", "/\xE6\x97\xA5\xE6\x9C\xAC/a.pdf", kSuccess},
     };
     for (const Case &c : cases) {

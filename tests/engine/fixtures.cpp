@@ -5,24 +5,25 @@
 namespace fixtures {
 namespace {
 
-void onError(HPDF_STATUS error, HPDF_STATUS detail, void *data) {
+void onError(HPDF_STATUS error, HPDF_STATUS detail, void *data)
+{
     auto *message = static_cast<std::string *>(data);
-    if (message->empty())
-        *message = "libharu error " + std::to_string(error) + "/" + std::to_string(detail);
+    if (message->empty()) *message = "libharu error " + std::to_string(error) + "/" + std::to_string(detail);
 }
 
-void text(HPDF_Page page, HPDF_Font font, float x, float y, const char *s) {
+void text(HPDF_Page page, HPDF_Font font, float x, float y, const char *s)
+{
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, font, 20);
     HPDF_Page_TextOut(page, x, y, s);
     HPDF_Page_EndText(page);
 }
 
-std::string write(const std::string &path, const char *userPassword) {
+std::string write(const std::string &path, const char *userPassword)
+{
     std::string error;
     HPDF_Doc pdf = HPDF_New(onError, &error);
-    if (!pdf)
-        return "HPDF_New failed";
+    if (!pdf) return "HPDF_New failed";
     HPDF_Font font = HPDF_GetFont(pdf, "Helvetica", nullptr);
 
     HPDF_Page one = HPDF_AddPage(pdf);

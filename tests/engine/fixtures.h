@@ -25,4 +25,3 @@ std::string writeTwoPages(const std::string &path);
 std::string writeEncrypted(const std::string &path, const char *userPassword);
 
 } // namespace fixtures
-

@@ -15,7 +15,8 @@ using namespace engine;
 
 class Handles : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
         ASSERT_NE(doc, 0u);
@@ -33,7 +34,8 @@ protected:
     Handle doc = 0, page = 0, text = 0, bitmap = 0, bookmark = 0, path = 0;
 };
 
-TEST_F(Handles, OnlyLiveHandlesOfTheRightKindReachTheEngine) {
+TEST_F(Handles, OnlyLiveHandlesOfTheRightKindReachTheEngine)
+{
     // Stale handles: a closed page, and the document of a closed second copy.
     Handle closedPage = FPDF_LoadPage(doc, 1);
     ASSERT_NE(closedPage, 0u);
@@ -54,9 +56,8 @@ TEST_F(Handles, OnlyLiveHandlesOfTheRightKindReachTheEngine) {
         {"bookmark", bookmark, [](Handle h) { return double(FPDFBookmark_GetTitle(h, nullptr, 0)); }},
         {"path", path, [](Handle h) { return double(FPDFPath_LineTo(h, 1, 1)); }},
     };
-    const Handle others[] = {doc,        page,      text,       bitmap,          bookmark,
-                             path,       closedPage, closedDoc, 0,               1,
-                             0xDEADBEEF, ~Handle{0}, doc + 1,   doc ^ (Handle{1} << 50)};
+    const Handle others[] = {doc,       page, text, bitmap,     bookmark,   path,    closedPage,
+                             closedDoc, 0,    1,    0xDEADBEEF, ~Handle{0}, doc + 1, doc ^ (Handle{1} << 50)};
     for (const auto &p : probes) {
         ASSERT_NE(p.probe(p.valid), 0.0) << p.kind;
         for (Handle h : others) {
@@ -69,8 +70,7 @@ TEST_F(Handles, OnlyLiveHandlesOfTheRightKindReachTheEngine) {
     // Refused calls leave outputs as they were.
     float box[4] = {5, 5, 5, 5};
     EXPECT_EQ(FPDFPage_GetMediaBox(doc, &box[0], &box[1], &box[2], &box[3]), 0);
-    for (float v : box)
-        EXPECT_FLOAT_EQ(v, 5);
+    for (float v : box) EXPECT_FLOAT_EQ(v, 5);
     std::vector<unsigned short> buffer(8, 0x1234);
     EXPECT_EQ(FPDFText_GetText(page, 0, 4, buffer.data()), 0);
     EXPECT_EQ(buffer[0], 0x1234);
@@ -79,7 +79,8 @@ TEST_F(Handles, OnlyLiveHandlesOfTheRightKindReachTheEngine) {
 }
 
 // Objects of one document are refused with another document.
-TEST_F(Handles, ObjectsStayWithTheirDocument) {
+TEST_F(Handles, ObjectsStayWithTheirDocument)
+{
     Handle other = FPDF_LoadDocument(twoPages.c_str(), nullptr);
     ASSERT_NE(other, 0u);
     Handle dest = FPDFBookmark_GetDest(doc, bookmark);
@@ -93,7 +94,8 @@ TEST_F(Handles, ObjectsStayWithTheirDocument) {
 
 // Closing a document closes what hangs off it, searches before text pages before pages,
 // and the server lives on.
-TEST_F(Handles, ClosingADocumentReleasesWhatItOwns) {
+TEST_F(Handles, ClosingADocumentReleasesWhatItOwns)
+{
     std::vector<unsigned short> what = support::utf16("engine");
     Handle search = FPDFText_FindStart(text, what.data(), 0, 0);
     ASSERT_NE(search, 0u);
@@ -119,15 +121,17 @@ TEST_F(Handles, ClosingADocumentReleasesWhatItOwns) {
 
 // Dropping the connection with everything still open releases it all in a safe order:
 // the same server goes on serving.
-TEST_F(Handles, DroppingTheConnectionReleasesEverything) {
+TEST_F(Handles, DroppingTheConnectionReleasesEverything)
+{
     std::vector<unsigned short> what = support::utf16("o");
     ASSERT_NE(FPDFText_FindStart(text, what.data(), 0, 0), 0u);
-    ASSERT_NE(FPDFLink_GetDest(doc, [&] {
-                  int position = 0;
-                  Handle link = 0;
-                  FPDFLink_Enumerate(page, &position, &link);
-                  return link;
-              }()),
+    ASSERT_NE(FPDFLink_GetDest(doc,
+                               [&] {
+                                   int position = 0;
+                                   Handle link = 0;
+                                   FPDFLink_Enumerate(page, &position, &link);
+                                   return link;
+                               }()),
               0u);
     Handle background = FPDFPageObj_CreateNewPath(0, 0);
     ASSERT_TRUE(FPDFPage_PrependObject(page, background));
@@ -142,7 +146,8 @@ TEST_F(Handles, DroppingTheConnectionReleasesEverything) {
 }
 
 // Another client of the same server cannot use this client's handles.
-TEST_F(Handles, AreGoodOnlyOnTheirConnection) {
+TEST_F(Handles, AreGoodOnlyOnTheirConnection)
+{
     int toParent[2], toChild[2];
     ASSERT_EQ(pipe(toParent), 0);
     ASSERT_EQ(pipe(toChild), 0);
@@ -173,8 +178,7 @@ TEST_F(Handles, AreGoodOnlyOnTheirConnection) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
-        close(fd);
+    for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) close(fd);
 }
 
 } // namespace

@@ -17,7 +17,8 @@ using namespace engine;
 
 class Lifecycle : public EngineTest {};
 
-TEST_F(Lifecycle, StartsOnePrivateServerOnFirstUse) {
+TEST_F(Lifecycle, StartsOnePrivateServerOnFirstUse)
+{
     EXPECT_TRUE(support::serversFor(runtime).empty());
     Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
     ASSERT_NE(doc, 0u);
@@ -37,7 +38,8 @@ TEST_F(Lifecycle, StartsOnePrivateServerOnFirstUse) {
 
 // Calls that name handles cannot succeed without the connection that issued them, so
 // they never start a server; the others do.
-TEST_F(Lifecycle, OnlyCallsWithoutHandlesStartTheServer) {
+TEST_F(Lifecycle, OnlyCallsWithoutHandlesStartTheServer)
+{
     EXPECT_EQ(FPDF_GetPageCount(12345), 0);
     EXPECT_EQ(FPDF_GetPageWidth(1), 0.0);
     EXPECT_EQ(FPDFBitmap_GetBuffer(7), nullptr);
@@ -48,7 +50,8 @@ TEST_F(Lifecycle, OnlyCallsWithoutHandlesStartTheServer) {
 
 // After the server dies, calls return the defaults at once and start nothing; the next
 // call that needs no handle starts a fresh server, on which the old handles stay dead.
-TEST_F(Lifecycle, SurvivesTheServerBeingKilled) {
+TEST_F(Lifecycle, SurvivesTheServerBeingKilled)
+{
     Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
     Handle page = FPDF_LoadPage(doc, 0);
     ASSERT_NE(page, 0u);
@@ -79,7 +82,8 @@ TEST_F(Lifecycle, SurvivesTheServerBeingKilled) {
 }
 
 // A call waiting for its reply when the server dies returns the defaults.
-TEST_F(Lifecycle, TheCallInFlightFailsWhenTheServerDies) {
+TEST_F(Lifecycle, TheCallInFlightFailsWhenTheServerDies)
+{
     Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
     ASSERT_EQ(FPDF_GetPageCount(doc), 2);
     pid_t server = support::pidFile(runtime);
@@ -93,7 +97,8 @@ TEST_F(Lifecycle, TheCallInFlightFailsWhenTheServerDies) {
     EXPECT_TRUE(support::waitGone(server, 3000));
 }
 
-TEST_F(Lifecycle, ExitsWhenIdleWithoutClients) {
+TEST_F(Lifecycle, ExitsWhenIdleWithoutClients)
+{
     setenv("KS_ENGINE_IDLE_MS", "200", 1);
     Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
     ASSERT_NE(doc, 0u);
@@ -112,7 +117,8 @@ TEST_F(Lifecycle, ExitsWhenIdleWithoutClients) {
 }
 
 // Clients that all start at once end up sharing one server.
-TEST_F(Lifecycle, RacingClientsShareOneServer) {
+TEST_F(Lifecycle, RacingClientsShareOneServer)
+{
     constexpr int kClients = 3;
     int go[2], report[2], done[2];
     ASSERT_EQ(pipe(go), 0);
@@ -151,13 +157,13 @@ TEST_F(Lifecycle, RacingClientsShareOneServer) {
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    for (int fd : {go[0], go[1], report[0], report[1], done[0], done[1]})
-        close(fd);
+    for (int fd : {go[0], go[1], report[0], report[1], done[0], done[1]}) close(fd);
 }
 
 // The server program is looked for beside the plugin file; a bare file name means the
 // current directory, and a program that cannot be read fails the call without waiting.
-TEST_F(Lifecycle, FindsTheServerBesideThePlugin) {
+TEST_F(Lifecycle, FindsTheServerBesideThePlugin)
+{
     std::filesystem::path before = std::filesystem::current_path();
     struct {
         const char *plugin;

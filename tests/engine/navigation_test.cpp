@@ -13,7 +13,8 @@ using namespace engine;
 
 class Navigation : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
         ASSERT_NE(doc, 0u);
@@ -21,7 +22,8 @@ protected:
     Handle doc = 0;
 };
 
-TEST_F(Navigation, WalksTheOutline) {
+TEST_F(Navigation, WalksTheOutline)
+{
     Handle first = FPDFBookmark_GetFirstChild(doc, 0);
     ASSERT_NE(first, 0u);
     // Reaching the same bookmark again gives the same handle.
@@ -41,14 +43,14 @@ TEST_F(Navigation, WalksTheOutline) {
     EXPECT_EQ(FPDFDest_GetPageIndex(doc, dest), 1);
 }
 
-TEST_F(Navigation, EnumeratesLinksWithTheirTargets) {
+TEST_F(Navigation, EnumeratesLinksWithTheirTargets)
+{
     Handle page = FPDF_LoadPage(doc, 0);
     ASSERT_NE(page, 0u);
     int position = 0;
     Handle link = 0;
     std::vector<Handle> links;
-    while (FPDFLink_Enumerate(page, &position, &link))
-        links.push_back(link);
+    while (FPDFLink_Enumerate(page, &position, &link)) links.push_back(link);
     ASSERT_EQ(links.size(), 2u);
 
     // Link annotations come in page order: the one to page 2, then the web link.

@@ -14,7 +14,8 @@ struct Pixel {
     uint8_t b, g, r, a;
 };
 
-Pixel at(const void *buffer, int stride, int x, int y) {
+Pixel at(const void *buffer, int stride, int x, int y)
+{
     Pixel p;
     std::memcpy(&p, static_cast<const uint8_t *>(buffer) + y * stride + x * 4, sizeof p);
     return p;
@@ -22,7 +23,8 @@ Pixel at(const void *buffer, int stride, int x, int y) {
 
 class Rendering : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
         ASSERT_NE(doc, 0u);
@@ -35,7 +37,8 @@ protected:
 
 // The fixture's page 1 (300 x 400) has a 4-point black line at page y = 100, which is
 // device row 300 at natural size.
-TEST_F(Rendering, RendersIntoPixelsTheClientReadsInPlace) {
+TEST_F(Rendering, RendersIntoPixelsTheClientReadsInPlace)
+{
     Handle bitmap = FPDFBitmap_Create(300, 400, 1);
     ASSERT_NE(bitmap, 0u);
     EXPECT_EQ(FPDFBitmap_GetStride(bitmap), 300 * 4);
@@ -66,15 +69,15 @@ TEST_F(Rendering, RendersIntoPixelsTheClientReadsInPlace) {
 // A bitmap made after one of the same size was destroyed reuses its shared pages
 // (making them is the costly part), yet starts cleared like fresh memory; bitmaps of
 // other sizes and bitmaps alive at the same time never share pages.
-TEST_F(Rendering, ReusedPixelsStartCleared) {
+TEST_F(Rendering, ReusedPixelsStartCleared)
+{
     for (int round = 0; round < 3; ++round) {
         Handle bitmap = FPDFBitmap_Create(600, 800, 1);
         ASSERT_NE(bitmap, 0u);
         auto *pixels = static_cast<const uint8_t *>(FPDFBitmap_GetBuffer(bitmap));
         ASSERT_NE(pixels, nullptr);
         size_t dirty = 0;
-        for (size_t i = 0; i < size_t(600) * 800 * 4; ++i)
-            dirty += pixels[i] != 0;
+        for (size_t i = 0; i < size_t(600) * 800 * 4; ++i) dirty += pixels[i] != 0;
         EXPECT_EQ(dirty, 0u) << "round " << round;
         EXPECT_TRUE(FPDFBitmap_FillRect(bitmap, 0, 0, 600, 800, 0xFF123456u));
         Handle other = FPDFBitmap_Create(600, 800, 1);
@@ -88,7 +91,8 @@ TEST_F(Rendering, ReusedPixelsStartCleared) {
 // The engine applies the matrix after the page's own display transform (which already
 // turns page space upright), so a plain scale by 2 puts the line on row 600 of a
 // 600 x 800 bitmap, and flipping y as well would put it on row 200.
-TEST_F(Rendering, RendersWithAMatrixAndKeepsTransparency) {
+TEST_F(Rendering, RendersWithAMatrixAndKeepsTransparency)
+{
     struct {
         float matrix[6];
         int lineRow, emptyRow;
@@ -109,12 +113,12 @@ TEST_F(Rendering, RendersWithAMatrixAndKeepsTransparency) {
     }
 }
 
-TEST_F(Rendering, RefusesBitmapSizesOutOfRange) {
+TEST_F(Rendering, RefusesBitmapSizesOutOfRange)
+{
     struct {
         int width, height;
     } sizes[] = {{0, 10}, {10, 0}, {-5, 10}, {100000, 100000}, {0x7FFFFFFF, 1}};
-    for (const auto &s : sizes)
-        EXPECT_EQ(FPDFBitmap_Create(s.width, s.height, 1), 0u) << s.width << " x " << s.height;
+    for (const auto &s : sizes) EXPECT_EQ(FPDFBitmap_Create(s.width, s.height, 1), 0u) << s.width << " x " << s.height;
     // The server is still there for a sane one.
     Handle ok = FPDFBitmap_Create(1, 1, 0);
     EXPECT_NE(ok, 0u);
@@ -123,7 +127,8 @@ TEST_F(Rendering, RefusesBitmapSizesOutOfRange) {
 
 // A filled path put in front of the page's objects is drawn first: it becomes the
 // background, and the page's own line stays on top of it.
-TEST_F(Rendering, PrependedPathBecomesTheBackground) {
+TEST_F(Rendering, PrependedPathBecomesTheBackground)
+{
     Handle path = FPDFPageObj_CreateNewPath(0, 0);
     ASSERT_NE(path, 0u);
     EXPECT_NE(FPDFPath_LineTo(path, 0, 400), 0);

@@ -23,7 +23,8 @@ constexpr uid_t kNobody = 65534;
 
 class Security : public EngineTest {};
 
-TEST_F(Security, RefusesRuntimeFoldersOthersCouldEnter) {
+TEST_F(Security, RefusesRuntimeFoldersOthersCouldEnter)
+{
     bool root = geteuid() == 0;
     std::string good = scratch + "/good";
     ASSERT_EQ(mkdir(good.c_str(), 0700), 0);
@@ -32,16 +33,25 @@ TEST_F(Security, RefusesRuntimeFoldersOthersCouldEnter) {
         std::function<bool(const std::string &)> make;
         bool needsRoot;
     } cases[] = {
-        {"open to everyone", [](const std::string &d) { return mkdir(d.c_str(), 0700) == 0 && chmod(d.c_str(), 0777) == 0; }, false},
-        {"open to the group", [](const std::string &d) { return mkdir(d.c_str(), 0700) == 0 && chmod(d.c_str(), 0750) == 0; }, false},
-        {"a link to a private folder", [&](const std::string &d) { return symlink(good.c_str(), d.c_str()) == 0; }, false},
-        {"a plain file", [](const std::string &d) { FILE *f = fopen(d.c_str(), "w"); return f && fclose(f) == 0; }, false},
-        {"owned by another user", [](const std::string &d) { return mkdir(d.c_str(), 0700) == 0 && chown(d.c_str(), kNobody, kNobody) == 0; }, true},
+        {"open to everyone",
+         [](const std::string &d) { return mkdir(d.c_str(), 0700) == 0 && chmod(d.c_str(), 0777) == 0; }, false},
+        {"open to the group",
+         [](const std::string &d) { return mkdir(d.c_str(), 0700) == 0 && chmod(d.c_str(), 0750) == 0; }, false},
+        {"a link to a private folder", [&](const std::string &d) { return symlink(good.c_str(), d.c_str()) == 0; },
+         false},
+        {"a plain file",
+         [](const std::string &d) {
+             FILE *f = fopen(d.c_str(), "w");
+             return f && fclose(f) == 0;
+         },
+         false},
+        {"owned by another user",
+         [](const std::string &d) { return mkdir(d.c_str(), 0700) == 0 && chown(d.c_str(), kNobody, kNobody) == 0; },
+         true},
     };
     int i = 0;
     for (const auto &c : cases) {
-        if (c.needsRoot && !root)
-            continue;
+        if (c.needsRoot && !root) continue;
         std::string dir = scratch + "/bad" + std::to_string(i++);
         ASSERT_TRUE(c.make(dir)) << c.name;
         Close();
@@ -56,7 +66,8 @@ TEST_F(Security, RefusesRuntimeFoldersOthersCouldEnter) {
 }
 
 // The server checks the folder itself too, whoever starts it.
-TEST_F(Security, ServerRefusesAFolderOpenToOthers) {
+TEST_F(Security, ServerRefusesAFolderOpenToOthers)
+{
     std::string open = scratch + "/open";
     ASSERT_EQ(mkdir(open.c_str(), 0700), 0);
     ASSERT_EQ(chmod(open.c_str(), 0777), 0);
@@ -77,9 +88,9 @@ TEST_F(Security, ServerRefusesAFolderOpenToOthers) {
 
 // With the folder and socket opened up on purpose, a process of another user reaches
 // the socket, but the server hangs up on it without an answer.
-TEST_F(Security, HangsUpOnOtherUsers) {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "needs root to act as another user";
+TEST_F(Security, HangsUpOnOtherUsers)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
     Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
     ASSERT_NE(doc, 0u);
     std::string socketPath = runtime + "/sorvane.kpl";
@@ -90,8 +101,7 @@ TEST_F(Security, HangsUpOnOtherUsers) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
-            _exit(10);
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(10);
         int fd = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -101,7 +111,8 @@ TEST_F(Security, HangsUpOnOtherUsers) {
         struct {
             engine::protocol::RequestHeader header;
             uint32_t magic, version;
-        } hello{{sizeof hello, engine::protocol::MessageType::Hello, 0, 0}, engine::protocol::kHelloMagic,
+        } hello{{sizeof hello, engine::protocol::MessageType::Hello, 0, 0},
+                engine::protocol::kHelloMagic,
                 engine::protocol::kProtocolVersion};
         if (send(fd, &hello, sizeof hello, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof hello) && errno != EPIPE &&
             errno != ECONNRESET)

@@ -44,4 +44,3 @@ protected:
     std::string runtime;  // KS_RUNTIME_DIR
     std::string twoPages; // fixtures::writeTwoPages
 };
-

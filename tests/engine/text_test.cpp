@@ -15,7 +15,8 @@ constexpr unsigned short kCanary = 0xEEEE;
 
 class Text : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
         ASSERT_NE(doc, 0u);
@@ -28,7 +29,8 @@ protected:
     const int length = static_cast<int>(std::strlen(fixtures::kPageOneText));
 };
 
-TEST_F(Text, CountsAndExtractsCharacters) {
+TEST_F(Text, CountsAndExtractsCharacters)
+{
     EXPECT_EQ(FPDFText_CountChars(text), length);
     EXPECT_EQ(FPDFText_CountTextChars(text), length);
 
@@ -57,7 +59,8 @@ TEST_F(Text, CountsAndExtractsCharacters) {
     }
 }
 
-TEST_F(Text, LocatesCharacters) {
+TEST_F(Text, LocatesCharacters)
+{
     double left = 0, right = 0, bottom = 0, top = 0;
     ASSERT_TRUE(FPDFText_GetCharBox(text, 0, &left, &right, &bottom, &top));
     EXPECT_NEAR(left, 50, 3);
@@ -84,7 +87,8 @@ TEST_F(Text, LocatesCharacters) {
     EXPECT_GT(rr, rl);
 }
 
-TEST_F(Text, ExtractsTextInsideARectangle) {
+TEST_F(Text, ExtractsTextInsideARectangle)
+{
     int units = FPDFText_GetBoundedText(text, 0, 400, 300, 0, nullptr, 0);
     ASSERT_GE(units, length);
     std::vector<unsigned short> all(units + 8, kCanary);
@@ -103,7 +107,8 @@ TEST_F(Text, ExtractsTextInsideARectangle) {
     EXPECT_EQ(FPDFText_GetBoundedText(text, 0, 50, 50, 0, nullptr, 0), 0);
 }
 
-TEST_F(Text, SearchesForwardAndBack) {
+TEST_F(Text, SearchesForwardAndBack)
+{
     std::vector<unsigned short> o = support::utf16("o");
     Handle search = FPDFText_FindStart(text, o.data(), 0, 0);
     ASSERT_NE(search, 0u);

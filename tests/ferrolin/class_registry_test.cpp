@@ -14,20 +14,32 @@ TEST(ClassRegistry, RowForElementUnderParent)
         uint32_t parent;
         int row;
     } cases[] = {
-        {"BUTTON", FL_KIND_GROUP, 13},          {"button", FL_KIND_TOOLBAR, 49},
-        {"button", FL_KIND_WINDOW, -1},         {"item", FL_KIND_MENU, 5},
-        {"item", FL_KIND_STATUSBAR, 50},        {"item", FL_KIND_ACCELERATOR, 51},
-        {"item", FL_KIND_LISTVIEW_COLUMN, 48},  {"item", FL_KIND_WINDOW, -1},
-        {"column", FL_KIND_LISTVIEW, 47},       {"Column", FL_KIND_TREEVIEW, 44},
-        {"dialog", FL_KIND_APPLICATION, 2},     {"dialog", FL_KIND_DYNAMIC_ROOT, 2},
-        {"dialog", FL_KIND_WINDOW, -1},         {"_virtgroup", FL_KIND_GROUP, 11},
-        {"application", FL_KIND_ROOT, 0},       {"application", FL_KIND_DYNAMIC_ROOT, -1},
-        {"vgroup", FL_KIND_PAGEVIEW, 6},        {"pageview", FL_KIND_WINDOW, -1},
-        {"leaf", FL_KIND_TREE_NODE, 46},        {"node", FL_KIND_TREEVIEW, 45},
-        {"menu", FL_KIND_MENU, 4},              {"menu", FL_KIND_GROUP, -1},
+        {"BUTTON", FL_KIND_GROUP, 13},
+        {"button", FL_KIND_TOOLBAR, 49},
+        {"button", FL_KIND_WINDOW, -1},
+        {"item", FL_KIND_MENU, 5},
+        {"item", FL_KIND_STATUSBAR, 50},
+        {"item", FL_KIND_ACCELERATOR, 51},
+        {"item", FL_KIND_LISTVIEW_COLUMN, 48},
+        {"item", FL_KIND_WINDOW, -1},
+        {"column", FL_KIND_LISTVIEW, 47},
+        {"Column", FL_KIND_TREEVIEW, 44},
+        {"dialog", FL_KIND_APPLICATION, 2},
+        {"dialog", FL_KIND_DYNAMIC_ROOT, 2},
+        {"dialog", FL_KIND_WINDOW, -1},
+        {"_virtgroup", FL_KIND_GROUP, 11},
+        {"application", FL_KIND_ROOT, 0},
+        {"application", FL_KIND_DYNAMIC_ROOT, -1},
+        {"vgroup", FL_KIND_PAGEVIEW, 6},
+        {"pageview", FL_KIND_WINDOW, -1},
+        {"leaf", FL_KIND_TREE_NODE, 46},
+        {"node", FL_KIND_TREEVIEW, 45},
+        {"menu", FL_KIND_MENU, 4},
+        {"menu", FL_KIND_GROUP, -1},
         {"nosuch", FL_KIND_GROUP, -1},
     };
-    for (const Case &c : cases) EXPECT_EQ(fl_find_class_row(c.element, c.parent), c.row) << c.element << " " << c.parent;
+    for (const Case &c : cases)
+        EXPECT_EQ(fl_find_class_row(c.element, c.parent), c.row) << c.element << " " << c.parent;
 }
 
 TEST(ClassRegistry, Aliases)
@@ -45,11 +57,10 @@ TEST(ClassRegistry, ParentMasksAsNumbers)
     struct Range {
         int first, last;
         uint32_t mask;
-    } ranges[] = {{0, 0, 0x1},          {1, 3, 0x10002},      {43, 43, 0x10002},  {4, 4, 0x1001A},
-                  {5, 5, 0x10010},      {6, 9, 0x12024},      {11, 11, 0x12024},  {12, 12, 0x12020},
-                  {10, 10, 0x10020},    {13, 42, 0x10020},    {44, 44, 0x80000},  {45, 46, 0x88000},
-                  {47, 47, 0x1000},     {48, 48, 0x40000},    {49, 49, 0x4000},   {50, 50, 0x20000},
-                  {51, 51, 0x200000}};
+    } ranges[] = {{0, 0, 0x1},       {1, 3, 0x10002},   {43, 43, 0x10002}, {4, 4, 0x1001A},   {5, 5, 0x10010},
+                  {6, 9, 0x12024},   {11, 11, 0x12024}, {12, 12, 0x12020}, {10, 10, 0x10020}, {13, 42, 0x10020},
+                  {44, 44, 0x80000}, {45, 46, 0x88000}, {47, 47, 0x1000},  {48, 48, 0x40000}, {49, 49, 0x4000},
+                  {50, 50, 0x20000}, {51, 51, 0x200000}};
     for (const Range &r : ranges)
         for (int row = r.first; row <= r.last; row++) EXPECT_EQ(fl_classes[row].parentMask, r.mask) << row;
     EXPECT_EQ(fl_classes[FL_CLASS_COUNT].className, nullptr);

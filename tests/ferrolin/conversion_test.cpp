@@ -1,12 +1,12 @@
 // Applying XML attributes and defaults, and the value rules of scripts.
 #include "../../ferrolin/attributes/named_values.h"
-#include "../../ferrolin/core/script_values.h"
 #include "../../ferrolin/attributes/table_search.h"
-#include "../../ferrolin/core/text_encoding.h"
 #include "../../ferrolin/attributes/xml_attributes.h"
 #include "../../ferrolin/core/class_registry.h"
-#include "toolkit/attributes.h"
+#include "../../ferrolin/core/script_values.h"
+#include "../../ferrolin/core/text_encoding.h"
 #include "plugin_fixture.h"
+#include "toolkit/attributes.h"
 
 #include <cmath>
 #include <cstring>
@@ -230,10 +230,17 @@ TEST(ScriptNumbers, TruncationAndWrapping)
         double value;
         int32_t expected;
     } cases[] = {
-        {4294967295.0, int32_t(0xFFFFFFFF)}, {2147483648.0, INT32_MIN}, {2147483647.0, INT32_MAX},
-        {1.9, 1},                            {-1.9, -1},                 {4294967296.0 + 5, 5},
-        {-2147483648.0, INT32_MIN},          {-2147483649.0, INT32_MAX}, {NAN, 0},
-        {INFINITY, 0},                       {0.0, 0},
+        {4294967295.0, int32_t(0xFFFFFFFF)},
+        {2147483648.0, INT32_MIN},
+        {2147483647.0, INT32_MAX},
+        {1.9, 1},
+        {-1.9, -1},
+        {4294967296.0 + 5, 5},
+        {-2147483648.0, INT32_MIN},
+        {-2147483649.0, INT32_MAX},
+        {NAN, 0},
+        {INFINITY, 0},
+        {0.0, 0},
     };
     for (const Case &c : cases) EXPECT_EQ(fl_script_number(c.value), c.expected) << c.value;
 }
@@ -258,10 +265,21 @@ TEST_F(Conversion, TextEncoding)
         const char *asUtf8, *asLatin1; // in the system set; back to UTF-8 when the set holds it
     } const cases[] = {
         {"plain", 5, "plain", "plain"},
-        {"Gr\xC3\xBC\xC3\x9F" "e", 7, "Gr\xC3\xBC\xC3\x9F" "e", "Gr\xFC\xDF" "e"},
-        {"\xCE\xA9\xE6\x97\xA5", 5, "\xCE\xA9\xE6\x97\xA5", "\xA9\x97"},           // beyond Latin-1
-        {"a\xE2\x82\xAC", 3, "a\xEF\xBF\xBD\xEF\xBF\xBD", "a\x82"},                 // cut inside a sequence
-        {"\xFF" "b", 2, "\xEF\xBF\xBD" "b", "\xE2"},                                   // not UTF-8 at all
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+         7,
+         "Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "Gr\xFC\xDF"
+         "e"},
+        {"\xCE\xA9\xE6\x97\xA5", 5, "\xCE\xA9\xE6\x97\xA5", "\xA9\x97"}, // beyond Latin-1
+        {"a\xE2\x82\xAC", 3, "a\xEF\xBF\xBD\xEF\xBF\xBD", "a\x82"},      // cut inside a sequence
+        {"\xFF"
+         "b",
+         2,
+         "\xEF\xBF\xBD"
+         "b",
+         "\xE2"}, // not UTF-8 at all
     };
     for (const char *charset : {KS_CHARSET_UTF8, KS_CHARSET_ISO_8859_1}) {
         host.charset = charset;

@@ -78,16 +78,21 @@ char *convertText(const char *text, int from, int to)
     }
     if (from == KS_ENCODING_SYSTEM && to == KS_ENCODING_UTF8) {
         for (auto *p = reinterpret_cast<const unsigned char *>(text); *p; p++) {
-            if (*p < 0x80) out += char(*p);
-            else out += char(0xC0 | (*p >> 6)), out += char(0x80 | (*p & 0x3F));
+            if (*p < 0x80)
+                out += char(*p);
+            else
+                out += char(0xC0 | (*p >> 6)), out += char(0x80 | (*p & 0x3F));
         }
         return strdup(out.c_str());
     }
     if (from != KS_ENCODING_UTF8 || to != KS_ENCODING_SYSTEM) return nullptr;
     for (auto *p = reinterpret_cast<const unsigned char *>(text); *p;) {
-        if (*p < 0x80) out += char(*p++);
-        else if ((p[0] & 0xE0) == 0xC0 && (p[1] & 0xC0) == 0x80) out += char(((p[0] & 0x1F) << 6) | (p[1] & 0x3F)), p += 2;
-        else return nullptr;
+        if (*p < 0x80)
+            out += char(*p++);
+        else if ((p[0] & 0xE0) == 0xC0 && (p[1] & 0xC0) == 0x80)
+            out += char(((p[0] & 0x1F) << 6) | (p[1] & 0x3F)), p += 2;
+        else
+            return nullptr;
     }
     return strdup(out.c_str());
 }

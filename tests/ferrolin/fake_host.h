@@ -37,8 +37,8 @@ struct FakeHost {
     std::map<int32_t, Brush> brushes; // brushes the host has, by number
     int brushLocks = 0;               // locks not released yet
     long allocations = 0;
-    long failAllocation = 0;          // n > 0: the n-th allocation from now on fails
-    std::set<void *> held;            // blocks allocated and not freed yet
+    long failAllocation = 0; // n > 0: the n-th allocation from now on fails
+    std::set<void *> held;   // blocks allocated and not freed yet
 
     HostApi api{};
     KsSystemServices system{};

@@ -1,14 +1,14 @@
 // The plugin's frame called as a host would call it, with a recording host.
-#include "../../ferrolin/core/vocabulary.h"
 #include "../../ferrolin/core/commands.h"
-#include "../../ferrolin/frame/entries.h"
 #include "../../ferrolin/core/plugin.h"
+#include "../../ferrolin/core/vocabulary.h"
+#include "../../ferrolin/frame/entries.h"
 #include "fake_host.h"
 #include "screen_double.h"
 
 #include "toolkit/faults.h"
-#include "toolkit/versions.h"
 #include "toolkit/testing.h"
+#include "toolkit/versions.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +40,20 @@ TEST_F(Frame, EntryLookup)
         const char *name;
         enum { Marker, Function, Null } expect;
     } cases[] = {
-        {"Sleep", Case::Marker},         {"VWait", Case::Marker},           {"FreeGrabScreenPixels", Case::Marker},
-        {"SetDisplayAttributes", Case::Marker}, {"OpenDisplay", Case::Function}, {"CreatePointer", Case::Function},
-        {"InitPlugin", Case::Function},  {"WaitEvents", Case::Function},    {"DetermineBorderSizes", Case::Function},
-        {"opendisplay", Case::Null},     {"SLEEP", Case::Null},             {"NoSuchEntry", Case::Null},
-        {"", Case::Null},                {"GetLibraryCount", Case::Null},
+        {"Sleep", Case::Marker},
+        {"VWait", Case::Marker},
+        {"FreeGrabScreenPixels", Case::Marker},
+        {"SetDisplayAttributes", Case::Marker},
+        {"OpenDisplay", Case::Function},
+        {"CreatePointer", Case::Function},
+        {"InitPlugin", Case::Function},
+        {"WaitEvents", Case::Function},
+        {"DetermineBorderSizes", Case::Function},
+        {"opendisplay", Case::Null},
+        {"SLEEP", Case::Null},
+        {"NoSuchEntry", Case::Null},
+        {"", Case::Null},
+        {"GetLibraryCount", Case::Null},
     };
     for (const Case &c : cases) {
         KsEntry e = KestrunePluginHeader.lookup(c.name);

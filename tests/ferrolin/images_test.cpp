@@ -2,13 +2,13 @@
 // every pixel format, the application's image cache, the image codes of texts
 // and the Image widget drawn into a window.
 #include "../../ferrolin/core/toolkit_link.h"
-#include "../../ferrolin/widgets/private_classes.h"
 #include "../../ferrolin/widgets/image_widget.h"
 #include "../../ferrolin/widgets/images.h"
+#include "../../ferrolin/widgets/private_classes.h"
 #include "../../ferrolin/widgets/text_codes.h"
-#include "toolkit/pixels.h"
 #include "../toolkit/fixture.h"
 #include "plugin_fixture.h"
+#include "toolkit/pixels.h"
 
 #include <cstdio>
 #include <string>
@@ -47,17 +47,36 @@ TEST(Pixels, ColoursPackIntoEveryFormat)
         int format;
         uint32_t rgb, packed;
     } const cases[] = {
-        {1, 0x123456, 0x88CA},     {2, 0x123456, 0xA8C2},     {3, 0x123456, 0xCA88},     {4, 0x123456, 0xC2A8},
-        {5, 0x123456, 0x11AA},     {6, 0x123456, 0x51A2},     {7, 0x123456, 0xAA11},     {8, 0x123456, 0xA251},
-        {9, 0x123456, 0x123456},   {10, 0x123456, 0x563412},  {11, 0x123456, 0xFF123456}, {12, 0x123456, 0x563412FF},
+        {1, 0x123456, 0x88CA},
+        {2, 0x123456, 0xA8C2},
+        {3, 0x123456, 0xCA88},
+        {4, 0x123456, 0xC2A8},
+        {5, 0x123456, 0x11AA},
+        {6, 0x123456, 0x51A2},
+        {7, 0x123456, 0xAA11},
+        {8, 0x123456, 0xA251},
+        {9, 0x123456, 0x123456},
+        {10, 0x123456, 0x563412},
+        {11, 0x123456, 0xFF123456},
+        {12, 0x123456, 0x563412FF},
         {13, 0x123456, 0x123456FF},
         // The 15-bit formats always set their top bit; the 16-bit ones have no such bit.
-        {1, 0x000000, 0x8000},     {2, 0x000000, 0x8000},     {3, 0x000000, 0x0080},     {4, 0x000000, 0x0080},
-        {1, 0xFFFFFF, 0xFFFF},     {5, 0x000000, 0x0000},     {5, 0xFFFFFF, 0xFFFF},
+        {1, 0x000000, 0x8000},
+        {2, 0x000000, 0x8000},
+        {3, 0x000000, 0x0080},
+        {4, 0x000000, 0x0080},
+        {1, 0xFFFFFF, 0xFFFF},
+        {5, 0x000000, 0x0000},
+        {5, 0xFFFFFF, 0xFFFF},
         // Bits below the kept ones are dropped.
-        {5, 0x070307, 0x0000},     {5, 0x080408, 0x0821},     {11, 0x000000, 0xFF000000},
+        {5, 0x070307, 0x0000},
+        {5, 0x080408, 0x0821},
+        {11, 0x000000, 0xFF000000},
         // No true-colour format: nothing.
-        {0, 0x123456, 0},          {14, 0x123456, 0},         {-1, 0xFFFFFF, 0},         {255, 0xFFFFFF, 0},
+        {0, 0x123456, 0},
+        {14, 0x123456, 0},
+        {-1, 0xFFFFFF, 0},
+        {255, 0xFFFFFF, 0},
     };
     for (const Case &c : cases) EXPECT_EQ(tk::packColour(c.rgb, c.format), c.packed) << "format " << c.format;
 }
@@ -72,11 +91,21 @@ TEST(Pixels, SixteenBitPixelsUnpackToRgb16)
         int format;
         uint32_t pixel, rgb16;
     } const cases[] = {
-        {1, 0x7FFF, 0xFFDF}, {1, 0x8000, 0x0000}, {2, 0x001F, 0xF800}, {2, 0x7C00, 0x001F},
-        {3, 0xFF7F, 0xFFDF}, {4, 0x1F00, 0xF800}, {6, 0xF800, 0x001F}, {6, 0x07E0, 0x07E0},
-        {7, 0x1234, 0x3412}, {8, 0x00F8, 0x001F},
+        {1, 0x7FFF, 0xFFDF},
+        {1, 0x8000, 0x0000},
+        {2, 0x001F, 0xF800},
+        {2, 0x7C00, 0x001F},
+        {3, 0xFF7F, 0xFFDF},
+        {4, 0x1F00, 0xF800},
+        {6, 0xF800, 0x001F},
+        {6, 0x07E0, 0x07E0},
+        {7, 0x1234, 0x3412},
+        {8, 0x00F8, 0x001F},
         // Any other format: unchanged.
-        {0, 0x1234, 0x1234}, {9, 0xABCD, 0xABCD}, {13, 0x5678, 0x5678}, {14, 0x9ABC, 0x9ABC},
+        {0, 0x1234, 0x1234},
+        {9, 0xABCD, 0xABCD},
+        {13, 0x5678, 0x5678},
+        {14, 0x9ABC, 0x9ABC},
     };
     for (const Case &c : cases) EXPECT_EQ(fl_unpack_pixel16(c.format, c.pixel), c.rgb16) << "format " << c.format;
 }
@@ -100,10 +129,10 @@ TEST(Pixels, HalfTransparentPixelOverBlackInEveryFormat)
         int format, bytes;
         uint32_t black, blended;
     } const cases[] = {
-        {1, 2, 0x8000, 0xBD04},        {2, 2, 0x8000, 0x910F},       {3, 2, 0x0080, 0x04BD},
-        {4, 2, 0x0080, 0x0F91},        {5, 2, 0x0000, 0x7A04},       {6, 2, 0x0000, 0x220F},
-        {7, 2, 0x0000, 0x047A},        {8, 2, 0x0000, 0x0F22},       {9, 3, 0x000000, 0x7F4020},
-        {10, 3, 0x000000, 0x20407F},   {11, 4, 0xFF000000, 0x007F4020}, {12, 4, 0x000000FF, 0x20407F00},
+        {1, 2, 0x8000, 0xBD04},          {2, 2, 0x8000, 0x910F},          {3, 2, 0x0080, 0x04BD},
+        {4, 2, 0x0080, 0x0F91},          {5, 2, 0x0000, 0x7A04},          {6, 2, 0x0000, 0x220F},
+        {7, 2, 0x0000, 0x047A},          {8, 2, 0x0000, 0x0F22},          {9, 3, 0x000000, 0x7F4020},
+        {10, 3, 0x000000, 0x20407F},     {11, 4, 0xFF000000, 0x007F4020}, {12, 4, 0x000000FF, 0x20407F00},
         {13, 4, 0x000000FF, 0x7F4020FF},
     };
     for (const Case &c : cases) {
@@ -276,9 +305,12 @@ TEST_F(Images, MalformedCodesAndUnreadableBrushesLeaveTheText)
     struct Case {
         const char *text, *message;
     } const cases[] = {
-        {"x\033A[]y", "Unknown escape code! (line %d)"},   {"x\033A[12", "Unknown escape code! (line %d)"},
-        {"\033A[1a]", "Unknown escape code! (line %d)"},    {"\033A[-]", "Unknown escape code! (line %d)"},
-        {"\033A[0000002a]", "Unknown escape code! (line %d)"}, {"\033A[ 3]", "Unknown escape code! (line %d)"},
+        {"x\033A[]y", "Unknown escape code! (line %d)"},
+        {"x\033A[12", "Unknown escape code! (line %d)"},
+        {"\033A[1a]", "Unknown escape code! (line %d)"},
+        {"\033A[-]", "Unknown escape code! (line %d)"},
+        {"\033A[0000002a]", "Unknown escape code! (line %d)"},
+        {"\033A[ 3]", "Unknown escape code! (line %d)"},
         {"\033A[99999999999]", "Unknown escape code! (line %d)"},
         {"\033A[3]\033A[x]", "Unknown escape code! (line %d)"},
         {"ok \033A[3] \033A[77]", "Error obtaining graphics data from brush %d!"},
@@ -404,7 +436,8 @@ TEST_F(ImageWidget, BlendsABrushWithAlphaOverTheBackground)
     show(widget);
     const uint32_t bg = tk::backgroundOf(widget);
     const auto mix = [](int s, int d) { return uint32_t(d + ((s - d) * 128 >> 8)); };
-    const uint32_t half = mix(0xFF, int(bg >> 16 & 0xFF)) << 16 | mix(0, int(bg >> 8 & 0xFF)) << 8 | mix(0, int(bg & 0xFF));
+    const uint32_t half =
+        mix(0xFF, int(bg >> 16 & 0xFF)) << 16 | mix(0, int(bg >> 8 & 0xFF)) << 8 | mix(0, int(bg & 0xFF));
     EXPECT_EQ(pixel(widget, 0, 0), half);
     EXPECT_EQ(pixel(widget, 1, 0), bg) << "a transparent pixel shows the background";
 }
@@ -461,8 +494,8 @@ TEST_F(ImageWidget, DrawsOnScreensOfEveryDepth)
     brush(4, 1, 1, {0x80FF8040}, true);
     struct Case {
         int depth, format;
-    } const cases[] = {{8, tk::kPixLut8}, {15, tk::kPixBgr15Pc}, {16, tk::kPixRgb16}, {16, tk::kPixBgr16Pc},
-                       {24, tk::kPixBgr24}, {32, tk::kPixBgra32}, {32, tk::kPixRgba32}};
+    } const cases[] = {{8, tk::kPixLut8},   {15, tk::kPixBgr15Pc}, {16, tk::kPixRgb16}, {16, tk::kPixBgr16Pc},
+                       {24, tk::kPixBgr24}, {32, tk::kPixBgra32},  {32, tk::kPixRgba32}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.format);
         ASSERT_EQ(tk::configureScreen(640, 480, c.depth, c.format), 0);

@@ -34,7 +34,10 @@ std::vector<Value> g_stack;
 std::map<int, Value> g_references;
 int g_nextReference = 1;
 
-const Value *at(int position) { return position >= 1 && size_t(position) <= g_stack.size() ? &g_stack[size_t(position) - 1] : nullptr; }
+const Value *at(int position)
+{
+    return position >= 1 && size_t(position) <= g_stack.size() ? &g_stack[size_t(position) - 1] : nullptr;
+}
 
 KsScriptServices script_services()
 {
@@ -96,8 +99,10 @@ protected:
         if (id) {
             EXPECT_EQ(fl_set_record_id(r, id), 0);
         }
-        if (owner) fl_append_child(owner, r);
-        else EXPECT_TRUE(fl_append_dynamic(r));
+        if (owner)
+            fl_append_child(owner, r);
+        else
+            EXPECT_TRUE(fl_append_dynamic(r));
         return r;
     }
 
@@ -167,7 +172,7 @@ TEST_F(Methods, TreeEntriesNewIdsAndNames)
         // name: only a name of the table
         {editor, "Insert", 1, {text("bottom")}, word(intptr_t(2))},
         {editor, "Insert", 1, {text("2")}, "Unknown value \"%s\" for this tag! 2"},
-        {editor, "Insert", 1, {}, "Unknown value \"%s\" for this tag! "},  // missing: the empty text
+        {editor, "Insert", 1, {}, "Unknown value \"%s\" for this tag! "}, // missing: the empty text
         // flag names: ";"-separated, OR-ed, "0" adds nothing
         {html, "Search", 1, {text("CaseSensitive; Backwards")}, word(intptr_t(5))},
         {html, "Search", 1, {text("0")}, word(intptr_t(0))},
@@ -228,9 +233,9 @@ TEST_F(Methods, ComboboxFieldFollowsItemsWithoutNotifying)
     FlRecord *combo = record(FL_CLASS_COMBOBOX, "cb");
     void *list = nullptr;
     ASSERT_EQ(fl_combobox_popup(combo, &list), 0);
-    combo->object = tk::newObject("Popobject.mui", tk::TagList{{tk::attr::PopobjectObject, reinterpret_cast<tk::Word>(list)},
-                                                               {tk::kTagDone, 0}}
-                                                       .data());
+    combo->object = tk::newObject(
+        "Popobject.mui",
+        tk::TagList{{tk::attr::PopobjectObject, reinterpret_cast<tk::Word>(list)}, {tk::kTagDone, 0}}.data());
     ASSERT_NE(combo->object, nullptr);
     int changes = 0;
     tk::Hook counter{count_change, &changes};
@@ -246,7 +251,9 @@ TEST_F(Methods, ComboboxFieldFollowsItemsWithoutNotifying)
         EXPECT_EQ(handler(&call, &handled), 0);
         for (int i = 0; i < call.ownedCount; i++) host.system.freeMem(call.owned[i]);
     };
-    auto field = [&] { return std::string(reinterpret_cast<const char *>(tk::getOr(combo->object, tk::attr::StringContents, 0))); };
+    auto field = [&] {
+        return std::string(reinterpret_cast<const char *>(tk::getOr(combo->object, tk::attr::StringContents, 0)));
+    };
     run(fl_combobox_insert, tk::Word(-3), "Front");
     run(fl_combobox_insert, tk::Word(-3), "Back");
     tk::set(combo->object, tk::attr::StringContents, reinterpret_cast<tk::Word>("Back"));

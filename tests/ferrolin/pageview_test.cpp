@@ -1,11 +1,11 @@
 // The Pageview rows that follow the toolkit's generation. The replacement is
 // made at plugin start and never undone, so this program holds this test only.
-#include "../../ferrolin/core/vocabulary.h"
 #include "../../ferrolin/core/plugin.h"
+#include "../../ferrolin/core/vocabulary.h"
 #include "fake_host.h"
 
-#include "toolkit/versions.h"
 #include "toolkit/testing.h"
+#include "toolkit/versions.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 
 #include "toolkit/testing.h"
 
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 class PluginTest : public ::testing::Test {

@@ -47,7 +47,10 @@ int cmd_Activate(ScriptState *s)
     for (KsPluginNode *node = list; node; node = node->next)
         if (std::strcmp(node->moduleName, name) == 0) result = Sys().activatePlugin(node);
     Sys().releasePluginList(list);
-    if (result < 0) S().pushNil(s); else S().pushInteger(s, result);
+    if (result < 0)
+        S().pushNil(s);
+    else
+        S().pushInteger(s, result);
     return 1;
 }
 
@@ -91,14 +94,9 @@ int cmd_AskPalette(ScriptState *s)
 }
 
 const CommandEntry kCommands[] = {
-    {"ListPlugins", cmd_ListPlugins},
-    {"Activate", cmd_Activate},
-    {"HandOver", cmd_HandOver},
-    {"AddHook", cmd_AddHook},
-    {"HookCalls", cmd_HookCalls},
-    {"RegisterEventType", cmd_RegisterEventType},
-    {"AskPalette", cmd_AskPalette},
-    {nullptr, nullptr},
+    {"ListPlugins", cmd_ListPlugins}, {"Activate", cmd_Activate},   {"HandOver", cmd_HandOver},
+    {"AddHook", cmd_AddHook},         {"HookCalls", cmd_HookCalls}, {"RegisterEventType", cmd_RegisterEventType},
+    {"AskPalette", cmd_AskPalette},   {nullptr, nullptr},
 };
 
 int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
@@ -116,11 +114,14 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
 const char *GetBaseTable() { return "quelvorisca"; }
 const CommandEntry *GetCommands() { return kCommands; }
 
-#define ENTRY(name) {#name, reinterpret_cast<KsEntry>(name)}
+#define ENTRY(name)                                                                                                    \
+    {                                                                                                                  \
+#name, reinterpret_cast < KsEntry>(name)                                                                       \
+    }
 const KsEntryRow kExports[] = {ENTRY(InitPlugin), ENTRY(GetBaseTable), ENTRY(GetCommands), {nullptr, nullptr}};
 KsEntry lookup(const char *name) { return ks_find_entry(kExports, name); }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const PluginHeader KestrunePluginHeader = {
-    {'K', 'E', 'S', 'T', 'R', 'U', 'N', 'E'}, KS_HEADER_VERSION, lookup};
+extern "C" __attribute__((visibility("default")))
+const PluginHeader KestrunePluginHeader = {{'K', 'E', 'S', 'T', 'R', 'U', 'N', 'E'}, KS_HEADER_VERSION, lookup};

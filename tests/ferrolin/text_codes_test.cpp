@@ -15,10 +15,17 @@ TEST_F(TextCodes, BackslashSequencesOfXmlTexts)
     struct Case {
         const char *xml, *text; // text null: refused, the text unchanged
     } const cases[] = {
-        {"a\\nb", "a\nb"},           {"a\\tb", "a\tb"},        {"a\\\\b", "a\\b"},
-        {"\\33bBold", "\033bBold"},  {"\\33P[ff0000]x", "\033P[ff0000]x"},
-        {"\xCE\xA9\\n\xE6\x97\xA5", "\xCE\xA9\n\xE6\x97\xA5"}, {"plain", "plain"},
-        {"a\\xb", nullptr},          {"end\\", nullptr},       {"\\3b", nullptr}, {"ok\\n then \\q", nullptr},
+        {"a\\nb", "a\nb"},
+        {"a\\tb", "a\tb"},
+        {"a\\\\b", "a\\b"},
+        {"\\33bBold", "\033bBold"},
+        {"\\33P[ff0000]x", "\033P[ff0000]x"},
+        {"\xCE\xA9\\n\xE6\x97\xA5", "\xCE\xA9\n\xE6\x97\xA5"},
+        {"plain", "plain"},
+        {"a\\xb", nullptr},
+        {"end\\", nullptr},
+        {"\\3b", nullptr},
+        {"ok\\n then \\q", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.xml);
@@ -79,14 +86,14 @@ TEST_F(TextCodes, StyledTextsAreCleanedWhenReadBack)
     struct Case {
         const char *stored, *read;
     } const cases[] = {
-        {"\033b\033bX\033n", "\033bX"},                                       // repeated and trailing codes
-        {"\033bA\n\033bB", "\033bA\nB"},                                      // bold stays on across the line
-        {"\033bA\033n\n\033bB", "\033bA\nB"},                                 // off and on again: dropped
+        {"\033b\033bX\033n", "\033bX"},       // repeated and trailing codes
+        {"\033bA\n\033bB", "\033bA\nB"},      // bold stays on across the line
+        {"\033bA\033n\n\033bB", "\033bA\nB"}, // off and on again: dropped
         {"\033bA\033n\nB", "\033bA\033n\nB"},
-        {"\033P[ff0000]A\033P[ff0000]B", "\033P[ff0000]AB"},                   // the same colour again
-        {"A\033P[00ff00]", "A"},                                              // a colour at the end
-        {"A\033P[00ff00]\n\033P[0000ff]B", "A\n\033P[0000ff]B"},              // the next line sets its own
-        {"\033cCentred \033A[00000001]img", "Centred img"},                   // codes a script should not see
+        {"\033P[ff0000]A\033P[ff0000]B", "\033P[ff0000]AB"},     // the same colour again
+        {"A\033P[00ff00]", "A"},                                 // a colour at the end
+        {"A\033P[00ff00]\n\033P[0000ff]B", "A\n\033P[0000ff]B"}, // the next line sets its own
+        {"\033cCentred \033A[00000001]img", "Centred img"},      // codes a script should not see
         {"\033P[xyz]A", "(none)"},
     };
     for (const Case &c : cases) EXPECT_EQ(take(fl_normalize_styled_text(c.stored)), c.read) << c.stored;

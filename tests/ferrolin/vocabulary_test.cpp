@@ -2,8 +2,8 @@
 // the published vocabulary: the number of rows of every class, and sample
 // rows with their positions, names, tags, types, access flags and values.
 #include "../../ferrolin/attributes/named_values.h"
-#include "../../ferrolin/core/vocabulary.h"
 #include "../../ferrolin/core/class_registry.h"
+#include "../../ferrolin/core/vocabulary.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -27,13 +27,12 @@ struct Count {
     int row, attributes, methods;
 };
 const Count kCounts[] = {
-    {0, 2, 5},    {1, 32, 0},  {2, 0, 2},   {3, 0, 4},   {4, 3, 4},   {5, 14, 0},  {6, 17, 6},   {7, 17, 6},
-    {8, 17, 6},   {9, 4, 0},   {10, 8, 1},  {11, 1, 0},  {12, 12, 5}, {13, 8, 0},  {14, 5, 5},   {15, 25, 16},
-    {16, 4, 0},   {17, 0, 0},  {18, 3, 0},  {19, 10, 10}, {20, 4, 0}, {21, 9, 0},  {22, 4, 0},   {23, 7, 0},
-    {24, 2, 0},   {25, 2, 0},  {26, 0, 0},  {27, 0, 0},  {28, 2, 0},  {29, 7, 0},  {30, 1, 0},   {31, 5, 0},
-    {32, 5, 0},   {33, 9, 0},  {34, 7, 0},  {35, 8, 0},  {36, 10, 5}, {37, 18, 6}, {38, 8, 0},   {39, 16, 17},
-    {40, 8, 5},   {41, 3, 0},  {42, 1, 2},  {43, 1, 0},  {44, 7, 0},  {45, 3, 1},  {46, 2, 9},   {47, 8, 0},
-    {48, 2, 0},   {49, 9, 0},  {50, 2, 0},  {51, 4, 0},
+    {0, 2, 5},   {1, 32, 0},   {2, 0, 2},  {3, 0, 4},    {4, 3, 4},  {5, 14, 0}, {6, 17, 6},   {7, 17, 6}, {8, 17, 6},
+    {9, 4, 0},   {10, 8, 1},   {11, 1, 0}, {12, 12, 5},  {13, 8, 0}, {14, 5, 5}, {15, 25, 16}, {16, 4, 0}, {17, 0, 0},
+    {18, 3, 0},  {19, 10, 10}, {20, 4, 0}, {21, 9, 0},   {22, 4, 0}, {23, 7, 0}, {24, 2, 0},   {25, 2, 0}, {26, 0, 0},
+    {27, 0, 0},  {28, 2, 0},   {29, 7, 0}, {30, 1, 0},   {31, 5, 0}, {32, 5, 0}, {33, 9, 0},   {34, 7, 0}, {35, 8, 0},
+    {36, 10, 5}, {37, 18, 6},  {38, 8, 0}, {39, 16, 17}, {40, 8, 5}, {41, 3, 0}, {42, 1, 2},   {43, 1, 0}, {44, 7, 0},
+    {45, 3, 1},  {46, 2, 9},   {47, 8, 0}, {48, 2, 0},   {49, 9, 0}, {50, 2, 0}, {51, 4, 0},
 };
 
 // Access letters: I S G N, then F fixed, L single-line, R required, O own-class, B brush, C numeric-get.
@@ -145,12 +144,12 @@ struct ValueSample {
     int32_t value;
 };
 const ValueSample kValueSamples[] = {
-    {1, "Left", "Moused", -2},        {5, "Type", "Radio", 2},         {6, "VAlign", "Bottom", 2},
-    {12, "Active", "Prev", -2},       {12, "Mode", "None", 3},         {12, "Position", "Left", 2},
-    {13, "IconPos", "Right", 1},      {14, "Active", "Prev", -2},      {15, "Active", "PageDown", -7},
-    {15, "ForceMode", "Dataview", 3}, {18, "Align", "Center", 1},      {29, "UseWinBorder", "Bottom", 3},
+    {1, "Left", "Moused", -2},        {5, "Type", "Radio", 2},          {6, "VAlign", "Bottom", 2},
+    {12, "Active", "Prev", -2},       {12, "Mode", "None", 3},          {12, "Position", "Left", 2},
+    {13, "IconPos", "Right", 1},      {14, "Active", "Prev", -2},       {15, "Active", "PageDown", -7},
+    {15, "ForceMode", "Dataview", 3}, {18, "Align", "Center", 1},       {29, "UseWinBorder", "Bottom", 3},
     {37, "Active", "Off", 0},         {37, "ForceMode", "Treeview", 1}, {38, "ViewMode", "Text", 2},
-    {39, "Align", "Right", 2},        {49, "Type", "Toggle", 1},       {51, "Mod", "Shift", 8},
+    {39, "Align", "Right", 2},        {49, "Type", "Toggle", 1},        {51, "Mod", "Shift", 8},
 };
 
 struct MethodSample {
@@ -195,16 +194,19 @@ struct ParamValueSample {
     int32_t value;
 };
 const ParamValueSample kParamValueSamples[] = {
-    {12, "GetPageID", 0, "Active", -2},  {14, "Remove", 0, "Last", -2},     {15, "Insert", 0, "Sorted", -2},
-    {15, "Move", 1, "Previous", -4},     {15, "Select", 1, "Ask", 3},       {15, "Jump", 0, "Bottom", -2},
-    {36, "Insert", 0, "Bottom", -3},     {37, "GetEntry", 1, "Parent", -5}, {37, "Open", 0, "Active", -2},
-    {39, "Insert", 1, "Bottom", 2},      {40, "Search", 1, "Backwards", 4},
+    {12, "GetPageID", 0, "Active", -2}, {14, "Remove", 0, "Last", -2},     {15, "Insert", 0, "Sorted", -2},
+    {15, "Move", 1, "Previous", -4},    {15, "Select", 1, "Ask", 3},       {15, "Jump", 0, "Bottom", -2},
+    {36, "Insert", 0, "Bottom", -3},    {37, "GetEntry", 1, "Parent", -5}, {37, "Open", 0, "Active", -2},
+    {39, "Insert", 1, "Bottom", 2},     {40, "Search", 1, "Backwards", 4},
 };
 
 class Vocabulary : public ::testing::Test {
 protected:
     void SetUp() override { fl_link_class_tables(); }
-    static const AttributeRow *attributes(int row) { return row < 0 ? fl_generic_attributes : fl_classes[row].attributes; }
+    static const AttributeRow *attributes(int row)
+    {
+        return row < 0 ? fl_generic_attributes : fl_classes[row].attributes;
+    }
     static const MethodRow *methods(int row) { return row < 0 ? fl_generic_methods : fl_classes[row].methods; }
 };
 
@@ -221,8 +223,8 @@ TEST_F(Vocabulary, RowCountsOfEveryClass)
         attributeTotal += c.attributes;
         methodTotal += c.methods;
     }
-    std::printf("attribute rows: %d in the class tables (+13 generic); method rows: %d (+1 generic)\n",
-                attributeTotal, methodTotal);
+    std::printf("attribute rows: %d in the class tables (+13 generic); method rows: %d (+1 generic)\n", attributeTotal,
+                methodTotal);
 }
 
 TEST_F(Vocabulary, SharedTables)
@@ -246,8 +248,8 @@ TEST_F(Vocabulary, AttributeSamples)
         SCOPED_TRACE(testing::Message() << "row " << s.row << " index " << s.index);
         if (s.name) {
             EXPECT_STREQ(r.name, s.name);
-        }
-        else EXPECT_EQ(r.name, nullptr);
+        } else
+            EXPECT_EQ(r.name, nullptr);
         EXPECT_EQ(r.tag, s.tag);
         EXPECT_EQ(r.type, s.type);
         EXPECT_EQ(r.access & ~FL_ACCESS_GIVEN, access(s.access)) << "the Given mark is a run-time one";

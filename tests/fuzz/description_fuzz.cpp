@@ -1,11 +1,11 @@
 // Fuzzes GUI descriptions: each input is the XML text of a CreateApp, run on the plugin's own
 // code with a recording host. Every input must end in success or a clean error, with
 // everything freed again (the fuzzer's leak check runs after each input).
-#include "../../ferrolin/description/construction.h"
+#include "../../ferrolin/core/plugin.h"
 #include "../../ferrolin/core/records.h"
+#include "../../ferrolin/description/construction.h"
 #include "../../ferrolin/description/record_freeing.h"
 #include "../../ferrolin/frame/entries.h"
-#include "../../ferrolin/core/plugin.h"
 #include "../ferrolin/fake_host.h"
 
 #include <cstdint>

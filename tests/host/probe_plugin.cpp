@@ -116,9 +116,15 @@ int cmd_Info(ScriptState *s)
     int key = int(S().checkInteger(s, 1));
     const char *text = nullptr;
     uint32_t word = 1;
-    KsTagItem list[2] = {{uintptr_t(key), (key >= 0x1A && key <= 0x1E) || key == KS_INFO_SYSTEM_CHARSET ? uintptr_t(&text) : uintptr_t(&word)}, {0, 0}};
+    KsTagItem list[2] = {{uintptr_t(key), (key >= 0x1A && key <= 0x1E) || key == KS_INFO_SYSTEM_CHARSET
+                                              ? uintptr_t(&text)
+                                              : uintptr_t(&word)},
+                         {0, 0}};
     int answered = g_api->system->queryInfo(list);
-    if (text) S().pushString(s, text); else S().pushInteger(s, word);
+    if (text)
+        S().pushString(s, text);
+    else
+        S().pushInteger(s, word);
     S().pushInteger(s, answered);
     return 2;
 }
@@ -219,7 +225,6 @@ int cmd_FileRoundTrip(ScriptState *s)
     return 6;
 }
 
-
 // ---- events: records posted under the class "Probe", the converter, the loop entry points, hooks, callbacks
 
 // The probe's own input signal, a bit of the plugins' range: a stand-in for a widget layer's input.
@@ -234,9 +239,9 @@ ProbeRecord g_records[8];
 KsEventType *g_eventType;
 int g_converted, g_handleCalls, g_waitCalls, g_pumpCalls, g_stateCalls;
 intptr_t g_stateValue = -1;
-uint32_t g_lastReceived;                   // what the last WaitEvents received
+uint32_t g_lastReceived;                     // what the last WaitEvents received
 int g_handleFail, g_handleEnd, g_handlePost; // one-shot actions of the next HandleEvents
-bool g_inputArrived;                       // the input signal came: the next HandleEvents posts record 1
+bool g_inputArrived;                         // the input signal came: the next HandleEvents posts record 1
 std::thread g_raiser;
 
 ProbeRecord *record_arg(ScriptState *s, int pos)
@@ -465,15 +470,39 @@ int cmd_Received(ScriptState *s)
 }
 
 const CommandEntry kCommands[] = {
-    {"Leak", cmd_Leak}, {"AllocFree", cmd_AllocFree}, {"Fail", cmd_Fail}, {"ErrorIds", cmd_ErrorIds},
-    {"Utf8", cmd_Utf8}, {"Type", cmd_Type}, {"Options", cmd_Options}, {"Convert", cmd_Convert},
-    {"Info", cmd_Info}, {"Lower", cmd_Lower}, {"Same", cmd_Same}, {"Upper", cmd_Upper}, {"ReadFile", cmd_ReadFile}, {"FileRoundTrip", cmd_FileRoundTrip},
-    {"Post", cmd_Post}, {"PostClose", cmd_PostClose}, {"PostForeign", cmd_PostForeign},
-    {"Cancel", cmd_Cancel}, {"Handler", cmd_Handler},
-    {"Counts", cmd_Counts}, {"OnHandle", cmd_OnHandle}, {"Call", cmd_Call}, {"LastCallError", cmd_LastCallError},
-    {"Request", cmd_Request}, {"RunPending", cmd_RunPending}, {"WaitDispatch", cmd_WaitDispatch},
-    {"Raise", cmd_Raise}, {"Take", cmd_Take}, {"Peek", cmd_Peek}, {"Wait", cmd_Wait}, {"RaiseLater", cmd_RaiseLater},
-    {"Received", cmd_Received}, {nullptr, nullptr},
+    {"Leak", cmd_Leak},
+    {"AllocFree", cmd_AllocFree},
+    {"Fail", cmd_Fail},
+    {"ErrorIds", cmd_ErrorIds},
+    {"Utf8", cmd_Utf8},
+    {"Type", cmd_Type},
+    {"Options", cmd_Options},
+    {"Convert", cmd_Convert},
+    {"Info", cmd_Info},
+    {"Lower", cmd_Lower},
+    {"Same", cmd_Same},
+    {"Upper", cmd_Upper},
+    {"ReadFile", cmd_ReadFile},
+    {"FileRoundTrip", cmd_FileRoundTrip},
+    {"Post", cmd_Post},
+    {"PostClose", cmd_PostClose},
+    {"PostForeign", cmd_PostForeign},
+    {"Cancel", cmd_Cancel},
+    {"Handler", cmd_Handler},
+    {"Counts", cmd_Counts},
+    {"OnHandle", cmd_OnHandle},
+    {"Call", cmd_Call},
+    {"LastCallError", cmd_LastCallError},
+    {"Request", cmd_Request},
+    {"RunPending", cmd_RunPending},
+    {"WaitDispatch", cmd_WaitDispatch},
+    {"Raise", cmd_Raise},
+    {"Take", cmd_Take},
+    {"Peek", cmd_Peek},
+    {"Wait", cmd_Wait},
+    {"RaiseLater", cmd_RaiseLater},
+    {"Received", cmd_Received},
+    {nullptr, nullptr},
 };
 
 const HelpString kHelp[] = {
@@ -549,8 +578,10 @@ int RequirePlugin(ScriptState *, int version, int revision, uint32_t, const KsTa
         if (t->tag != KS_OPTION_TAG_LIST) continue;
         for (auto *n = reinterpret_cast<const KsOptionNode *>(t->data); n; n = n->next) {
             char value[64];
-            if (n->string) std::snprintf(value, sizeof value, "'%s'", n->string);
-            else std::snprintf(value, sizeof value, "%g", n->number);
+            if (n->string)
+                std::snprintf(value, sizeof value, "'%s'", n->string);
+            else
+                std::snprintf(value, sizeof value, "%g", n->number);
             g_options += std::string(";") + n->name + "=" + value;
         }
     }
@@ -561,15 +592,18 @@ const char *GetBaseTable() { return "probe"; }
 const CommandEntry *GetCommands() { return kCommands; }
 const HelpString *GetHelpStrings() { return kHelp; }
 
-#define ENTRY(name) {#name, reinterpret_cast<KsEntry>(name)}
+#define ENTRY(name)                                                                                                    \
+    {                                                                                                                  \
+#name, reinterpret_cast < KsEntry>(name)                                                                       \
+    }
 const KsEntryRow kExports[] = {
-    ENTRY(InitPlugin), ENTRY(InitLibrary), ENTRY(FreeLibrary), ENTRY(RequirePlugin), ENTRY(GetBaseTable),
-    ENTRY(GetCommands), ENTRY(GetHelpStrings), ENTRY(HandleEvents), ENTRY(WaitEvents), {nullptr, nullptr},
+    ENTRY(InitPlugin),  ENTRY(InitLibrary),    ENTRY(FreeLibrary),  ENTRY(RequirePlugin), ENTRY(GetBaseTable),
+    ENTRY(GetCommands), ENTRY(GetHelpStrings), ENTRY(HandleEvents), ENTRY(WaitEvents),    {nullptr, nullptr},
 };
 
 KsEntry lookup(const char *name) { return ks_find_entry(kExports, name); }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const PluginHeader KestrunePluginHeader = {
-    {'K', 'E', 'S', 'T', 'R', 'U', 'N', 'E'}, KS_HEADER_VERSION, lookup};
+extern "C" __attribute__((visibility("default")))
+const PluginHeader KestrunePluginHeader = {{'K', 'E', 'S', 'T', 'R', 'U', 'N', 'E'}, KS_HEADER_VERSION, lookup};

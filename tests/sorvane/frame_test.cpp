@@ -36,7 +36,8 @@ int configureCapability(PluginInfo *, uint32_t cap, intptr_t value, const KsTagI
 }
 int enableCapability(PluginInfo *, uint32_t) { return ++rec.enableCalls, 0; }
 
-KsSystemServices systemServices() {
+KsSystemServices systemServices()
+{
     KsSystemServices s{};
     s.registerError = registerError;
     s.setErrorString = setErrorString;
@@ -82,10 +83,11 @@ TEST_F(PluginFrame, HeaderAndEntryLookup)
 {
     EXPECT_EQ(std::string(header->magic, 8), "KESTRUNE");
     EXPECT_EQ(header->version, 1u);
-    const char *exported[] = {"InitPlugin", "ClosePlugin", "OpenAnim", "LoadFrame", "FreeFrame", "GetFrameDelay",
-                              "CloseAnim", "GetBaseTable", "GetCommands", "GetConstants", "InitLibrary",
-                              "FreeLibrary", "GetLibraryCount", "SetCurrentLibrary", "GetExtensions",
-                              "GetHelpStrings", "RequirePlugin", "GetFrame", "TransformFrame", "FreeVectorFrame"};
+    const char *exported[] = {"InitPlugin",      "ClosePlugin",       "OpenAnim",       "LoadFrame",
+                              "FreeFrame",       "GetFrameDelay",     "CloseAnim",      "GetBaseTable",
+                              "GetCommands",     "GetConstants",      "InitLibrary",    "FreeLibrary",
+                              "GetLibraryCount", "SetCurrentLibrary", "GetExtensions",  "GetHelpStrings",
+                              "RequirePlugin",   "GetFrame",          "TransformFrame", "FreeVectorFrame"};
     for (const char *name : exported) EXPECT_NE(header->lookup(name), nullptr) << name;
     for (const char *name : {"initplugin", "INITPLUGIN", "InitPlugin ", "Init", "", "GetVersion"})
         EXPECT_EQ(header->lookup(name), nullptr) << "'" << name << "'";
@@ -118,16 +120,28 @@ TEST_F(PluginFrame, NoHostApiFillsInformationOnly)
 TEST_F(PluginFrame, NewHostRegistersEverythingInOrder)
 {
     ASSERT_EQ(init(7, 1), 1);
-    const std::vector<std::string> expected = {
-        "Error opening PDF document %s", "Cannot create PDF document!", "PDF document is empty!",
-        "Cannot find specified PDF document!", "Error loading page!", "Page number is out of range!",
-        "Cannot close PDF while there are brush references to it!", "Handle expected in argument %d!",
-        "HPDF handle expected in argument %d!", "Unexpected HPDF handle type in argument %d!",
-        "Dash table must have 0 to 8 elements!", "%s", "Error obtaining graphics data from brush!",
-        "Cannot find specified PDF page!", "You need to load the page's text first!",
-        "Specified character is out of range!", "Error starting find!", "Find hasn't been initiated yet!",
-        "Error converting coordinates!", "Lost the connection to the PDF engine!",
-        "Cannot render a page of this size!", "Brush id must be a number or Nil!"};
+    const std::vector<std::string> expected = {"Error opening PDF document %s",
+                                               "Cannot create PDF document!",
+                                               "PDF document is empty!",
+                                               "Cannot find specified PDF document!",
+                                               "Error loading page!",
+                                               "Page number is out of range!",
+                                               "Cannot close PDF while there are brush references to it!",
+                                               "Handle expected in argument %d!",
+                                               "HPDF handle expected in argument %d!",
+                                               "Unexpected HPDF handle type in argument %d!",
+                                               "Dash table must have 0 to 8 elements!",
+                                               "%s",
+                                               "Error obtaining graphics data from brush!",
+                                               "Cannot find specified PDF page!",
+                                               "You need to load the page's text first!",
+                                               "Specified character is out of range!",
+                                               "Error starting find!",
+                                               "Find hasn't been initiated yet!",
+                                               "Error converting coordinates!",
+                                               "Lost the connection to the PDF engine!",
+                                               "Cannot render a page of this size!",
+                                               "Brush id must be a number or Nil!"};
     EXPECT_EQ(rec.errors, expected);
     ASSERT_EQ(rec.capabilityCalls.size(), 1u);
     EXPECT_EQ(rec.capabilityCalls[0], (std::vector<intptr_t>{8, 1, 0}));
@@ -143,7 +157,8 @@ TEST_F(PluginFrame, LibrariesAndTheirTables)
     auto commands = get<KsGetCommands>("GetCommands");
     auto help = get<KsGetHelpStrings>("GetHelpStrings");
     auto constants = get<KsGetConstants>("GetConstants");
-    const char *names[] = {"pdf", "doc:", "page:", "image:", "font:", "outline:", "encoder:", "extgs:", "annot:", "dest:"};
+    const char *names[] = {
+        "pdf", "doc:", "page:", "image:", "font:", "outline:", "encoder:", "extgs:", "annot:", "dest:"};
     for (int i = 0; i < 10; i++) {
         setCurrent(i);
         EXPECT_STREQ(base(), names[i]);

@@ -47,7 +47,8 @@ const LibraryText kLibraryTexts[] = {
     {"dest:", "Destination methods (`dest:`)", "A destination: a page and a view of it."},
 };
 
-std::string readFile(const std::string &path, bool *ok) {
+std::string readFile(const std::string &path, bool *ok)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -56,7 +57,8 @@ std::string readFile(const std::string &path, bool *ok) {
 }
 
 // "sig -- what it does" as a table row; a help text without the separator goes whole.
-std::string helpRow(const char *help) {
+std::string helpRow(const char *help)
+{
     std::string text = help;
     size_t dash = text.find(" -- ");
     std::string signature = dash == std::string::npos ? text : text.substr(0, dash);
@@ -73,7 +75,8 @@ std::string helpRow(const char *help) {
     return "| `" + signature + "` | " + what + (what.empty() ? "" : ".") + " |\n";
 }
 
-std::string constantValue(const ConstantEntry &c) {
+std::string constantValue(const ConstantEntry &c)
+{
     if (c.string) return "\"" + std::string(c.string) + "\"";
     char number[64];
     if (std::fabs(c.number) < 1e15 && c.number == std::floor(c.number))
@@ -85,7 +88,8 @@ std::string constantValue(const ConstantEntry &c) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     bool check = argc == 5 && std::strcmp(argv[3], "--check") == 0;
     if (argc != 4 && !check) {
         std::fprintf(stderr, "usage: make_pdf_doc PLUGIN EXAMPLE_DIR OUTPUT | --check MD\n");

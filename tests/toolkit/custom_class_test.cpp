@@ -6,7 +6,7 @@
 namespace tk::test {
 namespace {
 
-constexpr Word kPrivateLevel = 0x8FF00001; // ISG, notifies
+constexpr Word kPrivateLevel = 0x8FF00001;  // ISG, notifies
 constexpr Word kPrivateDouble = 0x8FF00010; // method: level * 2
 constexpr Word kFailNew = 0x8FF00002;       // I: make creation fail after the superclass succeeded
 
@@ -181,7 +181,8 @@ TEST_F(CustomClasses, DrawingLifeComesInPairs)
 {
     Class *cls = createCustomClass("Rectangle.mui", nullptr, sizeof(Life), lifeDispatch);
     Object *page1 = newObject(cls, nullptr), *page2 = newObject(cls, nullptr);
-    Object *pages = make("Group.mui", {{attr::GroupPageMode, 1}, {attr::GroupChild, w(page1)}, {attr::GroupChild, w(page2)}});
+    Object *pages =
+        make("Group.mui", {{attr::GroupPageMode, 1}, {attr::GroupChild, w(page1)}, {attr::GroupChild, w(page2)}});
     App a = makeApp({pages}, false);
     Life *l1 = instance<Life>(cls, page1), *l2 = instance<Life>(cls, page2);
     set(a.window, attr::WinOpen, 1);

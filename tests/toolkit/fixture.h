@@ -37,7 +37,8 @@ inline App makeApp(std::vector<Object *> widgets, bool open = true)
     groupTags.push_back(TagItem{kTagDone, 0});
     App a;
     a.root = newObject("Group.mui", groupTags.data());
-    a.window = make("Window.mui", {{attr::WinTitle, w("Main")}, {attr::WinRootObject, w(a.root)}, {attr::Name, w("main")}});
+    a.window =
+        make("Window.mui", {{attr::WinTitle, w("Main")}, {attr::WinRootObject, w(a.root)}, {attr::Name, w("main")}});
     a.app = make("Application.mui", {{attr::AppWindow, w(a.window)}});
     if (open) set(a.window, attr::WinOpen, 1);
     return a;

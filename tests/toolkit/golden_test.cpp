@@ -63,10 +63,17 @@ void compare(Object *window, const char *name)
 
 TEST_F(Golden, ButtonsCheckMarkAndGauge)
 {
-    Object *row = make("Group.mui", {{attr::GroupHoriz, 1},
-                                     {attr::GroupChild, w(make("Text.mui", {{attr::Frame, kFrameButton}, {attr::TextContents, w("_Ok")}, {attr::TextHiChar, 1}}))},
-                                     {attr::GroupChild, w(make("Image.mui", {{attr::Frame, kFrameImageButton}, {attr::ImageSpec, 15}, {attr::Selected, 1}}))}});
-    Object *gauge = make("Gauge.mui", {{attr::Frame, kFrameGauge}, {attr::GaugeHoriz, 1}, {attr::GaugeCurrent, 40}, {attr::GaugeInfoText, w("%ld%%")}});
+    Object *row = make(
+        "Group.mui",
+        {{attr::GroupHoriz, 1},
+         {attr::GroupChild,
+          w(make("Text.mui", {{attr::Frame, kFrameButton}, {attr::TextContents, w("_Ok")}, {attr::TextHiChar, 1}}))},
+         {attr::GroupChild,
+          w(make("Image.mui", {{attr::Frame, kFrameImageButton}, {attr::ImageSpec, 15}, {attr::Selected, 1}}))}});
+    Object *gauge = make("Gauge.mui", {{attr::Frame, kFrameGauge},
+                                       {attr::GaugeHoriz, 1},
+                                       {attr::GaugeCurrent, 40},
+                                       {attr::GaugeInfoText, w("%ld%%")}});
     App app = makeApp({row, gauge});
     compare(app.window, "buttons.png");
     disposeObject(app.app);
@@ -76,7 +83,8 @@ TEST_F(Golden, FramedGroupWithTitleOnAPaletteScreen)
 {
     ASSERT_EQ(configureScreen(640, 480, 8, kPixLut8), 0);
     Object *text = make("Text.mui", {{attr::TextContents, w("\033cCentred \033bbold\033n and \033P[c00000]red")}});
-    Object *group = make("Group.mui", {{attr::Frame, kFrameGroup}, {attr::FrameTitle, w("Palette")}, {attr::GroupChild, w(text)}});
+    Object *group =
+        make("Group.mui", {{attr::Frame, kFrameGroup}, {attr::FrameTitle, w("Palette")}, {attr::GroupChild, w(text)}});
     App app = makeApp({group});
     compare(app.window, "palette.png");
     disposeObject(app.app);

@@ -84,17 +84,18 @@ TEST_F(Input, KeyBindingsOfAWindowMatchTheirQualifiersExactly)
 {
     App a = makeApp({make("Text.mui")});
     auto bind = [&](const char *keys, Word id) {
-        doMethod(a.window, method::Notify, attr::WinInputEvent, w(keys), kNotifyApplication, 2, method::AppReturnID, id);
+        doMethod(a.window, method::Notify, attr::WinInputEvent, w(keys), kNotifyApplication, 2, method::AppReturnID,
+                 id);
     };
     bind("-repeat control shift a", 1);
     bind("-repeat lcommand x", 2);
     bind("-repeat numpad enter", 3);
     bind("-repeat alt f5", 4);
     pressKey(Target::named("main"), "a", kQualControl | kQualRShift);
-    pressKey(Target::named("main"), "a", kQualControl); // shift missing
+    pressKey(Target::named("main"), "a", kQualControl);  // shift missing
     pressKey(Target::named("main"), "x", kQualRCommand); // the other command key
     pressKey(Target::named("main"), "x", kQualLCommand);
-    pressKey(Target::named("main"), "return");           // not the number pad's enter
+    pressKey(Target::named("main"), "return"); // not the number pad's enter
     pressKey(Target::named("main"), "f5", kQualRAlt);
     EXPECT_EQ(pumpAll(a.app), (std::vector<Word>{1, 2, 4}));
     disposeObject(a.app);
@@ -103,19 +104,32 @@ TEST_F(Input, KeyBindingsOfAWindowMatchTheirQualifiersExactly)
 TEST_F(Input, MenusPickByPathOrNameWithChecksExcludesAndShortcuts)
 {
     Object *open = make("Menuitem.mui", {{attr::ItemTitle, w("_Open")}, {attr::ItemShortcut, w("O")}});
-    Object *gone = make("Menuitem.mui", {{attr::ItemTitle, w("Gone")}, {attr::ItemEnabled, 0}, {attr::Name, w("gone")}});
-    Object *small = make("Menuitem.mui", {{attr::ItemTitle, w("Small")}, {attr::ItemCheckit, 1}, {attr::ItemChecked, 1}, {attr::ItemExclude, 2}});
-    Object *large = make("Menuitem.mui", {{attr::ItemTitle, w("Large")}, {attr::ItemCheckit, 1}, {attr::ItemExclude, 1}, {attr::Name, w("large")}});
-    Object *wrap = make("Menuitem.mui", {{attr::ItemTitle, w("Wrap")}, {attr::ItemCheckit, 1}, {attr::ItemToggle, 1}, {attr::Name, w("wrap")}});
-    Object *project = make("Menu.mui", {{attr::MenuTitle, w("Project")}, {attr::FamilyChild, w(open)}, {attr::FamilyChild, w(gone)}});
-    Object *view = make("Menu.mui", {{attr::MenuTitle, w("View")}, {attr::FamilyChild, w(small)}, {attr::FamilyChild, w(large)}, {attr::FamilyChild, w(wrap)}});
+    Object *gone =
+        make("Menuitem.mui", {{attr::ItemTitle, w("Gone")}, {attr::ItemEnabled, 0}, {attr::Name, w("gone")}});
+    Object *small =
+        make("Menuitem.mui",
+             {{attr::ItemTitle, w("Small")}, {attr::ItemCheckit, 1}, {attr::ItemChecked, 1}, {attr::ItemExclude, 2}});
+    Object *large =
+        make("Menuitem.mui",
+             {{attr::ItemTitle, w("Large")}, {attr::ItemCheckit, 1}, {attr::ItemExclude, 1}, {attr::Name, w("large")}});
+    Object *wrap =
+        make("Menuitem.mui",
+             {{attr::ItemTitle, w("Wrap")}, {attr::ItemCheckit, 1}, {attr::ItemToggle, 1}, {attr::Name, w("wrap")}});
+    Object *project =
+        make("Menu.mui", {{attr::MenuTitle, w("Project")}, {attr::FamilyChild, w(open)}, {attr::FamilyChild, w(gone)}});
+    Object *view = make("Menu.mui", {{attr::MenuTitle, w("View")},
+                                     {attr::FamilyChild, w(small)},
+                                     {attr::FamilyChild, w(large)},
+                                     {attr::FamilyChild, w(wrap)}});
     Object *strip = make("Menustrip.mui", {{attr::FamilyChild, w(project)}, {attr::FamilyChild, w(view)}});
     Object *root = make("Group.mui", {{attr::GroupChild, w(make("Text.mui"))}});
-    Object *window = make("Window.mui", {{attr::WinRootObject, w(root)}, {attr::WinMenustrip, w(strip)}, {attr::WinTitle, w("Doc")}});
+    Object *window = make("Window.mui",
+                          {{attr::WinRootObject, w(root)}, {attr::WinMenustrip, w(strip)}, {attr::WinTitle, w("Doc")}});
     Object *app = make("Application.mui", {{attr::AppWindow, w(window)}});
     set(window, attr::WinOpen, 1);
     for (Object *item : {open, gone, small, large, wrap})
-        doMethod(item, method::Notify, attr::ItemTrigger, kEveryTime, kNotifyApplication, 2, method::AppReturnID, w(item));
+        doMethod(item, method::Notify, attr::ItemTrigger, kEveryTime, kNotifyApplication, 2, method::AppReturnID,
+                 w(item));
     pickMenu(Target::labelled("Doc", "Project/Open"));
     pickMenu(Target::named("gone"));
     pickMenu(Target::named("large"));
@@ -135,7 +149,8 @@ TEST_F(Input, ContextMenuPicksReachTheWidget)
 {
     Object *copy = make("Menuitem.mui", {{attr::ItemTitle, w("Copy")}});
     Object *off = make("Menuitem.mui", {{attr::ItemTitle, w("Off")}, {attr::ItemEnabled, 0}});
-    Object *menu = make("Menu.mui", {{attr::MenuTitle, w("Edit")}, {attr::FamilyChild, w(copy)}, {attr::FamilyChild, w(off)}});
+    Object *menu =
+        make("Menu.mui", {{attr::MenuTitle, w("Edit")}, {attr::FamilyChild, w(copy)}, {attr::FamilyChild, w(off)}});
     Object *strip = make("Menustrip.mui", {{attr::FamilyChild, w(menu)}});
     Object *field = make("Text.mui", {{attr::ContextMenu, w(strip)}, {attr::Name, w("t")}});
     App a = makeApp({field, make("Text.mui", {{attr::Name, w("plain")}})});
@@ -264,7 +279,8 @@ TEST_F(Input, DroppedFilesReachTheObjectWithTheirPosition)
             return 0;
         }
     } got;
-    doMethod(area, method::Notify, attr::AppMessage, kEveryTime, kNotifySelf, 3, method::CallHook, w(&got.hook), kTriggerValue);
+    doMethod(area, method::Notify, attr::AppMessage, kEveryTime, kNotifySelf, 3, method::CallHook, w(&got.hook),
+             kTriggerValue);
     dropFiles(Target::named("drop"), 12, 34, {"/tmp/a.txt", "/tmp/b.txt"});
     pumpAll(a.app);
     EXPECT_EQ(got.x, 12);
@@ -283,7 +299,8 @@ TEST_F(Input, DisabledWidgetsAndUnknownTargetsAreDropped)
     click(Target::named("nobody"));
     click(Target::labelled("Main", "nothing"));
     EXPECT_TRUE(pumpAll(a.app).empty());
-    EXPECT_EQ(inputLog(), (std::vector<std::string>{"b: disabled", "nobody: no such object", "Main/nothing: no such object"}));
+    EXPECT_EQ(inputLog(),
+              (std::vector<std::string>{"b: disabled", "nobody: no such object", "Main/nothing: no such object"}));
     disposeObject(a.app);
 }
 

@@ -16,13 +16,13 @@ struct SizeCase {
 TEST(LayoutShare, SpaceGoesByWeightBetweenMinimumDefaultAndMaximum)
 {
     const SizeCase cases[] = {
-        {30, {{10, 20, 100, 100}, {10, 20, 100, 100}}, {15, 15}},         // between minima and defaults
-        {40, {{10, 20, 100, 100}, {10, 20, 100, 100}}, {20, 20}},         // exactly the defaults
-        {100, {{10, 20, 100, 100}, {10, 20, 100, 300}}, {35, 65}},        // weights 1:3 past the defaults
-        {100, {{10, 20, 25, 100}, {10, 20, 1000, 100}}, {25, 75}},        // a maximum caps, the rest goes on
-        {100, {{10, 20, 1000, 0}, {10, 20, 1000, 100}}, {20, 80}},        // weight 0 keeps its default
-        {20, {{15, 20, 30, 100}, {15, 20, 30, 100}}, {15, 15}},           // below the minima: minima
-        {90, {{10, 10, 20, 100}, {10, 10, 20, 100}}, {20, 20}},           // nobody can take the rest
+        {30, {{10, 20, 100, 100}, {10, 20, 100, 100}}, {15, 15}},                   // between minima and defaults
+        {40, {{10, 20, 100, 100}, {10, 20, 100, 100}}, {20, 20}},                   // exactly the defaults
+        {100, {{10, 20, 100, 100}, {10, 20, 100, 300}}, {35, 65}},                  // weights 1:3 past the defaults
+        {100, {{10, 20, 25, 100}, {10, 20, 1000, 100}}, {25, 75}},                  // a maximum caps, the rest goes on
+        {100, {{10, 20, 1000, 0}, {10, 20, 1000, 100}}, {20, 80}},                  // weight 0 keeps its default
+        {20, {{15, 20, 30, 100}, {15, 20, 30, 100}}, {15, 15}},                     // below the minima: minima
+        {90, {{10, 10, 20, 100}, {10, 10, 20, 100}}, {20, 20}},                     // nobody can take the rest
         {41, {{0, 0, 100, 100}, {0, 0, 100, 100}, {0, 0, 100, 100}}, {14, 14, 13}}, // rounding: no pixel lost
     };
     for (const SizeCase &c : cases) EXPECT_EQ(distributeSizes(c.available, c.items), c.sizes) << c.available;
@@ -52,8 +52,9 @@ TEST_F(Layout, HorizontalGroupSharesByWeightAndHonoursFixedWidths)
     Object *a = make("Rectangle.mui", {{attr::Weight, 100}});
     Object *b = make("Rectangle.mui", {{attr::Weight, 300}});
     Object *fixed = make("Rectangle.mui", {{attr::FixWidth, 50}});
-    Object *row = make("Group.mui", {{attr::GroupHoriz, 1}, {attr::GroupChild, w(a)}, {attr::GroupChild, w(b)},
-                                     {attr::GroupChild, w(fixed)}});
+    Object *row =
+        make("Group.mui",
+             {{attr::GroupHoriz, 1}, {attr::GroupChild, w(a)}, {attr::GroupChild, w(b)}, {attr::GroupChild, w(fixed)}});
     App app = makeApp({row});
     ASSERT_EQ(resizeWindow(app.window, 458, 100), 0);
     // 458 - 50 fixed - 2 spacings of 4 = 400, shared 1:3.
@@ -68,14 +69,16 @@ TEST_F(Layout, HorizontalGroupSharesByWeightAndHonoursFixedWidths)
 TEST_F(Layout, ColumnsLineUpAndPagesShareOneBox)
 {
     std::vector<Object *> cells;
-    for (int i = 0; i < 6; ++i) cells.push_back(make("Text.mui", {{attr::TextContents, w(i % 2 ? "x" : "a longer label")}}));
+    for (int i = 0; i < 6; ++i)
+        cells.push_back(make("Text.mui", {{attr::TextContents, w(i % 2 ? "x" : "a longer label")}}));
     std::vector<TagItem> tags{{attr::GroupColumns, 2}};
     for (Object *c : cells) tags.push_back(TagItem{attr::GroupChild, w(c)});
     tags.push_back(TagItem{kTagDone, 0});
     Object *grid = newObject("Group.mui", tags.data());
     Object *page1 = make("Text.mui", {{attr::TextContents, w("first page")}});
     Object *page2 = make("Text.mui", {{attr::TextContents, w("second page, wider than the first")}});
-    Object *pages = make("Group.mui", {{attr::GroupPageMode, 1}, {attr::GroupChild, w(page1)}, {attr::GroupChild, w(page2)}});
+    Object *pages =
+        make("Group.mui", {{attr::GroupPageMode, 1}, {attr::GroupChild, w(page1)}, {attr::GroupChild, w(page2)}});
     App app = makeApp({grid, pages});
     for (int i = 0; i < 6; i += 2) {
         EXPECT_EQ(left(cells[size_t(i)]), left(cells[0])) << "column 0, row " << i / 2;
@@ -94,7 +97,8 @@ TEST_F(Layout, ColumnsLineUpAndPagesShareOneBox)
 TEST_F(Layout, NestedGroupsAndFramesAddUp)
 {
     Object *inner = make("Text.mui", {{attr::TextContents, w("A label wider than the title of its frame")}});
-    Object *framed = make("Group.mui", {{attr::Frame, kFrameGroup}, {attr::FrameTitle, w("Box")}, {attr::GroupChild, w(inner)}});
+    Object *framed =
+        make("Group.mui", {{attr::Frame, kFrameGroup}, {attr::FrameTitle, w("Box")}, {attr::GroupChild, w(inner)}});
     App app = makeApp({framed});
     const MinMax text = queryMinMax(inner), group = queryMinMax(framed);
     EXPECT_EQ(group.minWidth - text.minWidth, framed->inset[0] + framed->inset[1]);
@@ -159,7 +163,8 @@ TEST_F(Layout, WindowSizeStaysWithinWhatItsContentsAllow)
 TEST_F(Layout, VirtualGroupsShowAPartOfTheirContents)
 {
     std::vector<TagItem> tags;
-    for (int i = 0; i < 30; ++i) tags.push_back(TagItem{attr::GroupChild, w(make("Text.mui", {{attr::TextContents, w("row")}}))});
+    for (int i = 0; i < 30; ++i)
+        tags.push_back(TagItem{attr::GroupChild, w(make("Text.mui", {{attr::TextContents, w("row")}}))});
     tags.push_back(TagItem{kTagDone, 0});
     Object *virt = newObject("Virtgroup.mui", tags.data());
     Object *scroll = make("Scrollgroup.mui", {{attr::ScrollContents, w(virt)}});
@@ -172,7 +177,8 @@ TEST_F(Layout, VirtualGroupsShowAPartOfTheirContents)
     set(virt, attr::VirtTop, 20);
     EXPECT_EQ(top(first), y - 20) << "the contents move up";
     set(virt, attr::VirtTop, 100000);
-    EXPECT_EQ(long(getOr(virt, attr::VirtTop, 0)), long(getOr(virt, attr::VirtHeight, 0)) - visible) << "not past the end";
+    EXPECT_EQ(long(getOr(virt, attr::VirtTop, 0)), long(getOr(virt, attr::VirtHeight, 0)) - visible)
+        << "not past the end";
     disposeObject(app.app);
 }
 

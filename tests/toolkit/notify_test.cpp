@@ -176,10 +176,13 @@ TEST_F(Notifications, AnEndlessChainOfEventsIsCut)
 {
     // Two windows that answer each other's close request with their own.
     App a = makeApp({make("Text.mui")});
-    Object *second = make("Window.mui", {{attr::WinRootObject, w(make("Group.mui", {{attr::GroupChild, w(make("Text.mui"))}}))}});
+    Object *second =
+        make("Window.mui", {{attr::WinRootObject, w(make("Group.mui", {{attr::GroupChild, w(make("Text.mui"))}}))}});
     doMethod(a.app, method::AddMember, w(second));
-    doMethod(a.window, method::Notify, attr::WinCloseRequest, 1, w(second), 3, method::SetAttr, attr::WinCloseRequest, 1);
-    doMethod(second, method::Notify, attr::WinCloseRequest, 1, w(a.window), 3, method::SetAttr, attr::WinCloseRequest, 1);
+    doMethod(a.window, method::Notify, attr::WinCloseRequest, 1, w(second), 3, method::SetAttr, attr::WinCloseRequest,
+             1);
+    doMethod(second, method::Notify, attr::WinCloseRequest, 1, w(a.window), 3, method::SetAttr, attr::WinCloseRequest,
+             1);
     Recorder r;
     r.watch(a.window, attr::WinCloseRequest, 1);
     set(a.window, attr::WinCloseRequest, 1);

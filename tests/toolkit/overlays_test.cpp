@@ -29,15 +29,19 @@ MenuApp makeMenuApp()
     m.bar = make("Menuitem.mui", {{attr::ItemTitle, attr::kMenuBarLabel}});
     m.print = make("Menuitem.mui", {{attr::ItemTitle, w("Print")}, {attr::ItemEnabled, 0}});
     m.check = make("Menuitem.mui", {{attr::ItemTitle, w("Backup")}, {attr::ItemCheckit, 1}, {attr::ItemChecked, 1}});
-    Object *project = make("Menu.mui", {{attr::MenuTitle, w("Project")}, {attr::FamilyChild, w(m.open)},
-                                        {attr::FamilyChild, w(m.bar)}, {attr::FamilyChild, w(m.print)},
+    Object *project = make("Menu.mui", {{attr::MenuTitle, w("Project")},
+                                        {attr::FamilyChild, w(m.open)},
+                                        {attr::FamilyChild, w(m.bar)},
+                                        {attr::FamilyChild, w(m.print)},
                                         {attr::FamilyChild, w(m.check)}});
     Object *help = make("Menu.mui", {{attr::MenuTitle, w("Help")},
                                      {attr::FamilyChild, w(make("Menuitem.mui", {{attr::ItemTitle, w("About")}}))}});
     Object *strip = make("Menustrip.mui", {{attr::FamilyChild, w(project)}, {attr::FamilyChild, w(help)}});
     Object *root = make("Group.mui", {{attr::GroupChild, w(make("Text.mui", {{attr::TextContents, w("Hello")}}))}});
-    m.window = make("Window.mui", {{attr::WinTitle, w("Main")}, {attr::WinRootObject, w(root)},
-                                   {attr::WinMenustrip, w(strip)}, {attr::Name, w("main")}});
+    m.window = make("Window.mui", {{attr::WinTitle, w("Main")},
+                                   {attr::WinRootObject, w(root)},
+                                   {attr::WinMenustrip, w(strip)},
+                                   {attr::Name, w("main")}});
     m.app = make("Application.mui", {{attr::AppWindow, w(m.window)}});
     set(m.window, attr::WinOpen, 1);
     return m;
@@ -46,8 +50,7 @@ MenuApp makeMenuApp()
 void openAndRun(const Target &target, const char *path)
 {
     openMenu(target, path);
-    while (processNextAction()) {
-    }
+    while (processNextAction()) {}
 }
 
 TEST_F(Overlays, MessageRequesterStandsOverItsWindowUntilTheNextAction)
@@ -73,7 +76,8 @@ TEST_F(Overlays, MessageRequesterStandsOverItsWindowUntilTheNextAction)
     processNextAction();
     EXPECT_FALSE(s.requester.shown);
     EXPECT_NE(s.lastRequester, nullptr) << "the picture stays readable";
-    EXPECT_NE(screenPixel(box.x + box.width / 2, box.y + box.height - 2), readRgb(s.lastRequester, box.width / 2, box.height - 2));
+    EXPECT_NE(screenPixel(box.x + box.width / 2, box.y + box.height - 2),
+              readRgb(s.lastRequester, box.width / 2, box.height - 2));
 }
 
 TEST_F(Overlays, PopUpRequestersAreDrawnAsWindowsToo)
@@ -85,8 +89,10 @@ TEST_F(Overlays, PopUpRequestersAreDrawnAsWindowsToo)
         bool (*show)(std::string *, uint32_t *);
     };
     const Case cases[] = {
-        {"file", [](std::string *t, uint32_t *) { return textRequest(RequestKind::File, "Load", "/tmp/a.txt", "#?.txt", false, t); }},
-        {"font", [](std::string *t, uint32_t *) { return textRequest(RequestKind::Font, "Font", "Sans/12", "", false, t); }},
+        {"file", [](std::string *t,
+                    uint32_t *) { return textRequest(RequestKind::File, "Load", "/tmp/a.txt", "#?.txt", false, t); }},
+        {"font",
+         [](std::string *t, uint32_t *) { return textRequest(RequestKind::Font, "Font", "Sans/12", "", false, t); }},
         {"colour", [](std::string *, uint32_t *c) { return colourRequest("Colour", 0x123456, c); }},
     };
     for (const Case &c : cases) {
@@ -94,7 +100,8 @@ TEST_F(Overlays, PopUpRequestersAreDrawnAsWindowsToo)
         const Screen &s = screen();
         EXPECT_TRUE(s.requester.shown) << c.what;
         EXPECT_EQ(s.requester.parts.size(), 2u) << c.what << ": OK and Cancel";
-        EXPECT_NEAR(s.requester.box.x + s.requester.box.width / 2, s.width / 2, 1) << c.what << ": centred on the screen";
+        EXPECT_NEAR(s.requester.box.x + s.requester.box.width / 2, s.width / 2, 1)
+            << c.what << ": centred on the screen";
     }
     const BitMap *colour = screen().lastRequester;
     EXPECT_TRUE(pictureHas(colour, Rect{0, 0, colour->width, colour->height}, 0x123456)) << "a sample of the colour";

@@ -13,11 +13,20 @@ struct PackCase {
 TEST(Pixels, PackColourIntoEveryFormat)
 {
     const PackCase cases[] = {
-        {0x123456, kPixRgb16, 0x11AA},     {0x123456, kPixRgb15, 0x88CA},     {0x123456, kPixBgra32, 0x563412FF},
-        {0x123456, kPixBgr15, 0xA8C2},     {0x123456, kPixRgb15Pc, 0xCA88},   {0x123456, kPixBgr16, 0x51A2},
-        {0x123456, kPixRgb16Pc, 0xAA11},   {0x123456, kPixRgb24, 0x123456},   {0x123456, kPixBgr24, 0x563412},
-        {0x123456, kPixArgb32, 0xFF123456}, {0x123456, kPixRgba32, 0x123456FF}, {0x000000, kPixRgb15, 0x8000},
-        {0x123456, kPixLut8, 0},           {0x123456, 14, 0},
+        {0x123456, kPixRgb16, 0x11AA},
+        {0x123456, kPixRgb15, 0x88CA},
+        {0x123456, kPixBgra32, 0x563412FF},
+        {0x123456, kPixBgr15, 0xA8C2},
+        {0x123456, kPixRgb15Pc, 0xCA88},
+        {0x123456, kPixBgr16, 0x51A2},
+        {0x123456, kPixRgb16Pc, 0xAA11},
+        {0x123456, kPixRgb24, 0x123456},
+        {0x123456, kPixBgr24, 0x563412},
+        {0x123456, kPixArgb32, 0xFF123456},
+        {0x123456, kPixRgba32, 0x123456FF},
+        {0x000000, kPixRgb15, 0x8000},
+        {0x123456, kPixLut8, 0},
+        {0x123456, 14, 0},
     };
     for (const PackCase &c : cases) EXPECT_EQ(packColour(c.rgb, c.format), c.packed) << "format " << c.format;
 }
@@ -40,8 +49,7 @@ TEST(Pixels, BlendingFollowsTheAlpha)
         {kPixArgb32, 0x000000, 0x80FF8040, 0x7F4020}, // half over black: s * 128 >> 8
         {kPixArgb32, 0x102030, 0x00FFFFFF, 0x102030}, // alpha 0 keeps
         {kPixArgb32, 0x102030, 0xFF405060, 0x405060}, // alpha 255 replaces
-        {kPixRgb24, 0x000000, 0x80FF8040, 0x7F4020},
-        {kPixBgra32, 0xFFFFFF, 0x80000000, 0x7F7F7F},
+        {kPixRgb24, 0x000000, 0x80FF8040, 0x7F4020},  {kPixBgra32, 0xFFFFFF, 0x80000000, 0x7F7F7F},
         {kPixRgb16, 0x000000, 0x80F80000, 0x780000},
     };
     for (const Case &c : cases) {
@@ -138,8 +146,7 @@ TEST(Pixels, DisabledVeilSetsEveryOtherPixel)
     fillStipple(&rp, Rect{1, 1, 5, 3}, 0xFFFFFF);
     const char *rows[] = {"......", ".#.#.#", "..#.#.", ".#.#.#"};
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 6; ++x)
-            EXPECT_EQ(readRgb(bm, x, y), rows[y][x] == '#' ? 0xFFFFFFu : 0u) << x << "," << y;
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(readRgb(bm, x, y), rows[y][x] == '#' ? 0xFFFFFFu : 0u) << x << "," << y;
     freeBitMap(bm);
 }
 

@@ -40,7 +40,7 @@ TEST_F(Pointer, TheWidgetUnderThePointerInsideAScrolledVirtualGroup)
     std::vector<TagItem> tags;
     for (int i = 0; i < 30; ++i)
         tags.push_back(TagItem{attr::GroupChild, w(make("Text.mui", {{attr::TextContents, w("row")},
-                                                                      {attr::InputMode, attr::InputModeRelVerify}}))});
+                                                                     {attr::InputMode, attr::InputModeRelVerify}}))});
     tags.push_back(TagItem{kTagDone, 0});
     Object *virt = newObject("Virtgroup.mui", tags.data());
     Object *scroll = make("Scrollgroup.mui", {{attr::ScrollContents, w(virt)}});
@@ -101,7 +101,8 @@ TEST_F(Pointer, APressIsKeptByItsWidgetUntilTheRelease)
 TEST_F(Pointer, ListRowsWheelAndDropsAtThePointer)
 {
     Object *list = make("List.mui", {{attr::Frame, kFrameInputList}});
-    for (const char *row : {"a", "b", "c", "d"}) doMethod(list, method::ListInsertSingle, w(row), method::ListInsertBottom);
+    for (const char *row : {"a", "b", "c", "d"})
+        doMethod(list, method::ListInsertSingle, w(row), method::ListInsertBottom);
     Object *view = make("Listview.mui", {{attr::ListviewList, w(list)}, {attr::Dropable, 1}});
     Object *slider = make("Slider.mui", {{attr::NumericMin, 0}, {attr::NumericMax, 10}, {attr::NumericValue, 5}});
     App a = makeApp({view, slider});
@@ -126,7 +127,8 @@ TEST_F(Pointer, ListRowsWheelAndDropsAtThePointer)
     EXPECT_EQ(pumpAll(a.app), (std::vector<Word>{30})) << "one double click: 200 ms apart, not 600";
     int sx = 0, sy = 0;
     middle(slider, &sx, &sy);
-    for (uint32_t code : {kWheelDown, kWheelDown, kWheelUp}) pointerEvent(a.window, at(InputEvent::Wheel, code, sx, sy));
+    for (uint32_t code : {kWheelDown, kWheelDown, kWheelUp})
+        pointerEvent(a.window, at(InputEvent::Wheel, code, sx, sy));
     pumpAll(a.app);
     EXPECT_EQ(getOr(slider, attr::NumericValue, 0), 6u);
     EXPECT_EQ(objectAt(a.window, x, rowY(0)), list) << "the list inside the view is under the pointer";

@@ -7,7 +7,8 @@ using Pump = World;
 
 Object *button(const char *label)
 {
-    return make("Text.mui", {{attr::TextContents, w(label)}, {attr::InputMode, attr::InputModeRelVerify}, {attr::Name, w(label)}});
+    return make("Text.mui",
+                {{attr::TextContents, w(label)}, {attr::InputMode, attr::InputModeRelVerify}, {attr::Name, w(label)}});
 }
 
 TEST_F(Pump, HandsOutQueuedIdsInOrderWithItsSignalSetMeanwhile)
@@ -87,7 +88,8 @@ TEST_F(Pump, SleepNestsAndSleepingWindowsDropInput)
         Word attribute;
         const char *reason;
     };
-    for (const Case &c : {Case{a.app, attr::AppSleep, "Go: application asleep"}, Case{a.window, attr::WinSleep, "Go: window asleep"}}) {
+    for (const Case &c :
+         {Case{a.app, attr::AppSleep, "Go: application asleep"}, Case{a.window, attr::WinSleep, "Go: window asleep"}}) {
         set(c.object, c.attribute, 1);
         set(c.object, c.attribute, 1);
         set(c.object, c.attribute, 0);
@@ -121,7 +123,8 @@ TEST_F(Pump, IconifyHidesWindowsAndDropsTheirInput)
 
 TEST_F(Pump, WindowsOpenOnlyInsideAnApplication)
 {
-    Object *window = make("Window.mui", {{attr::WinRootObject, w(make("Group.mui", {{attr::GroupChild, w(make("Text.mui"))}}))}});
+    Object *window =
+        make("Window.mui", {{attr::WinRootObject, w(make("Group.mui", {{attr::GroupChild, w(make("Text.mui"))}}))}});
     set(window, attr::WinOpen, 1);
     EXPECT_EQ(getOr(window, attr::WinOpen, 1), 0u);
     Object *app = make("Application.mui");

@@ -51,7 +51,8 @@ TEST_F(Requesters, WithNothingQueuedAnswerTheDefaultAtOnce)
         long expected;
     };
     const Case cases[] = {{"Ok|Cancel", 1}, {"Ok|*Cancel", 0}, {"A|*B|C", 2}, {"Alone", 0}};
-    for (const Case &c : cases) EXPECT_EQ(messageRequest(nullptr, nullptr, "t", c.buttons, 1, "b", nullptr, 0), c.expected) << c.buttons;
+    for (const Case &c : cases)
+        EXPECT_EQ(messageRequest(nullptr, nullptr, "t", c.buttons, 1, "b", nullptr, 0), c.expected) << c.buttons;
     for (const RequestRecord *r : requestLog()) EXPECT_FALSE(r->queued);
 }
 
@@ -88,7 +89,10 @@ TEST(BodyFormat, FormatsWordsAndSurvivesMissingArguments)
 
 TEST_F(Requesters, PopaslShowsFileDrawerAndFontRequesters)
 {
-    Object *file = make("Popasl.mui", {{attr::AslTitle, w("Pick a file")}, {attr::AslPattern, w("#?.pdf")}, {attr::StringContents, w("old.pdf")}, {attr::Name, w("file")}});
+    Object *file = make("Popasl.mui", {{attr::AslTitle, w("Pick a file")},
+                                       {attr::AslPattern, w("#?.pdf")},
+                                       {attr::StringContents, w("old.pdf")},
+                                       {attr::Name, w("file")}});
     Object *path = make("Popasl.mui", {{attr::AslDrawersOnly, 1}, {attr::Name, w("path")}});
     Object *font = make("Popasl.mui", {{attr::PopaslType, attr::PopaslTypeFont}, {attr::Name, w("font")}});
     App a = makeApp({file, path, font});

@@ -41,12 +41,12 @@ struct SkipCase {
 TEST(TextCodes, UnknownAndMalformedCodesAreSkipped)
 {
     const SkipCase cases[] = {
-        {"a\033xb", "ab"},              // unknown letter
-        {"a\0338b", "ab"},              // a pen number
-        {"a\033I[6:12]b", "ab"},        // unknown code with an argument
-        {"a\033P[12345]b", "ab"},       // colour with five digits: dropped whole
-        {"a\033A[xyz]b", "ab"},         // image without hexadecimal digits
-        {"a\033", "a"},                 // escape at the end
+        {"a\033xb", "ab"},        // unknown letter
+        {"a\0338b", "ab"},        // a pen number
+        {"a\033I[6:12]b", "ab"},  // unknown code with an argument
+        {"a\033P[12345]b", "ab"}, // colour with five digits: dropped whole
+        {"a\033A[xyz]b", "ab"},   // image without hexadecimal digits
+        {"a\033", "a"},           // escape at the end
         {"tab\there", "tab here"},
     };
     for (const SkipCase &c : cases) EXPECT_EQ(shownText(c.text, false), c.shown) << c.text;

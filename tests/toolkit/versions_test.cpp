@@ -40,11 +40,12 @@ TEST_F(Versions, AddOnClassesCanBeRemovedAndVersioned)
 
 TEST_F(Versions, EveryClassTheGuiUsesExists)
 {
-    for (const char *name : {"Application.mui", "Window.mui", "Group.mui", "Virtgroup.mui", "Scrollgroup.mui",
-                             "Register.mui", "Rectangle.mui", "Text.mui", "Floattext.mui", "String.mui", "Cycle.mui",
-                             "Radio.mui", "Gauge.mui", "Slider.mui", "Scrollbar.mui", "Image.mui", "Menustrip.mui",
-                             "Menu.mui", "Menuitem.mui", "Popasl.mui", "Poppen.mui", "Popobject.mui", "Busy.mcc",
-                             "List.mui", "Listview.mui", "Area.mui"}) {
+    for (const char *name :
+         {"Application.mui", "Window.mui", "Group.mui",     "Virtgroup.mui", "Scrollgroup.mui", "Register.mui",
+          "Rectangle.mui",   "Text.mui",   "Floattext.mui", "String.mui",    "Cycle.mui",       "Radio.mui",
+          "Gauge.mui",       "Slider.mui", "Scrollbar.mui", "Image.mui",     "Menustrip.mui",   "Menu.mui",
+          "Menuitem.mui",    "Popasl.mui", "Poppen.mui",    "Popobject.mui", "Busy.mcc",        "List.mui",
+          "Listview.mui",    "Area.mui"}) {
         Object *o = make(name);
         ASSERT_NE(o, nullptr) << name;
         EXPECT_STREQ(reinterpret_cast<const char *>(getOr(o, attr::ClassName, 0)), name);

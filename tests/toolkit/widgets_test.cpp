@@ -18,7 +18,13 @@ TEST_F(Widgets, CycleActiveTakesNextAndPreviousWithWrapping)
         SWord set;
         Word expected;
     };
-    const Case cases[] = {{attr::CycleNext, 1}, {attr::CycleNext, 2}, {attr::CycleNext, 0}, {attr::CyclePrev, 2}, {1, 1}, {7, 2}, {-9, 0}};
+    const Case cases[] = {{attr::CycleNext, 1},
+                          {attr::CycleNext, 2},
+                          {attr::CycleNext, 0},
+                          {attr::CyclePrev, 2},
+                          {1, 1},
+                          {7, 2},
+                          {-9, 0}};
     for (const Case &c : cases) {
         set(cycle, attr::CycleActive, Word(c.set));
         EXPECT_EQ(getOr(cycle, attr::CycleActive, 99), c.expected) << c.set;
@@ -78,8 +84,13 @@ TEST_F(Widgets, PageGroupsShowOnePageAndResolveSpecialPages)
         SWord set;
         Word expected;
     };
-    const Case cases[] = {{attr::PageLast, 2}, {attr::PageNext, 2}, {attr::PagePrev, 1}, {attr::PageFirst, 0},
-                          {attr::PagePrev, 0}, {attr::PageAdvance, 1}, {5, 2}};
+    const Case cases[] = {{attr::PageLast, 2},
+                          {attr::PageNext, 2},
+                          {attr::PagePrev, 1},
+                          {attr::PageFirst, 0},
+                          {attr::PagePrev, 0},
+                          {attr::PageAdvance, 1},
+                          {5, 2}};
     for (const Case &c : cases) {
         set(reg, attr::GroupActivePage, Word(c.set));
         EXPECT_EQ(getOr(reg, attr::GroupActivePage, 9), c.expected) << c.set;
@@ -96,8 +107,11 @@ TEST_F(Widgets, RemovingPagesKeepsTheShownPageInFront)
 {
     Object *pages[4];
     for (Object *&p : pages) p = make("Text.mui");
-    Object *group = make("Group.mui", {{attr::GroupPageMode, 1}, {attr::GroupChild, w(pages[0])}, {attr::GroupChild, w(pages[1])},
-                                       {attr::GroupChild, w(pages[2])}, {attr::GroupChild, w(pages[3])}});
+    Object *group = make("Group.mui", {{attr::GroupPageMode, 1},
+                                       {attr::GroupChild, w(pages[0])},
+                                       {attr::GroupChild, w(pages[1])},
+                                       {attr::GroupChild, w(pages[2])},
+                                       {attr::GroupChild, w(pages[3])}});
     set(group, attr::GroupActivePage, 2);
     doMethod(group, method::RemMember, w(pages[0]));
     EXPECT_EQ(getOr(group, attr::GroupActivePage, 9), 1u);
@@ -167,8 +181,10 @@ struct Owned {
 TEST_F(Widgets, ListsOwnTheirEntriesThroughHooks)
 {
     Owned owned;
-    Object *list = make("List.mui", {{attr::ListConstructHook, w(&owned.construct)}, {attr::ListDestructHook, w(&owned.destruct)}});
-    for (const char *s : {"pear", "apple", "fig"}) doMethod(list, method::ListInsertSingle, w(s), Word(method::ListInsertBottom));
+    Object *list = make("List.mui",
+                        {{attr::ListConstructHook, w(&owned.construct)}, {attr::ListDestructHook, w(&owned.destruct)}});
+    for (const char *s : {"pear", "apple", "fig"})
+        doMethod(list, method::ListInsertSingle, w(s), Word(method::ListInsertBottom));
     doMethod(list, method::ListInsertSingle, w("banana"), Word(method::ListInsertSorted));
     EXPECT_EQ(owned.alive, 4);
     set(list, attr::ListActive, 1);
@@ -225,8 +241,11 @@ TEST_F(Widgets, PopobjectRunsItsHooksOnOpenAndClose)
 TEST_F(Widgets, WindowKeepsSpecialSizesAndPositionsAsGiven)
 {
     App a = makeApp({make("Text.mui")});
-    setAttrs(a.window, TagList{{attr::WinWidth, Word(SWord(-250))}, {attr::WinHeight, Word(attr::WinSizeDefault)},
-                               {attr::WinLeftEdge, Word(attr::WinPosMoused)}, {attr::WinTopEdge, Word(SWord(-13))}}.data());
+    setAttrs(a.window, TagList{{attr::WinWidth, Word(SWord(-250))},
+                               {attr::WinHeight, Word(attr::WinSizeDefault)},
+                               {attr::WinLeftEdge, Word(attr::WinPosMoused)},
+                               {attr::WinTopEdge, Word(SWord(-13))}}
+                           .data());
     EXPECT_EQ(SWord(getOr(a.window, attr::WinWidth, 0)), -250);
     EXPECT_EQ(SWord(getOr(a.window, attr::WinHeight, 0)), attr::WinSizeDefault);
     EXPECT_EQ(SWord(getOr(a.window, attr::WinLeftEdge, 0)), attr::WinPosMoused);
@@ -237,7 +256,9 @@ TEST_F(Widgets, WindowKeepsSpecialSizesAndPositionsAsGiven)
 TEST_F(Widgets, ActivatingAWindowDeactivatesTheOthers)
 {
     App a = makeApp({make("Text.mui")});
-    Object *second = make("Window.mui", {{attr::WinRootObject, w(make("Group.mui", {{attr::GroupChild, w(make("Text.mui"))}}))}, {attr::Name, w("second")}});
+    Object *second =
+        make("Window.mui", {{attr::WinRootObject, w(make("Group.mui", {{attr::GroupChild, w(make("Text.mui"))}}))},
+                            {attr::Name, w("second")}});
     doMethod(a.app, method::AddMember, w(second));
     set(second, attr::WinOpen, 1);
     EXPECT_EQ(getOr(second, attr::WinActivate, 0), 1u);

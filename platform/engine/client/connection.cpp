@@ -16,7 +16,7 @@
 namespace engine::client {
 namespace {
 
-constexpr int kPollMs = 20;     // between tries while the server starts
+constexpr int kPollMs = 20; // between tries while the server starts
 constexpr int kStartWaitMs = 3000;
 // The server's first answer (the hello) comes at once from a server that runs.
 constexpr int kHelloWaitMs = 3000;
@@ -28,19 +28,19 @@ constexpr int64_t kReplyLimitMs = 600000;
 
 int serverFd = -1;
 pid_t serverPid = 0;
-uint64_t serial = 0;      // counts the connections made by this process
+uint64_t serial = 0;        // counts the connections made by this process
 uint64_t currentSerial = 0; // the live connection's number, 0 without one
 std::string serverProgram = "./sorvane.ext";
 
 bool helloPending(void *, int64_t waitedMs) { return waitedMs < kHelloWaitMs; }
 
 // Whether process `pid` is stopped (by a signal or a tracer); false when that cannot be read.
-bool processStopped(pid_t pid) {
+bool processStopped(pid_t pid)
+{
     char path[64];
     std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
     FILE *f = std::fopen(path, "re");
-    if (!f)
-        return false;
+    if (!f) return false;
     char line[512];
     size_t n = std::fread(line, 1, sizeof line - 1, f);
     std::fclose(f);
@@ -56,7 +56,8 @@ struct ReplyWatch {
     int64_t stoppedMs = 0;
 };
 
-bool replyPending(void *context, int64_t waitedMs) {
+bool replyPending(void *context, int64_t waitedMs)
+{
     auto *watch = static_cast<ReplyWatch *>(context);
     if (serverPid > 0 && processStopped(serverPid))
         watch->stoppedMs += kSliceMs;
@@ -65,24 +66,23 @@ bool replyPending(void *context, int64_t waitedMs) {
     return watch->stoppedMs < kStoppedLimitMs && waitedMs < kReplyLimitMs;
 }
 
-void sleepMs(int ms) {
+void sleepMs(int ms)
+{
     timespec t{ms / 1000, (ms % 1000) * 1000000L};
-    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
-    }
+    while (nanosleep(&t, &t) != 0 && errno == EINTR) {}
 }
 
 // One attempt: connect, make sure the server runs as this user, and exchange hellos.
 // EPROTO means a server answered but speaks another protocol version; ETIMEDOUT that it
 // accepted the connection but did not answer in time.
-int tryConnect(const std::string &socketPath, int *out, pid_t *pid) {
+int tryConnect(const std::string &socketPath, int *out, pid_t *pid)
+{
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (socketPath.size() >= sizeof address.sun_path)
-        return ENAMETOOLONG;
+    if (socketPath.size() >= sizeof address.sun_path) return ENAMETOOLONG;
     std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) return errno;
     // Reads and writes give up after a slice, for the waits to be judged (Patience).
     const timeval slice{0, kSliceMs * 1000};
     if (setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice) != 0 ||
@@ -107,18 +107,15 @@ int tryConnect(const std::string &socketPath, int *out, pid_t *pid) {
             protocol::RequestHeader header;
             uint32_t magic;
             uint32_t version;
-        } hello{{sizeof hello, protocol::MessageType::Hello, 0, 0}, protocol::kHelloMagic,
-                protocol::kProtocolVersion};
+        } hello{{sizeof hello, protocol::MessageType::Hello, 0, 0}, protocol::kHelloMagic, protocol::kProtocolVersion};
         std::vector<uint8_t> reply;
         const protocol::Patience patience{kSliceMs, helloPending, nullptr};
         e = protocol::sendMessage(fd, &hello, sizeof hello, -1, -1, &patience);
-        if (!e)
-            e = protocol::receiveMessage(fd, reply, sizeof(protocol::ReplyHeader), nullptr, &patience);
+        if (!e) e = protocol::receiveMessage(fd, reply, sizeof(protocol::ReplyHeader), nullptr, &patience);
         if (!e) {
             protocol::ReplyHeader header;
             std::memcpy(&header, reply.data(), sizeof header);
-            if (header.status != protocol::Status::Performed)
-                e = EPROTO;
+            if (header.status != protocol::Status::Performed) e = EPROTO;
         }
     }
     if (e) {
@@ -134,9 +131,9 @@ int tryConnect(const std::string &socketPath, int *out, pid_t *pid) {
 
 void setServerProgram(const std::string &program) { serverProgram = program; }
 
-void disconnect() {
-    if (serverFd >= 0)
-        close(serverFd);
+void disconnect()
+{
+    if (serverFd >= 0) close(serverFd);
     serverFd = -1;
     serverPid = 0;
     currentSerial = 0;
@@ -146,57 +143,51 @@ bool connected() { return serverFd >= 0; }
 
 uint64_t lastSession() { return currentSerial; }
 
-uint64_t session() {
+uint64_t session()
+{
     // Between calls the server never writes: a socket with anything to read, or hung
     // up, means the server has gone (or broke the protocol), which one poll shows.
     if (serverFd >= 0) {
         pollfd p{serverFd, POLLIN | POLLRDHUP, 0};
-        if (poll(&p, 1, 0) != 0)
-            disconnect();
+        if (poll(&p, 1, 0) != 0) disconnect();
     }
     return currentSerial;
 }
 
-static int established(int e) {
-    if (e == 0)
-        currentSerial = ++serial;
+static int established(int e)
+{
+    if (e == 0) currentSerial = ++serial;
     return e;
 }
 
-int connect() {
-    if (serverFd >= 0)
-        return 0;
+int connect()
+{
+    if (serverFd >= 0) return 0;
     std::string dir = protocol::runtimeDirectory();
-    if (int e = protocol::prepareRuntimeDirectory(dir))
-        return e;
+    if (int e = protocol::prepareRuntimeDirectory(dir)) return e;
     std::string socketPath = dir + "/" + protocol::kSocketName;
     // A server that accepts but does not answer (stopped) is not replaced: it still holds
     // the folder, so the call fails once the hello wait is over.
     int e = tryConnect(socketPath, &serverFd, &serverPid);
-    if (e == 0 || e == EPROTO || e == EPERM || e == ENAMETOOLONG || e == ETIMEDOUT)
-        return established(e);
-    if ((e = startServer(serverProgram)) != 0)
-        return e;
+    if (e == 0 || e == EPROTO || e == EPERM || e == ENAMETOOLONG || e == ETIMEDOUT) return established(e);
+    if ((e = startServer(serverProgram)) != 0) return e;
     for (int waited = 0; waited < kStartWaitMs; waited += kPollMs) {
         sleepMs(kPollMs);
         e = tryConnect(socketPath, &serverFd, &serverPid);
-        if (e == 0 || e == EPROTO || e == EPERM || e == ETIMEDOUT)
-            return established(e);
+        if (e == 0 || e == EPROTO || e == EPERM || e == ETIMEDOUT) return established(e);
     }
     return ETIMEDOUT;
 }
 
-int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd) {
+int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd)
+{
     *receivedFd = -1;
-    if (serverFd < 0)
-        return ENOTCONN;
+    if (serverFd < 0) return ENOTCONN;
     ReplyWatch watch;
     const protocol::Patience patience{kSliceMs, replyPending, &watch};
     int e = protocol::sendMessage(serverFd, request.data(), request.size(), -1, -1, &patience);
-    if (!e)
-        e = protocol::receiveMessage(serverFd, reply, sizeof(protocol::ReplyHeader), receivedFd, &patience);
-    if (e)
-        disconnect();
+    if (!e) e = protocol::receiveMessage(serverFd, reply, sizeof(protocol::ReplyHeader), receivedFd, &patience);
+    if (e) disconnect();
     return e;
 }
 

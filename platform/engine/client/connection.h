@@ -35,4 +35,3 @@ int connect();
 int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd);
 
 } // namespace engine::client
-

@@ -15,4 +15,3 @@ std::string serverPathFor(const char *pluginPath);
 int startServer(const std::string &program);
 
 } // namespace engine::client
-

@@ -20,7 +20,8 @@ std::vector<Mapping> mappings;
 
 } // namespace
 
-int mapPixels(uint64_t bitmap, int fd) {
+int mapPixels(uint64_t bitmap, int fd)
+{
     struct stat st;
     int e = 0;
     void *pixels = MAP_FAILED;
@@ -28,25 +29,25 @@ int mapPixels(uint64_t bitmap, int fd) {
         e = errno;
     else if (st.st_size <= 0)
         e = EINVAL;
-    else if ((pixels = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0)) ==
-             MAP_FAILED)
+    else if ((pixels = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE,
+                            fd, 0)) == MAP_FAILED)
         e = errno;
     close(fd);
-    if (e)
-        return e;
+    if (e) return e;
     unmapPixels(bitmap);
     mappings.push_back({bitmap, pixels, static_cast<size_t>(st.st_size)});
     return 0;
 }
 
-void *pixelsOf(uint64_t bitmap) {
+void *pixelsOf(uint64_t bitmap)
+{
     for (const Mapping &m : mappings)
-        if (m.bitmap == bitmap)
-            return m.pixels;
+        if (m.bitmap == bitmap) return m.pixels;
     return nullptr;
 }
 
-void unmapPixels(uint64_t bitmap) {
+void unmapPixels(uint64_t bitmap)
+{
     for (size_t i = 0; i < mappings.size(); ++i) {
         if (mappings[i].bitmap == bitmap) {
             munmap(mappings[i].pixels, mappings[i].bytes);
@@ -57,9 +58,9 @@ void unmapPixels(uint64_t bitmap) {
     }
 }
 
-void unmapAllPixels() {
-    for (const Mapping &m : mappings)
-        munmap(m.pixels, m.bytes);
+void unmapAllPixels()
+{
+    for (const Mapping &m : mappings) munmap(m.pixels, m.bytes);
     mappings.clear();
 }
 

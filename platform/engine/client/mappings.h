@@ -18,4 +18,3 @@ void unmapPixels(uint64_t bitmap);
 void unmapAllPixels();
 
 } // namespace engine::client
-

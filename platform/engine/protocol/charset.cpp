@@ -7,13 +7,12 @@
 namespace engine::protocol {
 namespace {
 
-int convert(const char *from, const char *to, const char *in, char *out, size_t outSize) {
-    if (outSize == 0)
-        return E2BIG;
+int convert(const char *from, const char *to, const char *in, char *out, size_t outSize)
+{
+    if (outSize == 0) return E2BIG;
     out[0] = '\0';
     iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return errno;
+    if (cd == reinterpret_cast<iconv_t>(-1)) return errno;
     char *src = const_cast<char *>(in);
     size_t srcLeft = std::strlen(in);
     char *dst = out;
@@ -34,23 +33,24 @@ int convert(const char *from, const char *to, const char *in, char *out, size_t 
 
 } // namespace
 
-bool knownCharset(const char *charset) {
+bool knownCharset(const char *charset)
+{
     return charset && (std::strcmp(charset, kCharsetUtf8) == 0 || std::strcmp(charset, kCharsetLatin1) == 0);
 }
 
-int toUtf8(const char *charset, const char *in, char *out, size_t outSize) {
+int toUtf8(const char *charset, const char *in, char *out, size_t outSize)
+{
     if (!knownCharset(charset)) {
-        if (outSize)
-            out[0] = '\0';
+        if (outSize) out[0] = '\0';
         return EINVAL;
     }
     return convert(charset, kCharsetUtf8, in, out, outSize);
 }
 
-int fromUtf8(const char *charset, const char *in, char *out, size_t outSize) {
+int fromUtf8(const char *charset, const char *in, char *out, size_t outSize)
+{
     if (!knownCharset(charset)) {
-        if (outSize)
-            out[0] = '\0';
+        if (outSize) out[0] = '\0';
         return EINVAL;
     }
     return convert(kCharsetUtf8, charset, in, out, outSize);

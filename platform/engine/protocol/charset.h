@@ -22,4 +22,3 @@ int toUtf8(const char *charset, const char *in, char *out, size_t outSize);
 int fromUtf8(const char *charset, const char *in, char *out, size_t outSize);
 
 } // namespace engine::protocol
-

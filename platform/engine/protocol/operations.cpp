@@ -6,21 +6,21 @@ namespace engine::protocol {
 namespace {
 
 constexpr FieldLayout kLayouts[] = {
-    {Field::Handle, Layout::Value, 8, false},     {Field::HandleOrNull, Layout::Value, 8, false},
-    {Field::Int, Layout::Value, 4, false},        {Field::UInt, Layout::Value, 4, false},
-    {Field::ULong, Layout::Value, 8, false},      {Field::Float, Layout::Value, 4, false},
-    {Field::Double, Layout::Value, 8, false},     {Field::Text, Layout::Text, 1, false},
-    {Field::WideText, Layout::Text, 2, false},    {Field::Floats4In, Layout::Memory, 16, false},
+    {Field::Handle, Layout::Value, 8, false},      {Field::HandleOrNull, Layout::Value, 8, false},
+    {Field::Int, Layout::Value, 4, false},         {Field::UInt, Layout::Value, 4, false},
+    {Field::ULong, Layout::Value, 8, false},       {Field::Float, Layout::Value, 4, false},
+    {Field::Double, Layout::Value, 8, false},      {Field::Text, Layout::Text, 1, false},
+    {Field::WideText, Layout::Text, 2, false},     {Field::Floats4In, Layout::Memory, 16, false},
     {Field::Floats6In, Layout::Memory, 24, false}, {Field::OutInt, Layout::Memory, 4, true},
-    {Field::InOutInt, Layout::Memory, 4, true},   {Field::OutFloat, Layout::Memory, 4, true},
-    {Field::OutDouble, Layout::Memory, 8, true},  {Field::OutFloats4, Layout::Memory, 16, true},
-    {Field::OutHandle, Layout::Memory, 8, true},  {Field::OutBuffer, Layout::Buffer, 0, true},
+    {Field::InOutInt, Layout::Memory, 4, true},    {Field::OutFloat, Layout::Memory, 4, true},
+    {Field::OutDouble, Layout::Memory, 8, true},   {Field::OutFloats4, Layout::Memory, 16, true},
+    {Field::OutHandle, Layout::Memory, 8, true},   {Field::OutBuffer, Layout::Buffer, 0, true},
 };
 
-constexpr bool layoutsInOrder() {
+constexpr bool layoutsInOrder()
+{
     for (size_t i = 0; i < std::size(kLayouts); ++i)
-        if (static_cast<size_t>(kLayouts[i].field) != i)
-            return false;
+        if (static_cast<size_t>(kLayouts[i].field) != i) return false;
     return std::size(kLayouts) == static_cast<size_t>(Field::OutBuffer) + 1;
 }
 static_assert(layoutsInOrder(), "one layout row per field, in the order of Field");
@@ -61,11 +61,11 @@ struct Row {
     Operation operation;
 };
 
-constexpr Row row(Op op, const char *name, Result result, Kind kind, std::initializer_list<Param> params) {
+constexpr Row row(Op op, const char *name, Result result, Kind kind, std::initializer_list<Param> params)
+{
     Operation o{name, result, kind, static_cast<uint8_t>(params.size()), {}};
     size_t i = 0;
-    for (const Param &p : params)
-        o.params[i++] = p;
+    for (const Param &p : params) o.params[i++] = p;
     return {op, o};
 }
 
@@ -144,18 +144,18 @@ constexpr Row kRows[] = {
 
 static_assert(std::size(kRows) == kOperationCount, "one row per operation");
 
-constexpr bool inOrder() {
+constexpr bool inOrder()
+{
     for (size_t i = 0; i < std::size(kRows); ++i)
-        if (static_cast<size_t>(kRows[i].op) != i)
-            return false;
+        if (static_cast<size_t>(kRows[i].op) != i) return false;
     return true;
 }
 static_assert(inOrder(), "rows follow the order of Op");
 
-constexpr std::array<Operation, kOperationCount> table() {
+constexpr std::array<Operation, kOperationCount> table()
+{
     std::array<Operation, kOperationCount> t{};
-    for (size_t i = 0; i < kOperationCount; ++i)
-        t[i] = kRows[i].operation;
+    for (size_t i = 0; i < kOperationCount; ++i) t[i] = kRows[i].operation;
     return t;
 }
 
@@ -165,17 +165,17 @@ constexpr std::array<Operation, kOperationCount> kOperations = table();
 
 const FieldLayout &layout(Field field) { return kLayouts[static_cast<size_t>(field)]; }
 
-const Operation *findOperation(std::string_view name) {
+const Operation *findOperation(std::string_view name)
+{
     for (const Operation &row : kOperations)
-        if (name == row.name)
-            return &row;
+        if (name == row.name) return &row;
     return nullptr;
 }
 
-bool needsHandles(const Operation &row) {
+bool needsHandles(const Operation &row)
+{
     for (size_t i = 0; i < row.count; ++i)
-        if (row.params[i].field == Field::Handle)
-            return true;
+        if (row.params[i].field == Field::Handle) return true;
     return false;
 }
 

@@ -177,4 +177,3 @@ const Operation *findOperation(std::string_view name);
 bool needsHandles(const Operation &row);
 
 } // namespace engine::protocol
-

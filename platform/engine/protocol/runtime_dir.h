@@ -20,4 +20,3 @@ std::string runtimeDirectory();
 int prepareRuntimeDirectory(const std::string &dir);
 
 } // namespace engine::protocol
-

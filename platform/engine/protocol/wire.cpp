@@ -7,8 +7,8 @@
 
 namespace engine::protocol {
 
-
-int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs, const Patience *patience) {
+int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs, const Patience *patience)
+{
     const auto *p = static_cast<const uint8_t *>(data);
     size_t sent = 0;
     int64_t waited = 0;
@@ -35,22 +35,18 @@ int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs
             waited = 0;
             continue;
         }
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0 && patience && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             // The socket's send timeout (one slice) ran out without room.
             waited += patience->sliceMs;
-            if (!patience->keepWaiting(patience->context, waited))
-                return ETIMEDOUT;
+            if (!patience->keepWaiting(patience->context, waited)) return ETIMEDOUT;
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             pollfd w{fd, POLLOUT, 0};
             int r = poll(&w, 1, timeoutMs);
-            if (r > 0)
-                continue;
-            if (r < 0 && errno == EINTR)
-                continue;
+            if (r > 0) continue;
+            if (r < 0 && errno == EINTR) continue;
             return r == 0 ? ETIMEDOUT : errno;
         }
         return n == 0 ? EPIPE : errno;
@@ -61,7 +57,8 @@ int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs
 namespace {
 
 // One read of whatever is available; keeps the first descriptor that arrives.
-ssize_t receiveSome(int fd, uint8_t *into, size_t room, int *receivedFd) {
+ssize_t receiveSome(int fd, uint8_t *into, size_t room, int *receivedFd)
+{
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)];
     iovec iov{into, room};
     msghdr msg{};
@@ -70,14 +67,11 @@ ssize_t receiveSome(int fd, uint8_t *into, size_t room, int *receivedFd) {
     msg.msg_control = control;
     msg.msg_controllen = sizeof control;
     ssize_t n;
-    do
-        n = recvmsg(fd, &msg, MSG_CMSG_CLOEXEC);
+    do n = recvmsg(fd, &msg, MSG_CMSG_CLOEXEC);
     while (n < 0 && errno == EINTR);
-    if (n <= 0)
-        return n;
+    if (n <= 0) return n;
     for (cmsghdr *c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
-        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
-            continue;
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS) continue;
         size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
         for (size_t i = 0; i < count; ++i) {
             int got;
@@ -93,10 +87,9 @@ ssize_t receiveSome(int fd, uint8_t *into, size_t room, int *receivedFd) {
 
 } // namespace
 
-int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int *receivedFd,
-                   const Patience *patience) {
-    if (receivedFd)
-        *receivedFd = -1;
+int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int *receivedFd, const Patience *patience)
+{
+    if (receivedFd) *receivedFd = -1;
     auto fail = [&](int e) {
         if (receivedFd && *receivedFd >= 0) {
             close(*receivedFd);
@@ -105,8 +98,7 @@ int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int
         return e;
     };
     // Most messages are small: one read into the buffer's spare room usually gets all.
-    if (buffer.size() < 256)
-        buffer.resize(256);
+    if (buffer.size() < 256) buffer.resize(256);
     size_t have = 0;
     size_t want = 0; // unknown until the size word has arrived
     int64_t waited = 0;
@@ -115,26 +107,21 @@ int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int
         if (n < 0 && patience && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             // The socket's receive timeout (one slice) ran out with nothing to read.
             waited += patience->sliceMs;
-            if (!patience->keepWaiting(patience->context, waited))
-                return fail(ETIMEDOUT);
+            if (!patience->keepWaiting(patience->context, waited)) return fail(ETIMEDOUT);
             continue;
         }
-        if (n <= 0)
-            return fail(n == 0 ? EPIPE : errno);
+        if (n <= 0) return fail(n == 0 ? EPIPE : errno);
         have += static_cast<size_t>(n);
         if (want == 0 && have >= sizeof(uint32_t)) {
             uint32_t size;
             std::memcpy(&size, buffer.data(), sizeof size);
-            if (size < minimumSize || size > kMaxMessage)
-                return fail(EPROTO);
+            if (size < minimumSize || size > kMaxMessage) return fail(EPROTO);
             want = size;
-            if (buffer.size() < want)
-                buffer.resize(want);
+            if (buffer.size() < want) buffer.resize(want);
         }
         if (want != 0 && have >= want) {
             // The peer answers one request at a time, so nothing may follow the message.
-            if (have > want)
-                return fail(EPROTO);
+            if (have > want) return fail(EPROTO);
             buffer.resize(want);
             return 0;
         }

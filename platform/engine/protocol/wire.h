@@ -50,7 +50,8 @@ static_assert(sizeof(ReplyHeader) == 16);
 struct Writer {
     std::vector<uint8_t> &out;
 
-    void bytes(const void *data, size_t size) {
+    void bytes(const void *data, size_t size)
+    {
         const auto *p = static_cast<const uint8_t *>(data);
         out.insert(out.end(), p, p + size);
     }
@@ -64,7 +65,8 @@ struct Reader {
     size_t left;
     bool ok = true;
 
-    const uint8_t *take(size_t size) {
+    const uint8_t *take(size_t size)
+    {
         if (!ok || size > left) {
             ok = false;
             return nullptr;
@@ -74,10 +76,10 @@ struct Reader {
         left -= size;
         return p;
     }
-    template <typename T> T get() {
+    template <typename T> T get()
+    {
         T v{};
-        if (const uint8_t *p = take(sizeof v))
-            std::memcpy(&v, p, sizeof v);
+        if (const uint8_t *p = take(sizeof v)) std::memcpy(&v, p, sizeof v);
         return v;
     }
 };
@@ -97,8 +99,7 @@ struct Patience {
 // SIGPIPE. On a non-blocking socket it waits for room up to `timeoutMs` (negative: for
 // ever); with `patience` it waits as that decides.
 // Returns 0 or an errno value (ETIMEDOUT when the wait was given up).
-int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs,
-                const Patience *patience = nullptr);
+int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs, const Patience *patience = nullptr);
 
 // Reads one whole message from a blocking socket into `buffer` (resized to the message).
 // A descriptor that came with it is stored in *receivedFd (else -1); descriptors are
@@ -109,4 +110,3 @@ int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int
                    const Patience *patience = nullptr);
 
 } // namespace engine::protocol
-

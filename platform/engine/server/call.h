@@ -30,8 +30,8 @@ struct Argument {
         double d;
         float f4[4];
         uint64_t h;
-    } out{};                              // scalar outputs, starting as the caller's values
-    uint64_t capacity = 0;                // OutBuffer: bytes the caller's buffer holds
+    } out{};               // scalar outputs, starting as the caller's values
+    uint64_t capacity = 0; // OutBuffer: bytes the caller's buffer holds
 };
 
 // Reused from call to call so that steady traffic does not allocate.
@@ -39,7 +39,7 @@ struct Call {
     const protocol::Operation *row = nullptr;
     Session *session = nullptr;
     Argument args[protocol::kMaxParams];
-    uint64_t result = 0;   // word bits, or the bits of a double
+    uint64_t result = 0;    // word bits, or the bits of a double
     size_t bufferBytes = 0; // bytes of `buffer` that go back into the caller's buffer
     int passFd = -1;        // a descriptor to attach to the reply (shared bitmap pixels)
 
@@ -70,4 +70,3 @@ extern const HandlerRow kHandlers[protocol::kOperationCount];
 bool handlersMatchSignatures();
 
 } // namespace engine::server
-

@@ -17,4 +17,3 @@ void dispatchCall(Session &session, const uint8_t *body, size_t size, size_t nam
                   std::vector<uint8_t> &reply);
 
 } // namespace engine::server
-

@@ -100,11 +100,9 @@ struct HandleTable {
     bool takePixels(size_t bytes, SparePixels *out);
     std::vector<SparePixels> spares;
 
-
 private:
     void link(Ref ref, Ref owner);
     void unlink(Ref ref);
 };
 
 } // namespace engine::server
-

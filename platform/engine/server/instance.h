@@ -37,4 +37,3 @@ void stopListening(Instance &instance);
 void retireInstance(Instance &instance);
 
 } // namespace engine::server
-

@@ -14,4 +14,3 @@ namespace engine::server {
 int serve(Instance &instance, int idleMs, const volatile sig_atomic_t *stop, const sigset_t *waitMask);
 
 } // namespace engine::server
-

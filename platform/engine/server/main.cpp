@@ -26,20 +26,20 @@ volatile sig_atomic_t stopRequested = 0;
 
 void onStop(int) { stopRequested = 1; }
 
-int idleMilliseconds() {
+int idleMilliseconds()
+{
     const char *text = std::getenv("KS_ENGINE_IDLE_MS");
-    if (!text || !*text)
-        return kDefaultIdleMs;
+    if (!text || !*text) return kDefaultIdleMs;
     char *end = nullptr;
     long ms = std::strtol(text, &end, 10);
-    if (*end != '\0' || ms < 0)
-        return kDefaultIdleMs;
+    if (*end != '\0' || ms < 0) return kDefaultIdleMs;
     return ms > 86400000L ? 86400000 : static_cast<int>(ms);
 }
 
 } // namespace
 
-int main() {
+int main()
+{
     using namespace engine;
     umask(077);
     signal(SIGPIPE, SIG_IGN);
@@ -59,23 +59,18 @@ int main() {
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 
-    if (!server::handlersMatchSignatures())
-        return 70;
+    if (!server::handlersMatchSignatures()) return 70;
 
     std::string dir = protocol::runtimeDirectory();
-    if (protocol::prepareRuntimeDirectory(dir) != 0)
-        return 1;
+    if (protocol::prepareRuntimeDirectory(dir) != 0) return 1;
     char absolute[PATH_MAX];
-    if (!realpath(dir.c_str(), absolute))
-        return 1;
+    if (!realpath(dir.c_str(), absolute)) return 1;
     dir = absolute;
 
     server::Instance instance;
     int claimed = server::claimInstance(dir, kClaimWaitMs, &instance);
-    if (claimed == EEXIST)
-        return 0;
-    if (claimed != 0)
-        return 1;
+    if (claimed == EEXIST) return 0;
+    if (claimed != 0) return 1;
     if (chdir("/") != 0) {
         server::retireInstance(instance);
         return 1;

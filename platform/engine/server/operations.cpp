@@ -25,7 +25,8 @@ template <typename T> T *out(Argument &a, T &field) { return a.present ? &field 
 
 // ------------------------------------------------------------------ documents
 
-bool loadDocument(Call &c) {
+bool loadDocument(Call &c)
+{
     Session &s = *c.session;
     c.result = 0;
     // Names arrive in the caller's system character set, named by the third argument; the
@@ -43,28 +44,31 @@ bool loadDocument(Call &c) {
     }
     s.lastError = FPDF_ERR_SUCCESS;
     c.result = c.handles().add(Kind::Document, document, 0, 0, false);
-    if (!c.result)
-        s.lastError = FPDF_ERR_UNKNOWN;
+    if (!c.result) s.lastError = FPDF_ERR_UNKNOWN;
     return true;
 }
 
-bool closeDocument(Call &c) {
+bool closeDocument(Call &c)
+{
     c.handles().release(c.args[0].ref);
     return true;
 }
 
-bool getPageCount(Call &c) {
+bool getPageCount(Call &c)
+{
     c.word(FPDF_GetPageCount(c.object<PdfDocument>(0)));
     return true;
 }
 
-bool getFileVersion(Call &c) {
+bool getFileVersion(Call &c)
+{
     Argument &v = c.args[1];
     c.word(FPDF_GetFileVersion(c.object<PdfDocument>(0), out(v, v.out.i)));
     return true;
 }
 
-bool getDocPermissions(Call &c) {
+bool getDocPermissions(Call &c)
+{
     c.word(static_cast<int64_t>(FPDF_GetDocPermissions(c.object<PdfDocument>(0))));
     return true;
 }
@@ -72,7 +76,8 @@ bool getDocPermissions(Call &c) {
 // The engine's "length query" shape: called without a buffer it returns the bytes it
 // needs, and it copies only into a buffer at least that long. The server asks first, so
 // it never holds more than the answer however large the caller says its buffer is.
-template <typename Query> bool lengthQuery(Call &c, size_t bufferArg, size_t lengthArg, Query query) {
+template <typename Query> bool lengthQuery(Call &c, size_t bufferArg, size_t lengthArg, Query query)
+{
     const Argument &buffer = c.args[bufferArg];
     unsigned long length = static_cast<unsigned long>(c.args[lengthArg].in.ul);
     unsigned long needed = query(nullptr, 0);
@@ -86,17 +91,17 @@ template <typename Query> bool lengthQuery(Call &c, size_t bufferArg, size_t len
     return true;
 }
 
-bool getMetaText(Call &c) {
+bool getMetaText(Call &c)
+{
     const char *tag = c.args[1].text;
-    if (!tag)
-        return false;
+    if (!tag) return false;
     PdfDocument *document = c.object<PdfDocument>(0);
-    return lengthQuery(c, 2, 3, [&](void *buffer, unsigned long length) {
-        return FPDF_GetMetaText(document, tag, buffer, length);
-    });
+    return lengthQuery(
+        c, 2, 3, [&](void *buffer, unsigned long length) { return FPDF_GetMetaText(document, tag, buffer, length); });
 }
 
-bool getPageLabel(Call &c) {
+bool getPageLabel(Call &c)
+{
     PdfDocument *document = c.object<PdfDocument>(0);
     int index = c.args[1].in.i;
     return lengthQuery(c, 2, 3, [&](void *buffer, unsigned long length) {
@@ -104,68 +109,77 @@ bool getPageLabel(Call &c) {
     });
 }
 
-bool getLastError(Call &c) {
+bool getLastError(Call &c)
+{
     c.word(static_cast<int64_t>(c.session->lastError));
     return true;
 }
 
-bool setLastError(Call &c) {
+bool setLastError(Call &c)
+{
     c.session->lastError = static_cast<unsigned long>(c.args[0].in.ul);
     return true;
 }
 
 // ---------------------------------------------------------------------- pages
 
-bool loadPage(Call &c) {
+bool loadPage(Call &c)
+{
     Ref document = c.args[0].ref;
     PdfPage *page = FPDF_LoadPage(c.object<PdfDocument>(0), c.args[1].in.i);
     c.result = c.handles().add(Kind::Page, page, document, document, false);
     return true;
 }
 
-bool closePage(Call &c) {
+bool closePage(Call &c)
+{
     c.handles().release(c.args[0].ref);
     return true;
 }
 
-bool getPageWidth(Call &c) {
+bool getPageWidth(Call &c)
+{
     c.number(FPDF_GetPageWidth(c.object<PdfPage>(0)));
     return true;
 }
 
-bool getPageHeight(Call &c) {
+bool getPageHeight(Call &c)
+{
     c.number(FPDF_GetPageHeight(c.object<PdfPage>(0)));
     return true;
 }
 
-template <FPDF_BOOL (*Box)(PdfPage *, float *, float *, float *, float *)> bool getBox(Call &c) {
+template <FPDF_BOOL (*Box)(PdfPage *, float *, float *, float *, float *)> bool getBox(Call &c)
+{
     Argument *a = c.args;
     c.word(Box(c.object<PdfPage>(0), out(a[1], a[1].out.f), out(a[2], a[2].out.f), out(a[3], a[3].out.f),
                out(a[4], a[4].out.f)));
     return true;
 }
 
-bool deviceToPage(Call &c) {
+bool deviceToPage(Call &c)
+{
     Argument *a = c.args;
-    c.word(FPDF_DeviceToPage(c.object<PdfPage>(0), a[1].in.i, a[2].in.i, a[3].in.i, a[4].in.i, a[5].in.i,
-                             a[6].in.i, a[7].in.i, out(a[8], a[8].out.d), out(a[9], a[9].out.d)));
+    c.word(FPDF_DeviceToPage(c.object<PdfPage>(0), a[1].in.i, a[2].in.i, a[3].in.i, a[4].in.i, a[5].in.i, a[6].in.i,
+                             a[7].in.i, out(a[8], a[8].out.d), out(a[9], a[9].out.d)));
     return true;
 }
 
-bool pageToDevice(Call &c) {
+bool pageToDevice(Call &c)
+{
     Argument *a = c.args;
-    c.word(FPDF_PageToDevice(c.object<PdfPage>(0), a[1].in.i, a[2].in.i, a[3].in.i, a[4].in.i, a[5].in.i,
-                             a[6].in.d, a[7].in.d, out(a[8], a[8].out.i), out(a[9], a[9].out.i)));
+    c.word(FPDF_PageToDevice(c.object<PdfPage>(0), a[1].in.i, a[2].in.i, a[3].in.i, a[4].in.i, a[5].in.i, a[6].in.d,
+                             a[7].in.d, out(a[8], a[8].out.i), out(a[9], a[9].out.i)));
     return true;
 }
 
 // -------------------------------------------------------------------- bitmaps
 
-bool createBitmap(Call &c) {
+bool createBitmap(Call &c)
+{
     c.result = 0;
     SharedBitmap shared;
-    if (createSharedBitmap(c.args[0].in.i, c.args[1].in.i, c.args[2].in.i != 0, c.handles(), &shared) != 0)
-        return true;
+    if (createSharedBitmap(c.args[0].in.i, c.args[1].in.i, c.args[2].in.i != 0, c.handles(), &shared) != 0) return true;
     // The slot keeps the memfd, so the pages can serve a later bitmap; the client gets its own descriptor.
     int passed = dup(shared.fd);
     Ref ref = 0;
@@ -186,20 +200,23 @@ bool createBitmap(Call &c) {
     return true;
 }
 
-bool fillRect(Call &c) {
+bool fillRect(Call &c)
+{
     Argument *a = c.args;
     c.word(FPDFBitmap_FillRect(c.object<PdfBitmap>(0), a[1].in.i, a[2].in.i, a[3].in.i, a[4].in.i, a[5].in.u));
     return true;
 }
 
-bool renderPageBitmap(Call &c) {
+bool renderPageBitmap(Call &c)
+{
     Argument *a = c.args;
-    FPDF_RenderPageBitmap(c.object<PdfBitmap>(0), c.object<PdfPage>(1), a[2].in.i, a[3].in.i, a[4].in.i,
-                          a[5].in.i, a[6].in.i, a[7].in.i);
+    FPDF_RenderPageBitmap(c.object<PdfBitmap>(0), c.object<PdfPage>(1), a[2].in.i, a[3].in.i, a[4].in.i, a[5].in.i,
+                          a[6].in.i, a[7].in.i);
     return true;
 }
 
-bool renderPageBitmapWithMatrix(Call &c) {
+bool renderPageBitmapWithMatrix(Call &c)
+{
     Argument *a = c.args;
     PdfMatrix matrix;
     std::memcpy(&matrix, a[2].floats, sizeof matrix);
@@ -210,63 +227,72 @@ bool renderPageBitmapWithMatrix(Call &c) {
     return true;
 }
 
-bool destroyBitmap(Call &c) {
+bool destroyBitmap(Call &c)
+{
     c.handles().release(c.args[0].ref);
     return true;
 }
 
 // The pixels are the shared mapping the client already holds; the reply only confirms
 // that the bitmap is alive (its size in bytes).
-bool getBitmapBuffer(Call &c) {
+bool getBitmapBuffer(Call &c)
+{
     c.word(static_cast<int64_t>(c.slot(0).pixelBytes));
     return true;
 }
 
-bool getBitmapStride(Call &c) {
+bool getBitmapStride(Call &c)
+{
     c.word(FPDFBitmap_GetStride(c.object<PdfBitmap>(0)));
     return true;
 }
 
 // ---------------------------------------------------------------------- paths
 
-bool createNewPath(Call &c) {
+bool createNewPath(Call &c)
+{
     PdfPageObject *path = FPDFPageObj_CreateNewPath(c.args[0].in.f, c.args[1].in.f);
     c.result = c.handles().add(Kind::PageObject, path, 0, 0, false);
     return true;
 }
 
-bool pathMoveTo(Call &c) {
+bool pathMoveTo(Call &c)
+{
     c.word(FPDFPath_MoveTo(c.object<PdfPageObject>(0), c.args[1].in.f, c.args[2].in.f));
     return true;
 }
 
-bool pathLineTo(Call &c) {
+bool pathLineTo(Call &c)
+{
     c.word(FPDFPath_LineTo(c.object<PdfPageObject>(0), c.args[1].in.f, c.args[2].in.f));
     return true;
 }
 
-bool pathClose(Call &c) {
+bool pathClose(Call &c)
+{
     c.word(FPDFPath_Close(c.object<PdfPageObject>(0)));
     return true;
 }
 
-bool pathSetFillColor(Call &c) {
+bool pathSetFillColor(Call &c)
+{
     Argument *a = c.args;
     c.word(FPDFPageObj_SetFillColor(c.object<PdfPageObject>(0), a[1].in.u, a[2].in.u, a[3].in.u, a[4].in.u));
     return true;
 }
 
-bool pathSetDrawMode(Call &c) {
+bool pathSetDrawMode(Call &c)
+{
     c.word(FPDFPath_SetDrawMode(c.object<PdfPageObject>(0), c.args[1].in.i, c.args[2].in.i));
     return true;
 }
 
 // Inserts the object in front of the page's objects, so it is drawn first. The page owns
 // it from then on; an object already given to a page cannot be given again.
-bool prependObject(Call &c) {
+bool prependObject(Call &c)
+{
     Slot &object = c.slot(1);
-    if (object.inserted)
-        return false;
+    if (object.inserted) return false;
     Ref page = c.args[0].ref;
     if (FPDFPage_InsertObjectAtIndex(c.object<PdfPage>(0), c.object<PdfPageObject>(1), 0)) {
         object.inserted = true;
@@ -280,28 +306,31 @@ bool prependObject(Call &c) {
 
 // Answers the character count along with the text page (when the caller asks for it),
 // which never changes: the binding keeps it and counts without a round trip.
-bool loadTextPage(Call &c) {
+bool loadTextPage(Call &c)
+{
     Ref page = c.args[0].ref;
     PdfTextPage *text = FPDFText_LoadPage(c.object<PdfPage>(0));
     int count = text ? FPDFText_CountChars(text) : 0;
     c.result = c.handles().add(Kind::TextPage, text, page, c.slot(0).document, false);
-    if (c.result && c.args[1].present)
-        c.args[1].out.i = count;
+    if (c.result && c.args[1].present) c.args[1].out.i = count;
     return true;
 }
 
-bool closeTextPage(Call &c) {
+bool closeTextPage(Call &c)
+{
     c.handles().release(c.args[0].ref);
     return true;
 }
 
 // Both names count the characters FPDFText_GetText indexes.
-bool countChars(Call &c) {
+bool countChars(Call &c)
+{
     c.word(FPDFText_CountChars(c.object<PdfTextPage>(0)));
     return true;
 }
 
-bool getText(Call &c) {
+bool getText(Call &c)
+{
     PdfTextPage *text = c.object<PdfTextPage>(0);
     int start = c.args[1].in.i;
     int count = c.args[2].in.i;
@@ -321,39 +350,44 @@ bool getText(Call &c) {
     return true;
 }
 
-bool getCharBox(Call &c) {
+bool getCharBox(Call &c)
+{
     Argument *a = c.args;
     c.word(FPDFText_GetCharBox(c.object<PdfTextPage>(0), a[1].in.i, out(a[2], a[2].out.d), out(a[3], a[3].out.d),
                                out(a[4], a[4].out.d), out(a[5], a[5].out.d)));
     return true;
 }
 
-bool getCharOrigin(Call &c) {
+bool getCharOrigin(Call &c)
+{
     Argument *a = c.args;
-    c.word(FPDFText_GetCharOrigin(c.object<PdfTextPage>(0), a[1].in.i, out(a[2], a[2].out.d),
-                                  out(a[3], a[3].out.d)));
+    c.word(FPDFText_GetCharOrigin(c.object<PdfTextPage>(0), a[1].in.i, out(a[2], a[2].out.d), out(a[3], a[3].out.d)));
     return true;
 }
 
-bool getCharIndexAtPos(Call &c) {
+bool getCharIndexAtPos(Call &c)
+{
     Argument *a = c.args;
     c.word(FPDFText_GetCharIndexAtPos(c.object<PdfTextPage>(0), a[1].in.d, a[2].in.d, a[3].in.d, a[4].in.d));
     return true;
 }
 
-bool countRects(Call &c) {
+bool countRects(Call &c)
+{
     c.word(FPDFText_CountRects(c.object<PdfTextPage>(0), c.args[1].in.i, c.args[2].in.i));
     return true;
 }
 
-bool getRect(Call &c) {
+bool getRect(Call &c)
+{
     Argument *a = c.args;
     c.word(FPDFText_GetRect(c.object<PdfTextPage>(0), a[1].in.i, out(a[2], a[2].out.d), out(a[3], a[3].out.d),
                             out(a[4], a[4].out.d), out(a[5], a[5].out.d)));
     return true;
 }
 
-bool getBoundedText(Call &c) {
+bool getBoundedText(Call &c)
+{
     PdfTextPage *text = c.object<PdfTextPage>(0);
     Argument *a = c.args;
     double left = a[1].in.d, top = a[2].in.d, right = a[3].in.d, bottom = a[4].in.d;
@@ -379,7 +413,8 @@ bool getBoundedText(Call &c) {
 // at the first step that finds nothing, into the call's buffer: the number of matches
 // found (i32), then the index and length of each (two i32). The binding runs ahead like
 // this, since a search's matches do not change, and hands them out one at a time.
-bool runAhead(Call &c, PdfSearch *search, int direction, int max, const Argument &buffer) {
+bool runAhead(Call &c, PdfSearch *search, int direction, int max, const Argument &buffer)
+{
     if (max < 0 || !buffer.present || buffer.capacity / (2 * sizeof(int32_t)) <= static_cast<uint64_t>(max))
         return false;
     c.buffer.assign(sizeof(int32_t), 0);
@@ -398,11 +433,10 @@ bool runAhead(Call &c, PdfSearch *search, int direction, int max, const Argument
 // The binding's extensions: with a buffer, the search runs ahead by up to `max` matches
 // at once (runAhead), which saves the first FPDFText_FindSteps; a search handle in the
 // last field is closed first, which saves the FPDFText_FindClose of the search before.
-bool findStart(Call &c) {
-    if (!c.args[1].wide)
-        return false;
-    if (c.args[6].ref)
-        c.handles().release(c.args[6].ref);
+bool findStart(Call &c)
+{
+    if (!c.args[1].wide) return false;
+    if (c.args[6].ref) c.handles().release(c.args[6].ref);
     Ref text = c.args[0].ref;
     PdfSearch *search = FPDFText_FindStart(c.object<PdfTextPage>(0), c.args[1].wide,
                                            static_cast<unsigned long>(c.args[2].in.ul), c.args[3].in.i);
@@ -413,21 +447,19 @@ bool findStart(Call &c) {
         Slot &slot = c.handles().at(ref);
         const unsigned short *w = c.args[1].wide;
         size_t units = 0;
-        while (w[units])
-            ++units;
+        while (w[units]) ++units;
         slot.findText.assign(w, w + units + 1);
         slot.findFlags = static_cast<unsigned long>(c.args[2].in.ul);
         slot.findStart = c.args[3].in.i;
-        if (c.args[5].present)
-            runAhead(c, static_cast<PdfSearch *>(slot.object), 1, c.args[4].in.i, c.args[5]);
+        if (c.args[5].present) runAhead(c, static_cast<PdfSearch *>(slot.object), 1, c.args[4].in.i, c.args[5]);
     }
     return true;
 }
 
 // Answers the number of matches as its result too.
-bool findSteps(Call &c) {
-    if (!runAhead(c, c.object<PdfSearch>(0), c.args[1].in.i, c.args[2].in.i, c.args[3]))
-        return false;
+bool findSteps(Call &c)
+{
+    if (!runAhead(c, c.object<PdfSearch>(0), c.args[1].in.i, c.args[2].in.i, c.args[3])) return false;
     int32_t found;
     std::memcpy(&found, c.buffer.data(), sizeof found);
     c.word(found);
@@ -436,34 +468,35 @@ bool findSteps(Call &c) {
 
 // Starts a search over as FPDFText_FindStart made it and steps it forward `steps`
 // times: brings it back to where the binding's caller is after running ahead.
-bool findRewind(Call &c) {
+bool findRewind(Call &c)
+{
     Slot &slot = c.slot(0);
     int steps = c.args[1].in.i;
     Slot &text = c.handles().at(slot.owner);
-    if (steps < 0 || slot.findText.empty())
-        return false;
-    PdfSearch *fresh = FPDFText_FindStart(static_cast<PdfTextPage *>(text.object), slot.findText.data(),
-                                          slot.findFlags, slot.findStart);
-    if (!fresh)
-        return false;
+    if (steps < 0 || slot.findText.empty()) return false;
+    PdfSearch *fresh = FPDFText_FindStart(static_cast<PdfTextPage *>(text.object), slot.findText.data(), slot.findFlags,
+                                          slot.findStart);
+    if (!fresh) return false;
     FPDFText_FindClose(static_cast<PdfSearch *>(slot.object));
     slot.object = fresh;
-    for (int i = 0; i < steps && FPDFText_FindNext(fresh); ++i) {
-    }
+    for (int i = 0; i < steps && FPDFText_FindNext(fresh); ++i) {}
     return true;
 }
 
-template <FPDF_BOOL (*Step)(PdfSearch *)> bool findStep(Call &c) {
+template <FPDF_BOOL (*Step)(PdfSearch *)> bool findStep(Call &c)
+{
     c.word(Step(c.object<PdfSearch>(0)));
     return true;
 }
 
-template <int (*Query)(PdfSearch *)> bool searchQuery(Call &c) {
+template <int (*Query)(PdfSearch *)> bool searchQuery(Call &c)
+{
     c.word(Query(c.object<PdfSearch>(0)));
     return true;
 }
 
-bool findClose(Call &c) {
+bool findClose(Call &c)
+{
     c.handles().release(c.args[0].ref);
     return true;
 }
@@ -472,71 +505,81 @@ bool findClose(Call &c) {
 
 // Objects that live inside a document are registered under the document or page they
 // were reached from: when that closes, they go with it.
-Ref anchorOf(Call &c, size_t arg) {
+Ref anchorOf(Call &c, size_t arg)
+{
     Slot &s = c.slot(arg);
     return s.borrowed ? s.owner : c.args[arg].ref;
 }
 
-uint64_t borrow(Call &c, Kind kind, void *object, Ref anchor) {
+uint64_t borrow(Call &c, Kind kind, void *object, Ref anchor)
+{
     return c.handles().add(kind, object, anchor, c.handles().at(anchor).document, true);
 }
 
-bool bookmarkFirstChild(Call &c) {
+bool bookmarkFirstChild(Call &c)
+{
     PdfBookmark *child = FPDFBookmark_GetFirstChild(c.object<PdfDocument>(0), c.object<PdfBookmark>(1));
     c.result = borrow(c, Kind::Bookmark, child, c.args[0].ref);
     return true;
 }
 
-bool bookmarkNextSibling(Call &c) {
+bool bookmarkNextSibling(Call &c)
+{
     PdfBookmark *next = FPDFBookmark_GetNextSibling(c.object<PdfDocument>(0), c.object<PdfBookmark>(1));
     c.result = borrow(c, Kind::Bookmark, next, c.args[0].ref);
     return true;
 }
 
-bool bookmarkTitle(Call &c) {
+bool bookmarkTitle(Call &c)
+{
     PdfBookmark *bookmark = c.object<PdfBookmark>(0);
-    return lengthQuery(c, 1, 2, [&](void *buffer, unsigned long length) {
-        return FPDFBookmark_GetTitle(bookmark, buffer, length);
-    });
+    return lengthQuery(
+        c, 1, 2, [&](void *buffer, unsigned long length) { return FPDFBookmark_GetTitle(bookmark, buffer, length); });
 }
 
-bool bookmarkDest(Call &c) {
+bool bookmarkDest(Call &c)
+{
     PdfDest *dest = FPDFBookmark_GetDest(c.object<PdfDocument>(0), c.object<PdfBookmark>(1));
     c.result = borrow(c, Kind::Dest, dest, c.args[0].ref);
     return true;
 }
 
-bool bookmarkAction(Call &c) {
+bool bookmarkAction(Call &c)
+{
     PdfAction *action = FPDFBookmark_GetAction(c.object<PdfBookmark>(0));
     c.result = borrow(c, Kind::Action, action, anchorOf(c, 0));
     return true;
 }
 
-bool linkAction(Call &c) {
+bool linkAction(Call &c)
+{
     PdfAction *action = FPDFLink_GetAction(c.object<PdfLink>(0));
     c.result = borrow(c, Kind::Action, action, anchorOf(c, 0));
     return true;
 }
 
-bool actionType(Call &c) {
+bool actionType(Call &c)
+{
     c.word(static_cast<int64_t>(FPDFAction_GetType(c.object<PdfAction>(0))));
     return true;
 }
 
-bool actionDest(Call &c) {
+bool actionDest(Call &c)
+{
     PdfDest *dest = FPDFAction_GetDest(c.object<PdfDocument>(0), c.object<PdfAction>(1));
     c.result = borrow(c, Kind::Dest, dest, anchorOf(c, 1));
     return true;
 }
 
-bool actionFilePath(Call &c) {
+bool actionFilePath(Call &c)
+{
     PdfAction *action = c.object<PdfAction>(0);
-    return lengthQuery(c, 1, 2, [&](void *buffer, unsigned long length) {
-        return FPDFAction_GetFilePath(action, buffer, length);
-    });
+    return lengthQuery(
+        c, 1, 2, [&](void *buffer, unsigned long length) { return FPDFAction_GetFilePath(action, buffer, length); });
 }
 
-bool actionURIPath(Call &c) {
+bool actionURIPath(Call &c)
+{
     PdfDocument *document = c.object<PdfDocument>(0);
     PdfAction *action = c.object<PdfAction>(1);
     return lengthQuery(c, 2, 3, [&](void *buffer, unsigned long length) {
@@ -544,28 +587,31 @@ bool actionURIPath(Call &c) {
     });
 }
 
-bool destPageIndex(Call &c) {
+bool destPageIndex(Call &c)
+{
     c.word(FPDFDest_GetDestPageIndex(c.object<PdfDocument>(0), c.object<PdfDest>(1)));
     return true;
 }
 
-bool linkDest(Call &c) {
+bool linkDest(Call &c)
+{
     PdfDest *dest = FPDFLink_GetDest(c.object<PdfDocument>(0), c.object<PdfLink>(1));
     c.result = borrow(c, Kind::Dest, dest, anchorOf(c, 1));
     return true;
 }
 
-bool linkEnumerate(Call &c) {
+bool linkEnumerate(Call &c)
+{
     Argument *a = c.args;
     PdfLink *link = nullptr;
     FPDF_BOOL found = FPDFLink_Enumerate(c.object<PdfPage>(0), out(a[1], a[1].out.i), a[2].present ? &link : nullptr);
-    if (link)
-        a[2].out.h = borrow(c, Kind::Link, link, a[0].ref);
+    if (link) a[2].out.h = borrow(c, Kind::Link, link, a[0].ref);
     c.word(found);
     return true;
 }
 
-bool linkAnnotRect(Call &c) {
+bool linkAnnotRect(Call &c)
+{
     Argument &r = c.args[1];
     PdfRectF rect;
     std::memcpy(&rect, r.out.f4, sizeof rect);
@@ -643,10 +689,10 @@ const HandlerRow kHandlers[protocol::kOperationCount] = {
     {"FPDFText_FindRewind", findRewind},
 };
 
-bool handlersMatchSignatures() {
+bool handlersMatchSignatures()
+{
     for (size_t i = 0; i < protocol::kOperationCount; ++i)
-        if (std::string_view(kHandlers[i].name) != protocol::kOperations[i].name)
-            return false;
+        if (std::string_view(kHandlers[i].name) != protocol::kOperations[i].name) return false;
     return true;
 }
 

@@ -120,4 +120,3 @@ FPDF_BOOL FPDFLink_Enumerate(PdfPage *page, int *startPos, PdfLink **link);
 FPDF_BOOL FPDFLink_GetAnnotRect(PdfLink *link, PdfRectF *rect);
 
 } // extern "C"
-

@@ -22,4 +22,3 @@ struct Session {
 };
 
 } // namespace engine::server
-

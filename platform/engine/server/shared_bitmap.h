@@ -31,4 +31,3 @@ int createSharedBitmap(int width, int height, bool alpha, HandleTable &table, Sh
 void releaseSharedPixels(SharedBitmap &shared);
 
 } // namespace engine::server
-

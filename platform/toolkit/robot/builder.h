@@ -4,7 +4,9 @@
 
 #include "kestrune.h"
 
-namespace tk { struct Object; }
+namespace tk {
+struct Object;
+}
 
 // Builds the object described by the table at `pos` (see builder.cpp), or
 // null with `error` set.

@@ -51,9 +51,9 @@ bool readQualifiers(const char *text, uint32_t *qualifier, std::string *unknown)
     static const struct {
         const char *name;
         uint32_t bits;
-    } kWords[] = {{"shift", tk::kQualLShift},      {"lshift", tk::kQualLShift}, {"rshift", tk::kQualRShift},
-                  {"control", tk::kQualControl},  {"ctrl", tk::kQualControl},  {"alt", tk::kQualLAlt},
-                  {"lalt", tk::kQualLAlt},        {"ralt", tk::kQualRAlt},     {"command", tk::kQualLCommand},
+    } kWords[] = {{"shift", tk::kQualLShift},      {"lshift", tk::kQualLShift},    {"rshift", tk::kQualRShift},
+                  {"control", tk::kQualControl},   {"ctrl", tk::kQualControl},     {"alt", tk::kQualLAlt},
+                  {"lalt", tk::kQualLAlt},         {"ralt", tk::kQualRAlt},        {"command", tk::kQualLCommand},
                   {"lcommand", tk::kQualLCommand}, {"rcommand", tk::kQualRCommand}};
     std::string all = text ? text : "";
     size_t pos = 0;
@@ -187,7 +187,8 @@ int cmd_Request(ScriptState *s)
     std::string body = S().checkString(s, 2, &n);
     std::string buttons = S().checkString(s, 3, &n);
     const tk::Word icon = tk::Word(S().optInteger(s, 4, 1));
-    S().pushInteger(s, tk::messageRequest(nullptr, nullptr, title.c_str(), buttons.c_str(), icon, body.c_str(), nullptr, 0));
+    S().pushInteger(
+        s, tk::messageRequest(nullptr, nullptr, title.c_str(), buttons.c_str(), icon, body.c_str(), nullptr, 0));
     return 1;
 }
 
@@ -457,14 +458,16 @@ int cmd_Window(ScriptState *s)
     }
     S().pop(s, 1);
     tk::Object *window = tk::newObject("Window.mui", tk::TagList{{tk::attr::WinTitle, tk::Word(title.c_str())},
-                                                                {tk::attr::WinMenustrip, tk::Word(strip)},
-                                                                {tk::attr::WinRootObject, tk::Word(root)},
-                                                                {tk::attr::WinWidth, tk::Word(size[0])},
-                                                                {tk::attr::WinHeight, tk::Word(size[1])},
-                                                                {tk::attr::WinLeftEdge, tk::Word(size[2])},
-                                                                {tk::attr::WinTopEdge, tk::Word(size[3])},
-                                                                {tk::kTagDone, 0}}.data());
-    tk::Object *app = tk::newObject("Application.mui", tk::TagList{{tk::attr::AppWindow, tk::Word(window)}, {tk::kTagDone, 0}}.data());
+                                                                 {tk::attr::WinMenustrip, tk::Word(strip)},
+                                                                 {tk::attr::WinRootObject, tk::Word(root)},
+                                                                 {tk::attr::WinWidth, tk::Word(size[0])},
+                                                                 {tk::attr::WinHeight, tk::Word(size[1])},
+                                                                 {tk::attr::WinLeftEdge, tk::Word(size[2])},
+                                                                 {tk::attr::WinTopEdge, tk::Word(size[3])},
+                                                                 {tk::kTagDone, 0}}
+                                                         .data());
+    tk::Object *app = tk::newObject("Application.mui",
+                                    tk::TagList{{tk::attr::AppWindow, tk::Word(window)}, {tk::kTagDone, 0}}.data());
     if (!window || !app) return KS_ERR_MEMORY;
     if (!name.empty()) tk::setName(window, name.c_str());
     g_apps.push_back(app);
@@ -529,9 +532,11 @@ int cmd_Overlay(ScriptState *s)
     tk::Rect box = o.box;
     if (S().argCount(s) >= 2) {
         const int64_t part = S().checkInteger(s, 2);
-        if (part < 1 || size_t(part) > o.parts.size()) box = tk::Rect{};
-        else box = tk::Rect{o.box.x + o.parts[size_t(part - 1)].x, o.box.y + o.parts[size_t(part - 1)].y,
-                            o.parts[size_t(part - 1)].width, o.parts[size_t(part - 1)].height};
+        if (part < 1 || size_t(part) > o.parts.size())
+            box = tk::Rect{};
+        else
+            box = tk::Rect{o.box.x + o.parts[size_t(part - 1)].x, o.box.y + o.parts[size_t(part - 1)].y,
+                           o.parts[size_t(part - 1)].width, o.parts[size_t(part - 1)].height};
     }
     S().pushInteger(s, o.shown ? 1 : 0);
     S().pushInteger(s, box.x);
@@ -667,7 +672,8 @@ int cmd_Screen(ScriptState *s)
 {
     const int depth = int(S().checkInteger(s, 3));
     const int format = int(S().optInteger(s, 4, depth <= 8 ? tk::kPixLut8 : tk::kPixArgb32));
-    S().pushInteger(s, tk::configureScreen(int(S().checkInteger(s, 1)), int(S().checkInteger(s, 2)), depth, format) == 0);
+    S().pushInteger(s,
+                    tk::configureScreen(int(S().checkInteger(s, 1)), int(S().checkInteger(s, 2)), depth, format) == 0);
     return 1;
 }
 
@@ -748,7 +754,9 @@ const HelpString kHelp[] = {
     {"robot.Drop(target,x,y,files) -- drop files at a point", 0},
     {"robot.Wheel(target,steps) -- turn the mouse wheel (negative: up)", 0},
     {"robot.Point(target,x,y[,\"move\"]) -- click (or only move the pointer) at x, y inside a widget", 0},
-    {"robot.Mouse(target,x,y[,what$]) -- the pointer at a place of a widget: move, leftdown, leftup, rightdown, rightup, middledown, middleup, wheelup, wheeldown", 0},
+    {"robot.Mouse(target,x,y[,what$]) -- the pointer at a place of a widget: move, leftdown, leftup, rightdown, "
+     "rightup, middledown, middleup, wheelup, wheeldown",
+     0},
     {"robot.RawKey(target,code[,pressed,quals$]) -- a key pressed or released by its raw code", 0},
     {"robot.Popup(target) -- open a pop-up gadget", 0},
     {"robot.ClosePopup(target[,accept]) -- close a pop-up object", 0},
@@ -761,11 +769,14 @@ const HelpString kHelp[] = {
     {"robot.FreeWindows() -- dispose the robot's windows", 0},
     {"ok=robot.Screenshot(path$[,window$]) -- save a window or the screen as PNG", 0},
     {"rgb=robot.Pixel(window$,x,y) -- a pixel of a window", 0},
-    {"shown,l,t,w,h=robot.Overlay(kind$[,part]) -- the open \"menu\" or shown \"requester\", or a row or button of it", 0},
+    {"shown,l,t,w,h=robot.Overlay(kind$[,part]) -- the open \"menu\" or shown \"requester\", or a row or button of it",
+     0},
     {"rgb=robot.ScreenPixel(x,y) -- a pixel of the screen with windows, requester and menu", 0},
     {"ok=robot.RequesterShot(path$) -- save the last requester's picture as PNG", 0},
     {"l,t,w,h=robot.Box(target) -- a widget's box, or a window's place on the screen", 0},
-    {"id,left,top,right,bottom=robot.Desktop(window) -- the X11 window showing it on the desktop (0 headless), and the layer's borders", 0},
+    {"id,left,top,right,bottom=robot.Desktop(window) -- the X11 window showing it on the desktop (0 headless), and the "
+     "layer's borders",
+     0},
     {"ok=robot.Resize(window$,w,h) -- resize a window's inside", 0},
     {"v=robot.Get(target,tag[,\"text\"]) -- an attribute of a widget, a number or a text; nothing when unknown", 0},
     {"robot.Set(target,tag,n) -- set a numeric attribute of a widget", 0},
@@ -803,15 +814,18 @@ const char *GetBaseTable() { return "robot"; }
 const CommandEntry *GetCommands() { return kCommands; }
 const HelpString *GetHelpStrings() { return kHelp; }
 
-#define ROBOT_ENTRY(name) {#name, reinterpret_cast<KsEntry>(name)}
+#define ROBOT_ENTRY(name)                                                                                              \
+    {                                                                                                                  \
+#name, reinterpret_cast < KsEntry>(name)                                                                       \
+    }
 const KsEntryRow kExports[] = {
-    ROBOT_ENTRY(InitPlugin),     ROBOT_ENTRY(RequirePlugin),  ROBOT_ENTRY(GetBaseTable),
-    ROBOT_ENTRY(GetCommands),    ROBOT_ENTRY(GetHelpStrings), {nullptr, nullptr},
+    ROBOT_ENTRY(InitPlugin),  ROBOT_ENTRY(RequirePlugin),  ROBOT_ENTRY(GetBaseTable),
+    ROBOT_ENTRY(GetCommands), ROBOT_ENTRY(GetHelpStrings), {nullptr, nullptr},
 };
 
 KsEntry lookup(const char *name) { return ks_find_entry(kExports, name); }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const PluginHeader KestrunePluginHeader = {
-    {'K', 'E', 'S', 'T', 'R', 'U', 'N', 'E'}, KS_HEADER_VERSION, lookup};
+extern "C" __attribute__((visibility("default")))
+const PluginHeader KestrunePluginHeader = {{'K', 'E', 'S', 'T', 'R', 'U', 'N', 'E'}, KS_HEADER_VERSION, lookup};

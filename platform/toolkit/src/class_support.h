@@ -123,7 +123,11 @@ struct WeakObject {
     ~WeakObject() { unwatchSlot(&ptr); }
     WeakObject(const WeakObject &) = delete;
     WeakObject &operator=(const WeakObject &) = delete;
-    WeakObject &operator=(Object *o) { ptr = o; return *this; }
+    WeakObject &operator=(Object *o)
+    {
+        ptr = o;
+        return *this;
+    }
     operator Object *() const { return ptr; }
 };
 

@@ -97,16 +97,20 @@ bool keyByName(const char *name, bool numpad, KeySpec *key)
         uint32_t code;
         uint32_t character;
     } kNames[] = {
-        {"return", kKeyReturn, 0}, {"enter", kKeyReturn, 0},  {"tab", kKeyTab, 0},
-        {"esc", kKeyEscape, 0},    {"escape", kKeyEscape, 0}, {"backspace", kKeyBackspace, 0},
-        {"del", kKeyDelete, 0},    {"delete", kKeyDelete, 0}, {"up", kKeyUp, 0},
-        {"down", kKeyDown, 0},     {"left", kKeyLeft, 0},     {"right", kKeyRight, 0},
-        {"space", 0x40, ' '},      {"help", 0x5F, 0},         {"f1", 0x50, 0},
-        {"f2", 0x51, 0},           {"f3", 0x52, 0},           {"f4", 0x53, 0},
-        {"f5", 0x54, 0},           {"f6", 0x55, 0},           {"f7", 0x56, 0},
-        {"f8", 0x57, 0},           {"f9", 0x58, 0},           {"f10", 0x59, 0},
-        {"home", kKeyHome, 0},     {"end", kKeyEnd, 0},       {"pageup", kKeyPageUp, 0},
-        {"pagedown", kKeyPageDown, 0},
+        {"return", kKeyReturn, 0}, {"enter", kKeyReturn, 0},
+        {"tab", kKeyTab, 0},       {"esc", kKeyEscape, 0},
+        {"escape", kKeyEscape, 0}, {"backspace", kKeyBackspace, 0},
+        {"del", kKeyDelete, 0},    {"delete", kKeyDelete, 0},
+        {"up", kKeyUp, 0},         {"down", kKeyDown, 0},
+        {"left", kKeyLeft, 0},     {"right", kKeyRight, 0},
+        {"space", 0x40, ' '},      {"help", 0x5F, 0},
+        {"f1", 0x50, 0},           {"f2", 0x51, 0},
+        {"f3", 0x52, 0},           {"f4", 0x53, 0},
+        {"f5", 0x54, 0},           {"f6", 0x55, 0},
+        {"f7", 0x56, 0},           {"f8", 0x57, 0},
+        {"f9", 0x58, 0},           {"f10", 0x59, 0},
+        {"home", kKeyHome, 0},     {"end", kKeyEnd, 0},
+        {"pageup", kKeyPageUp, 0}, {"pagedown", kKeyPageDown, 0},
     };
     if (!name || !*name) return false;
     // A single character (in the system character set) names the key that types it.

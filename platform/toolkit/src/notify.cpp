@@ -3,7 +3,6 @@
 #include "class_support.h"
 #include "world.h"
 
-
 namespace tk {
 
 void reapZombies(); // object.cpp

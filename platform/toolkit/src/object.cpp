@@ -219,8 +219,7 @@ void disposeObject(Object *object)
         o->dead = true;
         o->pendingChanges.clear();
         forgetTarget(o);
-        for (auto it = w.pushed.begin(); it != w.pushed.end();)
-            it = it->destination == o ? w.pushed.erase(it) : it + 1;
+        for (auto it = w.pushed.begin(); it != w.pushed.end();) it = it->destination == o ? w.pushed.erase(it) : it + 1;
     });
     for (Object **slot : w.weakSlots) {
         if (!*slot) continue;
@@ -251,7 +250,10 @@ void destroyAllObjects(World &w)
     while (!w.zombies.empty()) {
         Object *z = w.zombies.back();
         w.zombies.pop_back();
-        walkTree(z, [](Object *o) { o->busy = 0; o->firing = 0; });
+        walkTree(z, [](Object *o) {
+            o->busy = 0;
+            o->firing = 0;
+        });
         destroyTree(z);
     }
 }
@@ -313,10 +315,7 @@ Word doSuperMethodA(Class *cls, Object *object, const Word *message)
     return cls->super->dispatcher(cls->super, object, message);
 }
 
-void setAttrs(Object *object, const TagItem *tags)
-{
-    doMethod(object, method::Set, reinterpret_cast<Word>(tags));
-}
+void setAttrs(Object *object, const TagItem *tags) { doMethod(object, method::Set, reinterpret_cast<Word>(tags)); }
 
 void set(Object *object, Word attribute, Word value)
 {

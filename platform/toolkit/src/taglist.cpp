@@ -37,9 +37,6 @@ Word tagData(const TagItem *list, Word tag, Word fallback)
     return item ? item->data : fallback;
 }
 
-TagList::TagList(std::initializer_list<TagItem> items) : items_(items)
-{
-    items_.push_back(TagItem{kTagDone, 0});
-}
+TagList::TagList(std::initializer_list<TagItem> items) : items_(items) { items_.push_back(TagItem{kTagDone, 0}); }
 
 } // namespace tk

@@ -32,10 +32,10 @@ struct PushedMethod {
 };
 
 struct World {
-    std::vector<Class *> classes;        // built-in classes, in table order
+    std::vector<Class *> classes; // built-in classes, in table order
     std::vector<Class *> customClasses;
-    std::unordered_set<Object *> live;   // every object not yet freed
-    std::vector<Object *> zombies;       // disposed, waiting until they are idle
+    std::unordered_set<Object *> live;       // every object not yet freed
+    std::vector<Object *> zombies;           // disposed, waiting until they are idle
     std::unordered_set<Object **> weakSlots; // references cleared when their object goes
     // For each object that notifications are sent to, the objects whose records name it, so
     // that disposing of it visits those objects only (an object may be listed more than once).
@@ -57,25 +57,25 @@ struct World {
     long customClassFailCountdown = -1;
     std::map<std::string, long> newObjectFailCountdown;
 
-    Charset charset = Charset::Utf8;     // charset.h: the system character set of every text
+    Charset charset = Charset::Utf8; // charset.h: the system character set of every text
 
     std::string clipboard;
-    uint64_t clockMs = 0;                // simulated clock for double clicks
+    uint64_t clockMs = 0; // simulated clock for double clicks
     uint64_t doubleClickMs = 500;
 
     std::deque<RequestAnswer *> answers; // requester.h
     std::vector<RequestRecord *> requestLog;
 
-    std::deque<InputAction *> input;     // input.h
-    std::vector<std::string> inputLog;   // actions that could not be delivered, and why
-    std::deque<PushedMethod> pushed;     // deferred methods of every application
-    Object *pointerGrab = nullptr;       // the widget that took a pointer press, until the release
+    std::deque<InputAction *> input;   // input.h
+    std::vector<std::string> inputLog; // actions that could not be delivered, and why
+    std::deque<PushedMethod> pushed;   // deferred methods of every application
+    Object *pointerGrab = nullptr;     // the widget that took a pointer press, until the release
     uint64_t pointerGrabSerial = 0;
-    bool linkPointer = false;            // the pointer is over a link: the desktop shows the hand
+    bool linkPointer = false; // the pointer is over a link: the desktop shows the hand
 
-    Screen *screen = nullptr;            // screen.h, made on first use
-    Presenter *presenter = nullptr;      // desktop.h: the windows shown on the desktop, when there is one
-    int desktopMode = -1;                // -1 not decided yet, 0 headless, 1 windows on the desktop
+    Screen *screen = nullptr;                 // screen.h, made on first use
+    Presenter *presenter = nullptr;           // desktop.h: the windows shown on the desktop, when there is one
+    int desktopMode = -1;                     // -1 not decided yet, 0 headless, 1 windows on the desktop
     std::map<uint32_t, InlineImage *> images; // images.h
     uint32_t nextImageKey = 1;
 };

@@ -8,24 +8,24 @@
 namespace tk::attr {
 
 // Every object.
-constexpr Word NoNotify = 0x804237F9;      // S: later items of the same list do not notify
-constexpr Word UserData = 0x80420313;      // ISG
-constexpr Word ObjectID = 0x8042D76E;      // ISG
-constexpr Word Parent = 0x8042E35F;        // G
+constexpr Word NoNotify = 0x804237F9;          // S: later items of the same list do not notify
+constexpr Word UserData = 0x80420313;          // ISG
+constexpr Word ObjectID = 0x8042D76E;          // ISG
+constexpr Word Parent = 0x8042E35F;            // G
 constexpr Word ApplicationObject = 0x8042D3EE; // G
-constexpr Word WindowObject = 0x8042BFE6;  // G
-constexpr Word Version = 0x80422301;       // G: toolkit version of the class
-constexpr Word Revision = 0x80427EAA;      // G
-constexpr Word FamilyChild = 0x8042C696;   // I: child of menus, strips, families
-constexpr Word Name = 0xFA000001;          // ISG: the owner's name for the object (robot addressing)
-constexpr Word Label = 0xFA000002;         // G: visible text a person would read (robot addressing)
-constexpr Word ClassName = 0xFA000003;     // G: name of the object's class
+constexpr Word WindowObject = 0x8042BFE6;      // G
+constexpr Word Version = 0x80422301;           // G: toolkit version of the class
+constexpr Word Revision = 0x80427EAA;          // G
+constexpr Word FamilyChild = 0x8042C696;       // I: child of menus, strips, families
+constexpr Word Name = 0xFA000001;              // ISG: the owner's name for the object (robot addressing)
+constexpr Word Label = 0xFA000002;             // G: visible text a person would read (robot addressing)
+constexpr Word ClassName = 0xFA000003;         // G: name of the object's class
 
 // Areas (every widget).
 constexpr Word Frame = 0x8042AC64;
 constexpr Word FrameTitle = 0x8042D1C7;
 constexpr Word Background = 0x8042545B;
-constexpr Word FillArea = 0x804294A3;      // ISG: false when the class paints its whole box itself
+constexpr Word FillArea = 0x804294A3; // ISG: false when the class paints its whole box itself
 constexpr Word Disabled = 0x80423661;
 constexpr Word ShowMe = 0x80429BA8;
 constexpr Word ShortHelp = 0x80428FE3;
@@ -44,14 +44,14 @@ constexpr Word InnerTop = 0x80421EB6;
 constexpr Word InnerBottom = 0x8042F2C0;
 constexpr Word ControlChar = 0x8042120B;
 constexpr Word CycleChain = 0x80421CE7;
-constexpr Word InputMode = 0x8042FB04;     // 0 none, 1 release-verify (button), 2 immediate, 3 toggle
+constexpr Word InputMode = 0x8042FB04; // 0 none, 1 release-verify (button), 2 immediate, 3 toggle
 constexpr Word Selected = 0x8042654B;
-constexpr Word Pressed = 0x80423535;       // pulse: TRUE on press, FALSE on release
+constexpr Word Pressed = 0x80423535; // pulse: TRUE on press, FALSE on release
 constexpr Word Timer = 0x80426435;
 constexpr Word ContextMenu = 0x8042B704;
 constexpr Word ContextMenuTrigger = 0x8042A2C1; // pulse: the picked menu item
 constexpr Word Font = 0x8042BE50;
-constexpr Word AppMessage = 0x80421955;    // pulse: a DropMessage* for files dropped on the object
+constexpr Word AppMessage = 0x80421955; // pulse: a DropMessage* for files dropped on the object
 constexpr Word Dropable = 0x8042FBCE;
 
 // The inside of an area (within frame, frame title and inner spacing), in
@@ -75,11 +75,11 @@ constexpr Word AppDescription = 0x80421FC6;
 constexpr Word AppBase = 0x8042E07A;
 constexpr Word AppUseCommodities = 0x80422387;
 constexpr Word AppUseRexx = 0x80425EE5;
-constexpr Word AppWindow = 0x8042BFE0;     // I: one window per item
-constexpr Word AppSleep = 0x80425711;      // SG: nesting counter, TRUE adds one, FALSE removes one
-constexpr Word AppIconified = 0x8042A07F;  // SG
+constexpr Word AppWindow = 0x8042BFE0;    // I: one window per item
+constexpr Word AppSleep = 0x80425711;     // SG: nesting counter, TRUE adds one, FALSE removes one
+constexpr Word AppIconified = 0x8042A07F; // SG
 constexpr Word AppDiskObject = 0x804235CB;
-constexpr Word AppSignal = 0xFA000010;     // G: the application's input signal mask
+constexpr Word AppSignal = 0xFA000010; // G: the application's input signal mask
 
 // Window.
 constexpr Word WinRootObject = 0x8042CBA5;
@@ -98,7 +98,7 @@ constexpr Word WinWidth = 0x8042DCAE;
 constexpr Word WinHeight = 0x80425846;
 constexpr Word WinLeftEdge = 0x80426C65;
 constexpr Word WinTopEdge = 0x80427C66;
-constexpr Word WinSleep = 0x8042E7DB;      // SG: nesting counter
+constexpr Word WinSleep = 0x8042E7DB; // SG: nesting counter
 constexpr Word WinID = 0x804201BD;
 constexpr Word WinPubScreen = 0x804278E4;
 constexpr Word WinAppWindow = 0x804280CF;
@@ -140,8 +140,8 @@ constexpr Word GroupSpacing = 0x8042866D;
 constexpr Word GroupHorizSpacing = 0x8042C651;
 constexpr Word GroupVertSpacing = 0x8042E1BF;
 constexpr Word GroupSameSize = 0x80420860;
-constexpr Word GroupHAlign = 0x8042CC64;   // I: 0 left, 1 centre (default), 2 right: where children that do not fill sit
-constexpr Word GroupVAlign = 0x8042C008;   // I: 0 top, 1 centre (default), 2 bottom
+constexpr Word GroupHAlign = 0x8042CC64; // I: 0 left, 1 centre (default), 2 right: where children that do not fill sit
+constexpr Word GroupVAlign = 0x8042C008; // I: 0 top, 1 centre (default), 2 bottom
 constexpr Word GroupPageMode = 0x80421A5F;
 constexpr Word GroupActivePage = 0x80424199;
 constexpr Word GroupChildCount = 0xFA000020; // G
@@ -187,7 +187,7 @@ constexpr Word StringReject = 0x8042179C;
 constexpr Word StringSecret = 0x80428769;
 constexpr Word StringAcknowledge = 0x8042026C; // pulse: the contents
 constexpr Word StringAdvanceOnCR = 0x804226DE;
-constexpr Word StringMaxLen = 0x80424984;   // I: buffer size including the end byte (default 80)
+constexpr Word StringMaxLen = 0x80424984; // I: buffer size including the end byte (default 80)
 constexpr Word StringBufferPos = 0x80428B6C;
 constexpr Word StringCursorPos = 0x851B0791;
 constexpr Word StringInteger = 0x80426E8A;
@@ -240,7 +240,7 @@ constexpr Word MenustripEnabled = 0x8042815B;
 constexpr Word MenuTitle = 0x8042A0E3;
 constexpr Word MenuEnabled = 0x8042ED48;
 constexpr Word ItemTitle = 0x804218BE;
-constexpr Word kMenuBarLabel = ~Word(0);   // an ItemTitle that makes the item a separator line
+constexpr Word kMenuBarLabel = ~Word(0); // an ItemTitle that makes the item a separator line
 constexpr Word ItemShortcut = 0x80422030;
 constexpr Word ItemCheckit = 0x80425ACE;
 constexpr Word ItemChecked = 0x8042562A;
@@ -248,7 +248,7 @@ constexpr Word ItemToggle = 0x80424D5C;
 constexpr Word ItemExclude = 0x80420BC6;
 constexpr Word ItemEnabled = 0x8042AE0F;
 constexpr Word ItemCommandString = 0x8042B9CC;
-constexpr Word ItemTrigger = 0x80426F32;  // pulse: the item itself
+constexpr Word ItemTrigger = 0x80426F32; // pulse: the item itself
 
 // Pop-up string gadgets (Popasl, Popobject) and Poppen.
 constexpr Word PopstringString = 0x8042D0B9; // I: the string object (0 = make one)
@@ -266,8 +266,8 @@ constexpr Word PopobjectObject = 0x8042FBE1;
 constexpr Word PopobjectStrObjHook = 0x8042DB44;
 constexpr Word PopobjectObjStrHook = 0x8042F194;
 constexpr Word PopobjectWindowHook = 0x804293E3;
-constexpr Word PenSpec = 0x8042A204;       // ISG: pointer to an RgbColour
-constexpr Word PenRgb = 0x8042A1A9;        // G: pointer to an RgbColour
+constexpr Word PenSpec = 0x8042A204; // ISG: pointer to an RgbColour
+constexpr Word PenRgb = 0x8042A1A9;  // G: pointer to an RgbColour
 constexpr Word PenTitle = 0x8042AD3D;
 constexpr Word PopaslTypeFile = 0;
 constexpr Word PopaslTypeFont = 1;
@@ -295,7 +295,7 @@ constexpr Word ListviewMultiSelect = 0x80427E08;
 constexpr Word ListviewClickColumn = 0x8042D1B3;
 constexpr Word ListviewDefClickColumn = 0x8042B296;
 constexpr Word ListviewInput = 0x8042682D;
-constexpr Word ListviewActivate = 0x804214C2;    // pulse: the row activated by a click or return
+constexpr Word ListviewActivate = 0x804214C2; // pulse: the row activated by a click or return
 
 constexpr SWord ListActiveOff = -1;
 constexpr SWord ListActiveTop = -2;

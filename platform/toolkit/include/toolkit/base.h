@@ -44,10 +44,10 @@ enum Error : int {
     kErrClassInUse = 2006,
     kErrNoApplication = 2007,
     kErrAlreadyUsed = 2008,
-    kErrBadBitMap = 2009,    // no bitmap, or a size or format it cannot have
-    kErrUnsupported = 2010,  // a minterm, format or mode the layer does not draw
-    kErrFileWrite = 2011,    // a screenshot could not be written
-    kErrNotOpen = 2012,      // the window is not on the screen
+    kErrBadBitMap = 2009,   // no bitmap, or a size or format it cannot have
+    kErrUnsupported = 2010, // a minterm, format or mode the layer does not draw
+    kErrFileWrite = 2011,   // a screenshot could not be written
+    kErrNotOpen = 2012,     // the window is not on the screen
 };
 
 // The sizes an area asks for: filled by AskMinMax, each class adding its

@@ -17,7 +17,7 @@ namespace tk {
 // Up to 256 colours with a use count per pen. Fixed pens (the layer's own
 // colours) are never handed back.
 struct ColourMap {
-    int size = 0;               // 2^depth, at most 256
+    int size = 0; // 2^depth, at most 256
     uint32_t rgb[256] = {};
     int users[256] = {};
     bool fixed[256] = {};

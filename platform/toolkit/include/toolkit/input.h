@@ -23,14 +23,14 @@ struct InputEvent {
     // included, for widgets that want the keyboard itself (it comes besides
     // the Key and Character events, which widgets that take RawKey ignore).
     enum Kind { Button, Move, Key, Character, Wheel, RawKey } kind = Button;
-    uint32_t code = 0;       // Button: kSelectDown...; Key, RawKey: a raw key code, bit 7 set on release
-    uint32_t qualifier = 0;  // kQualShift ...
+    uint32_t code = 0;      // Button: kSelectDown...; Key, RawKey: a raw key code, bit 7 set on release
+    uint32_t qualifier = 0; // kQualShift ...
     int x = 0, y = 0;
-    uint64_t timeMs = 0;     // the simulated clock
-    long value = 0;          // Move of a drag: the value the knob is dragged to
+    uint64_t timeMs = 0; // the simulated clock
+    long value = 0;      // Move of a drag: the value the knob is dragged to
     bool hasValue = false;
-    uint32_t character = 0;  // Character: the character typed, a Unicode code point
-    int column = 0;          // Button on a list row (value = row): the column clicked
+    uint32_t character = 0; // Character: the character typed, a Unicode code point
+    int column = 0;         // Button on a list row (value = row): the column clicked
 };
 
 // Mouse button codes.
@@ -52,7 +52,7 @@ constexpr Word kEat = 1;
 // Files dropped on an object: handed as the value of its AppMessage pulse,
 // valid while the notification runs.
 struct DropMessage {
-    int x = 0, y = 0;                  // relative to the object
+    int x = 0, y = 0; // relative to the object
     std::vector<std::string> files;
 };
 
@@ -75,22 +75,39 @@ struct Target {
 
 struct InputAction {
     enum Kind {
-        Click, Toggle, Type, Key, Activate, MenuPick, ContextMenu, CloseWindow, Drag, RowClick, Drop, Wheel, Raw, Popup,
-        OpenMenu, CloseMenu, Pointer, Iconify, RawKey
+        Click,
+        Toggle,
+        Type,
+        Key,
+        Activate,
+        MenuPick,
+        ContextMenu,
+        CloseWindow,
+        Drag,
+        RowClick,
+        Drop,
+        Wheel,
+        Raw,
+        Popup,
+        OpenMenu,
+        CloseMenu,
+        Pointer,
+        Iconify,
+        RawKey
     } kind = Click;
     Target target;
-    std::string text;                 // Type: the text; Key: a key name; MenuPick, ContextMenu, OpenMenu: a "Menu/Item" path
+    std::string text; // Type: the text; Key: a key name; MenuPick, ContextMenu, OpenMenu: a "Menu/Item" path
     uint32_t qualifier = 0;
-    long value = 0;                   // Drag: value; RowClick: row; Wheel: steps (negative up)
-    int column = 0;                   // RowClick: the column
-    bool doubleClick = false;         // RowClick
-    int x = 0, y = 0;                 // Drop, Raw
-    std::vector<std::string> files;   // Drop
-    InputEvent event;                 // Raw; Pointer: a Button, Move or Wheel event at window coordinates;
-                                      // RawKey: the raw key event
-    bool atPointer = false;           // Drop: x and y are window coordinates, the widget there takes it;
-                                      // OpenMenu: the menu opens at x, y (window coordinates)
-    uint64_t timeMs = 0;              // the simulated clock when the action was queued
+    long value = 0;                 // Drag: value; RowClick: row; Wheel: steps (negative up)
+    int column = 0;                 // RowClick: the column
+    bool doubleClick = false;       // RowClick
+    int x = 0, y = 0;               // Drop, Raw
+    std::vector<std::string> files; // Drop
+    InputEvent event;               // Raw; Pointer: a Button, Move or Wheel event at window coordinates;
+                                    // RawKey: the raw key event
+    bool atPointer = false;         // Drop: x and y are window coordinates, the widget there takes it;
+                                    // OpenMenu: the menu opens at x, y (window coordinates)
+    uint64_t timeMs = 0;            // the simulated clock when the action was queued
 };
 
 // Queue actions (the application's signal is raised).

@@ -12,10 +12,10 @@ namespace tk {
 
 struct NotifyRecord {
     Word attribute = 0;
-    Word trigger = 0;            // a value, or kEveryTime
-    Word destination = 0;        // an Object*, or kNotifySelf/Window/Application/Parent
-    std::vector<Word> message;   // method id and arguments; kTriggerValue is replaced
-    bool removed = false;        // killed while it was firing; dropped afterwards
+    Word trigger = 0;          // a value, or kEveryTime
+    Word destination = 0;      // an Object*, or kNotifySelf/Window/Application/Parent
+    std::vector<Word> message; // method id and arguments; kTriggerValue is replaced
+    bool removed = false;      // killed while it was firing; dropped afterwards
 };
 
 // Reports that an attribute now has `value`. Classes call it only when the

@@ -20,36 +20,39 @@ struct NotifyRecord;
 using Dispatcher = Word (*)(Class *cls, Object *object, const Word *message);
 
 struct Class {
-    std::string name;       // "Group.mui"; empty for a private class
+    std::string name; // "Group.mui"; empty for a private class
     Class *super = nullptr;
     Dispatcher dispatcher = nullptr;
     size_t instanceOffset = 0; // where this class's data starts in an object
     size_t instanceSize = 0;   // bytes of this class's data (rounded up)
     size_t users = 0;          // objects and subclasses that depend on it
     bool builtIn = false;
-    bool addOn = false;        // an add-on class whose presence the versions knob decides
-    void *userData = nullptr;  // free for the class's owner
+    bool addOn = false;       // an add-on class whose presence the versions knob decides
+    void *userData = nullptr; // free for the class's owner
 };
 
 struct Object {
     Class *cls = nullptr;
-    unsigned char *data = nullptr;   // instance data of every class level
+    unsigned char *data = nullptr; // instance data of every class level
     Object *parent = nullptr;
-    std::vector<Object *> children;  // in order; disposed with the object
+    std::vector<Object *> children; // in order; disposed with the object
     std::vector<NotifyRecord *> notifications;
-    std::string name;                // the owner's name for it (robot addressing)
-    uint64_t serial = 0;             // creation order, for stable diagnostics
-    int busy = 0;                    // nesting depth of methods running on it
-    int setDepth = 0;                // nesting depth of Set messages
-    int firing = 0;                  // nesting depth of its notifications firing
-    bool dead = false;               // disposed, memory kept until it is idle
+    std::string name;                  // the owner's name for it (robot addressing)
+    uint64_t serial = 0;               // creation order, for stable diagnostics
+    int busy = 0;                      // nesting depth of methods running on it
+    int setDepth = 0;                  // nesting depth of Set messages
+    int firing = 0;                    // nesting depth of its notifications firing
+    bool dead = false;                 // disposed, memory kept until it is idle
     bool setUp = false, shown = false; // drawing life: Setup/Cleanup and Show/Hide always pair
     // Layout: the sizes the last size query answered, and the room the
     // area's frame, title and spacing take on each side (left, right, top,
     // bottom); classes that draw more around their contents add to it.
     MinMax minMax;
     int inset[4] = {0, 0, 0, 0};
-    struct Pending { Word tag; Word value; };
+    struct Pending {
+        Word tag;
+        Word value;
+    };
     std::vector<Pending> pendingChanges; // changes collected during a Set
 };
 

@@ -67,6 +67,6 @@ TK_API void blendPixel(uint8_t *at, int format, uint32_t argb);
 // Blends a block of ARGB pixels into a block of true-colour pixels:
 // `srcMod` and `dstMod` are row lengths in pixels.
 TK_API void blendArgb(const uint32_t *src, int srcX, int srcY, int srcMod, uint8_t *dst, int dstX, int dstY, int dstMod,
-               int width, int height, int dstFormat);
+                      int width, int height, int dstFormat);
 
 } // namespace tk

@@ -53,29 +53,29 @@ TK_API void fillStipple(RastPort *rp, const Rect &box, uint32_t rgb);
 // inverts the destination; anything else is refused (kErrUnsupported).
 // Pixels are converted when the formats differ.
 TK_API int bltBitMap(const BitMap *src, int srcX, int srcY, BitMap *dst, int dstX, int dstY, int width, int height,
-              Word minterm);
-TK_API int bltBitMapRastPort(const BitMap *src, int srcX, int srcY, RastPort *rp, int dstX, int dstY, int width, int height,
-                      Word minterm);
+                     Word minterm);
+TK_API int bltBitMapRastPort(const BitMap *src, int srcX, int srcY, RastPort *rp, int dstX, int dstY, int width,
+                             int height, Word minterm);
 // A blit through a mask of one bit per pixel (most significant bit first,
 // `maskBytesPerRow` per row, covering the source bitmap): minterm 0xE0 copies
 // the pixels whose mask bit is set and leaves the others.
 TK_API int bltMaskBitMapRastPort(const BitMap *src, int srcX, int srcY, RastPort *rp, int dstX, int dstY, int width,
-                          int height, Word minterm, const uint8_t *mask, long maskBytesPerRow);
+                                 int height, Word minterm, const uint8_t *mask, long maskBytesPerRow);
 
 // Writes ARGB pixels (`srcMod` pixels per row) as they are, alpha ignored.
-TK_API int writeArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int srcMod, int dstX, int dstY, int width,
-                    int height);
+TK_API int writeArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int srcMod, int dstX, int dstY,
+                           int width, int height);
 // Blends ARGB pixels over what is drawn: alpha 0 keeps, 255 replaces.
 TK_API int blendArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int srcMod, int dstX, int dstY,
-                    int width, int height);
+                           int width, int height);
 // Writes pixels of any true-colour format, converted to the bitmap's; with
 // a mask (one bit per pixel as for masked blits) masked-out pixels are left.
 TK_API int writePixelArray(RastPort *rp, const uint8_t *src, int srcFormat, long srcBytesPerRow, int srcX, int srcY,
-                    int dstX, int dstY, int width, int height, const uint8_t *mask = nullptr,
-                    long maskBytesPerRow = 0);
+                           int dstX, int dstY, int width, int height, const uint8_t *mask = nullptr,
+                           long maskBytesPerRow = 0);
 // Draws an ARGB picture on a palette bitmap through a palette context
 // (each colour gets the context's best pen; alpha below 128 is left out).
 TK_API int drawArgbPalette(PaletteContext *context, RastPort *rp, const uint32_t *argb, int srcX, int srcY, int srcMod,
-                    int dstX, int dstY, int width, int height);
+                           int dstX, int dstY, int width, int height);
 
 } // namespace tk

@@ -34,28 +34,28 @@ uint32_t hexFromRgb(const RgbColour &color);
 
 struct RequestAnswer {
     enum Kind { Button, ButtonLabel, Text, Colour, Cancel } kind = Cancel;
-    long button = 0;          // Button: the number the requester answers
-    std::string text;         // ButtonLabel: a label; Text: a path, file or "name/size" font
-    uint32_t rgb = 0;         // Colour: 0xRRGGBB
+    long button = 0;  // Button: the number the requester answers
+    std::string text; // ButtonLabel: a label; Text: a path, file or "name/size" font
+    uint32_t rgb = 0; // Colour: 0xRRGGBB
 };
 
 struct RequestRecord {
     RequestKind kind = RequestKind::Message;
     std::string title;
-    std::string body;         // message: the formatted body
-    std::string buttons;      // message: the buttons text as given
-    Word icon = 0;            // message: the icon code
-    std::string initial;      // file, path, font: the text shown at first
-    std::string pattern;      // file: the pattern
-    bool saveMode = false;    // file: a save requester
-    uint32_t initialRgb = 0;  // colour
-    bool queued = false;      // answered by a queued answer (else by the default)
-    std::string note;         // why a queued answer was not used, if it was not
+    std::string body;        // message: the formatted body
+    std::string buttons;     // message: the buttons text as given
+    Word icon = 0;           // message: the icon code
+    std::string initial;     // file, path, font: the text shown at first
+    std::string pattern;     // file: the pattern
+    bool saveMode = false;   // file: a save requester
+    uint32_t initialRgb = 0; // colour
+    bool queued = false;     // answered by a queued answer (else by the default)
+    std::string note;        // why a queued answer was not used, if it was not
     // The outcome.
-    long button = 0;          // message: the number answered
-    bool accepted = false;    // file, path, font, colour: false when cancelled
-    std::string result;       // file, path, font: the chosen text
-    uint32_t rgb = 0;         // colour: 0xRRGGBB chosen
+    long button = 0;       // message: the number answered
+    bool accepted = false; // file, path, font, colour: false when cancelled
+    std::string result;    // file, path, font: the chosen text
+    uint32_t rgb = 0;      // colour: 0xRRGGBB chosen
 };
 
 // Queue answers, used in order by the next requesters.
@@ -86,12 +86,12 @@ TK_API std::string formatBody(const char *format, const Word *args, size_t count
 // Shows a message requester; answers the pressed button's number.
 // `application` and `window` may be null.
 TK_API long messageRequest(Object *application, Object *window, const char *title, const char *buttons, Word icon,
-                    const char *format, const Word *args, size_t count);
+                           const char *format, const Word *args, size_t count);
 // Shows a file (File), drawer (Path) or font (Font) requester. True with
 // `result` set when a choice was made, false when cancelled. With nothing
 // queued the default is a cancel.
 TK_API bool textRequest(RequestKind kind, const char *title, const char *initial, const char *pattern, bool saveMode,
-                 std::string *result);
+                        std::string *result);
 // Shows a colour requester; true with `rgb` set when a colour was chosen.
 TK_API bool colourRequest(const char *title, uint32_t initialRgb, uint32_t *rgb);
 

@@ -27,8 +27,8 @@ struct TextRun {
     std::string text; // system character set; empty for an image
     bool bold = false, italic = false, underline = false;
     bool coloured = false;
-    uint32_t colour = 0;   // 0xRRGGBB when coloured
-    uint32_t image = 0;    // an image run: its key
+    uint32_t colour = 0; // 0xRRGGBB when coloured
+    uint32_t image = 0;  // an image run: its key
     bool listImage = false;
     bool shortcut = false; // the marked shortcut character
 };
@@ -49,8 +49,8 @@ struct TextOptions {
     int font = kFontNormal;
     uint32_t colour = kColText; // for runs without a colour code
     bool markShortcut = false;
-    int align = kAlignLeft;     // for lines without an alignment code
-    bool fromTop = false;       // lines start at the top of the box (else the block is centred)
+    int align = kAlignLeft; // for lines without an alignment code
+    bool fromTop = false;   // lines start at the top of the box (else the block is centred)
 };
 
 struct TextExtent {

@@ -14,18 +14,18 @@ constexpr uint32_t kColBackground = 0xC8C8C8; // windows and groups
 constexpr uint32_t kColShine = 0xFFFFFF;      // lit edges
 constexpr uint32_t kColShadow = 0x5A5A5A;     // dark edges
 constexpr uint32_t kColText = 0x000000;
-constexpr uint32_t kColField = 0xFFFFFF;      // text fields, lists
-constexpr uint32_t kColFill = 0x4A78B8;       // selection, gauges, knobs, active title bar
-constexpr uint32_t kColFillText = 0xFFFFFF;   // text on the fill colour
-constexpr uint32_t kColPressed = 0xA8A8A8;    // a pressed button
-constexpr uint32_t kColGhost = 0x8C8C8C;      // disabled widgets
+constexpr uint32_t kColField = 0xFFFFFF;    // text fields, lists
+constexpr uint32_t kColFill = 0x4A78B8;     // selection, gauges, knobs, active title bar
+constexpr uint32_t kColFillText = 0xFFFFFF; // text on the fill colour
+constexpr uint32_t kColPressed = 0xA8A8A8;  // a pressed button
+constexpr uint32_t kColGhost = 0x8C8C8C;    // disabled widgets
 constexpr uint32_t kColTitleInactive = 0x8C96A0;
-constexpr uint32_t kColScreen = 0x566C80;     // the screen behind the windows
+constexpr uint32_t kColScreen = 0x566C80; // the screen behind the windows
 
 // A Background value 0x01RRGGBB is a plain colour; 0 takes the parent's.
 constexpr Word kBackgroundRgb = 0x01000000;
 
-constexpr uint32_t kThemeColours[] = {kColBackground, kColText,  kColShine,  kColShadow,          kColFill,
+constexpr uint32_t kThemeColours[] = {kColBackground, kColText,    kColShine, kColShadow,        kColFill,
                                       kColField,      kColPressed, kColGhost, kColTitleInactive, kColScreen};
 constexpr int kThemeColourCount = int(sizeof kThemeColours / sizeof kThemeColours[0]);
 
@@ -62,10 +62,10 @@ enum FrameKind : int {
 enum BevelStyle : int { kBevelNone, kBevelRaised, kBevelRecessed, kBevelEtched };
 
 struct FrameSpec {
-    int border;       // edge width on every side
-    int inner[4];     // spacing inside the edge: left, right, top, bottom
+    int border;   // edge width on every side
+    int inner[4]; // spacing inside the edge: left, right, top, bottom
     BevelStyle style;
-    bool field;       // the inside is a white field
+    bool field; // the inside is a white field
 };
 
 // The description of a frame kind (unknown kinds are no frame).

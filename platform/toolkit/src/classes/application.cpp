@@ -49,8 +49,7 @@ Word newInput(Object *object, AppData *d, Word *signals)
     desktopInput();
     if (d->returnIds.empty()) {
         runPushedMethods();
-        while (d->returnIds.empty() && isAlive(object) && processNextAction()) {
-        }
+        while (d->returnIds.empty() && isAlive(object) && processNextAction()) {}
     }
     if (!isAlive(object)) return 0; // an action disposed the application
     desktopOutput();
@@ -164,8 +163,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         release(object, window);
         return 1;
     }
-    case method::AppNewInput:
-        return newInput(object, instance<AppData>(cls, object), reinterpret_cast<Word *>(msg[1]));
+    case method::AppNewInput: return newInput(object, instance<AppData>(cls, object), reinterpret_cast<Word *>(msg[1]));
     case method::AppReturnID: {
         AppData *d = instance<AppData>(cls, object);
         d->returnIds.push_back(msg[1]);

@@ -66,7 +66,8 @@ void draw(Object *object, AreaData *d, Word flags)
     // A box its group has just painted in the same colour is not filled again.
     const bool covered = rp->paintedFor == object;
     rp->paintedFor = nullptr;
-    const bool down = d->selected && (d->inputMode == attr::InputModeRelVerify || d->inputMode == attr::InputModeToggle);
+    const bool down =
+        d->selected && (d->inputMode == attr::InputModeRelVerify || d->inputMode == attr::InputModeToggle);
     const uint32_t fill = down ? kColPressed : background;
     if (d->fillArea && !(covered && rp->painted == fill))
         rectFill(rp, box.x, box.y, box.x + box.width - 1, box.y + box.height - 1, fill);
@@ -115,7 +116,9 @@ void applySet(Object *object, AreaData *d, const TagItem *tags, bool creating)
         case attr::Pressed: setFlag(object, d->pressed, attr::Pressed, v, q); break;
         case attr::Timer: setField(object, d->timer, attr::Timer, v, q); break;
         case attr::ContextMenu: d->contextMenu = reinterpret_cast<Object *>(v); break;
-        case attr::ContextMenuTrigger: if (!creating) pulse(object, attr::ContextMenuTrigger, v, q); break;
+        case attr::ContextMenuTrigger:
+            if (!creating) pulse(object, attr::ContextMenuTrigger, v, q);
+            break;
         case attr::Font: d->font = v; break;
         case attr::Dropable: d->dropable = v != 0; break;
         }
@@ -193,7 +196,9 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         }
         return doSuperMethodA(cls, object, msg);
     }
-    case method::AskMinMax: askMinMax(object, instance<AreaData>(cls, object), reinterpret_cast<MinMax *>(msg[1])); return 0;
+    case method::AskMinMax:
+        askMinMax(object, instance<AreaData>(cls, object), reinterpret_cast<MinMax *>(msg[1]));
+        return 0;
     case method::Layout: {
         AreaData *d = instance<AreaData>(cls, object);
         d->left = long(SWord(msg[1]));
@@ -233,7 +238,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         case attr::Selected: return answer(msg, d->selected);
         case attr::Pressed: return answer(msg, d->pressed);
         case attr::Timer: return answer(msg, d->timer);
-        case attr::ContextMenu: return answer(msg, isAlive(d->contextMenu) ? reinterpret_cast<Word>(d->contextMenu) : 0);
+        case attr::ContextMenu:
+            return answer(msg, isAlive(d->contextMenu) ? reinterpret_cast<Word>(d->contextMenu) : 0);
         case attr::Font: return answer(msg, d->font);
         case attr::Dropable: return answer(msg, d->dropable);
         case attr::Left: return answer(msg, Word(d->left));

@@ -18,7 +18,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     switch (msg[0]) {
     case method::New:
     case method::Set: {
-        BusyData *d = msg[0] == method::New ? constructData<BusyData>(cls, object, msg) : instance<BusyData>(cls, object);
+        BusyData *d =
+            msg[0] == method::New ? constructData<BusyData>(cls, object, msg) : instance<BusyData>(cls, object);
         if (!d) return 0;
         for (TagWalker w(msgTags(msg)); w.next();)
             if (w.tag() == attr::BusySpeed) setField(object, d->speed, attr::BusySpeed, w.data(), w.quiet());

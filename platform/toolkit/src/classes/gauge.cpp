@@ -76,7 +76,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
                          d->infoText.substr(at + 3).c_str());
             // The info text is a format: "%%" shows one percent sign.
             std::string shown = text;
-            for (size_t at = shown.find("%%"); at != std::string::npos; at = shown.find("%%", at + 1)) shown.erase(at, 1);
+            for (size_t at = shown.find("%%"); at != std::string::npos; at = shown.find("%%", at + 1))
+                shown.erase(at, 1);
             drawText(rp, in, shown.c_str(), o);
         }
         return 0;

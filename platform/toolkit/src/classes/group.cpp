@@ -50,7 +50,10 @@ bool childVisible(Object *object, GroupData *d, Object *child)
     return count > 0 && object->children[size_t(std::min(d->activePage, count - 1))] == child;
 }
 
-bool showsChild(Object *object, GroupData *d, Object *child) { return childVisible(object, d, child) && takesPart(child); }
+bool showsChild(Object *object, GroupData *d, Object *child)
+{
+    return childVisible(object, d, child) && takesPart(child);
+}
 
 // Brings a child to the group's drawing state, or takes it out of it.
 void joinScreen(Object *object, GroupData *d, Object *child)

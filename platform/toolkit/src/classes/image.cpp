@@ -21,7 +21,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     switch (msg[0]) {
     case method::New:
     case method::Set: {
-        ImageData *d = msg[0] == method::New ? constructData<ImageData>(cls, object, msg) : instance<ImageData>(cls, object);
+        ImageData *d =
+            msg[0] == method::New ? constructData<ImageData>(cls, object, msg) : instance<ImageData>(cls, object);
         if (!d) return 0;
         for (TagWalker w(msgTags(msg)); w.next();) {
             if (w.tag() == attr::ImageSpec) d->image = w.data();

@@ -67,7 +67,9 @@ void applySet(Object *object, ListviewData *d, const TagItem *tags)
         case attr::ListviewMultiSelect: d->multiSelect = w.data() != 0; break;
         case attr::ListviewDefClickColumn: d->defClickColumn = w.data(); break;
         case attr::ListviewInput: d->input = w.data(); break;
-        case attr::ListviewClickColumn: setField(object, d->clickColumn, attr::ListviewClickColumn, w.data(), w.quiet()); break;
+        case attr::ListviewClickColumn:
+            setField(object, d->clickColumn, attr::ListviewClickColumn, w.data(), w.quiet());
+            break;
         case attr::ListviewDoubleClick: pulse(object, attr::ListviewDoubleClick, w.data(), w.quiet()); break;
         }
         if (isListAttribute(w.tag())) forward.push_back(TagItem{w.tag(), w.data()});

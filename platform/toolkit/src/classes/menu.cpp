@@ -15,7 +15,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     switch (msg[0]) {
     case method::New:
     case method::Set: {
-        MenuData *d = msg[0] == method::New ? constructData<MenuData>(cls, object, msg) : instance<MenuData>(cls, object);
+        MenuData *d =
+            msg[0] == method::New ? constructData<MenuData>(cls, object, msg) : instance<MenuData>(cls, object);
         if (!d) return 0;
         for (TagWalker w(msgTags(msg)); w.next();) {
             if (w.tag() == attr::MenuTitle) setText(object, d->title, attr::MenuTitle, w.data(), w.quiet());

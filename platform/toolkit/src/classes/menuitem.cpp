@@ -52,7 +52,9 @@ void applySet(Object *object, ItemData *d, const TagItem *tags, bool creating)
         case attr::ItemExclude: d->exclude = v; break;
         case attr::ItemEnabled: setFlag(object, d->enabled, attr::ItemEnabled, v, q); break;
         case attr::ItemCommandString: d->commandString = v != 0; break;
-        case attr::ItemTrigger: if (!creating) pulse(object, attr::ItemTrigger, v, q); break;
+        case attr::ItemTrigger:
+            if (!creating) pulse(object, attr::ItemTrigger, v, q);
+            break;
         }
     }
 }

@@ -14,10 +14,12 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     switch (msg[0]) {
     case method::New:
     case method::Set: {
-        StripData *d = msg[0] == method::New ? constructData<StripData>(cls, object, msg) : instance<StripData>(cls, object);
+        StripData *d =
+            msg[0] == method::New ? constructData<StripData>(cls, object, msg) : instance<StripData>(cls, object);
         if (!d) return 0;
         for (TagWalker w(msgTags(msg)); w.next();)
-            if (w.tag() == attr::MenustripEnabled) setFlag(object, d->enabled, attr::MenustripEnabled, w.data(), w.quiet());
+            if (w.tag() == attr::MenustripEnabled)
+                setFlag(object, d->enabled, attr::MenustripEnabled, w.data(), w.quiet());
         return msg[0] == method::New ? reinterpret_cast<Word>(object) : doSuperMethodA(cls, object, msg);
     }
     case method::Dispose: return destroyData<StripData>(cls, object, msg);

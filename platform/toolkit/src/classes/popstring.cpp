@@ -61,7 +61,9 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         d->field = field;
         doMethod(field, method::Notify, attr::StringContents, kEveryTime, reinterpret_cast<Word>(object), 2,
                  kMethodFieldChanged, kTriggerValue);
-        if (ownButton) doMethod(button, method::Notify, attr::Pressed, 0, reinterpret_cast<Word>(object), 1, method::PopstringOpen);
+        if (ownButton)
+            doMethod(button, method::Notify, attr::Pressed, 0, reinterpret_cast<Word>(object), 1,
+                     method::PopstringOpen);
         return reinterpret_cast<Word>(object);
     }
     case method::Dispose: return destroyData<PopData>(cls, object, msg);

@@ -43,7 +43,9 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             const int y = in.y + in.height / 2;
             drawLine(rp, in.x, y - 1, in.x + in.width - 1, y - 1, kColShadow);
             drawLine(rp, in.x, y, in.x + in.width - 1, y, kColShine);
-            if (!d->barTitle.empty()) drawFrame(rp, Rect{in.x, in.y, in.width, 2 * (y - in.y)}, 0, d->barTitle.c_str(), false, backgroundOf(object));
+            if (!d->barTitle.empty())
+                drawFrame(rp, Rect{in.x, in.y, in.width, 2 * (y - in.y)}, 0, d->barTitle.c_str(), false,
+                          backgroundOf(object));
         }
         if (d->vbar) {
             const int x = in.x + in.width / 2;

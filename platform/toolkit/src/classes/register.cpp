@@ -33,7 +33,8 @@ void drawTabs(Object *object, RegisterData *d)
     for (long i = 0; i < d->titles.size(); ++i) {
         const int w = int(tabWidth(d->titles.texts[size_t(i)]));
         const Rect tab{x, y + (i == active ? 0 : 2), w, h - (i == active ? 0 : 2)};
-        rectFill(rp, tab.x, tab.y, tab.x + tab.width - 1, tab.y + tab.height - 1, i == active ? kColBackground : kColPressed);
+        rectFill(rp, tab.x, tab.y, tab.x + tab.width - 1, tab.y + tab.height - 1,
+                 i == active ? kColBackground : kColPressed);
         drawBevel(rp, Rect{tab.x, tab.y, tab.width, tab.height + 2}, kBevelRaised, false);
         TextOptions o;
         o.markShortcut = true;

@@ -20,10 +20,7 @@ struct ScrollData {
 
 // Methods of the layer's own classes (object, toolkit and internal ones);
 // a forwarding group passes the others to its contents.
-bool layerMethod(Word id)
-{
-    return id < 0x1000 || (id & 0xFFFF0000) == 0x80420000 || (id & 0xFF000000) == 0xFA000000;
-}
+bool layerMethod(Word id) { return id < 0x1000 || (id & 0xFFFF0000) == 0x80420000 || (id & 0xFF000000) == 0xFA000000; }
 
 Word dispatch(Class *cls, Object *object, const Word *msg)
 {
@@ -56,10 +53,12 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         if (!isAlive(d->contents)) return 0;
         RastPort *rp = rastPortOf(object);
         const Rect in = innerBox(object), view = innerBox(d->contents);
-        drawScrollKnob(rp, Rect{in.x + in.width, in.y, kBar, in.height}, false, long(getOr(d->contents, attr::VirtHeight, 0)),
-                       long(getOr(d->contents, attr::VirtTop, 0)), view.height);
-        drawScrollKnob(rp, Rect{in.x, in.y + in.height, in.width, kBar}, true, long(getOr(d->contents, attr::VirtWidth, 0)),
-                       long(getOr(d->contents, attr::VirtLeft, 0)), view.width);
+        drawScrollKnob(rp, Rect{in.x + in.width, in.y, kBar, in.height}, false,
+                       long(getOr(d->contents, attr::VirtHeight, 0)), long(getOr(d->contents, attr::VirtTop, 0)),
+                       view.height);
+        drawScrollKnob(rp, Rect{in.x, in.y + in.height, in.width, kBar}, true,
+                       long(getOr(d->contents, attr::VirtWidth, 0)), long(getOr(d->contents, attr::VirtLeft, 0)),
+                       view.width);
         return 0;
     }
     case method::HandleEvent: {
@@ -81,8 +80,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     }
     case method::Get: {
         ScrollData *d = instance<ScrollData>(cls, object);
-        if (d->forward && isAlive(d->contents))
-            return doSuperMethodA(cls, object, msg) || doMethodA(d->contents, msg);
+        if (d->forward && isAlive(d->contents)) return doSuperMethodA(cls, object, msg) || doMethodA(d->contents, msg);
         switch (msgGetAttr(msg)) {
         case attr::ScrollContents: return answer(msg, isAlive(d->contents) ? reinterpret_cast<Word>(d->contents) : 0);
         case attr::ScrollFreeHoriz: return answer(msg, d->freeHoriz);

@@ -186,7 +186,8 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
         break;
     }
     case method::HandleEvent: {
-        Word eaten = handleEvent(object, instance<SliderData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1]));
+        Word eaten =
+            handleEvent(object, instance<SliderData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1]));
         if (eaten) return eaten;
         break;
     }

@@ -24,8 +24,8 @@ struct Snapshot {
 struct StringData {
     std::string text, accept, reject;
     bool secret = false, advanceOnCR = false;
-    long maxLen = 80; // buffer size including the end byte: at most maxLen - 1 characters
-    long cursor = 0;                  // characters before the cursor
+    long maxLen = 80;                  // buffer size including the end byte: at most maxLen - 1 characters
+    long cursor = 0;                   // characters before the cursor
     long markStart = -1, markEnd = -1; // character positions
     std::vector<Snapshot> undo, redo;
 };
@@ -63,8 +63,10 @@ void commit(Object *object, StringData *d, std::string text, long cursor, bool q
     d->markStart = d->markEnd = -1;
     d->cursor = std::clamp(cursor, 0L, long(charCount(text)));
     if (text == d->text) return;
-    if (undoable) keepUndo(d, Snapshot{d->text, d->cursor});
-    else d->undo.clear();
+    if (undoable)
+        keepUndo(d, Snapshot{d->text, d->cursor});
+    else
+        d->undo.clear();
     d->redo.clear();
     d->text = text;
     changed(object, attr::StringContents, textWord(d->text), quiet);
@@ -295,7 +297,9 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
         if (msg[0] == method::StringCut) deleteRange(object, d, markLow(d), markHigh(d));
         return 1;
     }
-    case method::StringPaste: insertText(object, instance<StringData>(cls, object), world().clipboard.c_str()); return 1;
+    case method::StringPaste:
+        insertText(object, instance<StringData>(cls, object), world().clipboard.c_str());
+        return 1;
     case method::StringUndo: {
         StringData *d = instance<StringData>(cls, object);
         restore(object, d, d->undo, d->redo);
@@ -315,7 +319,8 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
         return 1;
     }
     case method::HandleEvent: {
-        Word eaten = handleEvent(object, instance<StringData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1]));
+        Word eaten =
+            handleEvent(object, instance<StringData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1]));
         if (eaten) return eaten;
         break;
     }
@@ -327,7 +332,9 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
 Word dispatch(Class *cls, Object *object, const Word *msg)
 {
     const Word result = dispatchMethod(cls, object, msg);
-    if (msg[0] == method::HandleEvent || (msg[0] >= method::StringCut && msg[0] <= method::StringRedo) || msg[0] == method::StringInsert) redraw(object, kDrawUpdate);
+    if (msg[0] == method::HandleEvent || (msg[0] >= method::StringCut && msg[0] <= method::StringRedo) ||
+        msg[0] == method::StringInsert)
+        redraw(object, kDrawUpdate);
     return result;
 }
 

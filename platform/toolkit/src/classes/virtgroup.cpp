@@ -20,8 +20,10 @@ void placeContents(Object *object, VirtData *d)
 {
     const Rect in = innerBox(object);
     const long insetW = object->inset[0] + object->inset[1], insetH = object->inset[2] + object->inset[3];
-    const long w = std::max<long>(in.width, std::min(d->contents.defWidth, std::max(d->contents.maxWidth, d->contents.minWidth)) - insetW);
-    const long h = std::max<long>(in.height, std::min(d->contents.defHeight, std::max(d->contents.maxHeight, d->contents.minHeight)) - insetH);
+    const long w = std::max<long>(
+        in.width, std::min(d->contents.defWidth, std::max(d->contents.maxWidth, d->contents.minWidth)) - insetW);
+    const long h = std::max<long>(
+        in.height, std::min(d->contents.defHeight, std::max(d->contents.maxHeight, d->contents.minHeight)) - insetH);
     d->width = Word(w);
     d->height = Word(h);
     d->left = Word(std::clamp<long>(long(d->left), 0, std::max(0L, w - in.width)));
@@ -35,7 +37,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     switch (msg[0]) {
     case method::New:
     case method::Set: {
-        VirtData *d = msg[0] == method::New ? constructData<VirtData>(cls, object, msg) : instance<VirtData>(cls, object);
+        VirtData *d =
+            msg[0] == method::New ? constructData<VirtData>(cls, object, msg) : instance<VirtData>(cls, object);
         if (!d) return 0;
         const Word oldLeft = d->left, oldTop = d->top;
         for (TagWalker w(msgTags(msg)); w.next();) {

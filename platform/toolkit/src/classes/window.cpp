@@ -257,7 +257,9 @@ void applySet(Object *object, WindowData *d, const TagItem *tags, bool creating)
                 pulse(object, attr::WinCloseRequest, v, q);
             }
             break;
-        case attr::WinActiveObject: if (!creating) setActiveObject(object, d, v, q); break;
+        case attr::WinActiveObject:
+            if (!creating) setActiveObject(object, d, v, q);
+            break;
         case attr::WinDefaultObject: {
             Object *target = reinterpret_cast<Object *>(v);
             if (!target || (isAlive(target) && (creating || windowOf(target) == object))) d->defaultObject = target;

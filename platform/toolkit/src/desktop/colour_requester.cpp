@@ -59,12 +59,14 @@ int desktopColourRequest(const char *title, uint32_t initialRgb, uint32_t *rgb)
     rows.push_back({attr::GroupColumns, 2});
     rows.push_back({kTagDone, 0});
     Object *grid = newObject("Group.mui", rows.data());
-    Object *shown = newObject("Text.mui", TagList{{attr::Frame, kFrameText}, {attr::TextPreParse, reinterpret_cast<Word>("\033c")}}.data());
+    Object *shown = newObject(
+        "Text.mui", TagList{{attr::Frame, kFrameText}, {attr::TextPreParse, reinterpret_cast<Word>("\033c")}}.data());
     showColour(shown, initialRgb);
-    Object *buttons = newObject("Group.mui", TagList{{attr::GroupHoriz, 1},
-                                                     {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_OK", kModalAccept))},
-                                                     {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_Cancel", kModalCancel))}}
-                                                 .data());
+    Object *buttons = newObject(
+        "Group.mui", TagList{{attr::GroupHoriz, 1},
+                             {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_OK", kModalAccept))},
+                             {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_Cancel", kModalCancel))}}
+                         .data());
     Object *root = newObject("Group.mui", TagList{{attr::GroupChild, reinterpret_cast<Word>(grid)},
                                                   {attr::GroupChild, reinterpret_cast<Word>(shown)},
                                                   {attr::GroupChild, reinterpret_cast<Word>(buttons)}}

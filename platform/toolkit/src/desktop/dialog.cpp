@@ -99,8 +99,10 @@ int desktopChooseButton(const char *title, const BitMap *picture, const Rect &ar
         case SDL_KEYDOWN: {
             if (ev.key.windowID != id) break;
             const SDL_Keycode sym = ev.key.keysym.sym;
-            if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) answer = defaultIndex;
-            else if (sym == SDLK_ESCAPE) answer = cancelIndex;
+            if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)
+                answer = defaultIndex;
+            else if (sym == SDLK_ESCAPE)
+                answer = cancelIndex;
             else
                 for (size_t i = 0; i < keys.size(); ++i)
                     if (keys[i] && uint32_t(sym) == keys[i]) answer = int(i);

@@ -30,7 +30,7 @@ enum Reply : Word { kReplyOpen = kModalOwn, kReplyParent, kReplyPick };
 
 struct Browser {
     fs::path folder;
-    std::string glob;         // the pattern as a shell pattern ("" for everything)
+    std::string glob; // the pattern as a shell pattern ("" for everything)
     bool drawersOnly = false;
     std::vector<std::string> rows; // "name/" for drawers, then files; the list shows these texts
     Object *list = nullptr, *place = nullptr, *name = nullptr;
@@ -70,7 +70,8 @@ void fill(Browser &b)
     doMethod(b.list, method::ListClear);
     b.rows = std::move(drawers);
     b.rows.insert(b.rows.end(), files.begin(), files.end());
-    for (const std::string &row : b.rows) doMethod(b.list, method::ListInsertSingle, row.c_str(), method::ListInsertBottom);
+    for (const std::string &row : b.rows)
+        doMethod(b.list, method::ListInsertSingle, row.c_str(), method::ListInsertBottom);
     set(b.place, attr::TextContents, reinterpret_cast<Word>(b.folder.string().c_str()));
 }
 
@@ -95,20 +96,21 @@ int desktopFileRequest(const char *title, const char *initial, const char *patte
     if (!beginModal(m)) return -1;
     b.place = newObject("Text.mui", TagList{{attr::Frame, kFrameText}}.data());
     b.list = newObject("List.mui", TagList{{attr::Frame, kFrameInputList}}.data());
-    Object *view = b.list ? newObject("Listview.mui", TagList{{attr::ListviewList, reinterpret_cast<Word>(b.list)},
-                                                             {attr::CycleChain, 1}}
-                                                         .data())
-                          : nullptr;
+    Object *view =
+        b.list ? newObject("Listview.mui",
+                           TagList{{attr::ListviewList, reinterpret_cast<Word>(b.list)}, {attr::CycleChain, 1}}.data())
+               : nullptr;
     b.name = newObject("String.mui", TagList{{attr::Frame, kFrameString},
                                              {attr::StringContents, reinterpret_cast<Word>(leaf.c_str())},
                                              {attr::CycleChain, 1}}
                                          .data());
-    Object *row = newObject("Group.mui", TagList{{attr::GroupHoriz, 1},
-                                                 {attr::GroupChild, reinterpret_cast<Word>(
-                                                                        modalButton(m, saveMode ? "_Save" : "_OK", kModalAccept))},
-                                                 {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_Parent", kReplyParent))},
-                                                 {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_Cancel", kModalCancel))}}
-                                             .data());
+    Object *row = newObject(
+        "Group.mui",
+        TagList{{attr::GroupHoriz, 1},
+                {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, saveMode ? "_Save" : "_OK", kModalAccept))},
+                {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_Parent", kReplyParent))},
+                {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_Cancel", kModalCancel))}}
+            .data());
     Object *root = newObject("Group.mui", TagList{{attr::GroupChild, reinterpret_cast<Word>(b.place)},
                                                   {attr::GroupChild, reinterpret_cast<Word>(view)},
                                                   {attr::GroupChild, reinterpret_cast<Word>(b.name)},
@@ -132,7 +134,8 @@ int desktopFileRequest(const char *title, const char *initial, const char *patte
             fill(b);
             break;
         case kReplyPick:
-            if (!chosen.empty() && chosen.back() != '/') set(b.name, attr::StringContents, reinterpret_cast<Word>(chosen.c_str()));
+            if (!chosen.empty() && chosen.back() != '/')
+                set(b.name, attr::StringContents, reinterpret_cast<Word>(chosen.c_str()));
             break;
         case kReplyOpen:
             if (!chosen.empty() && chosen.back() == '/') {

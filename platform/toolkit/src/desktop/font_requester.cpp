@@ -64,10 +64,10 @@ int desktopFontRequest(const char *title, const char *initial, std::string *resu
     const std::vector<std::string> families = fontFamilies();
 
     Object *list = newObject("List.mui", TagList{{attr::Frame, kFrameInputList}}.data());
-    Object *view = list ? newObject("Listview.mui", TagList{{attr::ListviewList, reinterpret_cast<Word>(list)},
-                                                           {attr::CycleChain, 1}}
-                                                       .data())
-                        : nullptr;
+    Object *view =
+        list ? newObject("Listview.mui",
+                         TagList{{attr::ListviewList, reinterpret_cast<Word>(list)}, {attr::CycleChain, 1}}.data())
+             : nullptr;
     Object *sizeField = newObject("String.mui", TagList{{attr::Frame, kFrameString},
                                                         {attr::StringContents, reinterpret_cast<Word>(size.c_str())},
                                                         {attr::StringAccept, reinterpret_cast<Word>("0123456789")},
@@ -76,14 +76,16 @@ int desktopFontRequest(const char *title, const char *initial, std::string *resu
                                                     .data());
     Object *sizeRow = newObject(
         "Group.mui", TagList{{attr::GroupHoriz, 1},
-                             {attr::GroupChild, reinterpret_cast<Word>(newObject(
-                                                    "Text.mui", TagList{{attr::TextContents, reinterpret_cast<Word>("Size")}}.data()))},
+                             {attr::GroupChild,
+                              reinterpret_cast<Word>(newObject(
+                                  "Text.mui", TagList{{attr::TextContents, reinterpret_cast<Word>("Size")}}.data()))},
                              {attr::GroupChild, reinterpret_cast<Word>(sizeField)}}
                          .data());
-    Object *row = newObject("Group.mui", TagList{{attr::GroupHoriz, 1},
-                                                 {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_OK", kModalAccept))},
-                                                 {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_Cancel", kModalCancel))}}
-                                             .data());
+    Object *row = newObject("Group.mui",
+                            TagList{{attr::GroupHoriz, 1},
+                                    {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_OK", kModalAccept))},
+                                    {attr::GroupChild, reinterpret_cast<Word>(modalButton(m, "_Cancel", kModalCancel))}}
+                                .data());
     Object *root = newObject("Group.mui", TagList{{attr::GroupChild, reinterpret_cast<Word>(view)},
                                                   {attr::GroupChild, reinterpret_cast<Word>(sizeRow)},
                                                   {attr::GroupChild, reinterpret_cast<Word>(row)}}

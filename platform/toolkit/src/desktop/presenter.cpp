@@ -68,9 +68,9 @@ void showIcon(SDL_Window *sdl, Object *window)
     Object *app = applicationOf(window);
     const InlineImage *icon = app ? findImage(uint32_t(getOr(app, attr::AppDiskObject, 0))) : nullptr;
     if (!icon || icon->argb.empty()) return;
-    SDL_Surface *surface = SDL_CreateRGBSurfaceFrom(const_cast<uint32_t *>(icon->argb.data()), icon->width,
-                                                    icon->height, 32, icon->width * 4, 0x00FF0000, 0x0000FF00,
-                                                    0x000000FF, 0xFF000000);
+    SDL_Surface *surface =
+        SDL_CreateRGBSurfaceFrom(const_cast<uint32_t *>(icon->argb.data()), icon->width, icon->height, 32,
+                                 icon->width * 4, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
     if (!surface) return;
     SDL_SetWindowIcon(sdl, surface);
     SDL_FreeSurface(surface);
@@ -239,7 +239,8 @@ void damaged(void *data, Object *window, const Rect &area)
 // behind; Xlib's own handler would end the whole program.
 int reportXError(Display *, XErrorEvent *error)
 {
-    std::fprintf(stderr, "desktop: X error %d on request %d ignored\n", int(error->error_code), int(error->request_code));
+    std::fprintf(stderr, "desktop: X error %d on request %d ignored\n", int(error->error_code),
+                 int(error->request_code));
     return 0;
 }
 
@@ -319,10 +320,12 @@ void uploadDamage(ShownWindow *s)
                                       : surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? PIXMAN_a8r8g8b8
                                                                                             : pixman_format_code_t(0);
     const Rect to{area.x - client.x, area.y - client.y, area.width, area.height};
-    if (!into || !copyPixelsTo(bitmap, area.x, area.y, surface->pixels, into, surface->w, surface->h, surface->pitch, to))
+    if (!into ||
+        !copyPixelsTo(bitmap, area.x, area.y, surface->pixels, into, surface->w, surface->h, surface->pitch, to))
         for (int y = area.y; y < area.y + area.height; ++y) {
             auto *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(surface->pixels) +
-                                                     long(y - client.y) * surface->pitch) - client.x;
+                                                     long(y - client.y) * surface->pitch) -
+                        client.x;
             for (int x = area.x; x < area.x + area.width; ++x) {
                 const uint32_t rgb = readRgb(bitmap, x, y);
                 row[x] = SDL_MapRGB(surface->format, uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb));

@@ -22,8 +22,8 @@ struct ShownWindow {
     Object *window = nullptr;
     uint64_t serial = 0;
     SDL_Window *sdl = nullptr;
-    bool placed = false;        // size, place and limits follow the layer's
-    Rect damage;                // window coordinates, waiting for upload
+    bool placed = false; // size, place and limits follow the layer's
+    Rect damage;         // window coordinates, waiting for upload
     std::string title;
     bool active = false, iconified = false;
 };
@@ -38,14 +38,14 @@ struct Presenter {
     int displayFd = -1;
     std::atomic<bool> armed{true};
     SDL_Cursor *busyCursor = nullptr, *arrowCursor = nullptr, *handCursor = nullptr;
-    int shapeShown = 0; // 0 the arrow, 1 busy, 2 the hand over a link
-    int pointerX = 0, pointerY = 0; // in the window under the pointer, window coordinates
-    uint32_t pointerWindow = 0;     // its SDL id
+    int shapeShown = 0;               // 0 the arrow, 1 busy, 2 the hand over a link
+    int pointerX = 0, pointerY = 0;   // in the window under the pointer, window coordinates
+    uint32_t pointerWindow = 0;       // its SDL id
     std::vector<std::string> dropped; // files of a drop in progress
     // The menu open over the windows, shown as a pop-up window.
     SDL_Window *popup = nullptr;
     const BitMap *popupPicture = nullptr;
-    Rect popupBox;                  // the overlay's place on the layer's screen when shown
+    Rect popupBox; // the overlay's place on the layer's screen when shown
 };
 
 // presenter.cpp

@@ -14,20 +14,20 @@
 #include "toolkit/text.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cctype>
+#include <cstring>
 #include <vector>
 
 namespace tk {
 
 namespace {
 
-constexpr int kPad = 4;            // inside a menu's edge
-constexpr int kCheckColumn = 18;   // room for a check mark left of the labels
-constexpr int kShortcutGap = 24;   // between a label and its shortcut
-constexpr int kArrowColumn = 14;   // the submenu arrow
+constexpr int kPad = 4;          // inside a menu's edge
+constexpr int kCheckColumn = 18; // room for a check mark left of the labels
+constexpr int kShortcutGap = 24; // between a label and its shortcut
+constexpr int kArrowColumn = 14; // the submenu arrow
 constexpr int kSeparatorHeight = 8;
-constexpr int kMargin = 10;        // inside a requester
+constexpr int kMargin = 10; // inside a requester
 constexpr int kIconSize = 32;
 constexpr int kButtonGap = 8;
 
@@ -110,8 +110,10 @@ void drawIcon(RastPort *rp, const Rect &box, Word icon)
         uint32_t colour;
         const char *mark;
     };
-    static const Sign kSigns[] = {
-        {1, kColFill, "\33c\33bi"}, {2, kColFill, "\33c\33b?"}, {3, 0xD09000, "\33c\33b!"}, {4, 0xC03030, "\33c\33b\xD7"}};
+    static const Sign kSigns[] = {{1, kColFill, "\33c\33bi"},
+                                  {2, kColFill, "\33c\33b?"},
+                                  {3, 0xD09000, "\33c\33b!"},
+                                  {4, 0xC03030, "\33c\33b\xD7"}};
     for (const Sign &sign : kSigns) {
         if (sign.code != icon) continue;
         drawDisc(rp, box, sign.colour, kColShadow);
@@ -138,7 +140,8 @@ int openMenuPicture(Object *menu, int x, int y, const void *window)
     titleOptions.colour = kColFillText;
 
     // Sizes: the widest label, the widest shortcut, any submenu arrows.
-    int labelWidth = measureText(title.c_str(), titleOptions).width, shortcutWidth = 0, height = headerHeight + 2 * kPad;
+    int labelWidth = measureText(title.c_str(), titleOptions).width, shortcutWidth = 0,
+        height = headerHeight + 2 * kPad;
     bool submenus = false;
     for (Object *item : menu->children) {
         if (isSeparator(item)) {
@@ -146,7 +149,8 @@ int openMenuPicture(Object *menu, int x, int y, const void *window)
             continue;
         }
         height += rowHeight;
-        labelWidth = std::max(labelWidth, measureText(shownText(textOf(item, attr::Label), true).c_str(), normal).width);
+        labelWidth =
+            std::max(labelWidth, measureText(shownText(textOf(item, attr::Label), true).c_str(), normal).width);
         shortcutWidth = std::max(shortcutWidth, measureText(shortcutText(item).c_str(), normal).width);
         submenus = submenus || !item->children.empty();
     }
@@ -191,7 +195,8 @@ int openMenuPicture(Object *menu, int x, int y, const void *window)
             drawText(&rp, Rect{shortcutLeft, top, shortcutWidth, rowHeight}, shortcut.c_str(), right);
         }
         if (!item->children.empty())
-            drawArrow(&rp, Rect{width - kPad - kArrowColumn + 2, top + (rowHeight - 10) / 2, 10, 10}, 1, options.colour);
+            drawArrow(&rp, Rect{width - kPad - kArrowColumn + 2, top + (rowHeight - 10) / 2, 10, 10}, 1,
+                      options.colour);
         rows.push_back(row);
         top += rowHeight;
     }
@@ -251,7 +256,8 @@ int showRequesterWindow(const RequesterLook &look, Object *window)
         const int x = n == 1 ? left + (inner - buttonWidth) / 2 : left + i * (inner - buttonWidth) / (n - 1);
         const Rect box{x, buttonTop, buttonWidth, buttonHeight};
         drawBevel(&rp, box, kBevelRaised, false);
-        if (buttons[size_t(i)].isDefault) outline(&rp, Rect{box.x - 2, box.y - 2, box.width + 4, box.height + 4}, kColText);
+        if (buttons[size_t(i)].isDefault)
+            outline(&rp, Rect{box.x - 2, box.y - 2, box.width + 4, box.height + 4}, kColText);
         drawText(&rp, box, buttons[size_t(i)].label.c_str(), buttonOptions);
         boxes.push_back(box);
     }
@@ -259,9 +265,9 @@ int showRequesterWindow(const RequesterLook &look, Object *window)
     // Centred over its window when that is open, else on the screen.
     Rect over{0, 0, s.width, s.height};
     if (window && windowBitMap(window)) over = windowBox(window);
-    showRequesterPicture(picture, placeOnScreen(over.x + (over.width - width) / 2, over.y + (over.height - height) / 2,
-                                                width, height),
-                         boxes);
+    showRequesterPicture(
+        picture, placeOnScreen(over.x + (over.width - width) / 2, over.y + (over.height - height) / 2, width, height),
+        boxes);
     return 0;
 }
 

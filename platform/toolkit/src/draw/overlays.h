@@ -20,10 +20,10 @@ int openMenuPicture(Object *menu, int x, int y, const void *window);
 // What a requester window shows.
 struct RequesterLook {
     std::string title;
-    std::string body;     // text with the layer's formatting codes
-    std::string buttons;  // "a|*_b|c" as the message requester takes it
-    Word icon = 0;        // 1 information, 2 question, 3 warning, 4 error; others none
-    bool swatch = false;  // a colour sample under the body
+    std::string body;    // text with the layer's formatting codes
+    std::string buttons; // "a|*_b|c" as the message requester takes it
+    Word icon = 0;       // 1 information, 2 question, 3 warning, 4 error; others none
+    bool swatch = false; // a colour sample under the body
     uint32_t swatchRgb = 0;
 };
 // Draws the requester and shows it centred over `window` (or the screen).

@@ -64,10 +64,7 @@ void drawFrame(RastPort *rp, const Rect &box, Word frame, const char *title, boo
     drawText(rp, label, title, options);
 }
 
-void drawGhost(RastPort *rp, const Rect &box)
-{
-    fillStipple(rp, box, kColGhost);
-}
+void drawGhost(RastPort *rp, const Rect &box) { fillStipple(rp, box, kColGhost); }
 
 void drawDisc(RastPort *rp, const Rect &box, uint32_t fill, uint32_t edge)
 {
@@ -101,10 +98,26 @@ void drawArrow(RastPort *rp, const Rect &box, int direction, uint32_t colour)
         const double w = box.width, h = box.height, s = std::min(w, h) * 0.3;
         const double cx = w / 2, cy = h / 2;
         switch (direction) {
-        case 0: cairo_move_to(cr, cx - s, cy); cairo_line_to(cr, cx + s, cy - s); cairo_line_to(cr, cx + s, cy + s); break;
-        case 1: cairo_move_to(cr, cx + s, cy); cairo_line_to(cr, cx - s, cy - s); cairo_line_to(cr, cx - s, cy + s); break;
-        case 2: cairo_move_to(cr, cx, cy - s); cairo_line_to(cr, cx - s, cy + s); cairo_line_to(cr, cx + s, cy + s); break;
-        default: cairo_move_to(cr, cx, cy + s); cairo_line_to(cr, cx - s, cy - s); cairo_line_to(cr, cx + s, cy - s); break;
+        case 0:
+            cairo_move_to(cr, cx - s, cy);
+            cairo_line_to(cr, cx + s, cy - s);
+            cairo_line_to(cr, cx + s, cy + s);
+            break;
+        case 1:
+            cairo_move_to(cr, cx + s, cy);
+            cairo_line_to(cr, cx - s, cy - s);
+            cairo_line_to(cr, cx - s, cy + s);
+            break;
+        case 2:
+            cairo_move_to(cr, cx, cy - s);
+            cairo_line_to(cr, cx - s, cy + s);
+            cairo_line_to(cr, cx + s, cy + s);
+            break;
+        default:
+            cairo_move_to(cr, cx, cy + s);
+            cairo_line_to(cr, cx - s, cy - s);
+            cairo_line_to(cr, cx + s, cy - s);
+            break;
         }
         cairo_close_path(cr);
         setColour(cr, colour);

@@ -184,7 +184,7 @@ int blendArgbPixels(RastPort *rp, const uint32_t *argb, int srcX, int srcY, int 
                           r.width, 1, dst->format);
             continue;
         }
-    // Palette: mix with the colour of the pen below, then the nearest pen.
+        // Palette: mix with the colour of the pen below, then the nearest pen.
         for (int y = r.y; y < r.y + r.height; ++y)
             for (int x = r.x; x < r.x + r.width; ++x) {
                 const uint32_t s = argb[long(srcY + y - dstY) * srcMod + (srcX + x - dstX)];

@@ -134,8 +134,8 @@ void blendPixel(uint8_t *at, int format, uint32_t argb)
         // Through RGB16: widen, mix, pack, and back to the pixel's layout.
         const uint16_t v = unpackPixel16(format, uint16_t(loadPixel(at, format)));
         const int d[3] = {(v >> 8) & 0xF8, (v >> 3) & 0xFC, (v << 3) & 0xF8};
-        const uint32_t mixed = uint32_t(blendChannel(s[0], d[0], a)) << 16 | uint32_t(blendChannel(s[1], d[1], a)) << 8 |
-                               uint32_t(blendChannel(s[2], d[2], a));
+        const uint32_t mixed = uint32_t(blendChannel(s[0], d[0], a)) << 16 |
+                               uint32_t(blendChannel(s[1], d[1], a)) << 8 | uint32_t(blendChannel(s[2], d[2], a));
         storePixel(at, format, packColour(mixed, format));
         return;
     }

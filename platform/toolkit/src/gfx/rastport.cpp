@@ -91,7 +91,6 @@ void fillStipple(RastPort *rp, const Rect &box, uint32_t rgb)
         }
 }
 
-
 void drawLine(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb)
 {
     if (!rp || !rp->bitmap) return;

@@ -91,13 +91,17 @@ long total(const std::vector<SizeItem> &items, long SizeItem::*field, long spaci
 }
 
 // Where something of `used` in `room` starts: at the start, centred or at the end.
-long offset(long room, long used, int align) { return std::max(0L, align == 0 ? 0 : align == 2 ? room - used : (room - used) / 2); }
+long offset(long room, long used, int align)
+{
+    return std::max(0L, align == 0 ? 0 : align == 2 ? room - used : (room - used) / 2);
+}
 
 void place(Object *child, const Rect &cell, const GroupShape &shape)
 {
     const MinMax &mm = child->minMax;
     const long w = std::min<long>(cell.width, mm.maxWidth), h = std::min<long>(cell.height, mm.maxHeight);
-    placeObject(child, cell.x + offset(cell.width, w, shape.hAlign), cell.y + offset(cell.height, h, shape.vAlign), w, h);
+    placeObject(child, cell.x + offset(cell.width, w, shape.hAlign), cell.y + offset(cell.height, h, shape.vAlign), w,
+                h);
 }
 
 } // namespace
@@ -150,8 +154,7 @@ void groupPlaceChildren(Object *group, const GroupShape &shape, const Rect &area
     if (g.cells.empty()) return;
     const std::vector<SizeItem> colItems = lines(g, true, shape.sameSize && (shape.horiz || shape.columns > 0));
     const std::vector<SizeItem> rowItems = lines(g, false, shape.sameSize && !shape.horiz && shape.columns <= 0);
-    const std::vector<long> widths =
-        distributeSizes(area.width - shape.horizSpacing * (g.columns - 1), colItems);
+    const std::vector<long> widths = distributeSizes(area.width - shape.horizSpacing * (g.columns - 1), colItems);
     const std::vector<long> heights = distributeSizes(area.height - shape.vertSpacing * (g.rows - 1), rowItems);
     // What nobody could take is shared out evenly around the cells.
     long usedW = shape.horizSpacing * (g.columns - 1), usedH = shape.vertSpacing * (g.rows - 1);

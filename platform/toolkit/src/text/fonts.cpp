@@ -15,9 +15,8 @@ namespace {
 
 constexpr const char *kFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char *kFontFiles[] = {
-    "DejaVuSans.ttf",         "DejaVuSans-Bold.ttf",         "DejaVuSans-Oblique.ttf",
-    "DejaVuSans-BoldOblique.ttf", "DejaVuSansMono.ttf",     "DejaVuSansMono-Bold.ttf",
-    "DejaVuSansMono-Oblique.ttf", "DejaVuSansMono-BoldOblique.ttf",
+    "DejaVuSans.ttf",     "DejaVuSans-Bold.ttf",     "DejaVuSans-Oblique.ttf",     "DejaVuSans-BoldOblique.ttf",
+    "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-Oblique.ttf", "DejaVuSansMono-BoldOblique.ttf",
 };
 constexpr double kResolution = 96.0;
 
@@ -65,7 +64,8 @@ Fonts &fonts()
                 PangoFontDescription *d = pango_font_description_new();
                 pango_font_description_set_family(d, families[kind]);
                 pango_font_description_set_absolute_size(d, sizes[kind] * PANGO_SCALE);
-                pango_font_description_set_weight(d, bold || kind == kFontTitle ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+                pango_font_description_set_weight(d,
+                                                  bold || kind == kFontTitle ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
                 pango_font_description_set_style(d, italic ? PANGO_STYLE_OBLIQUE : PANGO_STYLE_NORMAL);
                 f.descriptions[kind][bold][italic] = d;
             }
