@@ -1,7 +1,9 @@
 -- The Texteditor through tiko and the robot: the add-on version check, texts
--- with style codes in and out, offsets on UTF-8 lines, every method with its
--- results, HasChanged, typing, marking with Shift, cut and paste, undo and
--- redo, and a picture with every style and a wrapped line.
+-- with style codes in and out (styles carried over line feeds and read back
+-- normalised), offsets on UTF-8 lines, every method with its results,
+-- HasChanged, typing, marking with Shift, cut and paste, undo and redo,
+-- clicks, drags and double clicks of the mouse, and a picture with every
+-- style and a wrapped line.
 local T = dofile(os.getenv("KS_TESTLIB"))
 Require("ferrolin")
 Require("robot")
