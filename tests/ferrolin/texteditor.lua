@@ -229,10 +229,11 @@ for _, c in ipairs{
   {{xAt1[2], 1}, {xAt2[13], 2}, "2,13", "έγα λόγος\na"},
   {{xAt1[10], 1}, {xAt1[7], 1}, "7,10", "όγο"},
 } do
-  click(c[1][1], middle[c[1][2]], "down")
-  robot.Point("ed", (c[1][1] + c[2][1]) // 2, middle[c[1][2]], "move")
-  robot.Point("ed", c[2][1], middle[c[2][2]], "move")
-  robot.Point("ed", c[2][1], middle[c[2][2]], "up")
+  robot.Clock(1000)
+  robot.Mouse("ed", c[1][1], middle[c[1][2]], "leftdown")
+  robot.Mouse("ed", (c[1][1] + c[2][1]) // 2, middle[c[1][2]])
+  robot.Mouse("ed", c[2][1], middle[c[2][2]])
+  robot.Mouse("ed", c[2][1], middle[c[2][2]], "leftup")
   drain()
   local from, to = tiko.DoMethod("ed", "GetSelection")
   T.eq(from .. "," .. to, c[3], "the block of a drag")

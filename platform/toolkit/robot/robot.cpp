@@ -284,20 +284,7 @@ int cmd_Drop(ScriptState *s)
 }
 
 // The pointer at x, y inside a widget, as a person's mouse gives it: a click
-// there (press and release), only a move there, or the press or the release
-// alone, so that a press, moves and a release make a drag.
-struct PointMode {
-    const char *name;
-    tk::InputEvent::Kind kind;
-    uint32_t codes[2]; // the button codes sent in turn; 0 ends
-};
-constexpr PointMode kPointModes[] = {
-    {"click", tk::InputEvent::Button, {tk::kSelectDown, tk::kSelectUp}},
-    {"move", tk::InputEvent::Move, {0, 0}},
-    {"down", tk::InputEvent::Button, {tk::kSelectDown, 0}},
-    {"up", tk::InputEvent::Button, {tk::kSelectUp, 0}},
-};
-
+// there (press and release), or with "move" only a move there.
 int cmd_Point(ScriptState *s)
 {
     tk::Target target;
@@ -307,18 +294,17 @@ int cmd_Point(ScriptState *s)
     e.y = int(S().checkInteger(s, 3));
     size_t n;
     const char *how = S().optString(s, 4, "click", &n);
-    for (const PointMode &mode : kPointModes) {
-        if (std::strcmp(how, mode.name) != 0) continue;
-        e.kind = mode.kind;
-        if (mode.kind == tk::InputEvent::Move) tk::pointerEventIn(target, e);
-        for (uint32_t code : mode.codes) {
-            if (!code) break;
-            e.code = code;
-            tk::pointerEventIn(target, e);
-        }
+    if (std::strcmp(how, "move") == 0) {
+        e.kind = tk::InputEvent::Move;
+        tk::pointerEventIn(target, e);
         return 0;
     }
-    return KS_ERR_USAGE;
+    e.kind = tk::InputEvent::Button;
+    e.code = tk::kSelectDown;
+    tk::pointerEventIn(target, e);
+    e.code = tk::kSelectUp;
+    tk::pointerEventIn(target, e);
+    return 0;
 }
 
 int cmd_Wheel(ScriptState *s)
@@ -701,7 +687,7 @@ const HelpString kHelp[] = {
     {"robot.Row(target,row[,column,double]) -- click a list row", 0},
     {"robot.Drop(target,x,y,files) -- drop files at a point", 0},
     {"robot.Wheel(target,steps) -- turn the mouse wheel (negative: up)", 0},
-    {"robot.Point(target,x,y[,how$]) -- click at x, y inside a widget; how$: \"move\", \"down\" or \"up\" alone", 0},
+    {"robot.Point(target,x,y[,\"move\"]) -- click (or only move the pointer) at x, y inside a widget", 0},
     {"robot.Popup(target) -- open a pop-up gadget", 0},
     {"robot.ClosePopup(target[,accept]) -- close a pop-up object", 0},
     {"ms=robot.Clock([ms]) -- advance the simulated clock", 0},
