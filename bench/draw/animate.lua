@@ -4,6 +4,8 @@
 local frames = tonumber((...)) or 600
 local reps = tonumber(select(2, ...)) or 5
 
+local frame = dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "frame.lua")
+
 -- The ball: a 48 x 48 brush with alpha, drawn once.
 local ball = CreateBrush(nil, 48, 48, 0x00000000)
 SelectBrush(ball)
@@ -14,9 +16,7 @@ local rates = {}
 for r = 1, reps do
   local start = Clock()
   for f = 0, frames - 1 do
-    Clear(0x102030)
-    FillRect((f * 3) % 560, 200, 80, 60, 0xC04030)
-    DrawBrush(ball, (f * 5) % 592, (f * 2) % 432)
+    frame(ball, f)
     CheckEvents()
   end
   rates[r] = frames / (Clock() - start)

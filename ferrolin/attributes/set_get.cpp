@@ -22,6 +22,7 @@
 #include "text_limit.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
+#include "toolkit/methods.h"
 
 #include <cstring>
 #include <strings.h>
@@ -333,6 +334,19 @@ int keep_button_icon(const FlRecord *record, Converted *item)
     return 0;
 }
 
+// A Kestrune widget given a display number: the display must have attached;
+// then the group holding the widget is laid out again for the display's size.
+int display_attached(FlRecord *record, int32_t number)
+{
+    if (!record->object || !tk::getOr(record->object, fl_tag::KestruneHandle, 0))
+        return fl_error_with_number(FL_ERR_DISPLAY_NOT_FOUND, number);
+    if (tk::Object *group = record->object->parent) {
+        tk::doMethod(group, tk::method::GroupInitChange);
+        tk::doMethod(group, tk::method::GroupExitChange2, 1);
+    }
+    return 0;
+}
+
 void free_converted(Converted *items, int count)
 {
     for (int i = 0; i < count; i++)
@@ -402,6 +416,8 @@ FL_COMMAND(Set)
     int result = 0;
     for (int p = 0; p < pairs; p++)
         if (items[p].tag == kTagContextMenu) result = context_menu_notification(record, items[p].data != 0);
+    for (int p = 0; p < pairs && !result; p++)
+        if (items[p].tag == fl_tag::KestruneDisplay) result = display_attached(record, int32_t(items[p].data));
     for (int p = 0; p < pairs; p++) {
         const Converted &c = items[p];
         if (c.tag == kTagIgnore || c.tag == kTagNoNotify) continue;

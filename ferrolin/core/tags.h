@@ -47,6 +47,9 @@ constexpr uint32_t StatusbarItemText = 0x8000003E;
 constexpr uint32_t ToolbarButtonText = 0x80000017;
 constexpr uint32_t ToolbarButtonType = 0x8000001C;
 constexpr uint32_t ImageBrush = 0x80000053;
+constexpr uint32_t KestruneDisplay = 0x8000004C; // the number of the host display a Kestrune widget shows
+constexpr uint32_t KestruneHandle = 0x8000004D;  // Get: its attachment to the display, 0 when none
+constexpr uint32_t DropFile = 0x800000DC;        // files dropped on a drop target
 constexpr uint32_t ScrollbarTarget = 0x800000A2;
 constexpr uint32_t RectangleHBar = 0x8042C943; // the rectangle drawn as a horizontal line (HLine)
 constexpr uint32_t RectangleVBar = 0x80422204; // and as a vertical one (VLine)
@@ -70,6 +73,10 @@ constexpr uint32_t NodeIcon = 0x80000070;
 } // namespace fl_tag
 
 namespace fl_method {
+
+// The Kestrune widget's own: a refresh its callback passes on (kind, data), files dropped on it (DropMessage *).
+constexpr uint32_t KestruneRefresh = 0x800000F0;
+constexpr uint32_t KestruneDrop = 0x800000F1;
 
 constexpr uint32_t PageviewAppend = 0x8000002B;
 constexpr uint32_t PageviewPrepend = 0x800000AB;

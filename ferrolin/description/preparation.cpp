@@ -277,7 +277,7 @@ const PreparationRow kPreparations[] = {
     {FL_CLASS_LABEL, "Text.mui", prepare_label, 0},
     {FL_CLASS_SCROLLBAR, "Scrollbar.mui", nothing, 7},
     {FL_CLASS_IMAGE, "Image.mui", nothing, 3},
-    {FL_CLASS_KESTRUNE, "Rectangle.mui", nothing, 0},
+    {FL_CLASS_KESTRUNE, "Area.mui", nothing, 2},
     {FL_CLASS_POPCOLOR, "Poppen.mui", prepare_popup, 17},
     {FL_CLASS_POPFILE, "Popasl.mui", nothing, 18},
     {FL_CLASS_POPPATH, "Popasl.mui", nothing, 18},

@@ -15,7 +15,8 @@ void FreeLibrary(ScriptState *state);
 int RequirePlugin(ScriptState *state, int version, int revision, uint32_t flags, const KsTagItem *options);
 int HandleEvents(ScriptState *state);
 int WaitEvents(ScriptState *state, intptr_t unused, const KsTagItem *options);
-void ForceEventLoopIteration();
+// The display adapter's entry points (display_adapter.cpp).
+intptr_t ForceEventLoopIteration(intptr_t value);
 void DetermineBorderSizes(int32_t *left, int32_t *right, int32_t *top, int32_t *bottom);
 void *OpenDisplay();
 void *CreatePointer();

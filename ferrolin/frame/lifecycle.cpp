@@ -136,15 +136,3 @@ void FreeLibrary(ScriptState *)
 
 uint32_t GetExtensions(uint32_t capability) { return capability == KS_CAP_LIBRARY ? 4 : 0; }
 
-void ForceEventLoopIteration() {}
-
-void DetermineBorderSizes(int32_t *left, int32_t *right, int32_t *top, int32_t *bottom)
-{
-    if (left) *left = 0;
-    if (right) *right = 0;
-    if (top) *top = 0;
-    if (bottom) *bottom = 0;
-}
-
-void *OpenDisplay() { return nullptr; }
-void *CreatePointer() { return nullptr; }

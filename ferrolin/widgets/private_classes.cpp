@@ -4,6 +4,7 @@
 #include "private_classes.h"
 
 #include "image_widget.h"
+#include "kestrune_widget.h"
 #include "scrollbar_target.h"
 #include "size_limits.h"
 #include "slider_release.h"
@@ -34,7 +35,7 @@ struct PrivateClassRow {
 
 const PrivateClassRow kPrivateClasses[] = {
     {"List.mui", 192, pass_on},            // 1
-    {"Area.mui", 1168, pass_on},           // 2
+    {"Area.mui", kFlKestruneDataSize, fl_kestrune_dispatch}, // 2 Kestrune
     {"Area.mui", 20, fl_image_widget_dispatch}, // 3 Image
     {"Group.mui", 100, pass_on},           // 4
     {"Group.mui", 8, pass_on},             // 5

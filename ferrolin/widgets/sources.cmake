@@ -10,6 +10,9 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/pixels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_widget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kestrune_widget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kestrune_widget_refresh.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kestrune_widget_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/free_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slider_release.cpp

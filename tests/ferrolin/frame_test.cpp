@@ -193,6 +193,8 @@ TEST_F(Frame, GetExtensions)
     EXPECT_EQ(borders[0] | borders[1] | borders[2] | borders[3], 0);
     EXPECT_EQ(OpenDisplay(), nullptr);
     EXPECT_EQ(CreatePointer(), nullptr);
+    for (intptr_t value : {intptr_t(0), intptr_t(1), intptr_t(-5), intptr_t(0x12345678)})
+        EXPECT_EQ(ForceEventLoopIteration(value), value) << "the argument comes back unchanged";
 }
 
 TEST_F(Frame, CommandsCheckTheRequireFlagExceptFreeImage)

@@ -315,6 +315,64 @@ int cmd_Wheel(ScriptState *s)
     return 0;
 }
 
+// Mouse(target, x, y[, what$]): the pointer at x, y of a widget's box (relative to its top left),
+// as a person's mouse gives it: "move" (the default), "leftdown", "leftup", "rightdown", "rightup",
+// "middledown", "middleup", "wheelup", "wheeldown". It goes the way the desktop's pointer goes.
+int cmd_Mouse(ScriptState *s)
+{
+    static const struct {
+        const char *name;
+        tk::InputEvent::Kind kind;
+        uint32_t code;
+    } kWhat[] = {
+        {"move", tk::InputEvent::Move, 0},
+        {"leftdown", tk::InputEvent::Button, tk::kSelectDown},
+        {"leftup", tk::InputEvent::Button, tk::kSelectUp},
+        {"rightdown", tk::InputEvent::Button, tk::kMenuDown},
+        {"rightup", tk::InputEvent::Button, tk::kMenuUp},
+        {"middledown", tk::InputEvent::Button, tk::kMiddleDown},
+        {"middleup", tk::InputEvent::Button, tk::kMiddleUp},
+        {"wheelup", tk::InputEvent::Wheel, tk::kWheelUp},
+        {"wheeldown", tk::InputEvent::Wheel, tk::kWheelDown},
+    };
+    tk::Target target;
+    size_t n;
+    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    const int x = int(S().checkInteger(s, 2)), y = int(S().checkInteger(s, 3));
+    const char *what = S().optString(s, 4, "move", &n);
+    tk::Object *widget = tk::resolveTarget(target);
+    tk::Object *window = widget ? tk::windowOf(widget) : nullptr;
+    if (!window) return KS_ERR_USAGE;
+    for (const auto &row : kWhat) {
+        if (std::strcmp(row.name, what) != 0) continue;
+        tk::InputEvent e;
+        e.kind = row.kind;
+        e.code = row.code;
+        const tk::Rect box = widget == window ? tk::Rect{} : tk::objectBox(widget);
+        e.x = box.x + x;
+        e.y = box.y + y;
+        tk::pointerEvent(window, e);
+        return 0;
+    }
+    return badOption(what);
+}
+
+// RawKey(target, code[, pressed[, quals$]]): a key pressed (the default) or released by its raw code,
+// modifier keys too, as the keyboard gives it; to a widget, or to a window as the desktop sends it.
+int cmd_RawKey(ScriptState *s)
+{
+    tk::Target target;
+    size_t n;
+    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    const uint32_t code = uint32_t(S().checkInteger(s, 2)) & 0x7F;
+    const bool pressed = S().optInteger(s, 3, 1) != 0;
+    uint32_t qualifier = 0;
+    std::string unknown;
+    if (!readQualifiers(S().optString(s, 4, "", &n), &qualifier, &unknown)) return badOption(unknown.c_str());
+    tk::rawKey(target, pressed ? code : code | 0x80, qualifier);
+    return 0;
+}
+
 int cmd_ClosePopup(ScriptState *s)
 {
     tk::Target target;
@@ -638,6 +696,8 @@ const CommandEntry kCommands[] = {
     {"Drop", cmd_Drop},
     {"Wheel", cmd_Wheel},
     {"Point", cmd_Point},
+    {"Mouse", cmd_Mouse},
+    {"RawKey", cmd_RawKey},
     {"Popup", targetOnly<tk::popup>},
     {"ClosePopup", cmd_ClosePopup},
     {"Clock", cmd_Clock},
@@ -688,6 +748,8 @@ const HelpString kHelp[] = {
     {"robot.Drop(target,x,y,files) -- drop files at a point", 0},
     {"robot.Wheel(target,steps) -- turn the mouse wheel (negative: up)", 0},
     {"robot.Point(target,x,y[,\"move\"]) -- click (or only move the pointer) at x, y inside a widget", 0},
+    {"robot.Mouse(target,x,y[,what$]) -- the pointer at a place of a widget: move, leftdown, leftup, rightdown, rightup, middledown, middleup, wheelup, wheeldown", 0},
+    {"robot.RawKey(target,code[,pressed,quals$]) -- a key pressed or released by its raw code", 0},
     {"robot.Popup(target) -- open a pop-up gadget", 0},
     {"robot.ClosePopup(target[,accept]) -- close a pop-up object", 0},
     {"ms=robot.Clock([ms]) -- advance the simulated clock", 0},

@@ -550,6 +550,34 @@ void rawInput(const InputAction &a, Object *target, Object *)
     deliver(target, e);
 }
 
+// The first shown widget inside `object` that eats a raw key, or null.
+Object *offerRawKey(Object *object, const InputEvent &e)
+{
+    for (Object *child : object->children) {
+        if (!isAlive(child) || !child->shown) continue;
+        if (deliver(child, e) & kEat) return child;
+        if (Object *taker = offerRawKey(child, e)) return taker;
+    }
+    return nullptr;
+}
+
+// A key as the keyboard gave it: to the widget named, or in a window to its
+// active object when it takes raw keys, else to the first shown widget that does.
+void rawKeyInput(const InputAction &a, Object *target, Object *window)
+{
+    InputEvent e = a.event;
+    e.kind = InputEvent::RawKey;
+    if (!e.timeMs) e.timeMs = g_actionTime;
+    if (target != window) {
+        if (!(deliver(target, e) & kEat)) drop(a, "takes no raw keys");
+        return;
+    }
+    Object *active = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
+    if (isAlive(active) && (deliver(active, e) & kEat)) return;
+    if (Object *root = reinterpret_cast<Object *>(getOr(window, attr::WinRootObject, 0)); isAlive(root))
+        if (!(deliver(root, e) & kEat)) offerRawKey(root, e);
+}
+
 struct ActionRow {
     InputAction::Kind kind;
     bool needsUsableTarget; // dropped when the target cannot take input now (refusal)
@@ -575,6 +603,7 @@ constexpr ActionRow kActions[] = {
     {InputAction::Pointer, true, pointerInput},
     {InputAction::Wheel, true, turnWheel},
     {InputAction::Raw, true, rawInput},
+    {InputAction::RawKey, true, rawKeyInput},
 };
 
 void process(const InputAction &a)
@@ -697,6 +726,15 @@ void rawEvent(const Target &target, const InputEvent &e)
 {
     InputAction a = make(InputAction::Raw, target);
     a.event = e;
+    queueAction(a);
+}
+
+void rawKey(const Target &target, uint32_t code, uint32_t qualifier)
+{
+    InputAction a = make(InputAction::RawKey, target);
+    a.event.kind = InputEvent::RawKey;
+    a.event.code = code;
+    a.event.qualifier = qualifier;
     queueAction(a);
 }
 

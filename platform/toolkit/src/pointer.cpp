@@ -110,7 +110,8 @@ void handlePointer(Object *window, const InputEvent &e)
         if (hit) offerOutwards(window, hit, e);
         return;
     case InputEvent::Key:
-    case InputEvent::Character: return;
+    case InputEvent::Character:
+    case InputEvent::RawKey: return;
     }
 }
 

@@ -58,6 +58,9 @@ struct BitMap {
 // A cleared bitmap of a format (palette bitmaps need a colour map), or null
 // for a bad size or format.
 TK_API BitMap *allocBitMap(int width, int height, int format, ColourMap *colours = nullptr);
+// A bitmap of a depth like `friendBitMap` (same format when the depth
+// matches, the usual format of the depth otherwise).
+TK_API BitMap *allocBitMapDepth(int width, int height, int depth, const BitMap *friendBitMap);
 TK_API void freeBitMap(BitMap *bitmap);
 
 // Direct access to the pixels while locked.

@@ -19,8 +19,11 @@ struct Object;
 // Raw input handed to an object's HandleEvent method. Positions are relative
 // to the object's top-left corner.
 struct InputEvent {
-    enum Kind { Button, Move, Key, Character, Wheel } kind = Button;
-    uint32_t code = 0;       // Button: kSelectDown...; Key: a raw key code, bit 7 set on release
+    // RawKey: every key press and release as it happened, modifier keys
+    // included, for widgets that want the keyboard itself (it comes besides
+    // the Key and Character events, which widgets that take RawKey ignore).
+    enum Kind { Button, Move, Key, Character, Wheel, RawKey } kind = Button;
+    uint32_t code = 0;       // Button: kSelectDown...; Key, RawKey: a raw key code, bit 7 set on release
     uint32_t qualifier = 0;  // kQualShift ...
     int x = 0, y = 0;
     uint64_t timeMs = 0;     // the simulated clock
@@ -73,7 +76,7 @@ struct Target {
 struct InputAction {
     enum Kind {
         Click, Toggle, Type, Key, Activate, MenuPick, ContextMenu, CloseWindow, Drag, RowClick, Drop, Wheel, Raw, Popup,
-        OpenMenu, CloseMenu, Pointer, Iconify
+        OpenMenu, CloseMenu, Pointer, Iconify, RawKey
     } kind = Click;
     Target target;
     std::string text;                 // Type: the text; Key: a key name; MenuPick, ContextMenu, OpenMenu: a "Menu/Item" path
@@ -83,7 +86,8 @@ struct InputAction {
     bool doubleClick = false;         // RowClick
     int x = 0, y = 0;                 // Drop, Raw
     std::vector<std::string> files;   // Drop
-    InputEvent event;                 // Raw; Pointer: a Button, Move or Wheel event at window coordinates
+    InputEvent event;                 // Raw; Pointer: a Button, Move or Wheel event at window coordinates;
+                                      // RawKey: the raw key event
     bool atPointer = false;           // Drop: x and y are window coordinates, the widget there takes it;
                                       // OpenMenu: the menu opens at x, y (window coordinates)
     uint64_t timeMs = 0;              // the simulated clock when the action was queued
@@ -116,6 +120,12 @@ TK_API void clickRow(const Target &target, long row, int column = 0, bool double
 TK_API void dropFiles(const Target &target, int x, int y, const std::vector<std::string> &files);
 TK_API void wheel(const Target &target, long steps);
 TK_API void rawEvent(const Target &target, const InputEvent &event);
+// A key pressed or released (raw code, bit 7 set on release; modifier keys
+// too) as the keyboard gives it. For a window it goes to its active object
+// when that takes raw keys, else to the first shown widget of the window
+// that does; for a widget, to the widget. A widget takes a raw key by eating
+// the RawKey event.
+TK_API void rawKey(const Target &target, uint32_t code, uint32_t qualifier);
 // Opens the pop-up of a pop-up gadget as its button would; closes a pop-up
 // object's pop-up with or without taking the choice.
 TK_API void popup(const Target &target);

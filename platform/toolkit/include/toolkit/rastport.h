@@ -54,7 +54,7 @@ TK_API void fillStipple(RastPort *rp, const Rect &box, uint32_t rgb);
 // Pixels are converted when the formats differ.
 TK_API int bltBitMap(const BitMap *src, int srcX, int srcY, BitMap *dst, int dstX, int dstY, int width, int height,
               Word minterm);
-int bltBitMapRastPort(const BitMap *src, int srcX, int srcY, RastPort *rp, int dstX, int dstY, int width, int height,
+TK_API int bltBitMapRastPort(const BitMap *src, int srcX, int srcY, RastPort *rp, int dstX, int dstY, int width, int height,
                       Word minterm);
 // A blit through a mask of one bit per pixel (most significant bit first,
 // `maskBytesPerRow` per row, covering the source bitmap): minterm 0xE0 copies

@@ -11,6 +11,7 @@
 #include "toolkit/find.h"
 #include "toolkit/images.h"
 #include "toolkit/input.h"
+#include "toolkit/keymap.h"
 #include "toolkit/layout.h"
 #include "toolkit/methods.h"
 #include "toolkit/notify.h"

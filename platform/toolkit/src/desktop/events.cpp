@@ -7,6 +7,7 @@
 
 #include "toolkit/attributes.h"
 #include "toolkit/input.h"
+#include "toolkit/keymap.h"
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
 #include "world.h"
@@ -51,6 +52,48 @@ const char *keyName(SDL_Keycode key)
     for (const auto &row : kKeys)
         if (row.sdl == key) return row.name;
     return nullptr;
+}
+
+// The layer's raw code of a key by its place on the keyboard; -1 for a key it has none for.
+int rawCode(SDL_Scancode key)
+{
+    static const struct {
+        SDL_Scancode sdl;
+        uint32_t raw;
+    } kCodes[] = {
+        {SDL_SCANCODE_GRAVE, 0x00},       {SDL_SCANCODE_1, 0x01},           {SDL_SCANCODE_2, 0x02},
+        {SDL_SCANCODE_3, 0x03},           {SDL_SCANCODE_4, 0x04},           {SDL_SCANCODE_5, 0x05},
+        {SDL_SCANCODE_6, 0x06},           {SDL_SCANCODE_7, 0x07},           {SDL_SCANCODE_8, 0x08},
+        {SDL_SCANCODE_9, 0x09},           {SDL_SCANCODE_0, 0x0A},           {SDL_SCANCODE_MINUS, 0x0B},
+        {SDL_SCANCODE_EQUALS, 0x0C},      {SDL_SCANCODE_BACKSLASH, 0x0D},   {SDL_SCANCODE_Q, 0x10},
+        {SDL_SCANCODE_W, 0x11},           {SDL_SCANCODE_E, 0x12},           {SDL_SCANCODE_R, 0x13},
+        {SDL_SCANCODE_T, 0x14},           {SDL_SCANCODE_Y, 0x15},           {SDL_SCANCODE_U, 0x16},
+        {SDL_SCANCODE_I, 0x17},           {SDL_SCANCODE_O, 0x18},           {SDL_SCANCODE_P, 0x19},
+        {SDL_SCANCODE_LEFTBRACKET, 0x1A}, {SDL_SCANCODE_RIGHTBRACKET, 0x1B}, {SDL_SCANCODE_A, 0x20},
+        {SDL_SCANCODE_S, 0x21},           {SDL_SCANCODE_D, 0x22},           {SDL_SCANCODE_F, 0x23},
+        {SDL_SCANCODE_G, 0x24},           {SDL_SCANCODE_H, 0x25},           {SDL_SCANCODE_J, 0x26},
+        {SDL_SCANCODE_K, 0x27},           {SDL_SCANCODE_L, 0x28},           {SDL_SCANCODE_SEMICOLON, 0x29},
+        {SDL_SCANCODE_APOSTROPHE, 0x2A},  {SDL_SCANCODE_Z, 0x31},           {SDL_SCANCODE_X, 0x32},
+        {SDL_SCANCODE_C, 0x33},           {SDL_SCANCODE_V, 0x34},           {SDL_SCANCODE_B, 0x35},
+        {SDL_SCANCODE_N, 0x36},           {SDL_SCANCODE_M, 0x37},           {SDL_SCANCODE_COMMA, 0x38},
+        {SDL_SCANCODE_PERIOD, 0x39},      {SDL_SCANCODE_SLASH, 0x3A},       {SDL_SCANCODE_SPACE, 0x40},
+        {SDL_SCANCODE_BACKSPACE, 0x41},   {SDL_SCANCODE_TAB, 0x42},         {SDL_SCANCODE_KP_ENTER, 0x43},
+        {SDL_SCANCODE_RETURN, 0x44},      {SDL_SCANCODE_ESCAPE, 0x45},      {SDL_SCANCODE_DELETE, 0x46},
+        {SDL_SCANCODE_INSERT, 0x47},      {SDL_SCANCODE_PAGEUP, 0x48},      {SDL_SCANCODE_PAGEDOWN, 0x49},
+        {SDL_SCANCODE_F11, 0x4B},         {SDL_SCANCODE_UP, 0x4C},          {SDL_SCANCODE_DOWN, 0x4D},
+        {SDL_SCANCODE_RIGHT, 0x4E},       {SDL_SCANCODE_LEFT, 0x4F},        {SDL_SCANCODE_F1, 0x50},
+        {SDL_SCANCODE_F2, 0x51},          {SDL_SCANCODE_F3, 0x52},          {SDL_SCANCODE_F4, 0x53},
+        {SDL_SCANCODE_F5, 0x54},          {SDL_SCANCODE_F6, 0x55},          {SDL_SCANCODE_F7, 0x56},
+        {SDL_SCANCODE_F8, 0x57},          {SDL_SCANCODE_F9, 0x58},          {SDL_SCANCODE_F10, 0x59},
+        {SDL_SCANCODE_HELP, 0x5F},        {SDL_SCANCODE_LSHIFT, kKeyLShift}, {SDL_SCANCODE_RSHIFT, kKeyRShift},
+        {SDL_SCANCODE_CAPSLOCK, kKeyCapsLock}, {SDL_SCANCODE_LCTRL, kKeyControl}, {SDL_SCANCODE_RCTRL, kKeyControl},
+        {SDL_SCANCODE_LALT, kKeyLAlt},    {SDL_SCANCODE_RALT, kKeyRAlt},    {SDL_SCANCODE_LGUI, kKeyLCommand},
+        {SDL_SCANCODE_RGUI, kKeyRCommand}, {SDL_SCANCODE_F12, 0x6F},        {SDL_SCANCODE_HOME, 0x70},
+        {SDL_SCANCODE_END, 0x71},
+    };
+    for (const auto &row : kCodes)
+        if (row.sdl == key) return int(row.raw);
+    return -1;
 }
 
 Object *windowOfEvent(Presenter *p, Uint32 id)
@@ -180,10 +223,15 @@ void handle(Presenter *p, const SDL_Event &ev)
                                            ev.wheel.timestamp));
         return;
     }
+    case SDL_KEYUP:
     case SDL_KEYDOWN: {
         Object *window = windowOfEvent(p, ev.key.windowID);
         if (!window) return;
         const uint32_t q = qualifiers(ev.key.keysym.mod);
+        // Every press and release, modifiers too, for widgets that take the keyboard itself.
+        if (const int raw = rawCode(ev.key.keysym.scancode); raw >= 0)
+            rawKey(Target::of(window), uint32_t(raw) | (ev.type == SDL_KEYUP ? 0x80u : 0u), q);
+        if (ev.type == SDL_KEYUP) return;
         if (const char *name = keyName(ev.key.keysym.sym)) {
             pressKey(Target::of(window), name, q);
             return;

@@ -10,6 +10,15 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 
+int usualFormat(int depth)
+{
+    if (depth <= 8) return kPixLut8;
+    if (depth == 15) return kPixRgb15;
+    if (depth == 16) return kPixRgb16;
+    if (depth == 24) return kPixRgb24;
+    return kPixArgb32;
+}
+
 } // namespace
 
 BitMap *allocBitMap(int width, int height, int format, ColourMap *colours)
@@ -30,6 +39,13 @@ BitMap *allocBitMap(int width, int height, int format, ColourMap *colours)
         return nullptr;
     }
     return bitmap;
+}
+
+BitMap *allocBitMapDepth(int width, int height, int depth, const BitMap *friendBitMap)
+{
+    if (friendBitMap && friendBitMap->depth == depth)
+        return allocBitMap(width, height, friendBitMap->format, friendBitMap->colours);
+    return allocBitMap(width, height, usualFormat(depth), friendBitMap ? friendBitMap->colours : nullptr);
 }
 
 void freeBitMap(BitMap *bitmap)
