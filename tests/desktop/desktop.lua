@@ -53,4 +53,20 @@ function D.differing(a, b, fuzz)
   return tonumber(out:match("^%s*([%d%.e%+]+)")), out
 end
 
+-- Whether a desktop window's screenshot (xwd) shows the layer's picture of it
+-- (a PNG of the whole layer window, borders included): the number of pixels
+-- that differ beyond a small tolerance, the number allowed, and compare's answer.
+function D.showsLayer(window, xwd, layerPng)
+  local _, bl, bt, br, bb = robot.Desktop(window)
+  local _, _, w, h = robot.Box(window)
+  local base = layerPng:gsub("%.png$", "")
+  local crop = string.format("convert %s -crop %dx%d+%d+%d +repage %s_inside.png", layerPng, w - bl - br,
+                             h - bt - bb, bl, bt, base)
+  if os.execute(crop) ~= true then return nil, 0, "cropping " .. layerPng .. " failed" end
+  local png = xwd:gsub("%.xwd$", "") .. ".png"
+  if os.execute(string.format("convert xwd:%s %s", xwd, png)) ~= true then return nil, 0, "converting " .. xwd .. " failed" end
+  local differing, out = D.differing(png, base .. "_inside.png", 3)
+  return differing, (w - bl - br) * (h - bt - bb) // 100, out
+end
+
 return D

@@ -5,7 +5,7 @@
 # message when the server cannot start; otherwise with the command's status.
 #   xsession.sh COMMAND [ARGS...]
 set -u
-for tool in Xvfb openbox xdotool wmctrl xwd convert compare; do
+for tool in Xvfb openbox xdotool wmctrl xwd convert compare xclip; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
     exit 77

@@ -1,7 +1,9 @@
 -- The Texteditor through tiko and the robot: the add-on version check, texts
--- with style codes in and out, offsets on UTF-8 lines, every method with its
--- results, HasChanged, typing, marking with Shift, cut and paste, undo and
--- redo, and a picture with every style and a wrapped line.
+-- with style codes in and out (styles carried over line feeds and read back
+-- normalised), offsets on UTF-8 lines, every method with its results,
+-- HasChanged, typing, marking with Shift, cut and paste, undo and redo,
+-- clicks, drags and double clicks of the mouse, and a picture with every
+-- style and a wrapped line.
 local T = dofile(os.getenv("KS_TESTLIB"))
 Require("ferrolin")
 Require("robot")
@@ -51,6 +53,30 @@ T.eq(tiko.Get("quiet", "HasChanged"), 0, "a Text set without notifications leave
 T.eq(tiko.DoMethod("quiet", "GetText", 2, 3), "\27bB", "GetText of the second line, with its style")
 tiko.DoMethod("quiet", "SetBold", 0, 1, 0)
 T.eq(tiko.Get("quiet", "HasChanged"), 1, "SetBold marks the editor changed")
+
+-- Styles carried across a line feed on the way in, and read back normalised:
+-- a style still on at the line feed goes on to the next line, so it is not
+-- repeated there; a style ended before the line feed keeps its normal code,
+-- so the text set again reads the same. Each case: the text set, the text
+-- read back, the offset where the second line starts and that line alone
+-- by GetText.
+for _, c in ipairs{
+  {"\27bA\nB", "\27bA\nB", 2, "\27bB"},
+  {"\27bA\n\27bB", "\27bA\nB", 2, "\27bB"},
+  {"\27bA\27n\nB", "\27bA\27n\nB", 2, "B"},
+  {"\27bA\n\27nB", "\27bA\27n\nB", 2, "B"},
+  {"\27b\27uA\n\27nB\27iC", "\27b\27uA\27n\nB\27iC", 2, "B\27iC"},
+  {"\27iA\27bB\nC", "\27iA\27bB\nC", 3, "\27b\27iC"},
+  {"\27P[c02020]A\nB", "\27P[c02020]A\nB", 2, "\27P[c02020]B"},
+  {"\27bA\27P[2040c0]B\n\27nC", "\27bA\27P[2040c0]B\27n\nC", 3, "\27P[2040c0]C"},
+} do
+  tiko.Set("quiet", "Text", c[1])
+  local back = tiko.Get("quiet", "Text")
+  T.eq(back, c[2], ("read back: %q"):format(c[1]))
+  T.eq(tiko.DoMethod("quiet", "GetText", c[3], 99), c[4], ("the second line of %q"):format(c[1]))
+  tiko.Set("quiet", "Text", back)
+  T.eq(tiko.Get("quiet", "Text"), back, ("set again, the same: %q"):format(c[1]))
+end
 
 -- Offsets count characters on UTF-8 lines, a line feed counting one.
 tiko.Set("ed", "Text", "Ωμέγα\nab\nΩ")
@@ -138,7 +164,8 @@ robot.Key({name = "ed"}, "end")
 robot.Key({name = "ed"}, "left", "control shift")
 robot.Key({name = "ed"}, "b", "control")
 drain()
-T.eq(tiko.Get("ed", "Text"), "Ωμέγα \27bline\nsecond", "the last word of the first line made bold")
+T.eq(tiko.Get("ed", "Text"), "Ωμέγα \27bline\27n\nsecond",
+     "the last word of the first line made bold; the plain second line keeps its normal code")
 T.eq(tiko.Get("ed", "Bold"), 1, "bold at the cursor")
 T.ok(#took("Bold") >= 1, "Bold notified")
 robot.Key({name = "ed"}, "right")
@@ -146,6 +173,88 @@ robot.Key({name = "ed"}, "backspace")
 robot.Key({name = "ed"}, "del")
 drain()
 T.eq(tiko.Get("ed", "Text"), "Ωμέγα \27blin\27nsecond", "backspace takes a character, delete joins the lines")
+
+-- The mouse: a click puts the cursor on the character boundary nearest the
+-- pointer, a press, moves and a release mark a block, a double click marks a
+-- word. Places are found by sweeping the pointer, so the test holds for any
+-- font: on a line of n characters the clicks must reach every offset from
+-- the line's start to its end, in order, counting characters, not bytes.
+tiko.Set("ed", "Text", "Ωμέγα λόγος\nab")
+drain()
+local function click(x, y, how)
+  robot.Clock(1000) -- apart from the last click: never a double click
+  robot.Point("ed", x, y, how)
+  drain()
+  return tiko.Get("ed", "CursorPos")
+end
+-- Rows: the first y that reaches each line, clicking far right of the text.
+local lineTop = {}
+for y = 0, 60 do
+  local at = click(200, y)
+  if at == 11 and not lineTop[1] then lineTop[1] = y end
+  if at == 14 and not lineTop[2] then lineTop[2] = y end
+end
+T.ok(lineTop[1] and lineTop[2] and lineTop[2] > lineTop[1], "both lines can be reached by a click")
+local rowH = lineTop[2] - lineTop[1]
+local middle = {lineTop[1] + rowH // 2, lineTop[2] + rowH // 2}
+-- Columns: the first x that gives each offset on the row.
+local function sweep(line, first, last)
+  local xAt, previous, ordered = {}, -1, true
+  for x = 0, 200 do
+    local at = click(x, middle[line])
+    if xAt[at] == nil and at >= first and at <= last then xAt[at] = x end
+    ordered = ordered and at >= previous
+    previous = at
+  end
+  local reached = {}
+  for offset = first, last do reached[#reached + 1] = xAt[offset] and offset or "-" end
+  return xAt, ordered, table.concat(reached, " ")
+end
+local xAt1, ordered1, reached1 = sweep(1, 0, 11)
+T.ok(ordered1, "clicks left to right on a line move the cursor forward")
+T.eq(reached1, "0 1 2 3 4 5 6 7 8 9 10 11", "every character boundary of the UTF-8 line is reached")
+local xAt2, ordered2, reached2 = sweep(2, 12, 14)
+T.ok(ordered2, "and on the second line")
+T.eq(reached2, "12 13 14", "the second line's offsets follow the line feed")
+for _, c in ipairs{{xAt1[3], 1, 3, "3,0"}, {xAt1[11], 1, 11, "11,0"}, {xAt2[13], 2, 13, "1,1"}} do
+  T.eq(click(c[1], middle[c[2]]), c[3], "the cursor after a click at x " .. c[1])
+  local x, y = tiko.DoMethod("ed", "GetXY", c[3])
+  T.eq(x .. "," .. y, c[4], "GetXY of the clicked offset " .. c[3])
+end
+T.eq(select(1, tiko.DoMethod("ed", "GetSelection")), -1, "a click marks nothing")
+
+-- Drags, within a line and across the line feed, forwards and backwards.
+for _, c in ipairs{
+  {{xAt1[1], 1}, {xAt1[4], 1}, "1,4", "μέγ"},
+  {{xAt1[2], 1}, {xAt2[13], 2}, "2,13", "έγα λόγος\na"},
+  {{xAt1[10], 1}, {xAt1[7], 1}, "7,10", "όγο"},
+} do
+  robot.Clock(1000)
+  robot.Mouse("ed", c[1][1], middle[c[1][2]], "leftdown")
+  robot.Mouse("ed", (c[1][1] + c[2][1]) // 2, middle[c[1][2]])
+  robot.Mouse("ed", c[2][1], middle[c[2][2]])
+  robot.Mouse("ed", c[2][1], middle[c[2][2]], "leftup")
+  drain()
+  local from, to = tiko.DoMethod("ed", "GetSelection")
+  T.eq(from .. "," .. to, c[3], "the block of a drag")
+  T.eq(tiko.DoMethod("ed", "GetText", from, to), c[4], "its text")
+  T.eq(tiko.Get("ed", "AreaMarked"), 1, "a drag marks an area")
+end
+T.eq(click(xAt1[5], middle[1], "move"), 7, "moving the pointer without the button changes nothing")
+
+-- Double clicks: the word under the pointer, whichever of its characters.
+for _, c in ipairs{{xAt1[2], "0,5"}, {xAt1[7] + 1, "6,11"}, {xAt1[11] - 1, "6,11"}} do
+  click(c[1], middle[1])
+  robot.Point("ed", c[1], middle[1])
+  drain()
+  local from, to = tiko.DoMethod("ed", "GetSelection")
+  T.eq(from .. "," .. to, c[2], "a double click at x " .. c[1] .. " marks the word")
+end
+click(xAt1[2], middle[1])
+robot.Clock(600)
+robot.Point("ed", xAt1[2], middle[1])
+drain()
+T.eq(select(1, tiko.DoMethod("ed", "GetSelection")), -1, "two clicks further apart than a double click mark nothing")
 
 -- Read-only editors take no typing.
 robot.Type({name = "ro"}, "zzz")

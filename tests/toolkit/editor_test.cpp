@@ -43,7 +43,9 @@ TEST(EditorCodes, StylesInAndOut)
     };
     const Case cases[] = {
         {"plain", "plain"},
-        {"\033bA\nB", "\033bA\nB"},     // every line starts plain
+        {"\033bA\nB", "\033bA\033n\nB"}, // every line starts plain: a style on at the line feed ends there
+        {"\033bA\n\033bB", "\033bA\033n\n\033bB"},
+        {"\033i\033bA\nB\nC", "\033b\033iA\033n\nB\nC"},
         {"\033b\033bX\033n", "\033bX"}, // repeated and trailing codes change nothing
         {"a\033b\033ib\033nc", "a\033b\033ib\033nc"},
         {"\033P[ff0000]red\033c", "\033P[ff0000]red"}, // other codes are skipped

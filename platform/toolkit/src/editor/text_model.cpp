@@ -116,6 +116,9 @@ std::string writeCoded(const Piece &piece)
             out.append(line.text, byte, next - byte);
             byte = next;
         }
+        // Every line starts plain: a line that ends bold, italic or underlined says so before its
+        // line feed, so that the next line's own codes tell whether the style goes on there.
+        if (l + 1 < piece.size() && (style & kFaces)) out += "\033n";
     }
     return out;
 }

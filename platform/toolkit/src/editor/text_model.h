@@ -42,7 +42,8 @@ struct LineChange {
 // line starts plain, as the text engine shows it.
 Piece parseCoded(const std::string &utf8);
 // Writes a piece as a coded text: a style code wherever the style changes,
-// n to take faces off, and the colour code where the colour changes.
+// n to take faces off (also at the end of a line that ends with faces on),
+// and the colour code where the colour changes.
 std::string writeCoded(const Piece &piece);
 // A piece of unstyled characters.
 Piece plainPiece(const std::string &utf8, uint32_t style);
