@@ -1,7 +1,7 @@
 -- The Texteditor on a real (virtual) desktop: a line typed with xdotool, a
 -- word double-clicked and made bold with Ctrl+B, another word marked by a
 -- double click and copied with Ctrl+C, which the desktop's clipboard then
--- holds for another program (xclip). The window on the screen shows what the
+-- holds for another program (xclip), as plain text also for the bold word. The window on the screen shows what the
 -- layer drew.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local D = dofile("desktop.lua")
@@ -60,6 +60,10 @@ D.act({
   D.move(id, ex + worldX, ey + rowY), "xdotool click --repeat 2 --delay 60 1",
   "xdotool key ctrl+c",
   "xclip -o -selection clipboard > " .. clip,
+  -- The bold word copied: other programs get its text without style codes.
+  D.move(id, ex + braveX, ey + rowY), "xdotool click --repeat 2 --delay 60 1",
+  "xdotool key ctrl+c",
+  "xclip -o -selection clipboard > " .. clip .. ".bold",
   D.move(id, 2, 2),
   "sleep 0.5",
   "xwd -id " .. id .. " -silent -out " .. shot,
@@ -77,11 +81,16 @@ RunEventLoop()
 
 T.eq(tiko.Get("ed", "Text"), "hello \27bbrave\27n world", "the typed line with the double-clicked word made bold")
 local from, to = tiko.DoMethod("ed", "GetSelection")
-T.eq(from .. "," .. to, "12,17", "the second word marked by the double click")
+T.eq(from .. "," .. to, "6,11", "the bold word marked again by the double click")
 local f = io.open(clip)
 T.ok(f, "xclip wrote what the clipboard held")
 T.eq(f:read("a"), "world", "the desktop's clipboard holds the copied word")
 f:close()
+f = io.open(clip .. ".bold")
+T.ok(f, "xclip wrote the second copy")
+T.eq(f:read("a"), "brave", "a bold word reaches other programs as plain text")
+f:close()
+os.remove(clip .. ".bold")
 
 local differing, allowed, out = D.showsLayer("main", shot, data .. "/desktop_texteditor_layer.png")
 T.ok(differing, "compare answered: " .. out)

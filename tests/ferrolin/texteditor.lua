@@ -173,6 +173,13 @@ robot.Key({name = "ed"}, "backspace")
 robot.Key({name = "ed"}, "del")
 drain()
 T.eq(tiko.Get("ed", "Text"), "Ωμέγα \27blin\27nsecond", "backspace takes a character, delete joins the lines")
+-- A copied block goes to the clipboard as plain text; pasted back here it keeps its styles.
+tiko.DoMethod("ed", "Mark", 6, 9)
+robot.Key({name = "ed"}, "c", "control")
+robot.Key({name = "ed"}, "end", "control")
+robot.Key({name = "ed"}, "v", "control")
+drain()
+T.eq(tiko.Get("ed", "Text"), "Ωμέγα \27blin\27nsecond\27blin", "the bold block pasted bold")
 
 -- The mouse: a click puts the cursor on the character boundary nearest the
 -- pointer, a press, moves and a release mark a block, a double click marks a

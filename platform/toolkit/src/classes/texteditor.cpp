@@ -60,6 +60,11 @@ struct EditorData {
     uint64_t lastClickMs = 0;
     Pos lastClick;
     Reported reported;
+    // The last block copied with its styles, and its plain text as the
+    // clipboard holds it: pasting that text again brings the styles back,
+    // while other programs are given plain text only.
+    Piece copied;
+    std::string copiedPlain;
 };
 
 // ------------------------------------------------------------- the view
@@ -236,7 +241,20 @@ void insertPiece(Object *object, EditorData *d, const Piece &piece, bool typing)
 
 void copyBlock(EditorData *d)
 {
-    if (d->e.hasBlock()) putClipboard(fromUtf8(writeCoded(d->e.model.copy(d->e.blockStart(), d->e.blockEnd()))));
+    if (!d->e.hasBlock()) return;
+    d->copied = d->e.model.copy(d->e.blockStart(), d->e.blockEnd());
+    d->copiedPlain.clear();
+    for (size_t i = 0; i < d->copied.size(); ++i) d->copiedPlain += (i ? "\n" : "") + d->copied[i].text;
+    putClipboard(fromUtf8(d->copiedPlain));
+}
+
+// What the clipboard holds as a piece: the styled block when it is still the
+// one copied here, else its text with the style of typed characters.
+Piece pastedPiece(EditorData *d)
+{
+    const std::string text = toUtf8(takeClipboard());
+    if (!d->copied.empty() && text == d->copiedPlain) return d->copied;
+    return plainPiece(text, d->typing);
 }
 
 bool action(Object *object, EditorData *d, const char *what)
@@ -249,7 +267,7 @@ bool action(Object *object, EditorData *d, const char *what)
         copyBlock(d);
         insertPiece(object, d, Piece(1), false);
     } else if (strcasecmp(what, "PASTE") == 0) {
-        insertPiece(object, d, parseCoded(toUtf8(takeClipboard())), false);
+        insertPiece(object, d, pastedPiece(d), false);
     } else if (strcasecmp(what, "UNDO") == 0 || strcasecmp(what, "REDO") == 0) {
         if (d->readOnly) return false;
         const bool done = strcasecmp(what, "UNDO") == 0 ? d->e.undoStep() : d->e.redoStep();
