@@ -46,7 +46,7 @@ local actions = {
   open = function() readFile(tiko.Get("file", "File")) end,
   save = function() writeFile(tiko.Get("file", "File")) end,
 }
-for id in pairs(actions) do tiko.Notify(id, "Pressed", true) end
+for id in pairs(actions) do tiko.Notify(id, "Pressed", 1) end
 
 InstallEventHandler{Ferrolin = function(msg)
   if msg.attribute == "Pressed" and actions[msg.id] then actions[msg.id]() end

@@ -146,7 +146,7 @@ end
 -- Files dropped on the widget, with their place.
 T.eq(events(function() robot.Drop("k", 4, 5, {"/tmp/a.txt"}) end), "DropFile{x=4,y=5,/tmp/a.txt}", "a file drop")
 
--- Keys by raw code: the special-key table, letters, the space and modifiers alone.
+-- Keys by raw code: special keys from the key table, letters, the space and modifiers alone.
 local BASE = 0x80000000
 local function key(code, pressed, modifiers)
   return string.format("Key{display=1,pressed=%s,key=%d,modifiers=%d}", tostring(pressed), code, modifiers or BASE)

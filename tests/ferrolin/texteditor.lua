@@ -11,12 +11,7 @@ local data = os.getenv("KS_TEST_DATA") or "/tmp"
 
 local events = {}
 InstallEventHandler{Ferrolin = function(msg) events[#events + 1] = msg end}
-local function drain()
-  for _ = 1, 200 do
-    if CheckEvents() == 0 and robot.Pending() == 0 then return end
-  end
-  error("the input never settled")
-end
+local drain = T.drain
 local function took(attribute)
   drain()
   local got = {}
