@@ -31,6 +31,7 @@ struct Display {
     KsDisplay *attachment = nullptr;
     std::vector<Change> pending; // this turn's changes, only while attached
     bool sizeChanged = false;
+    DisplayWindow *window = nullptr; // its own desktop window while no widget shows it
 };
 
 namespace {
@@ -71,6 +72,7 @@ bool size_ok(int64_t width, int64_t height) { return width > 0 && height > 0 && 
 void close_display(Display *d)
 {
     forget_draw_target(d);
+    close_display_window(d->window);
     if (d->attachment) d->attachment->display = nullptr;
     g_displays.erase(std::find(g_displays.begin(), g_displays.end(), d));
     cairo_surface_destroy(d->surface);
@@ -214,6 +216,7 @@ int resize(Display *d, int width, int height)
     if (!size_ok(width, height)) return KS_ERR_USAGE;
     if (width == d->width && height == d->height) return 0;
     if (!set_size(d, width, height)) return KS_ERR_MEMORY;
+    resize_display_window(d->window, width, height);
     d->pending.clear();
     d->sizeChanged = d->attachment != nullptr;
     return 0;
@@ -375,9 +378,36 @@ int display_number(const Display *d) { return d->number; }
 
 void display_changed(Display *d, const Change &change)
 {
-    if (!d->attachment || d->sizeChanged) return; // nobody to tell, or the whole display goes anyway
     Change c = change;
+    if (!d->attachment) { // its own window, if it has one, copies the area next turn
+        if (d->window && clip(d, c)) {
+            const Change area = area_of(c);
+            mark_display_window(d->window, area.x, area.y, area.w, area.h);
+        }
+        return;
+    }
+    if (d->sizeChanged) return; // the whole display goes anyway
     if (clip(d, c)) d->pending.push_back(c);
+}
+
+// Displays no widget shows are shown in desktop windows of their own (none when headless or without a server);
+// a display a widget takes over leaves its window. Painting may read more of the server's events: the rounds go
+// on until none waits (a bound keeps a flood from holding the turn).
+void show_in_windows()
+{
+    for (int round = 0; round < 16; round++) {
+        pump_display_windows(); // posts the person's input; no handler runs here
+        for (Display *d : g_displays) {
+            if (d->attachment) {
+                close_display_window(d->window);
+                d->window = nullptr;
+                continue;
+            }
+            if (!d->window) d->window = open_display_window(d->number, d->width, d->height);
+            paint_display_window(d->window, d->pixels, d->width, d->height);
+        }
+        if (!display_windows_pending()) break;
+    }
 }
 
 void flush_displays()
@@ -388,6 +418,7 @@ void flush_displays()
         if (std::find(g_displays.begin(), g_displays.end(), d) != g_displays.end() && d->attachment &&
             (d->sizeChanged || !d->pending.empty()))
             flush(d, false);
+    show_in_windows();
 }
 
 void close_all_displays()
@@ -395,6 +426,7 @@ void close_all_displays()
     while (!g_displays.empty()) close_display(g_displays.back());
     for (KsDisplay *a : g_attachments) free_mem(a);
     g_attachments.clear();
+    end_display_windows();
 }
 
 void register_display_commands(lua_State *L)

@@ -31,6 +31,18 @@ void flush_displays();
 void close_all_displays();
 void register_display_commands(lua_State *L);
 
+// display_window.cpp: the desktop window of a display no widget shows. Opening answers null when the host runs
+// headless, no display server is there, or its pixels are not the display's; every other call takes null.
+struct DisplayWindow;
+DisplayWindow *open_display_window(int number, int width, int height);
+void resize_display_window(DisplayWindow *window, int width, int height);
+void mark_display_window(DisplayWindow *window, int x, int y, int width, int height); // to copy next paint
+void paint_display_window(DisplayWindow *window, const uint32_t *pixels, int width, int height);
+void close_display_window(DisplayWindow *window);
+void pump_display_windows();    // the person's input to events, exposed parts marked
+bool display_windows_pending(); // whether events the server sent wait unread
+void end_display_windows();     // closes the windows and the server connection (script end)
+
 // display_input.cpp: the script's input events of displays.
 void register_display_input_classes();
 int post_display_input(int display, int type, const KsInputRecord &input); // 0 or an error code

@@ -13,8 +13,10 @@ extern "C" {
 namespace host {
 namespace {
 
-// The bits every wait of the host includes: a posted event and the break.
-constexpr uint32_t kWaitBits = KS_SIGNAL_EVENT_QUEUED | KS_SIGNAL_BREAK;
+// The bits every wait of the host includes: a posted event, input in a display's own window, and the break.
+// The turn takes the event bit before it looks at the queue; the window bit is taken by the wait alone, so
+// input that arrives between a turn's reading and its wait still ends the wait.
+constexpr uint32_t kWaitBits = KS_SIGNAL_EVENT_QUEUED | KS_SIGNAL_DESKTOP_INPUT | KS_SIGNAL_BREAK;
 
 // Lets every plugin handle its input, in load order; then a pending break. 0 or an error code.
 int handle_input(lua_State *L)

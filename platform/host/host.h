@@ -84,8 +84,9 @@ size_t object_freed_count();
 int run_hooks(int kind, intptr_t value); // calls every hook of that kind; returns how many
 
 // ---- signals.cpp: the signal word, its wake-up descriptor, Ctrl-C
-constexpr uint32_t KS_SIGNAL_EVENT_QUEUED = 0x1u; // raised by every posted event
-void raise_signals(uint32_t bits);                // safe from any thread and from a POSIX signal handler
+constexpr uint32_t KS_SIGNAL_EVENT_QUEUED = 0x1u;  // raised by every posted event
+constexpr uint32_t KS_SIGNAL_DESKTOP_INPUT = 0x2u; // a display's own desktop window has input to read
+void raise_signals(uint32_t bits);                 // safe from any thread and from a POSIX signal handler
 uint32_t take_signals(uint32_t mask);
 uint32_t peek_signals(uint32_t mask);
 uint32_t wait_signals(uint32_t mask); // blocks in poll() until a bit of mask is set; takes and answers them
