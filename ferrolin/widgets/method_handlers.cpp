@@ -28,6 +28,8 @@ const HandlerRow kHandlers[] = {
     {FL_CLASS_HGROUP, tk::method::FamilyInsert, fl_group_insert},
     {FL_CLASS_COLGROUP, tk::method::FamilyAddHead, fl_group_prepend},
     {FL_CLASS_COLGROUP, tk::method::FamilyInsert, fl_group_insert},
+    {FL_CLASS_DIALOG, fl_method::DialogShowModal, fl_dialog_show_modal},
+    {FL_CLASS_DIALOG, fl_method::DialogEndModal, fl_dialog_end_modal},
     {FL_CLASS_CHOICE, fl_method::ItemsClear, fl_choice_clear},
     {FL_CLASS_CHOICE, fl_method::ItemsGetEntry, fl_choice_get_entry},
     {FL_CLASS_CHOICE, fl_method::ItemsInsert, fl_choice_insert},

@@ -29,6 +29,12 @@ int fl_combobox_get_entry(FlMethodCall *call, bool *handled);
 int fl_group_prepend(FlMethodCall *call, bool *handled);
 int fl_group_insert(FlMethodCall *call, bool *handled);
 
+// ShowModal and EndModal of a Dialog (modal_dialog.cpp). Each may answer
+// the free signal (fl_modal_free_signal): the call succeeded and the dialog
+// is to be freed now.
+int fl_dialog_show_modal(FlMethodCall *call, bool *handled);
+int fl_dialog_end_modal(FlMethodCall *call, bool *handled);
+
 // A Choice without entries holds the placeholder entry of five blanks, which
 // is never freed as an entry text. Gives an empty Choice record its
 // placeholder array. 0 or 1000.
