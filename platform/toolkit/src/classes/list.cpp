@@ -247,12 +247,15 @@ void drawRows(Object *object, ListData *d)
         drawLine(rp, in.x, y + row, in.x + in.width - 1, y + row, kColShadow);
         y += row + 1;
     }
+    // A row cut by the bottom edge shows only its part inside the list.
+    pushLimit(rp, in);
     for (long i = d->first; i < count(d) && y < in.y + in.height && isAlive(object); ++i, y += row) {
         const bool marked = i == d->active || (size_t(i) < d->selected.size() && d->selected[size_t(i)]);
         if (marked) rectFill(rp, in.x, y, in.x + in.width - 1, y + row - 1, kColFill);
         drawRow(rp, Rect{in.x, y, in.width, row}, columnsOf(object, d, d->entries[size_t(i)]),
                 marked ? kColFillText : kColText);
     }
+    popLimit(rp);
 }
 
 // ------------------------------------------------------------- methods

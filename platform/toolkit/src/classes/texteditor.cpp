@@ -687,6 +687,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             eaten = kEat;
         } else if (e->kind == InputEvent::Key && !(e->code & 0x80)) {
             eaten = handleKey(object, d, e);
+        } else if (e->kind == InputEvent::Wheel) {
+            eaten = handlePointer(object, d, e); // a wheel turned at the editor scrolls its text
         }
         if (eaten && isAlive(object)) redrawText(d);
         if (eaten) return eaten;
