@@ -158,27 +158,40 @@ T.eq(robot.Get("list", kListActive), 59, "End makes the last row active")
 -- A button half hidden at the top of the scroll group, pressed: drawn inside the group only.
 robot.Key("group", "home")
 drain()
-robot.Wheel("group", 1)
-drain()
 local gl, gt, gw, gh = robot.Box("group")
-local before = outside({gl, gt, gw, gh})
-for i = 1, 60 do
-  local l, t, wd, ht = robot.Box("b" .. i)
-  if t < gt + 4 and t + ht > gt + 6 then
-    robot.Mouse("group", 30, 3 + (gt - gt), "leftdown")
-    robot.Mouse("group", 30, 3, "move")
-    drain()
-    T.ok(true, "pressed b" .. i)
-    break
+local _, git = robot.Box("group", "inner")
+local cut
+for _ = 1, 20 do
+  robot.Key("group", "down")
+  drain()
+  for i = 1, 60 do
+    local _, t, _, ht = robot.Box("b" .. i)
+    if t < git and t + ht >= git + 4 then cut = i end
   end
+  if cut then break end
 end
+T.ok(cut ~= nil, "a button stands half out of view at the group's top")
+local before = outside({gl, gt, gw, gh})
+robot.Mouse("group", 30, git - gt + 2, "leftdown")
+drain()
+T.eq(robot.Get("b" .. cut, 0x8042654B), 1, "the half hidden button is pressed") -- Selected
 sameOutside(before, {gl, gt, gw, gh}, "a pressed button half out of view")
-robot.Mouse("group", 30, 3, "leftup")
+robot.Mouse("group", 30, git - gt + 2, "leftup")
 drain()
 robot.Screenshot(data .. "/scrolling.png", "w")
 
 -- Tab to a button out of view scrolls the group to show it; PageDown from a
 -- focused button pages the group around it.
+robot.Key("group", "home")
+drain()
+robot.Activate("b8")
+drain()
+T.eq(robot.Get("group", kVirtTop), 0, "a focused button in view does not scroll its group")
+for _ = 1, 5 do robot.Key("w", "tab") end
+drain()
+local l13, t13, w13, h13 = robot.Box("b13")
+local gil, git, giw, gih = robot.Box("group", "inner")
+T.ok(robot.Get("group", kVirtTop) > 0 and t13 >= git and t13 + h13 <= git + gih, "Tab to a button out of view shows it")
 robot.Key("group", "home")
 drain()
 robot.Activate("b40")
