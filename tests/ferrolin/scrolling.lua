@@ -109,9 +109,18 @@ for _, w in ipairs(widgets) do
   drain()
   T.eq(pos(w), 0, w.id .. ": the wheel stops at the start")
 
-  -- The knob, taken near its top and dragged: the content follows in proportion.
   local x = barX(w)
   local y0 = it + 8
+  -- The knob is lit under the pointer, and dark again once the pointer leaves the widget.
+  mouse(w, x, y0, "move")
+  drain()
+  local knob = robot.Pixel("w", x, y0)
+  T.eq(knob, 0xE6E6E6, w.id .. ": the knob is lit under the pointer")
+  robot.Mouse("above", 5, 5, "move")
+  drain()
+  T.ok(robot.Pixel("w", x, y0) ~= knob, w.id .. ": and dark once the pointer left")
+
+  -- The knob, taken near its top and dragged: the content follows in proportion.
   mouse(w, x, y0, "leftdown")
   mouse(w, x, y0 + 20, "move")
   drain()

@@ -160,8 +160,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         break;
     }
     case method::HandleEvent:
-        if (Word eaten = handleEvent(object, instance<FloatData>(cls, object),
-                                     reinterpret_cast<const InputEvent *>(msg[1])))
+        if (Word eaten =
+                handleEvent(object, instance<FloatData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1])))
             return eaten;
         break;
     }

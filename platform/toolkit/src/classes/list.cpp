@@ -496,9 +496,8 @@ Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
             for (const RowKey &k : kRowKeys)
                 if (k.code == e->code) {
                     shownRows(object, d); // pages are as long as the list shows
-                    setActive(object, d, d->active < 0 && k.move != attr::ListActiveBottom ? attr::ListActiveTop
-                                                                                           : k.move,
-                              false);
+                    setActive(object, d,
+                              d->active < 0 && k.move != attr::ListActiveBottom ? attr::ListActiveTop : k.move, false);
                     keepVisible(object, d, d->active);
                     return kEat;
                 }

@@ -4,8 +4,8 @@
 #include "class_support.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
-#include "toolkit/layout.h"
 #include "toolkit/input.h"
+#include "toolkit/layout.h"
 
 #include <algorithm>
 

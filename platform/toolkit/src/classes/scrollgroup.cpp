@@ -4,10 +4,10 @@
 #include "class_support.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
+#include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
 #include "toolkit/theme.h"
-#include "toolkit/input.h"
 
 #include <algorithm>
 
@@ -57,8 +57,9 @@ void drawBars(Object *object, ScrollData *d)
     drawScrollBar(rp, horizTrack(object), true, axisOf(d, true), d->horizBar);
     // The corner between the bars.
     const Rect in = innerBox(object);
-    if (rp) rectFill(rp, in.x + in.width, in.y + in.height, in.x + in.width + kBar - 1, in.y + in.height + kBar - 1,
-                     kColBackground);
+    if (rp)
+        rectFill(rp, in.x + in.width, in.y + in.height, in.x + in.width + kBar - 1, in.y + in.height + kBar - 1,
+                 kColBackground);
 }
 
 // The bars drawn again alone, when only they changed.
@@ -169,8 +170,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         return 0;
     }
     case method::HandleEvent: {
-        if (Word eaten = handleEvent(object, instance<ScrollData>(cls, object),
-                                     reinterpret_cast<const InputEvent *>(msg[1])))
+        if (Word eaten =
+                handleEvent(object, instance<ScrollData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1])))
             return eaten;
         break;
     }

@@ -66,8 +66,8 @@ void drawScrollBar(RastPort *rp, const Rect &track, bool horiz, const ScrollAxis
     drawBevel(rp, knob, state.dragging ? kBevelRecessed : kBevelRaised, false);
 }
 
-bool scrollBarPointer(ScrollBarState &state, const Rect &track, bool horiz, const ScrollAxis &axis,
-                      const InputEvent &e, long *first, bool *redraw)
+bool scrollBarPointer(ScrollBarState &state, const Rect &track, bool horiz, const ScrollAxis &axis, const InputEvent &e,
+                      long *first, bool *redraw)
 {
     *first = axis.first;
     *redraw = false;
@@ -179,10 +179,10 @@ void scrollIntoView(Object *object)
             left -= view.x - box.x;
         else if (box.x + box.width > view.x + view.width)
             left += std::min<long>(box.x + box.width - (view.x + view.width), box.x - view.x);
-        setAttrs(o, TagList{{attr::VirtTop, Word(std::max(0L, top))},
-                            {attr::VirtLeft, Word(std::max(0L, left))},
-                            {kTagDone, 0}}
-                        .data());
+        setAttrs(
+            o,
+            TagList{{attr::VirtTop, Word(std::max(0L, top))}, {attr::VirtLeft, Word(std::max(0L, left))}, {kTagDone, 0}}
+                .data());
         if (o->parent) redraw(o->parent, kDrawObject); // the bars around it follow
     }
 }

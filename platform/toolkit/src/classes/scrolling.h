@@ -55,8 +55,8 @@ void drawScrollBar(RastPort *rp, const Rect &track, bool horiz, const ScrollAxis
 // lets go, a move without a button lights the knob. True when the bar took
 // the event; `*first` then holds the position to scroll to and `*redraw`
 // says the bar's look changed.
-bool scrollBarPointer(ScrollBarState &state, const Rect &track, bool horiz, const ScrollAxis &axis,
-                      const InputEvent &e, long *first, bool *redraw);
+bool scrollBarPointer(ScrollBarState &state, const Rect &track, bool horiz, const ScrollAxis &axis, const InputEvent &e,
+                      long *first, bool *redraw);
 
 // The position a key moves to: arrows by a line, PageUp/PageDown by a page,
 // Home/End to the start and the end. False for other keys and releases.

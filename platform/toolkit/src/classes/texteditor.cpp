@@ -37,7 +37,6 @@ namespace {
 
 using namespace editor;
 
-
 // What the attributes last reported, so only real changes notify.
 struct Reported {
     long cursor = 0;
