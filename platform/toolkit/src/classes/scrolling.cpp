@@ -16,12 +16,10 @@ constexpr uint32_t kColKnobHover = 0xE6E6E6;
 constexpr uint32_t kColTrough = 0xB4B4B4;
 constexpr long kMinKnob = 12;
 
-// The widget whose knob is lit, told when the pointer moves elsewhere.
-WeakObject &litBar()
-{
-    static WeakObject *lit = new WeakObject; // lives with the layer; never freed
-    return *lit;
-}
+// The widget whose knob is lit, told when the pointer moves elsewhere; the
+// serial tells it from a later object at the same address.
+Object *g_lit = nullptr;
+uint64_t g_litSerial = 0;
 
 long along(const Rect &r, bool horiz) { return horiz ? r.width : r.height; }
 long startOf(const Rect &r, bool horiz) { return horiz ? r.x : r.y; }
@@ -140,13 +138,18 @@ long scrollWheel(const InputEvent &e, const ScrollAxis &axis, long step)
     return std::clamp(axis.first + (e.code == kWheelUp ? -step : step), 0L, axis.last());
 }
 
-void noteLitBar(Object *object) { litBar() = object; }
+void noteLitBar(Object *object)
+{
+    g_lit = object;
+    g_litSerial = object ? object->serial : 0;
+}
 
 void pointerMovedTo(Object *hit)
 {
-    Object *lit = litBar();
-    if (!lit || lit == hit || !isAlive(lit)) return;
-    litBar() = nullptr;
+    Object *lit = g_lit;
+    if (!lit || lit == hit) return;
+    g_lit = nullptr;
+    if (!isAlive(lit) || lit->serial != g_litSerial) return;
     // A move far outside the widget: its knob goes dark.
     InputEvent away;
     away.kind = InputEvent::Move;
