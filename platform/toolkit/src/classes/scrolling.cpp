@@ -48,8 +48,10 @@ BarShape barShape(const Rect &track, bool horiz, const ScrollAxis &axis)
 void drawScrollBar(RastPort *rp, const Rect &track, bool horiz, const ScrollAxis &axis, const ScrollBarState &state)
 {
     if (!rp || track.empty()) return;
-    rectFill(rp, track.x, track.y, track.x + track.width - 1, track.y + track.height - 1, kColTrough);
     const BarShape s = barShape(track, horiz, axis);
+    // With nothing to scroll the bar stands back: no trough, no knob.
+    const uint32_t trough = s.knobLength > 0 ? kColTrough : kColBackground;
+    rectFill(rp, track.x, track.y, track.x + track.width - 1, track.y + track.height - 1, trough);
     if (s.knobLength <= 0) return;
     Rect knob = track;
     if (horiz) {

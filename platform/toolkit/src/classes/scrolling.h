@@ -46,7 +46,7 @@ struct BarShape {
 BarShape barShape(const Rect &track, bool horiz, const ScrollAxis &axis);
 
 // Draws the trough and the knob; a lit knob when hovered, the fill colour
-// while it is dragged. With nothing to scroll the trough stays empty.
+// while it is dragged. With nothing to scroll the bar is the background's colour.
 void drawScrollBar(RastPort *rp, const Rect &track, bool horiz, const ScrollAxis &axis, const ScrollBarState &state);
 
 // Pointer input on a bar (window coordinates in `e`): a press on the knob
