@@ -171,8 +171,9 @@ bool scrollKeyAround(Object *focused, const InputEvent &e)
 void scrollIntoView(Object *object)
 {
     if (!isAlive(object)) return;
+    const Class *virt = findClass("Virtgroup.mui");
     for (Object *o = object->parent; o; o = o->parent) {
-        if (!isA(o, "Virtgroup.mui") || !o->shown) continue;
+        if (!isA(o, virt) || !o->shown) continue;
         // The object's box as it stands now, against the group's visible part.
         const Rect box = objectBox(object), view = innerBox(o);
         long top = long(getOr(o, attr::VirtTop, 0)), left = long(getOr(o, attr::VirtLeft, 0));
@@ -198,8 +199,9 @@ int limitToScrolledAncestors(Object *object, RastPort *rp, bool *visible)
     int pushed = 0;
     const Rect box = objectBox(object);
     Rect shown = box;
+    const Class *virt = findClass("Virtgroup.mui");
     for (Object *o = object->parent; o; o = o->parent) {
-        if (!isA(o, "Virtgroup.mui")) continue;
+        if (!isA(o, virt)) continue;
         const Rect view = innerBox(o);
         pushLimit(rp, view);
         ++pushed;
