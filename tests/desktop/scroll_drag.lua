@@ -21,7 +21,6 @@ local id, left, top = D.window("main")
 local il, it, iw, ih = robot.Box("group", "inner")
 local x, y = il + iw + 7 - left, it + 10 - top
 
-local tops = {}
 InstallEventHandler{Ferrolin = function(msg)
   if msg.id == "main" then EndEventLoop() end
 end}
