@@ -3,6 +3,8 @@
 -- copied with Ctrl+C is read by another program (xclip) from the clipboard
 -- and, marked, from the primary selection; text another program put on the
 -- clipboard is pasted by Ctrl+V, and its primary selection by a middle click.
+-- Then, with the field focused and its caret shown, the process sleeps:
+-- under 1 % of a core over five seconds of waiting.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local D = dofile("desktop.lua")
 Require("ferrolin")
@@ -57,4 +59,24 @@ T.eq(read(clip), "hello world", "Ctrl+C put the marked text on the desktop's cli
 T.eq(read(primary), "hello world", "marking with Ctrl+A made it the primary selection")
 T.eq(tiko.Get("b", "Text"), "pasted and more",
      "Ctrl+V pasted the clipboard of another program, a middle click its primary selection")
+
+-- Idle with a focused field: nothing wakes the process (the caret does not blink).
+local function cpuTicks()
+  local f = assert(io.open("/proc/self/stat"))
+  local fields = {}
+  for field in f:read("a"):match("%) (.*)$"):gmatch("%S+") do fields[#fields + 1] = field end
+  f:close()
+  return tonumber(fields[12]) + tonumber(fields[13]) -- utime and stime
+end
+local p = assert(io.popen("getconf CLK_TCK"))
+local ticksPerSecond = tonumber(p:read("a"))
+p:close()
+D.act({"sleep 5", "wmctrl -i -c " .. id}, data .. "/desktop_text_fields_idle.log")
+local before, started = cpuTicks(), Clock()
+RunEventLoop()
+local seconds, waited = (cpuTicks() - before) / ticksPerSecond, Clock() - started
+print(string.format("CPU while waiting with a focused field: %.3f s over %.1f s (%.2f %%)", seconds, waited,
+                    100 * seconds / waited))
+T.ok(waited >= 5, "waited " .. waited .. " s")
+T.ok(seconds < 0.01 * waited, string.format("CPU while waiting %.3f s over %.1f s", seconds, waited))
 tiko.FreeApp()
