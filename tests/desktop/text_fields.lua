@@ -61,20 +61,10 @@ T.eq(tiko.Get("b", "Text"), "pasted and more",
      "Ctrl+V pasted the clipboard of another program, a middle click its primary selection")
 
 -- Idle with a focused field: nothing wakes the process (the caret does not blink).
-local function cpuTicks()
-  local f = assert(io.open("/proc/self/stat"))
-  local fields = {}
-  for field in f:read("a"):match("%) (.*)$"):gmatch("%S+") do fields[#fields + 1] = field end
-  f:close()
-  return tonumber(fields[12]) + tonumber(fields[13]) -- utime and stime
-end
-local p = assert(io.popen("getconf CLK_TCK"))
-local ticksPerSecond = tonumber(p:read("a"))
-p:close()
 D.act({"sleep 5", "wmctrl -i -c " .. id}, data .. "/desktop_text_fields_idle.log")
-local before, started = cpuTicks(), Clock()
+local before, started = D.cpuSeconds(), Clock()
 RunEventLoop()
-local seconds, waited = (cpuTicks() - before) / ticksPerSecond, Clock() - started
+local seconds, waited = D.cpuSeconds() - before, Clock() - started
 print(string.format("CPU while waiting with a focused field: %.3f s over %.1f s (%.2f %%)", seconds, waited,
                     100 * seconds / waited))
 T.ok(waited >= 5, "waited " .. waited .. " s")
