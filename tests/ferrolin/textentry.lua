@@ -7,7 +7,8 @@ Require("robot")
 
 tiko.CreateApp([[<application><window id="w" title="Entries"><vgroup>
   <textentry id="latin">abc</textentry><textentry id="greek">Ωμέγα</textentry>
-  <textentry id="other"/></vgroup></window></application>]])
+  <textentry id="other"/><textentry id="digits" accept="0123456789" maxlen="5"/>
+  <textentry id="noblanks" reject=" "/></vgroup></window></application>]])
 
 local function selection(id) return table.concat({tiko.DoMethod(id, "GetSelection")}, ",") end
 
@@ -54,4 +55,10 @@ T.eq(tiko.Get("other", "Text"), "Жук", "Undo of the insert")
 tiko.DoMethod("other", "MarkNone")
 tiko.DoMethod("other", "Copy")
 T.eq(robot.Clipboard(), "Жук!", "Copy with nothing marked leaves the clipboard")
+-- What is pasted keeps the entry's accepted and rejected characters and its maximum length.
+robot.Clipboard("clipboard", "a1 b2 c3 d4 e5")
+tiko.DoMethod("digits", "Paste")
+T.eq(tiko.Get("digits", "Text"), "1234", "only accepted characters, 4 in a buffer of 5")
+tiko.DoMethod("noblanks", "Paste")
+T.eq(tiko.Get("noblanks", "Text"), "a1b2c3d4e5", "rejected characters are left out")
 tiko.FreeApp()
