@@ -218,6 +218,17 @@ click("f", places[4] + 1, "middleup")
 robot.Pump()
 T.eq(state("f"), "one Xtwo three|5|-1,-1", "a middle click pastes the primary selection at the pointer")
 
+-- A click in another field moves the one caret there.
+robot.Mouse("g", 5, fh // 2, "leftdown")
+robot.Mouse("g", 5, fh // 2, "leftup")
+robot.Pump()
+T.eq(caretX(), nil, "the field that lost the focus shows no caret")
+robot.Clock(1000)
+click("f", inLeft + 1, "leftdown")
+click("f", inLeft + 1, "leftup")
+robot.Pump()
+T.eq(caretX(), leftCaret, "and the field clicked again shows it")
+
 -- A long text scrolls sideways: the caret stays inside, nothing is drawn outside the field.
 local data = os.getenv("KS_TEST_DATA") or "/tmp"
 start("f", "", 0)

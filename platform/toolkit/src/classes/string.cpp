@@ -366,9 +366,15 @@ long positionAt(Object *object, StringData *d, int x)
     return line.positionAt(inside + line.scrolled());
 }
 
+// A click makes the field the window's active object; the one active before
+// is drawn again without its caret.
 void focus(Object *object)
 {
-    if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
+    Object *window = windowOf(object);
+    if (!window) return;
+    Object *before = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
+    set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
+    if (before && before != object && isAlive(before)) redraw(before, kDrawUpdate);
 }
 
 Word handlePointer(Object *object, StringData *d, const InputEvent *e)
