@@ -34,7 +34,8 @@ local function start(field, text, caret, from, to)
   robot.Set(field, MARKEND, to or -1)
 end
 
--- The editing keys. "one two three": words at 0-3, 4-7 and 8-13.
+-- The editing keys. "one two three": words at 0-3, 4-7 and 8-13. A marked range reads back in order
+-- whichever way it grew.
 local text = "one two three"
 for _, c in ipairs{
   -- caret, mark from, to, key, qualifiers, expected "text|caret|mark from,to"
@@ -50,11 +51,12 @@ for _, c in ipairs{
   {3, -1, -1, "right", "control", text .. "|7|-1,-1"},
   {4, -1, -1, "right", "shift", text .. "|5|4,5"},
   {4, -1, -1, "end", "shift", text .. "|13|4,13"},
-  {7, -1, -1, "home", "shift", text .. "|0|7,0"},
-  {13, -1, -1, "left", "control shift", text .. "|8|13,8"},
+  {7, -1, -1, "home", "shift", text .. "|0|0,7"},
+  {13, -1, -1, "left", "control shift", text .. "|8|8,13"},
   {7, 4, 7, "left", "shift", text .. "|6|4,6"},
   {7, 4, 7, "right", "control shift", text .. "|13|4,13"},
-  {5, 5, 7, "left", "shift", text .. "|4|7,4"},
+  {5, 5, 7, "left", "shift", text .. "|4|4,7"},
+  {4, 4, 5, "end", "shift", text .. "|13|5,13"},
   {7, 4, 7, "left", "", text .. "|4|-1,-1"},
   {4, 4, 7, "right", "", text .. "|7|-1,-1"},
   {7, 4, 7, "home", "", text .. "|0|-1,-1"},

@@ -242,7 +242,8 @@ long anchorOf(const StringData *d)
     return d->markStart;
 }
 
-// Moves the caret; with `extend` the marked range runs from the anchor to it.
+// Moves the caret; with `extend` the marked range runs from the anchor to
+// it (kept in order: the caret at one of its ends tells the anchor).
 void moveTo(StringData *d, long position, bool extend)
 {
     position = std::clamp(position, 0L, length(d));
@@ -250,8 +251,8 @@ void moveTo(StringData *d, long position, bool extend)
     d->cursor = position;
     d->typingRun = false;
     if (extend && anchor != position) {
-        d->markStart = anchor;
-        d->markEnd = position;
+        d->markStart = std::min(anchor, position);
+        d->markEnd = std::max(anchor, position);
     } else {
         d->markStart = d->markEnd = -1;
     }
