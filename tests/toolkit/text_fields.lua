@@ -206,6 +206,18 @@ for _, c in ipairs{{2, places[4] + 3, "4,7", "two"}, {3, places[4] + 3, "0,13", 
   T.eq(robot.Get("f", MARKSTART) .. "," .. robot.Get("f", MARKEND), c[3], c[1] .. " clicks")
   T.eq(robot.Clipboard("primary"), c[4], c[1] .. " clicks offer the marked text")
 end
+-- A drag after a double click marks whole words, the double-clicked one always.
+for _, c in ipairs{{places[12] - 2, "4,13", 13}, {places[1], "0,7", 0}, {places[6], "4,7", 7}} do
+  robot.Clock(1000)
+  click("f", places[4] + 3, "leftdown")
+  click("f", places[4] + 3, "leftup")
+  click("f", places[4] + 3, "leftdown")
+  click("f", c[1], "move")
+  click("f", c[1], "leftup")
+  robot.Pump()
+  T.eq(robot.Get("f", MARKSTART) .. "," .. robot.Get("f", MARKEND), c[2], "a drag by words to x " .. c[1])
+  T.eq(robot.Get("f", POS), c[3], "the caret at the dragged end")
+end
 robot.Clock(1000)
 click("f", places[3] - 2, "leftdown")
 click("f", places[3] - 2, "leftup")

@@ -36,9 +36,11 @@ struct StringData {
     long markStart = -1, markEnd = -1; // character positions
     std::vector<Snapshot> undo, redo;
     bool typingRun = false; // the last edit was typing the next typed character joins
-    // The pointer: a press held down marks by dragging; clicks in a row
-    // count for double (a word) and triple clicks (everything).
+    // The pointer: a press held down marks by dragging (by words after a
+    // double click); clicks in a row count for double (a word) and triple
+    // clicks (everything).
     bool dragging = false;
+    long wordFrom = 0, wordTo = 0; // the word a double click marked
     uint64_t lastClickMs = 0;
     long lastClickAt = -1;
     int clicks = 0;
@@ -382,7 +384,14 @@ Word handlePointer(Object *object, StringData *d, const InputEvent *e)
 {
     if (e->kind == InputEvent::Move) {
         if (!d->dragging) return 0;
-        moveTo(d, positionAt(object, d, e->x), true);
+        const long position = positionAt(object, d, e->x);
+        if (d->clicks != 2) return moveTo(d, position, true), kEat;
+        // By whole words, the double-clicked one always marked.
+        long from = position, to = position;
+        laidOut(object, d).wordAround(position, &from, &to);
+        const bool back = from < d->wordFrom;
+        moveTo(d, back ? d->wordTo : d->wordFrom, false);
+        moveTo(d, back ? from : std::max(to, d->wordTo), true);
         return kEat;
     }
     if (e->kind != InputEvent::Button) return 0;
@@ -395,13 +404,12 @@ Word handlePointer(Object *object, StringData *d, const InputEvent *e)
         d->clicks = again && d->clicks < 3 ? d->clicks + 1 : 1;
         d->lastClickMs = e->timeMs ? e->timeMs : 1;
         d->lastClickAt = position;
-        d->dragging = d->clicks == 1;
+        d->dragging = d->clicks == 1 || (d->clicks == 2 && !d->secret);
         if (d->clicks == 1) {
             moveTo(d, position, e->qualifier & kQualShift);
         } else if (d->clicks == 2 && !d->secret) {
-            long from = position, to = position;
-            laidOut(object, d).wordAround(position, &from, &to);
-            markRange(d, from, to);
+            laidOut(object, d).wordAround(position, &d->wordFrom, &d->wordTo);
+            markRange(d, d->wordFrom, d->wordTo);
         } else {
             markRange(d, 0, length(d));
         }
