@@ -93,5 +93,10 @@ constexpr uint32_t DialogShowModal = 0x8000005D;
 constexpr uint32_t DialogEndModal = 0x8000005E;
 // The Texteditor's colour method (its other methods carry the editor's ids).
 constexpr uint32_t TexteditorSetColor = 0x8000005A;
+// The Textentry's marking methods, on the string class's mark attributes.
+constexpr uint32_t TextentryMark = 0x80000035;
+constexpr uint32_t TextentryMarkAll = 0x80000036;
+constexpr uint32_t TextentryMarkNone = 0x80000037;
+constexpr uint32_t TextentryGetSelection = 0x80000038;
 
 } // namespace fl_method

@@ -7,6 +7,7 @@
 #include "../core/tags.h"
 #include "html_history.h"
 #include "texteditor.h"
+#include "textentry.h"
 #include "toolkit/editor.h"
 #include "toolkit/htmlview.h"
 #include "toolkit/methods.h"
@@ -47,6 +48,10 @@ const HandlerRow kHandlers[] = {
     {FL_CLASS_TEXTEDITOR, tk::method::EditorBlockStyle, fl_texteditor_style},
     {FL_CLASS_TEXTEDITOR, fl_method::TexteditorSetColor, fl_texteditor_style},
     {FL_CLASS_TEXTEDITOR, tk::method::EditorPositionOf, fl_texteditor_get_xy},
+    {FL_CLASS_TEXTENTRY, fl_method::TextentryMark, fl_textentry_mark},
+    {FL_CLASS_TEXTENTRY, fl_method::TextentryMarkAll, fl_textentry_mark},
+    {FL_CLASS_TEXTENTRY, fl_method::TextentryMarkNone, fl_textentry_mark},
+    {FL_CLASS_TEXTENTRY, fl_method::TextentryGetSelection, fl_textentry_get_selection},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 // Both plugins link the layer and share its one world.
 #include "builder.h"
 #include "kestrune.h"
+#include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
 #include <algorithm>
@@ -672,6 +673,19 @@ int cmd_Resize(ScriptState *s)
     return 1;
 }
 
+// Clipboard([which$[, text$]]) -> text: the layer's "clipboard" (the default) or "primary" selection
+// as the editing widgets use it (the desktop's while windows are shown there); with a text, put there first.
+int cmd_Clipboard(ScriptState *s)
+{
+    size_t n;
+    const char *which = S().optString(s, 1, "clipboard", &n);
+    const bool primary = std::strcmp(which, "primary") == 0;
+    if (!primary && std::strcmp(which, "clipboard") != 0) return badOption(which);
+    if (S().argCount(s) >= 2) tk::setSelectionText(primary, S().checkString(s, 2, &n));
+    S().pushString(s, tk::selectionText(primary).c_str());
+    return 1;
+}
+
 // Screen(width, height, depth[, format]) -> ok
 int cmd_Screen(ScriptState *s)
 {
@@ -731,6 +745,7 @@ const CommandEntry kCommands[] = {
     {"Method", cmd_Method},
     {"Object", cmd_Object},
     {"Screen", cmd_Screen},
+    {"Clipboard", cmd_Clipboard},
     {nullptr, nullptr},
 };
 

@@ -111,6 +111,7 @@ bool keyByName(const char *name, bool numpad, KeySpec *key)
         {"f7", 0x56, 0},           {"f8", 0x57, 0},
         {"f9", 0x58, 0},           {"f10", 0x59, 0},
         {"home", kKeyHome, 0},     {"end", kKeyEnd, 0},
+        {"insert", kKeyInsert, 0},
         {"pageup", kKeyPageUp, 0}, {"pagedown", kKeyPageDown, 0},
     };
     if (!name || !*name) return false;

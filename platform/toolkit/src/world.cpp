@@ -63,6 +63,7 @@ void resetWorld()
     w.customClassFailCountdown = -1;
     w.newObjectFailCountdown.clear();
     w.clipboard.clear();
+    w.primary.clear();
     w.clockMs = 0;
     w.doubleClickMs = 500;
     w.notifyDepth = 0;

@@ -41,6 +41,7 @@ constexpr uint32_t kMiddleDown = 106, kMiddleUp = 234;
 constexpr uint32_t kKeyTab = 0x42, kKeyReturn = 0x44, kKeyEscape = 0x45, kKeyBackspace = 0x41, kKeyDelete = 0x46;
 constexpr uint32_t kKeyUp = 0x4C, kKeyDown = 0x4D, kKeyRight = 0x4E, kKeyLeft = 0x4F;
 constexpr uint32_t kKeyHome = 0x70, kKeyEnd = 0x71, kKeyPageUp = 0x48, kKeyPageDown = 0x49;
+constexpr uint32_t kKeyInsert = 0x47;
 constexpr uint32_t kWheelUp = 122, kWheelDown = 123;
 // Qualifiers.
 constexpr uint32_t kQualLShift = 0x1, kQualRShift = 0x2, kQualShift = 0x3;

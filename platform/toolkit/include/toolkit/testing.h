@@ -5,6 +5,7 @@
 #include "toolkit/api.h"
 
 #include <cstddef>
+#include <string>
 
 namespace tk {
 
@@ -20,5 +21,11 @@ TK_API size_t zombieCount();
 TK_API size_t pushedMethodCount();
 // Custom classes that exist.
 TK_API size_t customClassCount();
+
+// The clipboard (or with `primary` the primary selection) as the editing
+// widgets read and write it: the layer's own, the desktop's while windows
+// are shown there. Texts in the system character set.
+TK_API std::string selectionText(bool primary);
+TK_API void setSelectionText(bool primary, const char *text);
 
 } // namespace tk

@@ -1,10 +1,17 @@
 // String.mui: a one-line text field. Typing respects the accepted and
 // rejected characters and the maximum length; a marked range is replaced by
-// what is typed or pasted; cut, copy and paste use the layer's clipboard;
-// every edit can be undone and redone. Positions, marks and lengths count
-// characters of the system character set, never bytes.
+// what is typed or pasted; cut, copy and paste use the layer's clipboard
+// (the desktop's on the desktop) and marking offers the text as the primary
+// selection, which a middle click pastes; every edit can be undone and
+// redone, typed characters of one word joining one step. The keys and the
+// pointer move the caret and mark as in any desktop's entry field; the text
+// scrolls sideways to keep the caret in view, and everything is drawn inside
+// the field. Positions, marks and lengths count characters of the system
+// character set, never bytes.
 #include "class_support.h"
+#include "desktop/clipboard.h"
 #include "draw/parts.h"
+#include "text/field_line.h"
 #include "toolkit/charset.h"
 #include "toolkit/input.h"
 #include "world.h"
@@ -28,6 +35,16 @@ struct StringData {
     long cursor = 0;                   // characters before the cursor
     long markStart = -1, markEnd = -1; // character positions
     std::vector<Snapshot> undo, redo;
+    bool typingRun = false; // the last edit was typing the next typed character joins
+    // The pointer: a press held down marks by dragging (by words after a
+    // double click); clicks in a row count for double (a word) and triple
+    // clicks (everything).
+    bool dragging = false;
+    long wordFrom = 0, wordTo = 0; // the word a double click marked
+    uint64_t lastClickMs = 0;
+    long lastClickAt = -1;
+    int clicks = 0;
+    FieldLine line;
 };
 
 long limit(const StringData *d) { return d->maxLen > 1 ? d->maxLen - 1 : 0; }
@@ -55,18 +72,25 @@ void keepUndo(StringData *d, Snapshot snapshot)
     d->undo.erase(d->undo.begin(), d->undo.end() - long(keep));
 }
 
-// Replaces the whole text: as an undoable edit when the user made it; a text
-// the program sets starts a new history instead.
-void commit(Object *object, StringData *d, std::string text, long cursor, bool quiet, bool undoable = true)
+// Who made an edit: the program's texts start a new history; the user's
+// edits are undone one by one, except typing, where the characters of one
+// word join the step its first one began.
+enum class Edit { Program, User, Typing };
+
+// Replaces the whole text.
+void commit(Object *object, StringData *d, std::string text, long cursor, bool quiet, Edit edit = Edit::User)
 {
     text = cut(d, std::move(text));
+    const Snapshot before{d->text, d->cursor};
+    const bool joins = edit == Edit::Typing && d->typingRun;
+    d->typingRun = false;
     d->markStart = d->markEnd = -1;
     d->cursor = std::clamp(cursor, 0L, long(charCount(text)));
     if (text == d->text) return;
-    if (undoable)
-        keepUndo(d, Snapshot{d->text, d->cursor});
-    else
+    if (edit == Edit::Program)
         d->undo.clear();
+    else if (!joins)
+        keepUndo(d, before);
     d->redo.clear();
     d->text = text;
     changed(object, attr::StringContents, textWord(d->text), quiet);
@@ -95,7 +119,7 @@ bool broken(const std::string &text, size_t offset)
 
 // Inserts at the cursor, replacing the marked range. Characters the field
 // does not accept, and those beyond the maximum length, are left out.
-void insertText(Object *object, StringData *d, const char *chars)
+void insertText(Object *object, StringData *d, const char *chars, Edit edit = Edit::User)
 {
     std::string text = d->text;
     long position = d->cursor;
@@ -112,12 +136,17 @@ void insertText(Object *object, StringData *d, const char *chars)
             added++;
         }
     if (add.empty() && !hasMark(d)) return;
+    const bool marked = hasMark(d);
     text.insert(at(text, position), add);
-    commit(object, d, text, position + added, false);
+    commit(object, d, text, position + added, false, marked ? Edit::User : edit);
+    // A typed blank ends the word: the next character starts a new step.
+    d->typingRun = edit == Edit::Typing && add != " ";
 }
 
 void deleteRange(Object *object, StringData *d, long from, long to)
 {
+    from = std::max(0L, from);
+    to = std::min(length(d), to);
     if (from >= to) return;
     std::string text = d->text;
     text.erase(at(text, from), at(text, to) - at(text, from));
@@ -126,6 +155,7 @@ void deleteRange(Object *object, StringData *d, long from, long to)
 
 void restore(Object *object, StringData *d, std::vector<Snapshot> &from, std::vector<Snapshot> &to)
 {
+    d->typingRun = false;
     if (from.empty()) return;
     to.push_back(Snapshot{d->text, d->cursor});
     Snapshot s = from.back();
@@ -148,7 +178,7 @@ void applySet(Object *object, StringData *d, const TagItem *tags, bool creating)
                 d->text = cut(d, t);
                 d->cursor = length(d);
             } else {
-                commit(object, d, t, long(charCount(t)), w.quiet(), false);
+                commit(object, d, t, long(charCount(t)), w.quiet(), Edit::Program);
             }
             break;
         }
@@ -165,81 +195,276 @@ void applySet(Object *object, StringData *d, const TagItem *tags, bool creating)
             if (creating) d->maxLen = SWord(v) > 0 ? long(SWord(v)) : 1;
             break;
         case attr::StringBufferPos:
-        case attr::StringCursorPos: d->cursor = std::clamp(long(SWord(v)), 0L, length(d)); break;
+        case attr::StringCursorPos:
+            d->cursor = std::clamp(long(SWord(v)), 0L, length(d));
+            d->typingRun = false;
+            break;
         case attr::StringMarkStart: d->markStart = std::clamp(long(SWord(v)), -1L, length(d)); break;
         case attr::StringMarkEnd: d->markEnd = std::clamp(long(SWord(v)), -1L, length(d)); break;
         }
     }
 }
 
-Word handleEvent(Object *object, StringData *d, const InputEvent *e)
+// ------------------------------------------------------------- marking
+
+std::string markedText(const StringData *d)
 {
-    if (!e || getOr(object, attr::Disabled, 0)) return 0;
-    if (e->kind == InputEvent::Character) {
-        // A character the system character set cannot hold is not typed.
-        const std::string c = encodeChar(e->character);
-        if (!c.empty()) insertText(object, d, c.c_str());
-        return kEat;
+    return d->text.substr(at(d->text, markLow(d)), at(d->text, markHigh(d)) - at(d->text, markLow(d)));
+}
+
+// The text a person reads in the field: stars when secret, control
+// characters as blanks.
+std::string shownText(const StringData *d)
+{
+    std::string shown = d->secret ? std::string(size_t(length(d)), '*') : d->text;
+    for (char &c : shown)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    return shown;
+}
+
+FieldLine &laidOut(Object *object, StringData *d)
+{
+    d->line.update(shownText(d), textOptionsOf(object).font);
+    return d->line;
+}
+
+// Text marked by the user becomes the primary selection; a secret field's never does.
+void offerMarked(const StringData *d)
+{
+    if (hasMark(d) && !d->secret) putSelection(Selection::Primary, markedText(d));
+}
+
+// The end of the marked range the caret does not stand at: where marking by
+// Shift and the pointer grows from.
+long anchorOf(const StringData *d)
+{
+    if (!hasMark(d)) return d->cursor;
+    if (d->cursor == d->markEnd) return d->markStart;
+    if (d->cursor == d->markStart) return d->markEnd;
+    return d->markStart;
+}
+
+// Moves the caret; with `extend` the marked range runs from the anchor to
+// it (kept in order: the caret at one of its ends tells the anchor).
+void moveTo(StringData *d, long position, bool extend)
+{
+    position = std::clamp(position, 0L, length(d));
+    const long anchor = anchorOf(d);
+    d->cursor = position;
+    d->typingRun = false;
+    if (extend && anchor != position) {
+        d->markStart = std::min(anchor, position);
+        d->markEnd = std::max(anchor, position);
+    } else {
+        d->markStart = d->markEnd = -1;
     }
-    if (e->kind == InputEvent::Button && e->code == kSelectDown) {
-        if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
-        return kEat;
+}
+
+void markRange(StringData *d, long from, long to)
+{
+    moveTo(d, from, false);
+    moveTo(d, to, true);
+    offerMarked(d);
+}
+
+// A word edge from the caret; a secret field has one word, its whole text.
+long wordFrom(Object *object, StringData *d, bool forward)
+{
+    if (d->secret) return forward ? length(d) : 0;
+    return laidOut(object, d).wordEdge(d->cursor, forward);
+}
+
+// ------------------------------------------------------------- clipboard
+
+bool copyMarked(StringData *d)
+{
+    if (!hasMark(d)) return false;
+    if (!d->secret) putClipboard(markedText(d));
+    return true;
+}
+
+bool cutMarked(Object *object, StringData *d)
+{
+    if (!copyMarked(d)) return false;
+    deleteRange(object, d, markLow(d), markHigh(d));
+    return true;
+}
+
+void paste(Object *object, StringData *d, Selection from) { insertText(object, d, takeSelection(from).c_str()); }
+
+// ------------------------------------------------------------- input
+
+void deleteBack(Object *object, StringData *d, bool word)
+{
+    if (hasMark(d)) return deleteRange(object, d, markLow(d), markHigh(d));
+    deleteRange(object, d, word ? wordFrom(object, d, false) : d->cursor - 1, d->cursor);
+}
+
+void deleteForward(Object *object, StringData *d, bool word)
+{
+    if (hasMark(d)) return deleteRange(object, d, markLow(d), markHigh(d));
+    deleteRange(object, d, d->cursor, word ? wordFrom(object, d, true) : d->cursor + 1);
+}
+
+// The editing keys with Ctrl (or the command key): everything else with
+// them is left for the window's shortcuts.
+Word commandKey(Object *object, StringData *d, uint32_t character, bool shift)
+{
+    switch (lowerChar(character)) {
+    case 'a': markRange(d, 0, length(d)); return kEat;
+    case 'c': copyMarked(d); return kEat;
+    case 'x': cutMarked(object, d); return kEat;
+    case 'v': paste(object, d, Selection::Clipboard); return kEat;
+    case 'z': restore(object, d, shift ? d->redo : d->undo, shift ? d->undo : d->redo); return kEat;
+    case 'y': restore(object, d, d->redo, d->undo); return kEat;
     }
-    if (e->kind != InputEvent::Key || (e->code & 0x80)) return 0;
+    return 0;
+}
+
+Word handleKey(Object *object, StringData *d, const InputEvent *e)
+{
+    const bool shift = e->qualifier & kQualShift;
+    const bool control = e->qualifier & (kQualControl | kQualCommand);
+    if (control && e->character) return commandKey(object, d, e->character, shift);
     switch (e->code) {
-    case kKeyBackspace:
-        if (hasMark(d))
-            deleteRange(object, d, markLow(d), markHigh(d));
-        else if (d->cursor > 0)
-            deleteRange(object, d, d->cursor - 1, d->cursor);
-        return kEat;
-    case kKeyDelete:
-        if (hasMark(d))
-            deleteRange(object, d, markLow(d), markHigh(d));
-        else if (d->cursor < length(d))
-            deleteRange(object, d, d->cursor, d->cursor + 1);
-        return kEat;
     case kKeyLeft:
-        d->cursor = std::max(0L, d->cursor - 1);
-        d->markStart = d->markEnd = -1;
-        return kEat;
+        if (hasMark(d) && !shift && !control)
+            moveTo(d, markLow(d), false);
+        else
+            moveTo(d, control ? wordFrom(object, d, false) : d->cursor - 1, shift);
+        break;
     case kKeyRight:
-        d->cursor = std::min(length(d), d->cursor + 1);
-        d->markStart = d->markEnd = -1;
+        if (hasMark(d) && !shift && !control)
+            moveTo(d, markHigh(d), false);
+        else
+            moveTo(d, control ? wordFrom(object, d, true) : d->cursor + 1, shift);
+        break;
+    case kKeyHome: moveTo(d, 0, shift); break;
+    case kKeyEnd: moveTo(d, length(d), shift); break;
+    case kKeyBackspace: deleteBack(object, d, control); return kEat;
+    case kKeyDelete:
+        if (shift && !control && hasMark(d)) return cutMarked(object, d), kEat;
+        deleteForward(object, d, control);
         return kEat;
+    case kKeyInsert:
+        if (shift && !control) return paste(object, d, Selection::Clipboard), kEat;
+        if (control && !shift) return copyMarked(d), kEat;
+        return 0;
     case kKeyReturn:
         pulse(object, attr::StringAcknowledge, textWord(d->text));
         if (d->advanceOnCR)
             if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, attr::ActiveObjectNext);
         return kEat;
+    default: return 0;
+    }
+    if (shift) offerMarked(d);
+    return kEat;
+}
+
+// The caret place under the pointer (x from the object's left edge).
+long positionAt(Object *object, StringData *d, int x)
+{
+    const int inside = x - (innerBox(object).x - objectBox(object).x);
+    FieldLine &line = laidOut(object, d);
+    return line.positionAt(inside + line.scrolled());
+}
+
+// A click makes the field the window's active object; the one active before
+// is drawn again without its caret.
+void focus(Object *object)
+{
+    Object *window = windowOf(object);
+    if (!window) return;
+    Object *before = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
+    set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
+    if (before && before != object && isAlive(before)) redraw(before, kDrawUpdate);
+}
+
+Word handlePointer(Object *object, StringData *d, const InputEvent *e)
+{
+    if (e->kind == InputEvent::Move) {
+        if (!d->dragging) return 0;
+        const long position = positionAt(object, d, e->x);
+        if (d->clicks != 2) return moveTo(d, position, true), kEat;
+        // By whole words, the double-clicked one always marked.
+        long from = position, to = position;
+        laidOut(object, d).wordAround(position, &from, &to);
+        const bool back = from < d->wordFrom;
+        moveTo(d, back ? d->wordTo : d->wordFrom, false);
+        moveTo(d, back ? from : std::max(to, d->wordTo), true);
+        return kEat;
+    }
+    if (e->kind != InputEvent::Button) return 0;
+    switch (e->code) {
+    case kSelectDown: {
+        focus(object);
+        const long position = positionAt(object, d, e->x);
+        const bool again = d->lastClickMs != 0 && e->timeMs - d->lastClickMs <= world().doubleClickMs &&
+                           std::abs(position - d->lastClickAt) <= 1;
+        d->clicks = again && d->clicks < 3 ? d->clicks + 1 : 1;
+        d->lastClickMs = e->timeMs ? e->timeMs : 1;
+        d->lastClickAt = position;
+        d->dragging = d->clicks == 1 || (d->clicks == 2 && !d->secret);
+        if (d->clicks == 1) {
+            moveTo(d, position, e->qualifier & kQualShift);
+        } else if (d->clicks == 2 && !d->secret) {
+            laidOut(object, d).wordAround(position, &d->wordFrom, &d->wordTo);
+            markRange(d, d->wordFrom, d->wordTo);
+        } else {
+            markRange(d, 0, length(d));
+        }
+        return kEat;
+    }
+    case kSelectUp:
+        if (d->dragging) offerMarked(d);
+        d->dragging = false;
+        return kEat;
+    case kMiddleDown:
+        // The primary selection pasted where the pointer is, as X programs do.
+        focus(object);
+        moveTo(d, positionAt(object, d, e->x), false);
+        paste(object, d, Selection::Primary);
+        return kEat;
+    case kMiddleUp: return kEat;
     }
     return 0;
 }
 
-// The field: the text (stars when secret), the marked range on the fill
-// colour, and the cursor while the field is the window's active object.
+Word handleEvent(Object *object, StringData *d, const InputEvent *e)
+{
+    if (!e || getOr(object, attr::Disabled, 0)) return 0;
+    switch (e->kind) {
+    case InputEvent::Character: {
+        // A character the system character set cannot hold is not typed.
+        const std::string c = encodeChar(e->character);
+        if (!c.empty()) insertText(object, d, c.c_str(), Edit::Typing);
+        return kEat;
+    }
+    case InputEvent::Key: return (e->code & 0x80) ? 0 : handleKey(object, d, e);
+    case InputEvent::Button:
+    case InputEvent::Move: return handlePointer(object, d, e);
+    default: return 0;
+    }
+}
+
+// The field: its text scrolled to keep the caret in view, the marked range
+// on the fill colour, and the caret while the field is the window's active
+// object; nothing outside the field's inside.
 void drawField(Object *object, StringData *d)
 {
-    RastPort *rp = rastPortOf(object);
     const Rect in = innerBox(object);
     clearInner(object, kColField);
-    std::string shown = d->secret ? std::string(size_t(length(d)), '*') : d->text;
-    for (char &c : shown)
-        if (static_cast<unsigned char>(c) < 32) c = ' ';
-    // Underscores are characters here, not shortcut marks: the plain text
-    // goes through the engine with every code character replaced above.
-    TextOptions o = textOptionsOf(object);
-    auto widthOf = [&](long n) { return measureText(std::string(firstChars(shown, size_t(n))).c_str(), o).width; };
+    FieldLine &line = laidOut(object, d);
+    line.follow(d->cursor, in.width);
+    FieldLook look;
+    look.colour = textOptionsOf(object).colour;
     if (hasMark(d)) {
-        const int x0 = in.x + widthOf(markLow(d)), x1 = in.x + widthOf(markHigh(d));
-        rectFill(rp, x0, in.y, x1 - 1, in.y + in.height - 1, kColFill);
+        look.markFrom = markLow(d);
+        look.markTo = markHigh(d);
     }
-    drawText(rp, in, shown.c_str(), o);
     Object *window = windowOf(object);
-    if (window && getOr(window, attr::WinActiveObject, 0) == reinterpret_cast<Word>(object)) {
-        const int x = in.x + widthOf(d->cursor);
-        rectFill(rp, x, in.y, x, in.y + in.height - 1, kColFill);
-    }
+    if (window && getOr(window, attr::WinActiveObject, 0) == reinterpret_cast<Word>(object)) look.caret = d->cursor;
+    line.draw(rastPortOf(object), in, look);
 }
 
 Word dispatchMethod(Class *cls, Object *object, const Word *msg)
@@ -289,17 +514,9 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
         }
         break;
     }
-    case method::StringCut:
-    case method::StringCopy: {
-        StringData *d = instance<StringData>(cls, object);
-        if (!hasMark(d)) return 0;
-        world().clipboard = d->text.substr(at(d->text, markLow(d)), at(d->text, markHigh(d)) - at(d->text, markLow(d)));
-        if (msg[0] == method::StringCut) deleteRange(object, d, markLow(d), markHigh(d));
-        return 1;
-    }
-    case method::StringPaste:
-        insertText(object, instance<StringData>(cls, object), world().clipboard.c_str());
-        return 1;
+    case method::StringCut: return cutMarked(object, instance<StringData>(cls, object));
+    case method::StringCopy: return copyMarked(instance<StringData>(cls, object));
+    case method::StringPaste: paste(object, instance<StringData>(cls, object), Selection::Clipboard); return 1;
     case method::StringUndo: {
         StringData *d = instance<StringData>(cls, object);
         restore(object, d, d->undo, d->redo);

@@ -2,28 +2,64 @@
 
 #include "toolkit/charset.h"
 #include "toolkit/desktop.h"
+#include "toolkit/testing.h"
 #include "world.h"
 
 #include <SDL.h>
 
 namespace tk {
 
-void putClipboard(const std::string &text)
+namespace {
+
+// The desktop's side of each selection, through SDL's services (which own
+// the X selection and answer other programs' requests while the pump runs).
+struct SelectionRow {
+    Selection which;
+    std::string World::*kept;
+    int (*put)(const char *);
+    char *(*take)();
+    SDL_bool (*has)();
+};
+
+constexpr SelectionRow kRows[] = {
+    {Selection::Clipboard, &World::clipboard, SDL_SetClipboardText, SDL_GetClipboardText, SDL_HasClipboardText},
+    {Selection::Primary, &World::primary, SDL_SetPrimarySelectionText, SDL_GetPrimarySelectionText,
+     SDL_HasPrimarySelectionText},
+};
+
+const SelectionRow &rowOf(Selection which)
 {
-    world().clipboard = text;
-    if (desktopShown()) SDL_SetClipboardText(toUtf8(text).c_str());
+    for (const SelectionRow &row : kRows)
+        if (row.which == which) return row;
+    return kRows[0];
 }
 
-std::string takeClipboard()
+} // namespace
+
+void putSelection(Selection which, const std::string &text)
 {
-    if (desktopShown() && SDL_HasClipboardText()) {
-        char *utf8 = SDL_GetClipboardText();
-        if (utf8) {
-            world().clipboard = fromUtf8(utf8);
+    const SelectionRow &row = rowOf(which);
+    world().*row.kept = text;
+    if (desktopShown()) row.put(toUtf8(text).c_str());
+}
+
+std::string takeSelection(Selection which)
+{
+    const SelectionRow &row = rowOf(which);
+    if (desktopShown() && row.has()) {
+        if (char *utf8 = row.take()) {
+            world().*row.kept = fromUtf8(utf8);
             SDL_free(utf8);
         }
     }
-    return world().clipboard;
+    return world().*row.kept;
+}
+
+std::string selectionText(bool primary) { return takeSelection(primary ? Selection::Primary : Selection::Clipboard); }
+
+void setSelectionText(bool primary, const char *text)
+{
+    putSelection(primary ? Selection::Primary : Selection::Clipboard, text ? text : "");
 }
 
 } // namespace tk

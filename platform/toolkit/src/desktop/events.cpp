@@ -63,6 +63,7 @@ const char *keyName(SDL_Keycode key)
         {SDLK_F10, "f10"},
         {SDLK_HOME, "home"},
         {SDLK_END, "end"},
+        {SDLK_INSERT, "insert"},
         {SDLK_PAGEUP, "pageup"},
         {SDLK_PAGEDOWN, "pagedown"},
     };

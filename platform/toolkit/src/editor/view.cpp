@@ -1,6 +1,7 @@
 #include "editor/view.h"
 
 #include "text/fonts.h"
+#include "text/words.h"
 #include "toolkit/text.h"
 
 #include <algorithm>
@@ -166,21 +167,7 @@ void View::wordAt(const TextModel &model, Pos pos, long *from, long *to)
     PangoLayout *l = layout(model, pos.line);
     int n = 0;
     const PangoLogAttr *attrs = pango_layout_get_log_attrs_readonly(l, &n);
-    const long len = std::min(model.line(pos.line).length(), long(n) - 1);
-    *from = *to = pos.column;
-    if (len <= 0) return;
-    // The character clicked: the one after the position, or before it at the end of a word.
-    long k = std::min(pos.column, len - 1);
-    if (k > 0 && attrs[k].is_word_end && !attrs[k].is_word_start) --k;
-    long a = k, b = k + 1;
-    while (a > 0 && !attrs[a].is_word_start) --a;
-    while (b < len && !attrs[b].is_word_end) ++b;
-    if (!attrs[a].is_word_start) return;
-    for (long c = a + 1; c <= k; ++c)
-        if (attrs[c].is_word_end) return; // between words
-
-    *from = a;
-    *to = b;
+    wordAround(attrs, std::min(model.line(pos.line).length(), long(n) - 1), pos.column, from, to);
 }
 
 long View::nextWordEdge(const TextModel &model, Pos pos, bool forward)
@@ -188,16 +175,7 @@ long View::nextWordEdge(const TextModel &model, Pos pos, bool forward)
     PangoLayout *l = layout(model, pos.line);
     int n = 0;
     const PangoLogAttr *attrs = pango_layout_get_log_attrs_readonly(l, &n);
-    const long len = model.line(pos.line).length();
-    long c = pos.column;
-    if (forward) {
-        ++c;
-        while (c < len && !attrs[c].is_word_end) ++c;
-        return std::min(c, len);
-    }
-    --c;
-    while (c > 0 && !attrs[c].is_word_start) --c;
-    return std::max(c, 0L);
+    return wordEdge(attrs, model.line(pos.line).length(), pos.column, forward);
 }
 
 int View::rowOffset(PangoLayoutLine *row, int align) const
