@@ -1,8 +1,9 @@
 -- The menu bar on a real (virtual) desktop: a click on the bar's second title
 -- opens that menu and a click on an item picks it; F10 opens the first menu,
 -- Right moves to the second, Down to its next item and Return picks it; the
--- bound combination Ctrl+Shift+S fires its item; Ctrl+O in a text field
--- fires the shortcut and types nothing; a right click on a widget opens the
+-- bound combination Ctrl+Shift+S fires its item; Ctrl+O and Super+O in a
+-- text field fire the shortcut and type nothing, nor does Alt+B, while the
+-- space bar types one space; a right click on a widget opens the
 -- context menu the description gives it and a click on an item reports the
 -- item's id through the widget's __ContextMenu event.
 local T = dofile(os.getenv("KS_TESTLIB"))
@@ -61,12 +62,14 @@ D.act({
   "xdotool windowactivate --sync " .. id,
   -- The bar's second menu by the mouse.
   D.move(id, editX, editY), "xdotool click 1", D.move(id, copyX, copyY), "xdotool click 1",
-  -- F10, Right, Down, Return: Edit's second item.
-  "xdotool key F10", "xdotool key Right", "xdotool key Down", "xdotool key Return",
+  -- F10, Right, Down, Return: Edit's second item (the screen taken with Edit open).
+  "xdotool key F10", "xdotool key Right", "xdotool key Down", "sleep 0.3",
+  "import -window root " .. data .. "/menubar_desktop.png", "xdotool key Return",
   -- The bound combination.
   "xdotool key ctrl+shift+s",
   -- Typing, then the shortcut in the field.
-  D.move(id, nameX, nameY), "xdotool click 1", "xdotool type ab", "xdotool key ctrl+o",
+  D.move(id, nameX, nameY), "xdotool click 1", "xdotool type 'a b'", "xdotool key ctrl+o", "xdotool key super+o",
+  "xdotool key alt+b",
   -- The context menu: a right click, then a click on its first item.
   D.move(id, okX, okY), "xdotool click 3", D.move(id, okX + cutX, okY + cutY), "xdotool click 1",
   "sleep 0.3",
@@ -83,6 +86,6 @@ InstallEventHandler{Ferrolin = function(msg)
   if msg.id == "main" then EndEventLoop() end
 end}
 RunEventLoop()
-T.eq(table.concat(got, " "), "copy paste saveas open ok:cut main", "picks by mouse, keys, shortcuts, context menu")
-T.eq(tiko.Get("name", "Text"), "ab", "the shortcut typed nothing into the field")
+T.eq(table.concat(got, " "), "copy paste saveas open open ok:cut main", "picks by mouse, keys, shortcuts, context menu")
+T.eq(tiko.Get("name", "Text"), "a b", "the space typed once; Ctrl+O, Super+O and Alt+B typed nothing")
 tiko.FreeApp()

@@ -167,14 +167,28 @@ T.eq(took(), "", "Alt+O is no command")
 T.eq(robot.Screenshot(os.getenv("KS_TEST_DATA") .. "/menubar_window.png", "main"), 1, "the window with its bar")
 tiko.FreeApp()
 
--- Separators (the layer's own windows have them) are passed over like disabled items.
+-- Separators (the layer's own windows have them) are passed over like disabled items; Right
+-- opens a lit submenu with its first item lit, Left goes back to the menu holding it.
 robot.Window{title = "Layer", name = "layer", width = 300, height = 120,
-  menus = {{"Project", {"Open"}, {"-"}, {"Print", disabled = 1}, {"-"}, {"Quit", name = "quit"}}},
+  menus = {{"Project", {"Open"}, {"-"}, {"Recent", {"a.txt"}, {"b.txt"}}, {"Print", disabled = 1}, {"-"},
+            {"Quit", name = "quit"}}},
   root = {"vgroup", {"button", name = "b", text = "B"}}}
 robot.Key("layer", "f10")
 robot.Key("layer", "down")
 robot.Pump()
-T.ok(lit(5) and not lit(1), "Down from Open passes two separators and a disabled item to Quit")
+local _, projectLeft = robot.Overlay("menu")
+T.ok(lit(3) and not lit(1), "Down from Open passes the separator to Recent")
+robot.Key("layer", "right")
+robot.Pump()
+local _, subLeft = robot.Overlay("menu")
+T.ok(subLeft > projectLeft + 40 and lit(1), "Right opens the submenu beside, its first item lit")
+robot.Key("layer", "left")
+robot.Pump()
+local _, backLeft = robot.Overlay("menu")
+T.ok(backLeft == projectLeft and lit(3), "Left goes back to Project, Recent lit")
+robot.Key("layer", "down")
+robot.Pump()
+T.ok(lit(6) and not lit(3), "Down passes the disabled item and a separator to Quit")
 robot.Key("layer", "return")
 robot.Pump()
 T.eq((robot.Overlay("menu")), 0, "Return picked Quit and closed the menu")
