@@ -7,14 +7,7 @@ Require("ferrolin")
 Require("robot")
 
 local FILL = 0x4A78B8
-local got = {}
-InstallEventHandler{Ferrolin = function(msg) got[#got + 1] = msg.id end}
-local function took()
-  T.drain()
-  local s = table.concat(got, " ")
-  got = {}
-  return s
-end
+local took = T.eventLog(function(msg) return msg.id end)
 
 tiko.CreateApp([[
 <application>

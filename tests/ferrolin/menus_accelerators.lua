@@ -8,17 +8,7 @@ Require("ferrolin")
 Require("robot")
 local dir = os.getenv("KS_TEST_DATA") or "/tmp"
 
-local got = {}
-InstallEventHandler{Ferrolin = function(msg)
-  local what = msg.id .. "." .. msg.attribute .. "=" .. tostring(msg.triggervalue)
-  got[#got + 1] = what
-end}
-local function took()
-  T.drain()
-  local s = table.concat(got, " ")
-  got = {}
-  return s
-end
+local took = T.eventLog(function(msg) return msg.id .. "." .. msg.attribute .. "=" .. tostring(msg.triggervalue) end)
 
 -- The add-on version rule, on the text editor's add-on (at least 15.48): the revision is a number,
 -- so 15.9 is older than 15.48 (the toolbar's 26.9 / 26.17 / 27.0 are checked by the units).
