@@ -403,8 +403,8 @@ FL_COMMAND(Set)
                 err = fl_carry_styles(reinterpret_cast<char **>(&items[p].data));
             if (!err && items[p].owned && row->tag == fl_tag::ButtonText) err = keep_button_icon(record, &items[p]);
             // A radio menu item (one that excludes others) is not unticked by a script: picking another does that.
-            if (!err && record->classRow == FL_CLASS_MENU_ITEM && row->tag == tk::attr::ItemChecked &&
-                !items[p].data && record->object && tk::getOr(record->object, tk::attr::ItemExclude, 0))
+            if (!err && record->classRow == FL_CLASS_MENU_ITEM && row->tag == tk::attr::ItemChecked && !items[p].data &&
+                record->object && tk::getOr(record->object, tk::attr::ItemExclude, 0))
                 items[p].tag = kTagIgnore;
         }
         if (err) {

@@ -213,8 +213,7 @@ int build_widget(FlRecord *record)
     }
     std::string title, shortcut, shown;
     if (record->classRow == FL_CLASS_MENU_ITEM)
-        menu_item_shortcut(record, &creation, &title, &shortcut,
-                           fl_prepare_menu_item(record, &creation.tags, &shown));
+        menu_item_shortcut(record, &creation, &title, &shortcut, fl_prepare_menu_item(record, &creation.tags, &shown));
     record->object = fl_create_prepared(record, &creation);
     return record->object ? 0 : create_failed(record);
 }

@@ -11,10 +11,14 @@ TEST(ClassVersion, RevisionIsComparedAsANumber)
         const char *text;
         bool passes;
     } cases[] = {
-        {"$VER: TheBar.mcc 26.9 (01.06.2021)", false}, {"$VER: TheBar.mcc 26.17 (01.06.2021)", true},
-        {"$VER: TheBar.mcc 27.0 (01.06.2021)", true},  {"$VER: TheBar.mcc 27 (01.06.2021)", true},
-        {"$VER: TheBar.mcc 26 (01.06.2021)", false},   {"$VER: TheBar.mcc   26.18", true},
-        {"junk $VER: TheBar.mcc 26.170", true},        {"$VER: Other.mcc 30.0", false},
+        {"$VER: TheBar.mcc 26.9 (01.06.2021)", false},
+        {"$VER: TheBar.mcc 26.17 (01.06.2021)", true},
+        {"$VER: TheBar.mcc 27.0 (01.06.2021)", true},
+        {"$VER: TheBar.mcc 27 (01.06.2021)", true},
+        {"$VER: TheBar.mcc 26 (01.06.2021)", false},
+        {"$VER: TheBar.mcc   26.18", true},
+        {"junk $VER: TheBar.mcc 26.170", true},
+        {"$VER: Other.mcc 30.0", false},
         {"", false},
     };
     for (const auto &c : cases)

@@ -360,7 +360,8 @@ void openMenuNow(const InputAction &a, Object *target)
     if (!menu) return drop(a, "no such menu");
     if (menu->children.empty() && !isA(menu, "Menu.mui")) return drop(a, "not a menu");
     // A menu of the window's bar drops from its title there.
-    if (!a.atPointer && menu->parent == strip && strip == reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0)))
+    if (!a.atPointer && menu->parent == strip &&
+        strip == reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0)))
         for (size_t i = 0; i < strip->children.size(); ++i)
             if (strip->children[i] == menu && openBarMenu(window, i, -1)) return;
     // A strip's menus stand side by side: each opens below its own title.
@@ -807,9 +808,8 @@ int processNextAction()
         a->kind == InputAction::Pointer &&
         (a->event.kind == InputEvent::Move || (a->event.kind == InputEvent::Button && a->event.code == kMenuUp));
     // While a menu is open, keys, typing and the pointer are the menu's: it decides when it closes.
-    const bool menuInput = screen().menu.shown &&
-                           (a->kind == InputAction::Pointer || a->kind == InputAction::Key ||
-                            a->kind == InputAction::RawKey || a->kind == InputAction::Type);
+    const bool menuInput = screen().menu.shown && (a->kind == InputAction::Pointer || a->kind == InputAction::Key ||
+                                                   a->kind == InputAction::RawKey || a->kind == InputAction::Type);
     if (!stays) {
         hideRequester();
         if (!menuInput) closeMenuPicture();

@@ -10,7 +10,6 @@
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
 
-
 namespace tk {
 
 namespace {
@@ -48,8 +47,8 @@ void followMenu(Presenter *p)
         closePopup(p);
         return;
     }
-    if (p->popup && p->popupBox.x == menu.box.x && p->popupBox.y == menu.box.y &&
-        p->popupBox.width == menu.box.width && p->popupBox.height == menu.box.height) {
+    if (p->popup && p->popupBox.x == menu.box.x && p->popupBox.y == menu.box.y && p->popupBox.width == menu.box.width &&
+        p->popupBox.height == menu.box.height) {
         // The same menu lit elsewhere: the pop-up stays, its picture changes.
         if (p->popupPicture != menu.picture) {
             p->popupPicture = menu.picture;

@@ -196,8 +196,8 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
             // An item that excludes others is one of a group: a dot, as radio buttons show it.
             if (getOr(item, attr::ItemExclude, 0)) {
                 const int d = std::min(mark.width, mark.height) - 4;
-                drawDisc(&rp, Rect{mark.x + (mark.width - d) / 2, mark.y + (mark.height - d) / 2, d, d},
-                         options.colour, options.colour);
+                drawDisc(&rp, Rect{mark.x + (mark.width - d) / 2, mark.y + (mark.height - d) / 2, d, d}, options.colour,
+                         options.colour);
             } else {
                 drawCheck(&rp, mark, options.colour);
             }

@@ -2,11 +2,11 @@
 // into one picture, and the observer that a presenter would install.
 #include "toolkit/screen.h"
 
+#include "menubar.h"
 #include "toolkit/attributes.h"
 #include "toolkit/images.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
-#include "menubar.h"
 #include "world.h"
 
 #include <algorithm>
