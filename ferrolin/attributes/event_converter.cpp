@@ -10,6 +10,7 @@
 #include "../core/text_encoding.h"
 #include "../widgets/listview.h"
 #include "../widgets/text_codes.h"
+#include "context_menu_picks.h"
 #include "notifications.h"
 #include "set_get.h"
 #include "toolkit/attributes.h"
@@ -117,6 +118,10 @@ void trigger_field(Fields &f, FlNotification *n, Word raw)
         file_list_field(f, n);
     } else if (n->element->classRow == FL_CLASS_TEXTEDITOR && tag == kTagTexteditorColor) {
         f.number("triggervalue", raw & 0xFFFFFF);
+    } else if (tag == tk::attr::ContextMenuTrigger) {
+        // The picked item's identifier: the one event of a context menu pick.
+        const char *picked = fl_context_menu_pick(n);
+        f.text("triggervalue", picked ? picked : "(none)");
     } else if (tag == tk::attr::StringContents ||
                (n->element->classRow == FL_CLASS_TEXTENTRY && tag == tk::attr::StringAcknowledge)) {
         f.text("triggervalue", reinterpret_cast<const char *>(raw));

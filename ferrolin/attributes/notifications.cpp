@@ -7,6 +7,8 @@
 #include "../core/hash_index.h"
 #include "../core/plugin.h"
 #include "../core/records.h"
+#include "../widgets/key_bindings.h"
+#include "context_menu_picks.h"
 #include "set_get.h"
 #include "table_search.h"
 #include "toolkit/attributes.h"
@@ -156,7 +158,17 @@ void fl_install_notification(FlNotification *n)
 {
     const FlRecord *app = fl_registry.application;
     FlRecord *record = n->element;
-    if (n->installed || !app || !app->object || !record->object) return;
+    if (n->installed || !app || !app->object) return;
+    // Keys bound on the window for accelerator items (which have no object of
+    // their own) and combination shortcuts; a context menu's picks report their item.
+    if (record->object || record->classRow == FL_CLASS_ACCELERATOR_ITEM) fl_bind_item_keys(n);
+    const bool contextMenu = n->row && n->row->tag == kTagContextMenuTrigger && record->object;
+    if (contextMenu) fl_install_context_menu(n);
+    if (contextMenu || record->classRow == FL_CLASS_ACCELERATOR_ITEM) {
+        n->installed = 1;
+        return;
+    }
+    if (!record->object) return;
     const Word tag = n->row ? fl_layer_tag(record->classRow, n->row->tag) : tk::attr::WinCloseRequest;
     const Word trigger = n->row ? n->row->trigger : tk::kEveryTime;
     const Word message[] = {
@@ -192,6 +204,7 @@ void fl_free_notifications(FlRecord *record)
             tk::doMethod(app->object, tk::method::AppForgetReturnID, reinterpret_cast<tk::Word>(n));
         if (fl.hostEvents) fl_system().cancelEvents(fl.eventType, n);
         if (n->parentText) fl_system().freeMem(n->parentText);
+        if (n->picked) fl_system().freeMem(n->picked);
         if (n->fileList) fl_system().freeMem(n->fileList);
         fl_system().freeMem(n);
     }

@@ -362,6 +362,8 @@ void free_converted(Converted *items, int count)
 
 } // namespace
 
+int fl_context_menu_strip(const char *id, uintptr_t *data) { return context_menu(id, data); }
+
 FL_COMMAND(Set)
 {
     if (int err = fl_check_required()) return err;
@@ -400,6 +402,10 @@ FL_COMMAND(Set)
             if (!err && items[p].owned && fl_is_styled_text(record->classRow, row->tag))
                 err = fl_carry_styles(reinterpret_cast<char **>(&items[p].data));
             if (!err && items[p].owned && row->tag == fl_tag::ButtonText) err = keep_button_icon(record, &items[p]);
+            // A radio menu item (one that excludes others) is not unticked by a script: picking another does that.
+            if (!err && record->classRow == FL_CLASS_MENU_ITEM && row->tag == tk::attr::ItemChecked && !items[p].data &&
+                record->object && tk::getOr(record->object, tk::attr::ItemExclude, 0))
+                items[p].tag = kTagIgnore;
         }
         if (err) {
             free_converted(items, p + 1);

@@ -3,6 +3,7 @@ set(FL_ATTRIBUTES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/named_values.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_attributes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notifications.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/context_menu_picks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notify_command.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_converter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/set_get.cpp

@@ -29,6 +29,7 @@ struct FlNotification {
     int inactive;        // events of an inactive record are dropped
     uint32_t extra;      // filled by widgets before posting (drop position, column)
     char *parentText;    // optional id of a parent entry (owned)
+    char *picked;        // "__ContextMenu": the identifier of the item picked last (owned)
     char *fileList;      // optional dropped file names (owned)
     int installed;       // the toolkit reports its changes
     int closeRequest;    // the default close handling of a window (no row): the event loop acts itself

@@ -44,6 +44,7 @@ constexpr uint32_t TextviewAlign = 0x80000062;
 constexpr uint32_t TexteditorNoWrap = 0x80000067;
 constexpr uint32_t HtmlviewFile = 0x8000007A;
 constexpr uint32_t StatusbarItemText = 0x8000003E;
+constexpr uint32_t StatusbarItemWidth = 0x8000003F;
 constexpr uint32_t ToolbarButtonText = 0x80000017;
 constexpr uint32_t ToolbarButtonType = 0x8000001C;
 constexpr uint32_t ImageBrush = 0x80000053;

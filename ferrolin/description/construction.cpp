@@ -13,6 +13,7 @@
 #include "../core/upcalls.h"
 #include "../widgets/html_history.h"
 #include "../widgets/listview.h"
+#include "../widgets/menu_items.h"
 #include "parser.h"
 #include "preparation.h"
 #include "record_freeing.h"
@@ -82,7 +83,8 @@ bool is_menu_row(int row) { return row == FL_CLASS_MENUBAR || row == FL_CLASS_ME
 // A menu item's title loses its first underscore (unless NoAutoKey) and the
 // character after it becomes the item's shortcut, upper case, unless the
 // shortcut is a command string.
-void menu_item_shortcut(FlRecord *record, FlCreation *creation, std::string *title, std::string *shortcut)
+void menu_item_shortcut(FlRecord *record, FlCreation *creation, std::string *title, std::string *shortcut,
+                        bool commandString)
 {
     const char *text = reinterpret_cast<const char *>(fl_tag_data(record, tk::attr::ItemTitle));
     if (!text || fl_tag_data(record, fl_tag::NoAutoKey)) return;
@@ -91,7 +93,7 @@ void menu_item_shortcut(FlRecord *record, FlCreation *creation, std::string *tit
     *title = std::string(text, size_t(mark - text)) + (mark + 1);
     for (tk::TagItem &t : creation->tags)
         if (t.tag == tk::attr::ItemTitle) t.data = reinterpret_cast<Word>(title->c_str());
-    if (fl_tag_data(record, tk::attr::ItemCommandString) || !mark[1]) return;
+    if (commandString || fl_tag_data(record, tk::attr::ItemCommandString) || !mark[1]) return;
     *shortcut = std::string(1, char(std::toupper(static_cast<unsigned char>(mark[1]))));
     bool replaced = false;
     for (tk::TagItem &t : creation->tags)
@@ -171,9 +173,12 @@ int build_statusbar(FlRecord *record, FlCreation *creation)
     creation->tags.push_back({tk::attr::GroupHoriz, 1});
     for (FlRecord *item = record->firstChild; item; item = item->next) {
         const char *text = reinterpret_cast<const char *>(fl_tag_data(item, fl_tag::StatusbarItemText));
+        // An item with a Width keeps that width in pixels; the others share what is left.
+        const Word width = Word(fl_tag_data(item, fl_tag::StatusbarItemWidth));
         item->object =
             tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text ? text : "")},
                                                   {tk::attr::Frame, tk::kFrameText},
+                                                  {width ? tk::attr::FixWidth : tk::kTagIgnore, width},
                                                   {tk::kTagDone, 0}}
                                           .data());
         if (!item->object) {
@@ -206,8 +211,9 @@ int build_widget(FlRecord *record)
         return fl_build_htmlview(record, creation.tags.data());
     default: break;
     }
-    std::string title, shortcut;
-    if (record->classRow == FL_CLASS_MENU_ITEM) menu_item_shortcut(record, &creation, &title, &shortcut);
+    std::string title, shortcut, shown;
+    if (record->classRow == FL_CLASS_MENU_ITEM)
+        menu_item_shortcut(record, &creation, &title, &shortcut, fl_prepare_menu_item(record, &creation.tags, &shown));
     record->object = fl_create_prepared(record, &creation);
     return record->object ? 0 : create_failed(record);
 }

@@ -3,6 +3,7 @@
 // Private tags the layer does not know travel along; the layer ignores them.
 #include "preparation.h"
 
+#include "../attributes/set_get.h"
 #include "../attributes/xml_attributes.h"
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
@@ -10,6 +11,7 @@
 #include "../core/tags.h"
 #include "../core/toolkit_link.h"
 #include "../widgets/button_icon.h"
+#include "../widgets/class_version.h"
 #include "../widgets/method_handlers.h"
 #include "../widgets/private_classes.h"
 #include "../widgets/text_alignment.h"
@@ -228,10 +230,12 @@ int check_add_on(int classRow)
 {
     for (const AddOnNeed &need : kAddOnNeeds) {
         if (need.classRow != classRow) continue;
-        // A class the layer does not have at all counts as missing.
+        // A class the layer does not have at all counts as missing; the version
+        // is read from the text its class file carries.
         const tk::AddOnClass *addOn = tk::addOn(need.name);
-        const bool recent = addOn && (addOn->version > need.version ||
-                                      (addOn->version == need.version && addOn->revision >= need.revision));
+        const std::string tag = std::string("VER: ") + need.name;
+        const bool recent = addOn && fl_check_class_version(tk::addOnVersionString(need.name).c_str(), tag.c_str(),
+                                                            need.version, need.revision);
         const bool usable = recent && addOn->present && tk::findClass(need.name);
         return usable ? 0 : fl_error(need.error);
     }
@@ -314,6 +318,10 @@ int fl_prepare_creation(FlRecord *record, FlCreation *creation)
     creation->tags.clear();
     for (const KsTagItem *t = record->tags; t && t->tag; t++) add(creation, t->tag, t->data);
     if (int err = check_add_on(record->classRow)) return err;
+    // A context menu given in the description names its menu by id: the layer takes the menu's strip.
+    for (tk::TagItem &t : creation->tags)
+        if (t.tag == tk::attr::ContextMenu && t.data)
+            if (int err = fl_context_menu_strip(reinterpret_cast<const char *>(t.data), &t.data)) return err;
     return row.prepare(record, creation);
 }
 

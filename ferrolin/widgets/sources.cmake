@@ -24,4 +24,7 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/private_classes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/html_history.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texteditor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/textentry.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/textentry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/key_bindings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menu_items.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/class_version.cpp)

@@ -23,8 +23,9 @@ tiko.CreateApp([[
 </application>]])
 local id = D.window("main")
 
--- Where the rows stand in the menu's picture, from the menu opened by the robot.
-robot.OpenMenu({window = "main"}, "Project")
+-- Where the rows stand in the menu's picture, from the menu the robot's right button opens.
+robot.Mouse("ok", 2, 2, "rightdown")
+robot.Mouse("ok", 2, 2, "rightup")
 CheckEvents()
 local _, ml, mt = robot.Overlay("menu")
 local function row(n)

@@ -153,6 +153,7 @@ void unlockBrush(KsBrushLock *lock)
 
 int compareNoCase(const char *a, const char *b) { return strcasecmp(a, b); }
 int toLower(int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+int toUpper(int c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
 
 } // namespace
 
@@ -160,6 +161,7 @@ FakeHost::FakeHost()
 {
     runtime.compareNoCase = compareNoCase;
     runtime.toLower = toLower;
+    runtime.toUpper = toUpper;
     api.runtime = &runtime;
     system.queryInfo = queryInfo;
     system.registerError = registerError;

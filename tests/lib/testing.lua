@@ -95,4 +95,18 @@ function T.drain()
   error("the input never settled", 2)
 end
 
+-- Collects the GUI plugin's events, each as the text `describe(msg)` makes of it;
+-- the function returned drains the input and answers the texts since its last call,
+-- joined by blanks.
+function T.eventLog(describe)
+  local got = {}
+  InstallEventHandler{Ferrolin = function(msg) got[#got + 1] = describe(msg) end}
+  return function()
+    T.drain()
+    local s = table.concat(got, " ")
+    got = {}
+    return s
+  end
+end
+
 return T

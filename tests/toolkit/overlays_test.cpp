@@ -113,9 +113,14 @@ TEST_F(Overlays, StripMenuOpensBelowItsTitleAndShowsItsItems)
     openAndRun(Target::windowNamed("main"), "Project");
     const Screen &s = screen();
     ASSERT_TRUE(s.menu.shown) << (inputLog().empty() ? "" : inputLog().back());
+    // The window's menu bar stands inside its top border; the menu hangs under its lit title there.
     const Rect win = windowBox(m.window);
-    EXPECT_EQ(s.menu.box.x, win.x + int(getOr(m.window, attr::WinBorderLeft, 0)));
-    EXPECT_EQ(s.menu.box.y, win.y + int(getOr(m.window, attr::WinBorderTop, 0)));
+    const int left = int(getOr(m.window, attr::WinBorderLeft, 0)), top = int(getOr(m.window, attr::WinBorderTop, 0));
+    EXPECT_EQ(windowPixel(m.window, left + 4, top + 4), kColFill) << "the open menu's title is lit in the bar";
+    EXPECT_GE(s.menu.box.x, win.x + left);
+    EXPECT_LT(s.menu.box.x, win.x + left + 8);
+    EXPECT_GT(s.menu.box.y, win.y + top + 10) << "below the bar";
+    EXPECT_LT(s.menu.box.y, win.y + top + 40);
     ASSERT_EQ(s.menu.parts.size(), 4u);
     EXPECT_LT(s.menu.parts[1].height, s.menu.parts[0].height) << "the separator is a thin line";
     const BitMap *p = s.menu.picture;
@@ -188,8 +193,12 @@ TEST_F(Overlays, PaletteScreensShowMenusAndRequestersInTheirPens)
     openAndRun(Target::windowNamed("main"), "Project");
     ASSERT_TRUE(screen().menu.shown);
     EXPECT_EQ(screen().menu.picture->format, kPixLut8);
+    // The first item lit by the keyboard.
+    pressKey(Target::windowNamed("main"), "down");
+    while (processNextAction()) {}
     const Rect box = screen().menu.box;
-    EXPECT_EQ(screenPixel(box.x + box.width / 2, box.y + 4), kColFill) << "theme colours have pens of their own";
+    const Rect row = screen().menu.parts[0];
+    EXPECT_EQ(screenPixel(box.x + row.x + 2, box.y + row.y + 2), kColFill) << "theme colours have pens of their own";
     messageRequest(m.app, m.window, "T", "OK", 1, "Body", nullptr, 0);
     EXPECT_EQ(screen().lastRequester->format, kPixLut8);
 }

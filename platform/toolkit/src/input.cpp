@@ -5,6 +5,7 @@
 #include "class_support.h"
 #include "classes/scrolling.h"
 #include "draw/overlays.h"
+#include "menubar.h"
 #include "toolkit/find.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
@@ -98,7 +99,7 @@ bool keyByName(const char *name, bool numpad, KeySpec *key)
         uint32_t code;
         uint32_t character;
     } kNames[] = {
-        {"return", kKeyReturn, 0}, {"enter", kKeyReturn, 0},
+        {"return", kKeyReturn, 0}, {"enter", kKeyReturn, 0}, // enter: the number pad's (below)
         {"tab", kKeyTab, 0},       {"esc", kKeyEscape, 0},
         {"escape", kKeyEscape, 0}, {"backspace", kKeyBackspace, 0},
         {"del", kKeyDelete, 0},    {"delete", kKeyDelete, 0},
@@ -125,8 +126,9 @@ bool keyByName(const char *name, bool numpad, KeySpec *key)
         if (strcasecmp(name, k.name) == 0) {
             key->code = k.code;
             key->character = k.character;
-            // The number pad's enter is a key of its own.
-            if (numpad && k.code == kKeyReturn) key->code = 0x43;
+            // The number pad's Enter is Return from the number pad: widgets take it as Return,
+            // key bindings tell the two apart.
+            if ((numpad && k.code == kKeyReturn) || !strcasecmp(name, "enter")) key->qualifier |= kQualNumericPad;
             return true;
         }
     return false;
@@ -177,9 +179,13 @@ bool parseBinding(const char *text, KeySpec *key)
 }
 
 // Shift and alt given without a side match either side; every other
-// qualifier must be exactly as pressed.
+// qualifier must be exactly as pressed. Ctrl is this platform's command key:
+// pressed without a Super key it counts as the left command key for a
+// binding that asks for a command key and not for control.
 bool qualifiersMatch(uint32_t wanted, uint32_t pressed)
 {
+    if ((wanted & kQualCommand) && !(wanted & kQualControl) && (pressed & kQualControl) && !(pressed & kQualCommand))
+        pressed = (pressed & ~kQualControl) | kQualLCommand;
     auto group = [](uint32_t q, uint32_t both, uint32_t wantedBits) {
         if ((wantedBits & both) == both) return (q & both) != 0 ? both : 0u;
         return q & both;
@@ -187,7 +193,7 @@ bool qualifiersMatch(uint32_t wanted, uint32_t pressed)
     const uint32_t groups[] = {kQualShift, kQualAlt};
     for (uint32_t g : groups)
         if (group(pressed, g, wanted) != (wanted & g)) return false;
-    const uint32_t exact = kQualControl | kQualLCommand | kQualRCommand;
+    const uint32_t exact = kQualControl | kQualLCommand | kQualRCommand | kQualNumericPad;
     return (wanted & exact) == (pressed & exact);
 }
 
@@ -285,7 +291,9 @@ void windowKey(Object *window, const InputEvent &e)
             (e.qualifier & kQualShift) ? attr::ActiveObjectPrev : attr::ActiveObjectNext);
         return;
     }
-    if ((e.qualifier & kQualCommand) && e.character) {
+    if (menuBarKey(window, e)) return;
+    // A menu shortcut: the command key (Ctrl or either Super key) and the item's key.
+    if ((e.qualifier & (kQualCommand | kQualControl)) && e.character) {
         Object *strip = reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0));
         if (Object *item = findShortcut(strip, e.character)) pickItem(item, nullptr);
         return;
@@ -354,6 +362,11 @@ void openMenuNow(const InputAction &a, Object *target)
         a.text.empty() ? (strip->children.empty() ? nullptr : strip->children.front()) : findMenuPath(strip, a.text);
     if (!menu) return drop(a, "no such menu");
     if (menu->children.empty() && !isA(menu, "Menu.mui")) return drop(a, "not a menu");
+    // A menu of the window's bar drops from its title there.
+    if (!a.atPointer && menu->parent == strip &&
+        strip == reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0)))
+        for (size_t i = 0; i < strip->children.size(); ++i)
+            if (strip->children[i] == menu && openBarMenu(window, i, -1)) return;
     // A strip's menus stand side by side: each opens below its own title.
     if (menu->parent == strip && (target == window || isA(target, "Menustrip.mui")))
         for (Object *m : strip->children) {
@@ -449,6 +462,7 @@ void clickOrToggle(const InputAction &a, Object *target, Object *window)
 
 void typeInto(const InputAction &a, Object *target, Object *window)
 {
+    if (screen().menu.shown) return drop(a, "a menu is open");
     if (target == window) {
         // Text typed into a window goes to its active object.
         target = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
@@ -468,6 +482,12 @@ void pressNamedKey(const InputAction &a, Object *target, Object *)
 {
     KeySpec key;
     if (!keyByName(a.text.c_str(), false, &key)) return drop(a, "unknown key");
+    if (screen().menu.shown) {
+        // An open menu has the keyboard.
+        InputEvent e = event(InputEvent::Key, key.code, a.qualifier | key.qualifier);
+        e.character = key.character;
+        return menuKey(e);
+    }
     keyPress(target, key, a.qualifier);
 }
 
@@ -539,6 +559,7 @@ void pointerInput(const InputAction &a, Object *target, Object *window)
         e.y += box.y;
     }
     if (!e.timeMs) e.timeMs = g_actionTime;
+    if (menuPointer(window, e)) return;
     if (e.kind == InputEvent::Button && e.code == kMenuDown && openMenuAtPointer(a, window)) return;
     handlePointer(window, e);
 }
@@ -575,6 +596,8 @@ void rawKeyInput(const InputAction &a, Object *target, Object *window)
     InputEvent e = a.event;
     e.kind = InputEvent::RawKey;
     if (!e.timeMs) e.timeMs = g_actionTime;
+    if (target == window) menuRawKey(window, e);
+    if (screen().menu.shown) return; // an open menu has the keyboard
     if (target != window) {
         if (!(deliver(target, e) & kEat)) drop(a, "takes no raw keys");
         return;
@@ -787,9 +810,12 @@ int processNextAction()
     const bool stays =
         a->kind == InputAction::Pointer &&
         (a->event.kind == InputEvent::Move || (a->event.kind == InputEvent::Button && a->event.code == kMenuUp));
+    // While a menu is open, keys, typing and the pointer are the menu's: it decides when it closes.
+    const bool menuInput = screen().menu.shown && (a->kind == InputAction::Pointer || a->kind == InputAction::Key ||
+                                                   a->kind == InputAction::RawKey || a->kind == InputAction::Type);
     if (!stays) {
         hideRequester();
-        closeMenuPicture();
+        if (!menuInput) closeMenuPicture();
     }
     process(*a);
     delete a;

@@ -47,6 +47,8 @@ constexpr uint32_t kWheelUp = 122, kWheelDown = 123;
 constexpr uint32_t kQualLShift = 0x1, kQualRShift = 0x2, kQualShift = 0x3;
 constexpr uint32_t kQualControl = 0x8, kQualLAlt = 0x10, kQualRAlt = 0x20, kQualAlt = 0x30;
 constexpr uint32_t kQualLCommand = 0x40, kQualRCommand = 0x80, kQualCommand = 0xC0;
+// The key was on the number pad (its Enter comes as kKeyReturn with this bit).
+constexpr uint32_t kQualNumericPad = 0x100;
 // HandleEvent answers this bit when it consumed the event.
 constexpr Word kEat = 1;
 

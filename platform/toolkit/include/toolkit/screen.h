@@ -39,6 +39,8 @@ struct Overlay {
     const void *owner = nullptr;
     Object *menu = nullptr;    // a menu overlay: the Menu.mui shown (its items are the parts)
     Object *context = nullptr; // ... and the widget whose context menu it is, or null for a strip's menu
+    int highlight = -1;        // a menu overlay: the row under the pointer or chosen by keys, -1 none
+    bool fromBar = false;      // ... opened from its window's menu bar (its title there is lit)
 };
 
 struct Screen {

@@ -5,6 +5,7 @@
 #include "class_support.h"
 #include "classes/scrolling.h"
 #include "draw/window_frame.h"
+#include "menubar.h"
 #include "toolkit/desktop.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"
@@ -57,6 +58,7 @@ void drawWindow(Object *object, WindowData *d)
     d->rp.painted = kColBackground;
     if (d->root && d->root->shown) drawObject(d->root, kDrawObject);
     d->rp.paintedFor = nullptr;
+    drawMenuBar(object, &d->rp);
     drawFrameOf(object, d);
 }
 
@@ -68,7 +70,8 @@ void layoutWindow(Object *object, WindowData *d, long wantW, long wantH)
     Screen &s = screen();
     windowBorders(d->borderless != 0, d->dragBar, d->sizeGadget, d->border);
     const long extraW = d->border[0] + d->border[1] + 2 * kWindowMargin;
-    const long extraH = d->border[2] + d->border[3] + 2 * kWindowMargin;
+    const long bar = menuBarHeight(object); // the menu bar stands above the root
+    const long extraH = d->border[2] + d->border[3] + 2 * kWindowMargin + bar;
     MinMax mm;
     if (d->root) mm = queryMinMax(d->root);
     const long maxW = std::max(mm.minWidth, std::min(mm.maxWidth, long(s.width) - extraW));
@@ -107,7 +110,8 @@ void layoutWindow(Object *object, WindowData *d, long wantW, long wantH)
         d->boxHeight = boxH;
     }
     ++s.layouts;
-    if (d->root) placeObject(d->root, d->border[0] + kWindowMargin, d->border[2] + kWindowMargin, innerW, innerH);
+    if (d->root)
+        placeObject(d->root, d->border[0] + kWindowMargin, d->border[2] + int(bar) + kWindowMargin, innerW, innerH);
     drawWindow(object, d);
     if (resized && s.observer.windowShown) s.observer.windowShown(s.observer.data, object);
 }

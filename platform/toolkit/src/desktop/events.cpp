@@ -5,6 +5,8 @@
 // an action of the input queue, handled by the pump like the robot's.
 #include "presenter.h"
 
+#include "menubar.h"
+
 #include "toolkit/attributes.h"
 #include "toolkit/input.h"
 #include "toolkit/keymap.h"
@@ -66,6 +68,7 @@ const char *keyName(SDL_Keycode key)
         {SDLK_INSERT, "insert"},
         {SDLK_PAGEUP, "pageup"},
         {SDLK_PAGEDOWN, "pagedown"},
+        {SDLK_SPACE, "space"},
     };
     for (const auto &row : kKeys)
         if (row.sdl == key) return row.name;
@@ -230,8 +233,9 @@ void windowEvent(Presenter *p, const SDL_WindowEvent &ev)
         if (!getOr(window, attr::WinActivate, 0)) set(window, attr::WinActivate, 1);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
-        // The inside of the borders is the root and the window's margin.
-        const long w = long(ev.data1) - 2 * kWindowMargin, h = long(ev.data2) - 2 * kWindowMargin;
+        // The inside of the borders is the menu bar, the root and the window's margin.
+        const long w = long(ev.data1) - 2 * kWindowMargin,
+                   h = long(ev.data2) - 2 * kWindowMargin - menuBarHeight(window);
         resizeWindow(window, w, h);
         s->damage = Rect{0, 0, 1 << 20, 1 << 20};
         break;
@@ -260,23 +264,36 @@ void handle(Presenter *p, const SDL_Event &ev)
     case SDL_WINDOWEVENT: windowEvent(p, ev.window); return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        if (p->popup && ev.type == SDL_MOUSEBUTTONUP) {
-            // A release on the open menu picks; the release of the button that opened it keeps it open.
-            SDL_Window *from = SDL_GetWindowFromID(ev.button.windowID);
-            int wx = 0, wy = 0;
-            if (from) SDL_GetWindowPosition(from, &wx, &wy);
-            if (from && menuRelease(p, wx + ev.button.x, wy + ev.button.y)) return;
-            if (ev.button.button == SDL_BUTTON_RIGHT) return;
-        }
-        Object *window = windowOfEvent(p, ev.button.windowID);
         const uint32_t code = buttonCode(ev.button.button, ev.type == SDL_MOUSEBUTTONDOWN);
-        if (!window || !code) return;
+        if (!code) return;
+        Object *window = nullptr;
+        int px = 0, py = 0;
+        // In the open menu's pop-up: an event in the window the menu belongs to.
+        if (popupToWindow(p, ev.button.windowID, ev.button.x, ev.button.y, &window, &px, &py)) {
+            InputEvent e = pointerAt(window, InputEvent::Button, code, 0, 0, ev.button.timestamp);
+            e.x = px;
+            e.y = py;
+            pointerEvent(window, e);
+            return;
+        }
+        window = windowOfEvent(p, ev.button.windowID);
+        if (!window) return;
         pointerEvent(window,
                      pointerAt(window, InputEvent::Button, code, ev.button.x, ev.button.y, ev.button.timestamp));
         return;
     }
     case SDL_MOUSEMOTION: {
-        Object *window = windowOfEvent(p, ev.motion.windowID);
+        Object *window = nullptr;
+        int px = 0, py = 0;
+        if (popupToWindow(p, ev.motion.windowID, ev.motion.x, ev.motion.y, &window, &px, &py)) {
+            InputEvent e = pointerAt(window, InputEvent::Move, 0, 0, 0, ev.motion.timestamp);
+            e.x = px;
+            e.y = py;
+            if (!ev.motion.state && replaceWaitingMove(window, e)) return;
+            pointerEvent(window, e);
+            return;
+        }
+        window = windowOfEvent(p, ev.motion.windowID);
         if (!window) return;
         const InputEvent e = pointerAt(window, InputEvent::Move, 0, ev.motion.x, ev.motion.y, ev.motion.timestamp);
         p->pointerWindow = ev.motion.windowID;
@@ -307,21 +324,31 @@ void handle(Presenter *p, const SDL_Event &ev)
         if (const int raw = rawCode(ev.key.keysym.scancode); raw >= 0)
             rawKey(Target::of(window), uint32_t(raw) | (ev.type == SDL_KEYUP ? 0x80u : 0u), q);
         if (ev.type == SDL_KEYUP) return;
-        if (const char *name = keyName(ev.key.keysym.sym)) {
+        p->dropText = false;
+        const SDL_Keycode sym = ev.key.keysym.sym;
+        if (const char *name = keyName(sym)) {
             pressKey(Target::of(window), name, q);
+            // The space bar is a key action (buttons take it); a widget that takes text gets it from there.
+            p->dropText = sym == SDLK_SPACE;
             return;
         }
-        // A character key with control, alt or command is a shortcut; plain
-        // ones arrive as typed text.
-        const SDL_Keycode sym = ev.key.keysym.sym;
-        if ((q & (kQualControl | kQualAlt | kQualCommand)) && sym > 32 && sym < 127) {
+        // A character key with control, the left alt or command is a shortcut
+        // (or a mnemonic) and types nothing; plain ones arrive as typed text. The
+        // right alt is the key that types a layout's third characters (AltGr).
+        if ((q & (kQualControl | kQualLAlt | kQualCommand)) && sym > 32 && sym < 127) {
             const char key[2] = {char(sym), 0};
             pressKey(Target::of(window), key, q);
+            p->dropText = true;
         }
         return;
     }
     case SDL_TEXTINPUT: {
         Object *window = windowOfEvent(p, ev.text.windowID);
+        // The text the desktop sends beside a key press that was a key action is not typed.
+        if (p->dropText) {
+            p->dropText = false;
+            return;
+        }
         if (window && ev.text.text[0]) typeText(Target::of(window), ev.text.text);
         return;
     }

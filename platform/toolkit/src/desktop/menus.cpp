@@ -1,15 +1,14 @@
 // Menus on the desktop: the menu open over the windows (the screen's menu
 // overlay) shown as a pop-up window where the layer placed it relative to
-// its window (under the pointer when the menu button opened it). Releasing
-// a button on one of its rows picks that item, or opens the submenu.
+// its window (under its title in the menu bar, or under the pointer when
+// the menu button opened it). The pointer's events in the pop-up go to the
+// layer as events in that window, where its menu handling lights, picks
+// and closes.
 #include "presenter.h"
 
 #include "toolkit/attributes.h"
-#include "toolkit/input.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
-
-#include <string>
 
 namespace tk {
 
@@ -39,18 +38,6 @@ bool toDesktop(Presenter *p, const Object *owner, int x, int y, int *dx, int *dy
     return false;
 }
 
-// "Menu/Item" (or deeper) as the menu actions name an item: the titles
-// from the strip down.
-std::string menuPath(Object *item)
-{
-    std::string path;
-    for (Object *o = item; o && getOr(o, attr::Label, 0) && windowOf(o) != o; o = o->parent) {
-        const std::string label = reinterpret_cast<const char *>(getOr(o, attr::Label, 0));
-        path = path.empty() ? label : label + "/" + path;
-    }
-    return path;
-}
-
 } // namespace
 
 void followMenu(Presenter *p)
@@ -60,8 +47,15 @@ void followMenu(Presenter *p)
         closePopup(p);
         return;
     }
-    if (p->popup && p->popupPicture == menu.picture && p->popupBox.x == menu.box.x && p->popupBox.y == menu.box.y)
+    if (p->popup && p->popupBox.x == menu.box.x && p->popupBox.y == menu.box.y && p->popupBox.width == menu.box.width &&
+        p->popupBox.height == menu.box.height) {
+        // The same menu lit elsewhere: the pop-up stays, its picture changes.
+        if (p->popupPicture != menu.picture) {
+            p->popupPicture = menu.picture;
+            showPicture(p->popup, menu.picture, Rect{0, 0, menu.picture->width, menu.picture->height});
+        }
         return;
+    }
     closePopup(p);
     int x = 0, y = 0;
     if (!toDesktop(p, static_cast<const Object *>(menu.owner), menu.box.x, menu.box.y, &x, &y)) return;
@@ -74,33 +68,19 @@ void followMenu(Presenter *p)
     showPicture(p->popup, menu.picture, Rect{0, 0, menu.picture->width, menu.picture->height});
 }
 
-bool menuRelease(Presenter *p, int x, int y)
+bool popupToWindow(Presenter *p, uint32_t id, int x, int y, Object **window, int *wx, int *wy)
 {
     const Overlay &menu = screen().menu;
-    if (!p->popup || !menu.shown || !isAlive(menu.menu)) return false;
-    int px = 0, py = 0, pw = 0, ph = 0;
+    if (!p->popup || SDL_GetWindowID(p->popup) != id || !menu.shown) return false;
+    Object *owner = static_cast<Object *>(const_cast<void *>(menu.owner));
+    ShownWindow *s = isAlive(owner) ? shownFor(p, owner) : nullptr;
+    if (!s || !s->sdl) return false;
+    int px = 0, py = 0, ox = 0, oy = 0;
     SDL_GetWindowPosition(p->popup, &px, &py);
-    SDL_GetWindowSize(p->popup, &pw, &ph);
-    if (!Rect{px, py, pw, ph}.contains(x, y)) return false;
-    size_t row = 0;
-    while (row < menu.parts.size() && !menu.parts[row].contains(x - px, y - py)) ++row;
-    if (row >= menu.parts.size() || row >= menu.menu->children.size()) return true; // the title: stays open
-    Object *item = menu.menu->children[row];
-    Object *owner = menu.context ? menu.context : static_cast<Object *>(const_cast<void *>(menu.owner));
-    InputAction a;
-    a.target = Target::of(owner);
-    a.text = menuPath(item);
-    if (!item->children.empty()) {
-        // A submenu opens where its row is.
-        a.kind = InputAction::OpenMenu;
-        a.atPointer = true;
-        const Rect box = windowBox(windowOf(owner));
-        a.x = menu.box.x + menu.parts[row].x + menu.parts[row].width - box.x;
-        a.y = menu.box.y + menu.parts[row].y - box.y;
-    } else {
-        a.kind = menu.context ? InputAction::ContextMenu : InputAction::MenuPick;
-    }
-    queueAction(a);
+    SDL_GetWindowPosition(s->sdl, &ox, &oy);
+    *window = owner;
+    *wx = px + x - ox + int(SWord(getOr(owner, attr::WinBorderLeft, 0)));
+    *wy = py + y - oy + int(SWord(getOr(owner, attr::WinBorderTop, 0)));
     return true;
 }
 

@@ -5,6 +5,8 @@
 // observer; the application's pump calls desktopInput and desktopOutput.
 #include "presenter.h"
 
+#include "menubar.h"
+
 #include "gfx/pixman_view.h"
 
 #include "toolkit/attributes.h"
@@ -109,7 +111,7 @@ void place(Presenter *p, ShownWindow *s, Object *window)
     }
     // The window manager keeps the size within what the contents allow.
     if (Object *root = reinterpret_cast<Object *>(getOr(window, attr::WinRootObject, 0))) {
-        const int extraW = 2 * kWindowMargin, extraH = 2 * kWindowMargin;
+        const int extraW = 2 * kWindowMargin, extraH = 2 * kWindowMargin + menuBarHeight(window);
         const Screen &screenNow = screen();
         SDL_SetWindowMinimumSize(s->sdl, int(root->minMax.minWidth) + extraW, int(root->minMax.minHeight) + extraH);
         SDL_SetWindowMaximumSize(s->sdl, int(std::min<long>(root->minMax.maxWidth + extraW, screenNow.width * 4)),

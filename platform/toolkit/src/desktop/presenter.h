@@ -46,6 +46,9 @@ struct Presenter {
     SDL_Window *popup = nullptr;
     const BitMap *popupPicture = nullptr;
     Rect popupBox; // the overlay's place on the layer's screen when shown
+    // Text the desktop sends beside a key press that was a key action (a
+    // combination with Ctrl, Super or the left Alt, or the space bar): not typed.
+    bool dropText = false;
 };
 
 // presenter.cpp
@@ -55,9 +58,10 @@ ShownWindow *shownBySdlId(Presenter *p, uint32_t id);
 void presentNow(Presenter *p);
 // Shows the open menu as a pop-up window, or takes it away (menus.cpp).
 void followMenu(Presenter *p);
-// A button released while a menu is shown: picks the row under the pointer
-// (desktop coordinates); true when the release belonged to the menu.
-bool menuRelease(Presenter *p, int x, int y);
+// A place in the open menu's pop-up window (its SDL id) as a place in the
+// layer window the menu belongs to: the layer's menu handling takes pointer
+// events there. False when the id is not the pop-up's.
+bool popupToWindow(Presenter *p, uint32_t id, int x, int y, Object **window, int *wx, int *wy);
 // Copies a part of a picture into a window's surface and shows it.
 void showPicture(SDL_Window *window, const BitMap *picture, const Rect &area);
 Object *liveWindow(const ShownWindow *shown);

@@ -38,20 +38,6 @@ const char *textOf(Object *object, Word attribute)
 
 bool isSeparator(Object *item) { return getOr(item, attr::ItemTitle, 0) == attr::kMenuBarLabel; }
 
-// The shortcut as the menu shows it: a single key is pressed with the
-// command key; a command string is shown as written.
-std::string shortcutText(Object *item)
-{
-    const char *s = textOf(item, attr::ItemShortcut);
-    if (!s || !*s) return "";
-    // A single character, which in UTF-8 may take several bytes.
-    if (charLength(s, 0) == std::strlen(s) && !getOr(item, attr::ItemCommandString, 0)) {
-        const std::string upper = encodeChar(upperChar(charAt(s, 0)));
-        return "Cmd+" + (upper.empty() ? std::string(s) : upper);
-    }
-    return s;
-}
-
 BitMap *newPicture(int width, int height)
 {
     Screen &s = screen();
@@ -128,12 +114,27 @@ bool hasIcon(Word icon) { return icon >= 1 && icon <= 4; }
 
 } // namespace
 
-int openMenuPicture(Object *menu, int x, int y, const void *window)
+std::string menuShortcutText(Object *item)
+{
+    const char *s = textOf(item, attr::ItemShortcut);
+    if (!s || !*s) return "";
+    // A single character, which in UTF-8 may take several bytes.
+    if (charLength(s, 0) == std::strlen(s) && !getOr(item, attr::ItemCommandString, 0)) {
+        const std::string upper = encodeChar(upperChar(charAt(s, 0)));
+        return "Ctrl+" + (upper.empty() ? std::string(s) : upper);
+    }
+    // A command string names the command key as scripts write it ("Cmd+Shift+S").
+    std::string shown = s;
+    for (size_t at = 0; (at = shown.find("Cmd+", at)) != std::string::npos; at += 5) shown.replace(at, 4, "Ctrl+");
+    return shown;
+}
+
+int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLook &look)
 {
     if (!menu) return kErrBadArgument;
     TextOptions normal;
     const int rowHeight = fontHeight(kFontNormal) + 6;
-    const int headerHeight = fontHeight(kFontTitle) + 6;
+    const int headerHeight = look.header ? fontHeight(kFontTitle) + 6 : 0;
     const std::string title = shownText(textOf(menu, attr::Label), true);
     TextOptions titleOptions;
     titleOptions.font = kFontTitle;
@@ -151,7 +152,7 @@ int openMenuPicture(Object *menu, int x, int y, const void *window)
         height += rowHeight;
         labelWidth =
             std::max(labelWidth, measureText(shownText(textOf(item, attr::Label), true).c_str(), normal).width);
-        shortcutWidth = std::max(shortcutWidth, measureText(shortcutText(item).c_str(), normal).width);
+        shortcutWidth = std::max(shortcutWidth, measureText(menuShortcutText(item).c_str(), normal).width);
         submenus = submenus || !item->children.empty();
     }
     const int width = 2 * kPad + kCheckColumn + labelWidth + (shortcutWidth ? kShortcutGap + shortcutWidth : 0) +
@@ -162,8 +163,10 @@ int openMenuPicture(Object *menu, int x, int y, const void *window)
     RastPort rp;
     rp.bitmap = picture;
     rectFill(&rp, 0, 0, width - 1, height - 1, kColBackground);
-    rectFill(&rp, 0, 0, width - 1, headerHeight - 1, kColFill);
-    drawText(&rp, Rect{kPad + 2, 0, width - 2 * kPad, headerHeight}, title.c_str(), titleOptions);
+    if (look.header) {
+        rectFill(&rp, 0, 0, width - 1, headerHeight - 1, kColFill);
+        drawText(&rp, Rect{kPad + 2, 0, width - 2 * kPad, headerHeight}, title.c_str(), titleOptions);
+    }
     drawBevel(&rp, Rect{0, 0, width, height}, kBevelRaised, false);
     outline(&rp, Rect{0, 0, width, height}, kColText);
 
@@ -181,13 +184,28 @@ int openMenuPicture(Object *menu, int x, int y, const void *window)
         }
         const Rect row{kPad, top, width - 2 * kPad, rowHeight};
         TextOptions options;
-        options.colour = menuItemEnabled(item) ? kColText : kColGhost;
-        if (getOr(item, attr::ItemCheckit, 0) && getOr(item, attr::ItemChecked, 0))
-            drawCheck(&rp, Rect{row.x + 2, top + 3, kCheckColumn - 6, rowHeight - 6}, options.colour);
+        const bool enabled = menuItemEnabled(item);
+        options.colour = enabled ? kColText : kColGhost;
+        if (int(rows.size()) == look.highlight && enabled) {
+            // The row under the pointer (or chosen by keys) is lit.
+            rectFill(&rp, row.x, row.y, row.x + row.width - 1, row.y + row.height - 1, kColFill);
+            options.colour = kColFillText;
+        }
+        if (getOr(item, attr::ItemCheckit, 0) && getOr(item, attr::ItemChecked, 0)) {
+            const Rect mark{row.x + 2, top + 3, kCheckColumn - 6, rowHeight - 6};
+            // An item that excludes others is one of a group: a dot, as radio buttons show it.
+            if (getOr(item, attr::ItemExclude, 0)) {
+                const int d = std::min(mark.width, mark.height) - 4;
+                drawDisc(&rp, Rect{mark.x + (mark.width - d) / 2, mark.y + (mark.height - d) / 2, d, d}, options.colour,
+                         options.colour);
+            } else {
+                drawCheck(&rp, mark, options.colour);
+            }
+        }
         const int labelLeft = row.x + kCheckColumn;
         drawText(&rp, Rect{labelLeft, top, labelWidth, rowHeight}, shownText(textOf(item, attr::Label), true).c_str(),
                  options);
-        const std::string shortcut = shortcutText(item);
+        const std::string shortcut = menuShortcutText(item);
         if (!shortcut.empty()) {
             TextOptions right = options;
             right.align = kAlignRight;
@@ -201,6 +219,9 @@ int openMenuPicture(Object *menu, int x, int y, const void *window)
         top += rowHeight;
     }
     showMenuPicture(picture, placeOnScreen(x, y, width, height), rows, window);
+    Screen &s = screen();
+    s.menu.highlight = look.highlight;
+    s.menu.fromBar = !look.header;
     return 0;
 }
 

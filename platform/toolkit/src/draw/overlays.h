@@ -12,10 +12,23 @@ namespace tk {
 
 struct Object;
 
+// How an opened menu looks: the row lit (under the pointer or chosen by
+// keys, -1 none) and whether the menu's title heads it (a pop-up menu) or
+// not (a menu dropped from its window's menu bar, whose title is lit there).
+struct MenuLook {
+    int highlight = -1;
+    bool header = true;
+};
+
 // Draws a Menu.mui (or a Menuitem.mui that holds items) and shows it with
 // its top left corner at (x, y) on the screen, kept inside the screen.
 // `window` is the window the menu belongs to. 0 or an error code.
-int openMenuPicture(Object *menu, int x, int y, const void *window);
+int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLook &look = MenuLook{});
+
+// The shortcut as an open menu shows it: a one-key shortcut is pressed with
+// the command key, which on this platform is Ctrl ("Ctrl+S"); a command
+// string is shown as written, its "Cmd" named "Ctrl" the same way.
+std::string menuShortcutText(Object *item);
 
 // What a requester window shows.
 struct RequesterLook {

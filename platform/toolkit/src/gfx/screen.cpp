@@ -2,6 +2,7 @@
 // into one picture, and the observer that a presenter would install.
 #include "toolkit/screen.h"
 
+#include "menubar.h"
 #include "toolkit/attributes.h"
 #include "toolkit/images.h"
 #include "toolkit/object.h"
@@ -131,7 +132,12 @@ void closeMenuPicture()
 {
     Screen &s = screen();
     freeBitMap(s.menu.picture);
+    const bool fromBar = s.menu.fromBar;
+    const void *owner = s.menu.owner;
     s.menu = Overlay{};
+    // The menu's title in its window's bar is no longer lit.
+    if (fromBar && std::find(s.windows.begin(), s.windows.end(), owner) != s.windows.end())
+        redrawMenuBar(static_cast<Object *>(const_cast<void *>(owner)));
 }
 
 BitMap *composeScreen()
