@@ -21,8 +21,6 @@ bool hoveredAt(Object *object, int *x, int *y);
 void dismissTooltip();
 // Called by the pump: shows the tooltip once the pointer rested long enough.
 void updateTooltip();
-// The text of the tooltip shown now ("" when none).
-const char *tooltipText();
 
 // The desktop's clock and a one-shot wake-up of the pump after `ms`
 // (desktop/tip_timer.cpp); headless the clock is the simulated one and

@@ -72,6 +72,7 @@ bool isPlainLabel(Object *object)
 // The label beside a check mark, or null.
 Object *labelOfCheck(Object *check)
 {
+    if (!check) return nullptr;
     Object *label = isCheckMark(check) ? partnerOf(check) : nullptr;
     return label && isPlainLabel(label) ? label : nullptr;
 }
@@ -178,8 +179,12 @@ bool isTextEntry(Object *object) { return isA(object, "String.mui") || isA(objec
 
 void focusMoved(Object *from, Object *to)
 {
-    for (Object *o : {from, labelOfCheck(from), to, labelOfCheck(to)})
-        if (isAlive(o) && o->shown) redraw(o, kDrawObject);
+    // A check box's ring stands round its label, past the label's box: the
+    // group of both is drawn.
+    for (Object *o : {from, to}) {
+        Object *drawn = labelOfCheck(o) ? o->parent : o;
+        if (isAlive(drawn) && drawn->shown) redraw(drawn, kDrawObject);
+    }
 }
 
 void drawFocusRingOver(Object *drawn)

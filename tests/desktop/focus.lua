@@ -1,0 +1,59 @@
+-- Focus on a real (virtual) desktop: keys typed right after the window opens
+-- reach its first field without a click, Tab moves on to the button and the
+-- space bar presses it, and a tooltip shows once the pointer rests on the
+-- button (the pump is woken for it: no other event comes meanwhile).
+local T = dofile(os.getenv("KS_TESTLIB"))
+local D = dofile("desktop.lua")
+Require("ferrolin")
+Require("robot")
+local data = os.getenv("KS_TEST_DATA")
+
+SetAppInfo{title = "Desktop focus test"}
+tiko.CreateApp([[
+<application>
+  <window id="main" title="Desktop focus" notify="CloseRequest">
+    <vgroup>
+      <textentry id="name"/>
+      <button id="ok" tooltip="Presses it">Press me</button>
+      <rectangle height="40"/>
+    </vgroup>
+  </window>
+</application>]])
+
+local id = D.window("main")
+local shot = data .. "/desktop_focus.xwd"
+os.remove(shot)
+local bx, by = D.at("main", "ok")
+D.act({
+  "xdotool windowactivate --sync " .. id,
+  "xdotool type --delay 30 'Hello'",
+  "xdotool key Tab",
+  "xdotool key space",
+  D.move(id, bx, by),
+  "sleep 1.2",
+  "xwd -id " .. id .. " -silent -out " .. shot,
+  "wmctrl -i -c " .. id,
+}, data .. "/desktop_focus.log")
+
+local got, tip = {}, nil
+InstallEventHandler{Ferrolin = function(msg)
+  got[#got + 1] = msg.id .. " " .. msg.attribute
+  if msg.id == "main" and msg.attribute == "CloseRequest" then
+    tip = robot.Tooltip()
+    robot.Screenshot(data .. "/desktop_focus_layer.png", "main")
+    EndEventLoop()
+  end
+end}
+RunEventLoop()
+
+T.eq(tiko.Get("name", "Text"), "Hello", "typed at once into the focused field")
+T.eq(got[1], "ok Pressed", "Tab and Space pressed the button: " .. table.concat(got, ", "))
+T.eq(tiko.Get("main", "ActiveObject"), "ok", "the button has the focus")
+T.eq(tip, "Presses it", "the tooltip shows while the pointer rests on the button")
+-- The tooltip was on the desktop before anything but the timer woke the pump.
+T.eq(os.execute(string.format("convert xwd:%s %s/desktop_focus.png", shot, data)), true, "the screenshot")
+local p = assert(io.popen(string.format("convert %s/desktop_focus.png txt:- | grep -ci '#FFFFE1'", data)))
+local tipPixels = tonumber(p:read("a")) or 0
+p:close()
+T.ok(tipPixels > 100, "the tooltip's box in the desktop window: " .. tipPixels .. " pixels")
+tiko.FreeApp()
