@@ -1,7 +1,9 @@
 -- Focus on a real (virtual) desktop: keys typed right after the window opens
 -- reach its first field without a click, Tab moves on to the button and the
 -- space bar presses it, and a tooltip shows once the pointer rests on the
--- button (the pump is woken for it: no other event comes meanwhile).
+-- button (the pump is woken for it: no other event comes meanwhile). The
+-- focus ring, the hover and the shown tooltip add no wake-ups: the process
+-- sleeps while the pointer rests.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local D = dofile("desktop.lua")
 Require("ferrolin")
@@ -32,13 +34,29 @@ D.act({
   D.move(id, bx, by),
   "sleep 1.2",
   "xwd -id " .. id .. " -silent -out " .. shot,
+  "sleep 5",
   "wmctrl -i -c " .. id,
 }, data .. "/desktop_focus.log")
 
-local got, tip = {}, nil
+-- Process CPU time (user and system) in clock ticks, from /proc.
+local function cpuTicks()
+  local f = assert(io.open("/proc/self/stat"))
+  local stat = f:read("a")
+  f:close()
+  local fields = {}
+  for field in stat:match("%) (.*)$"):gmatch("%S+") do fields[#fields + 1] = field end
+  return tonumber(fields[12]) + tonumber(fields[13]) -- utime and stime
+end
+local p = assert(io.popen("getconf CLK_TCK"))
+local ticksPerSecond = tonumber(p:read("a"))
+p:close()
+
+local got, tip, pressedAt, pressedTicks, seconds, waited = {}, nil, 0, 0, 0, 0
 InstallEventHandler{Ferrolin = function(msg)
   got[#got + 1] = msg.id .. " " .. msg.attribute
+  if msg.id == "ok" then pressedAt, pressedTicks = Clock(), cpuTicks() end
   if msg.id == "main" and msg.attribute == "CloseRequest" then
+    seconds, waited = (cpuTicks() - pressedTicks) / ticksPerSecond, Clock() - pressedAt
     tip = robot.Tooltip()
     robot.Screenshot(data .. "/desktop_focus_layer.png", "main")
     EndEventLoop()
@@ -56,4 +74,9 @@ local p = assert(io.popen(string.format("convert %s/desktop_focus.png txt:- | gr
 local tipPixels = tonumber(p:read("a")) or 0
 p:close()
 T.ok(tipPixels > 100, "the tooltip's box in the desktop window: " .. tipPixels .. " pixels")
+-- From the press on: the pointer moved, the tooltip came, then six seconds of rest.
+print(string.format("CPU after the press: %.3f s over %.1f s (%.2f %%)", seconds, waited, 100 * seconds / waited))
+T.ok(waited >= 6, "waited " .. waited .. " s")
+T.ok(seconds < 0.01 * waited, string.format("CPU with the focus ring, hover and tooltip shown: %.3f s over %.1f s",
+                                            seconds, waited))
 tiko.FreeApp()
