@@ -38,25 +38,12 @@ D.act({
   "wmctrl -i -c " .. id,
 }, data .. "/desktop_focus.log")
 
--- Process CPU time (user and system) in clock ticks, from /proc.
-local function cpuTicks()
-  local f = assert(io.open("/proc/self/stat"))
-  local stat = f:read("a")
-  f:close()
-  local fields = {}
-  for field in stat:match("%) (.*)$"):gmatch("%S+") do fields[#fields + 1] = field end
-  return tonumber(fields[12]) + tonumber(fields[13]) -- utime and stime
-end
-local p = assert(io.popen("getconf CLK_TCK"))
-local ticksPerSecond = tonumber(p:read("a"))
-p:close()
-
-local got, tip, pressedAt, pressedTicks, seconds, waited = {}, nil, 0, 0, 0, 0
+local got, tip, pressedAt, pressedCpu, seconds, waited = {}, nil, 0, 0, 0, 0
 InstallEventHandler{Ferrolin = function(msg)
   got[#got + 1] = msg.id .. " " .. msg.attribute
-  if msg.id == "ok" then pressedAt, pressedTicks = Clock(), cpuTicks() end
+  if msg.id == "ok" then pressedAt, pressedCpu = Clock(), D.cpuSeconds() end
   if msg.id == "main" and msg.attribute == "CloseRequest" then
-    seconds, waited = (cpuTicks() - pressedTicks) / ticksPerSecond, Clock() - pressedAt
+    seconds, waited = D.cpuSeconds() - pressedCpu, Clock() - pressedAt
     tip = robot.Tooltip()
     robot.Screenshot(data .. "/desktop_focus_layer.png", "main")
     EndEventLoop()

@@ -16,19 +16,6 @@ tiko.CreateApp([[
 </application>]])
 local id = D.window("main")
 
--- Process CPU time (user and system) in clock ticks, from /proc.
-local function cpuTicks()
-  local f = assert(io.open("/proc/self/stat"))
-  local stat = f:read("a")
-  f:close()
-  local fields = {}
-  for field in stat:match("%) (.*)$"):gmatch("%S+") do fields[#fields + 1] = field end
-  return tonumber(fields[12]) + tonumber(fields[13]) -- utime and stime
-end
-local p = assert(io.popen("getconf CLK_TCK"))
-local ticksPerSecond = tonumber(p:read("a"))
-p:close()
-
 D.act({"sleep 10", "wmctrl -i -c " .. id}, data .. "/idle.log")
 local closed = false
 InstallEventHandler{Ferrolin = function(msg)
@@ -37,9 +24,9 @@ InstallEventHandler{Ferrolin = function(msg)
     EndEventLoop()
   end
 end}
-local before, started = cpuTicks(), Clock()
+local before, started = D.cpuSeconds(), Clock()
 RunEventLoop()
-local seconds = (cpuTicks() - before) / ticksPerSecond
+local seconds = D.cpuSeconds() - before
 local waited = Clock() - started
 T.ok(closed, "the close request ended the wait")
 T.ok(waited >= 10, "waited " .. waited .. " s")

@@ -59,7 +59,8 @@ void drawTip(Object *window, const std::string &text, int px, int py)
     TextOptions o;
     const TextExtent e = measureText(text.c_str(), o);
     const int width = e.width + 2 * kTipPadX + 2, height = e.height + 2 * kTipPadY + 2;
-    const int ww = int(SWord(getOr(window, attr::WinBoxWidth, 0))), wh = int(SWord(getOr(window, attr::WinBoxHeight, 0)));
+    const int ww = int(SWord(getOr(window, attr::WinBoxWidth, 0))),
+              wh = int(SWord(getOr(window, attr::WinBoxHeight, 0)));
     // Below the pointer, or above it where the window ends; never past the right edge.
     int x = std::max(0, std::min(px, ww - width));
     int y = py + kBelowPointer;
