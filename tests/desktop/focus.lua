@@ -1,6 +1,6 @@
 -- Focus on a real (virtual) desktop: keys typed right after the window opens
 -- reach its first field without a click, Tab moves on to the button and the
--- space bar presses it, and a tooltip shows once the pointer rests on the
+-- space bar presses it, Alt with its underlined letter presses it once, and a tooltip shows once the pointer rests on the
 -- button (the pump is woken for it: no other event comes meanwhile). The
 -- focus ring, the hover and the shown tooltip add no wake-ups: the process
 -- sleeps while the pointer rests.
@@ -16,7 +16,7 @@ tiko.CreateApp([[
   <window id="main" title="Desktop focus" notify="CloseRequest">
     <vgroup>
       <textentry id="name"/>
-      <button id="ok" tooltip="Presses it">Press me</button>
+      <button id="ok" tooltip="Presses it">_Press me</button>
       <rectangle height="40"/>
     </vgroup>
   </window>
@@ -31,6 +31,7 @@ D.act({
   "xdotool type --delay 30 'Hello'",
   "xdotool key Tab",
   "xdotool key space",
+  "xdotool key alt+p",
   D.move(id, bx, by),
   "sleep 1.2",
   "xwd -id " .. id .. " -silent -out " .. shot,
@@ -52,7 +53,7 @@ end}
 RunEventLoop()
 
 T.eq(tiko.Get("name", "Text"), "Hello", "typed at once into the focused field")
-T.eq(got[1], "ok Pressed", "Tab and Space pressed the button: " .. table.concat(got, ", "))
+T.eq(table.concat(got, ", "), "ok Pressed, ok Pressed, main CloseRequest", "Tab and Space, then Alt+P pressed the button")
 T.eq(tiko.Get("main", "ActiveObject"), "ok", "the button has the focus")
 T.eq(tip, "Presses it", "the tooltip shows while the pointer rests on the button")
 -- The tooltip was on the desktop before anything but the timer woke the pump.

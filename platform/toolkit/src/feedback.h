@@ -22,9 +22,9 @@ void dismissTooltip();
 // Called by the pump: shows the tooltip once the pointer rested long enough.
 void updateTooltip();
 
-// The desktop's clock and a one-shot wake-up of the pump after `ms`
-// (desktop/tip_timer.cpp); headless the clock is the simulated one and
-// nothing is armed.
+// The desktop's clock and a one-shot wake-up of the pump after `ms` (0: the
+// one armed is taken back) (desktop/tip_timer.cpp); headless the clock is the
+// simulated one and nothing is armed.
 bool desktopClock(uint64_t *nowMs);
 void desktopWakeAfter(uint64_t ms);
 

@@ -20,6 +20,7 @@ namespace tk {
 namespace {
 
 constexpr uint64_t kTipDelayMs = 500;
+constexpr uint64_t kDismissed = ~uint64_t(0); // the rest a press ended: no tooltip until the pointer moves on
 constexpr int kTipPadX = 5, kTipPadY = 3;
 constexpr int kBelowPointer = 20; // clear of the pointer's arrow
 
@@ -85,28 +86,31 @@ void restAt(Object *window, Object *hit, int x, int y, uint64_t timeMs)
     World &w = world();
     Object *owner = window ? helpOwner(window, hit) : nullptr;
     Object *before = alive(w.tipOwner, w.tipOwnerSerial);
-    if (owner == before && alive(w.tipWindow, w.tipWindowSerial)) return; // shown: it stays while inside
+    // Shown, or dismissed by a press: either stays so while the pointer is inside.
+    if (owner == before && (alive(w.tipWindow, w.tipWindowSerial) || w.restSinceMs == kDismissed)) return;
     if (owner != before && alive(w.tipWindow, w.tipWindowSerial)) hideShown();
     w.tipOwner = owner;
     w.tipOwnerSerial = owner ? owner->serial : 0;
     w.restSinceMs = timeMs;
     w.tipX = x;
     w.tipY = y;
-    if (owner) desktopWakeAfter(kTipDelayMs);
+    // The wake-up runs only while the pointer rests on a widget with help.
+    desktopWakeAfter(owner ? kTipDelayMs : 0);
 }
 
 void dismissTooltip()
 {
     World &w = world();
     if (alive(w.tipWindow, w.tipWindowSerial)) hideShown();
-    w.tipOwner = nullptr;
+    w.restSinceMs = kDismissed;
+    desktopWakeAfter(0);
 }
 
 void updateTooltip()
 {
     World &w = world();
     Object *owner = alive(w.tipOwner, w.tipOwnerSerial);
-    if (!owner || alive(w.tipWindow, w.tipWindowSerial)) return;
+    if (!owner || alive(w.tipWindow, w.tipWindowSerial) || w.restSinceMs == kDismissed) return;
     const uint64_t now = nowMs();
     if (now < w.restSinceMs + kTipDelayMs) return;
     Object *window = windowOf(owner);

@@ -13,10 +13,13 @@
 #include "world.h"
 
 #include <cstring>
+#include <utility>
 
 namespace tk {
 
 namespace {
+
+bool g_keyWasShortcut = false; // the last key pressed went as a shortcut key action
 
 uint32_t qualifiers(Uint16 mod)
 {
@@ -319,9 +322,12 @@ void handle(Presenter *p, const SDL_Event &ev)
             const char key[2] = {char(sym), 0};
             pressKey(Target::of(window), key, q);
         }
+        // The text such a key brings (left Alt: a mnemonic) is not typed too; AltGr's is.
+        g_keyWasShortcut = (q & (kQualControl | kQualLAlt | kQualCommand)) && sym > 32 && sym < 127;
         return;
     }
     case SDL_TEXTINPUT: {
+        if (std::exchange(g_keyWasShortcut, false)) return;
         Object *window = windowOfEvent(p, ev.text.windowID);
         if (window && ev.text.text[0]) typeText(Target::of(window), ev.text.text);
         return;

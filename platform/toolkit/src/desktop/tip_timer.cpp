@@ -37,6 +37,8 @@ void desktopWakeAfter(uint64_t ms)
     World &w = world();
     if (w.desktopMode != 1 || !w.presenter || !w.signalBackend) return;
     if (g_timer) SDL_RemoveTimer(g_timer);
+    g_timer = 0;
+    if (ms == 0) return;
     const uintptr_t bits = w.presenter->wakeBits.load();
     g_timer = SDL_AddTimer(Uint32(ms), wake, reinterpret_cast<void *>(bits));
 }
