@@ -234,10 +234,11 @@ T.drain()
 T.eq(tiko.Get("level", "Level"), 50, "left of it: one page down")
 T.eq(focus("main"), "level", "the slider took the focus")
 
--- The radio group's title is drawn above its entries (in the frame's top edge).
+-- The radio group's title is drawn centred above its entries (in the frame's top
+-- edge), where the entries (left aligned) leave the radio empty.
 local rl, rt, rw, rh = robot.Box("size")
 local dark = 0
-for x = rl, rl + rw - 1 do
+for x = rl + rw // 2 - 15, rl + rw // 2 + 15 do
   for y = rt, rt + 12 do
     if robot.Pixel("main", x, y) < 0x404040 then dark = dark + 1 end
   end

@@ -24,13 +24,6 @@ namespace {
 constexpr const char *kKeyboardKinds[] = {"Cycle.mui",  "Radio.mui",    "Slider.mui",
                                           "String.mui", "Listview.mui", "TextEditor.mcc"};
 
-bool disabledChain(Object *object)
-{
-    for (Object *o = object; o; o = o->parent)
-        if (getOr(o, attr::Disabled, 0)) return true;
-    return false;
-}
-
 bool pressable(Object *object)
 {
     const Word mode = getOr(object, attr::InputMode, 0);
@@ -150,6 +143,13 @@ Word deliverKey(Object *object, uint32_t code, uint32_t character, uint32_t qual
 }
 
 } // namespace
+
+bool disabledChain(Object *object)
+{
+    for (Object *o = object; o; o = o->parent)
+        if (getOr(o, attr::Disabled, 0)) return true;
+    return false;
+}
 
 bool takesFocus(Object *object)
 {

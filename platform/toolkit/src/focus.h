@@ -15,6 +15,8 @@ namespace tk {
 struct Object;
 struct InputEvent;
 
+// The widget or a group around it is disabled.
+bool disabledChain(Object *object);
 // A widget in the tab order: shown, enabled, and either in the cycle chain
 // or of a kind a person works with the keyboard (buttons, check boxes,
 // choices, radios, sliders, text fields, lists, text editors).

@@ -18,13 +18,6 @@ bool lightsUp(Object *object)
            isA(object, "Radio.mui");
 }
 
-bool disabledChain(Object *object)
-{
-    for (Object *o = object; o; o = o->parent)
-        if (getOr(o, attr::Disabled, 0)) return true;
-    return false;
-}
-
 Object *litBy(Object *window, Object *hit)
 {
     if (!hit || disabledChain(hit)) return nullptr;

@@ -52,13 +52,6 @@ Word deliverAt(Object *receiver, const InputEvent &e)
     return doMethod(receiver, method::HandleEvent, &local);
 }
 
-bool disabledChain(Object *object)
-{
-    for (Object *o = object; o; o = o->parent)
-        if (getOr(o, attr::Disabled, 0)) return true;
-    return false;
-}
-
 // A press given to one widget at its middle, as if it were pressed there
 // (the label of a check box presses its mark); the widget when it took it.
 Object *offerAt(Object *widget, const InputEvent &e)
