@@ -41,7 +41,8 @@ void focusOnPress(Object *window, Object *hit);
 // group, as descriptions build a check box), or null.
 Object *labelledCheck(Object *label);
 // A key the focused widget did not take: a mnemonic (with Alt, or alone when
-// no text field has the focus) activates its widget; a space the focused
+// the focused widget types nothing: a button, check box, radio, choice,
+// slider or list) activates its widget; a space the focused
 // widget did not take as text presses it. True when the key was used.
 bool keyToMnemonic(Object *window, const InputEvent &e);
 bool typedSpace(Object *target, const InputEvent &e);
