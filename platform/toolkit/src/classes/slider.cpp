@@ -94,7 +94,6 @@ void stepTowards(Object *object, SliderData *d, const InputEvent *e)
     const int x = box.x + e->x, y = box.y + e->y;
     bool larger = d->horiz ? x >= knob.x + knob.width : y < knob.y;
     if (d->reverse) larger = !larger;
-    if (d->min > d->max) larger = !larger;
     setValue(object, d, d->value + (larger ? pageOf(d) : -pageOf(d)), false);
 }
 
