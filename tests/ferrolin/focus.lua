@@ -30,7 +30,7 @@ tiko.CreateApp([[
       <radio id="size" title="Size"><item>Small</item><item>Medium</item><item>Large</item></radio>
       <choice id="pick"><item>Low</item><item>High</item><item>Max</item></choice>
       <slider id="level" min="0" max="100" level="50"/>
-      <button id="off" disabled="true">Off</button>
+      <button id="off" disabled="true" tooltip="Not now: the form is incomplete">Off</button>
     </vgroup>
   </window>
   <window id="act" title="Active" open="false">
@@ -209,6 +209,30 @@ robot.Mouse("main", 1, 1, "move")
 T.drain()
 T.eq(robot.Tooltip(), "", "gone when the pointer leaves")
 T.eq(robot.Pixel("main", ol + 4, ot + oh // 2), away, "and the button is plain again")
+
+-- At the window's bottom right corner the tooltip goes above the pointer and
+-- left as far as it must: all of it inside the window (a disabled widget has help too).
+local fl, ft, fw, fh = robot.Box("off")
+robot.Mouse("off", fw - 3, fh - 3, "move")
+robot.Clock(600)
+T.drain()
+T.eq(robot.Tooltip(), "Not now: the form is incomplete", "the disabled button's help")
+robot.Screenshot(data .. "/focus_tooltip_corner.png", "main")
+local _, _, ww, wh = robot.Box("main")
+local x0, y0, x1, y1 = ww, wh, -1, -1
+for y = 0, wh - 1 do
+  for x = 0, ww - 1 do
+    if robot.Pixel("main", x, y) == 0xFFFFE1 then
+      x0, y0, x1, y1 = math.min(x0, x), math.min(y0, y), math.max(x1, x), math.max(y1, y)
+    end
+  end
+end
+local _, bl, bt, br, bb = robot.Desktop("main")
+T.ok(x1 > x0 + 100 and y1 > y0 + 8, string.format("the box is there: %d,%d to %d,%d", x0, y0, x1, y1))
+T.ok(x0 > bl and y0 > bt and x1 < ww - br - 1 and y1 < wh - bb - 1, "inside the window's borders")
+T.ok(y1 < ft + fh - 3, "above the pointer")
+robot.Mouse("main", 1, 1, "move")
+T.drain()
 
 -- A click on a check box's label toggles it (and focuses it).
 local before = tiko.Get("bold", "Selected")

@@ -60,12 +60,15 @@ void drawTip(Object *window, const std::string &text, int px, int py)
     TextOptions o;
     const TextExtent e = measureText(text.c_str(), o);
     const int width = e.width + 2 * kTipPadX + 2, height = e.height + 2 * kTipPadY + 2;
-    const int ww = int(SWord(getOr(window, attr::WinBoxWidth, 0))),
-              wh = int(SWord(getOr(window, attr::WinBoxHeight, 0)));
+    // Inside the window's borders (the desktop shows only that part).
+    auto word = [window](Word attribute) { return int(SWord(getOr(window, attribute, 0))); };
+    const int left = word(attr::WinBorderLeft), top = word(attr::WinBorderTop);
+    const int right = word(attr::WinBoxWidth) - word(attr::WinBorderRight);
+    const int bottom = word(attr::WinBoxHeight) - word(attr::WinBorderBottom);
     // Below the pointer, or above it where the window ends; never past the right edge.
-    int x = std::max(0, std::min(px, ww - width));
+    const int x = std::max(left, std::min(px, right - width));
     int y = py + kBelowPointer;
-    if (y + height > wh) y = std::max(0, py - height - 4);
+    if (y + height > bottom) y = std::max(top, py - height - 4);
     const Rect box{x, y, width, height};
     rectFill(rp, box.x, box.y, box.x + width - 1, box.y + height - 1, kColShadow);
     rectFill(rp, box.x + 1, box.y + 1, box.x + width - 2, box.y + height - 2, kColTip);
