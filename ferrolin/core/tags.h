@@ -38,6 +38,7 @@ constexpr uint32_t ButtonText = 0x8000006A;
 constexpr uint32_t ButtonToggle = 0x80000010;
 constexpr uint32_t CheckboxText = 0x80000009;
 constexpr uint32_t CheckboxRight = 0x80000034;
+constexpr uint32_t RadioTitle = 0x80000008;
 constexpr uint32_t LabelAlign = 0x8000000A;
 constexpr uint32_t TextAlign = 0x80000073;
 constexpr uint32_t TextviewAlign = 0x80000062;

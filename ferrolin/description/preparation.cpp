@@ -134,6 +134,11 @@ int prepare_cycle(FlRecord *record, FlCreation *c)
 int prepare_radio(FlRecord *record, FlCreation *c)
 {
     to_front(c, tk::attr::RadioEntries);
+    // The title stands in a frame around the entries.
+    if (const Word title = fl_tag_data(record, fl_tag::RadioTitle)) {
+        add(c, tk::attr::FrameTitle, title);
+        add(c, tk::attr::Frame, tk::kFrameGroup);
+    }
     if (!fl_tag_data(record, fl_tag::NoAutoKey))
         for (size_t i = 0; i < record->entryCount; i++) fl_drop_shortcut_marker(record->entries[i]);
     return 0;

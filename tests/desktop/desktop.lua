@@ -45,6 +45,21 @@ function D.move(id, x, y)
   return string.format("xdotool mousemove --sync --window %d %d %d", id, math.max(0, x), math.max(0, y))
 end
 
+-- This process's CPU time (user and system) in seconds, from /proc.
+function D.cpuSeconds()
+  local f = assert(io.open("/proc/self/stat"))
+  local stat = f:read("a")
+  f:close()
+  local fields = {}
+  for field in stat:match("%) (.*)$"):gmatch("%S+") do fields[#fields + 1] = field end
+  if not D.ticksPerSecond then
+    local p = assert(io.popen("getconf CLK_TCK"))
+    D.ticksPerSecond = tonumber(p:read("a"))
+    p:close()
+  end
+  return (tonumber(fields[12]) + tonumber(fields[13])) / D.ticksPerSecond -- utime and stime
+end
+
 -- How many pixels of two pictures differ by more than the fuzz (ImageMagick).
 function D.differing(a, b, fuzz)
   local p = assert(io.popen(string.format("compare -metric AE -fuzz %d%% %s %s null: 2>&1", fuzz, a, b)))

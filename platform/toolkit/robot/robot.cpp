@@ -390,6 +390,13 @@ int cmd_Clock(ScriptState *s)
     return 1;
 }
 
+// Tooltip() -> the text of the tooltip shown now, "" when none.
+int cmd_Tooltip(ScriptState *s)
+{
+    S().pushString(s, tk::tooltipText());
+    return 1;
+}
+
 int cmd_Pending(ScriptState *s)
 {
     S().pushInteger(s, int64_t(tk::queuedActions()));
@@ -726,6 +733,7 @@ const CommandEntry kCommands[] = {
     {"Popup", targetOnly<tk::popup>},
     {"ClosePopup", cmd_ClosePopup},
     {"Clock", cmd_Clock},
+    {"Tooltip", cmd_Tooltip},
     {"Pending", cmd_Pending},
     {"InputLog", cmd_InputLog},
     {"ClearInput", cmd_ClearInput},
@@ -781,6 +789,7 @@ const HelpString kHelp[] = {
     {"robot.Popup(target) -- open a pop-up gadget", 0},
     {"robot.ClosePopup(target[,accept]) -- close a pop-up object", 0},
     {"ms=robot.Clock([ms]) -- advance the simulated clock", 0},
+    {"s$=robot.Tooltip() -- the text of the tooltip shown now, empty when none", 0},
     {"n=robot.Pending() -- input actions still queued", 0},
     {"t=robot.InputLog() -- input actions that were dropped, and why", 0},
     {"robot.ClearInput() -- drop queued input and the input log", 0},

@@ -154,6 +154,11 @@ constexpr Word kMethodGroupPlaceAt = 0xFA000104;
 // coordinates), answered plus one; 0 when no row is shown there.
 constexpr Word kMethodListRowAt = 0xFA000105;
 
+// Internal method (Rect *box): where a widget's focus ring goes, when it is
+// not the usual place inside its frame (a radio: around its active entry);
+// 1 when the widget filled in `box`.
+constexpr Word kMethodFocusBox = 0xFA000106;
+
 // Fires one notification record of an object with a value (key bindings).
 void fireRecord(Object *object, NotifyRecord *record, Word value);
 

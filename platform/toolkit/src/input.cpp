@@ -6,6 +6,7 @@
 #include "classes/scrolling.h"
 #include "draw/overlays.h"
 #include "menubar.h"
+#include "focus.h"
 #include "toolkit/find.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
@@ -286,6 +287,7 @@ void windowKey(Object *window, const InputEvent &e)
         }
     }
     if (bound || !isAlive(window)) return;
+    if (keyToMnemonic(window, e)) return;
     if (e.code == kKeyTab) {
         set(window, attr::WinActiveObject,
             (e.qualifier & kQualShift) ? attr::ActiveObjectPrev : attr::ActiveObjectNext);
@@ -474,7 +476,9 @@ void typeInto(const InputAction &a, Object *target, Object *window)
     for (size_t at = 0; at < a.text.size() && isAlive(target); at += charLength(a.text, at)) {
         InputEvent e = event(InputEvent::Character, 0, a.qualifier);
         e.character = charAt(a.text, at);
-        deliver(target, e);
+        // A widget that takes no text: a space presses it, a letter may be a mnemonic.
+        if (!(deliver(target, e) & kEat) && isAlive(target) && window && !typedSpace(target, e))
+            keyToMnemonic(window, e);
     }
 }
 
@@ -508,11 +512,13 @@ void requestClose(const InputAction &a, Object *, Object *window)
 
 void dragKnob(const InputAction &a, Object *target, Object *)
 {
-    // The knob is taken at the middle of the gadget.
+    // The knob is taken at the middle of the gadget (the value says it is the knob, wherever it stands).
     InputEvent e = event(InputEvent::Button, kSelectDown, a.qualifier);
     const Rect box = objectBox(target);
     e.x = int(box.width / 2);
     e.y = int(box.height / 2);
+    e.value = a.value;
+    e.hasValue = true;
     deliver(target, e);
     e.kind = InputEvent::Move;
     e.value = a.value;

@@ -5,6 +5,8 @@
 
 #include "class_support.h"
 #include "classes/scrolling.h"
+#include "feedback.h"
+#include "focus.h"
 #include "toolkit/layout.h"
 #include "world.h"
 
@@ -51,11 +53,15 @@ Word deliverAt(Object *receiver, const InputEvent &e)
     return doMethod(receiver, method::HandleEvent, &local);
 }
 
-bool disabledChain(Object *object)
+// A press given to one widget at its middle, as if it were pressed there
+// (the label of a check box presses its mark); the widget when it took it.
+Object *offerAt(Object *widget, const InputEvent &e)
 {
-    for (Object *o = object; o; o = o->parent)
-        if (getOr(o, attr::Disabled, 0)) return true;
-    return false;
+    InputEvent at = e;
+    const Rect box = objectBox(widget);
+    at.x = box.x + box.width / 2;
+    at.y = box.y + box.height / 2;
+    return deliverAt(widget, at) & kEat ? widget : nullptr;
 }
 
 // From the widget under the pointer outwards to the first that takes the
@@ -93,7 +99,13 @@ void handlePointer(Object *window, const InputEvent &e)
     switch (e.kind) {
     case InputEvent::Button:
         if (isButtonDown(e.code)) {
-            setGrab(hit ? offerOutwards(window, hit, e) : nullptr);
+            dismissTooltip();
+            Object *taker = hit ? offerOutwards(window, hit, e) : nullptr;
+            // A check box's label is pressed as its mark is.
+            Object *check = !taker && hit && !disabledChain(hit) ? labelledCheck(hit) : nullptr;
+            if (check) taker = offerAt(check, e);
+            setGrab(taker);
+            if (e.code == kSelectDown && hit && !disabledChain(hit) && isAlive(window)) focusOnPress(window, hit);
             return;
         }
         if (Object *holder = grabbed()) {
@@ -103,10 +115,13 @@ void handlePointer(Object *window, const InputEvent &e)
         return;
     case InputEvent::Move:
         pointerMovedTo(hit);
-        if (Object *holder = grabbed())
+        if (Object *holder = grabbed()) {
             deliverAt(holder, e);
-        else if (hit && !disabledChain(hit))
-            deliverAt(hit, e);
+            return;
+        }
+        hoverAt(window, hit, e.x, e.y);
+        restAt(window, hit, e.x, e.y, e.timeMs);
+        if (hit && !disabledChain(hit)) deliverAt(hit, e);
         return;
     case InputEvent::Wheel:
         if (hit) offerOutwards(window, hit, e);

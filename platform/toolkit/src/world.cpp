@@ -65,6 +65,9 @@ void resetWorld()
     w.clipboard.clear();
     w.primary.clear();
     w.clockMs = 0;
+    w.focusVisible = false;
+    w.hover = w.tipOwner = w.tipWindow = nullptr;
+    w.tipText.clear();
     w.doubleClickMs = 500;
     w.notifyDepth = 0;
     w.nextSerial = 1;

@@ -73,6 +73,18 @@ struct World {
     Object *pointerGrab = nullptr;     // the widget that took a pointer press, until the release
     uint64_t pointerGrabSerial = 0;
     bool linkPointer = false; // the pointer is over a link: the desktop shows the hand
+    // Focus, hover and the tooltip (focus.cpp, hover.cpp, tooltip.cpp).
+    bool focusVisible = false; // the keyboard moved the focus: focused widgets show their ring
+    Object *hover = nullptr;   // the widget under the pointer that lights up (serial below)
+    uint64_t hoverSerial = 0;
+    int hoverX = 0, hoverY = 0; // the pointer in the hovered widget's window
+    Object *tipOwner = nullptr; // the widget with help the pointer rests on (serial below)
+    uint64_t tipOwnerSerial = 0;
+    uint64_t restSinceMs = 0;    // when the pointer came to rest on it
+    Object *tipWindow = nullptr; // the window the shown tooltip is drawn into; null: none shown
+    uint64_t tipWindowSerial = 0;
+    std::string tipText;
+    int tipX = 0, tipY = 0; // where the pointer rests, window coordinates
 
     Screen *screen = nullptr;                 // screen.h, made on first use
     Presenter *presenter = nullptr;           // desktop.h: the windows shown on the desktop, when there is one

@@ -176,6 +176,10 @@ TK_API void closePopup(const Target &target, bool accept);
 // The simulated clock used for double-click timing.
 TK_API uint64_t clockMs();
 TK_API void advanceClock(uint64_t ms);
+// The text of the tooltip shown now, "" when none: a widget's ShortHelp shows
+// once the pointer has rested on it for half a second (of this clock when
+// headless, of the desktop's on the desktop) and the pump has run.
+TK_API const char *tooltipText();
 
 TK_API size_t queuedActions();
 // Why actions were dropped ("window asleep", "no such object"...), oldest first.

@@ -1,6 +1,7 @@
 // Application.mui: owns the windows, hands out return ids through the input
 // pump, runs deferred methods, and sleeps and iconifies as a whole.
 #include "class_support.h"
+#include "feedback.h"
 #include "toolkit/desktop.h"
 #include "toolkit/input.h"
 #include "world.h"
@@ -52,6 +53,7 @@ Word newInput(Object *object, AppData *d, Word *signals)
         while (d->returnIds.empty() && isAlive(object) && processNextAction()) {}
     }
     if (!isAlive(object)) return 0; // an action disposed the application
+    updateTooltip();
     desktopOutput();
     if (!d->returnIds.empty()) {
         id = d->returnIds.front();

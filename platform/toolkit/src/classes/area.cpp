@@ -4,6 +4,7 @@
 // cleanup) that the layout and drawing layer builds on.
 #include "class_support.h"
 #include "classes/scrolling.h"
+#include "feedback.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
@@ -69,7 +70,10 @@ void draw(Object *object, AreaData *d, Word flags)
     rp->paintedFor = nullptr;
     const bool down =
         d->selected && (d->inputMode == attr::InputModeRelVerify || d->inputMode == attr::InputModeToggle);
-    const uint32_t fill = down ? kColPressed : background;
+    // Under the pointer a button is a shade lighter (a radio lights only its entry).
+    int hx = 0, hy = 0;
+    const bool lit = !down && hoveredAt(object, &hx, &hy) && !isA(object, "Radio.mui");
+    const uint32_t fill = down ? kColPressed : lit ? kColHover : background;
     if (d->fillArea && !(covered && rp->painted == fill))
         rectFill(rp, box.x, box.y, box.x + box.width - 1, box.y + box.height - 1, fill);
     const bool pressed = d->selected && d->inputMode != attr::InputModeNone;
@@ -131,6 +135,14 @@ void applySet(Object *object, AreaData *d, const TagItem *tags, bool creating)
     }
 }
 
+// The event's place (relative to the area) lies inside it; an area not laid
+// out yet takes every place as inside.
+bool inside(const AreaData *d, const InputEvent *e)
+{
+    if (d->width <= 0 || d->height <= 0) return true;
+    return e->x >= 0 && e->y >= 0 && e->x < d->width && e->y < d->height;
+}
+
 // Default input: a mouse button acts by the input mode.
 Word handleEvent(Object *object, AreaData *d, const InputEvent *event)
 {
@@ -144,8 +156,10 @@ Word handleEvent(Object *object, AreaData *d, const InputEvent *event)
                 return kEat;
             }
             if (event->code == kSelectUp && d->pressed) {
+                // Released outside: the press is cancelled and reports nothing.
+                if (!inside(d, event)) d->pressed = false;
                 set(object, attr::Selected, 0);
-                set(object, attr::Pressed, 0);
+                if (d->pressed) set(object, attr::Pressed, 0);
                 return kEat;
             }
             break;
@@ -162,6 +176,11 @@ Word handleEvent(Object *object, AreaData *d, const InputEvent *event)
             }
             break;
         }
+    }
+    if (event->kind == InputEvent::Move && d->pressed && d->inputMode == attr::InputModeRelVerify) {
+        // Held down: pressed while the pointer is inside, up while it is outside.
+        if (inside(d, event) != d->selected) set(object, attr::Selected, !d->selected);
+        return kEat;
     }
     if (event->kind == InputEvent::Key && !(event->code & 0x80) && d->inputMode != attr::InputModeNone &&
         (event->code == kKeyReturn || event->character == ' ')) {

@@ -107,8 +107,24 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     }
     case method::HandleEvent: {
         const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        if (e && e->kind == InputEvent::Button && e->code == kSelectDown && !getOr(object, attr::Disabled, 0)) {
+        if (!e || getOr(object, attr::Disabled, 0)) break;
+        if (e->kind == InputEvent::Button && e->code == kSelectDown) {
             set(object, attr::CycleActive, Word((e->qualifier & kQualShift) ? attr::CyclePrev : attr::CycleNext));
+            return kEat;
+        }
+        if (e->kind == InputEvent::Key && !(e->code & 0x80)) {
+            // Up and Left pick the entry before, Down and Right the one after, stopping at the
+            // ends; Space goes on round as a click does.
+            CycleData *d = instance<CycleData>(cls, object);
+            const long last = std::max(0L, d->entries.size() - 1);
+            if (e->code == kKeyUp || e->code == kKeyLeft)
+                set(object, attr::CycleActive, Word(std::max(0L, d->active - 1)));
+            else if (e->code == kKeyDown || e->code == kKeyRight)
+                set(object, attr::CycleActive, Word(std::min(last, d->active + 1)));
+            else if (e->character == ' ')
+                set(object, attr::CycleActive, Word(attr::CycleNext));
+            else
+                break;
             return kEat;
         }
         break;

@@ -1,6 +1,7 @@
 // Radio.mui: one of several entries, all shown; a click picks one.
 #include "class_support.h"
 #include "draw/parts.h"
+#include "feedback.h"
 #include "toolkit/input.h"
 
 #include <algorithm>
@@ -15,6 +16,14 @@ struct RadioData {
 };
 
 long rowHeight(const TextOptions &o) { return std::max(16, fontHeight(o.font) + 2); }
+
+// The entry under the pointer while it is over the radio, else -1.
+long hoveredRow(Object *object, const Rect &in, int row)
+{
+    int x = 0, y = 0;
+    if (!hoveredAt(object, &x, &y) || y < in.y || row <= 0) return -1;
+    return (y - in.y) / row;
+}
 
 long clampIndex(const RadioData *d, SWord value)
 {
@@ -79,9 +88,10 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         TextOptions o = textOptionsOf(object);
         o.markShortcut = true;
         const int row = int(rowHeight(o));
+        const long lit = hoveredRow(object, in, row);
         for (long i = 0; i < d->entries.size(); ++i) {
             const int y = in.y + int(i) * row;
-            drawDisc(rp, Rect{in.x, y + (row - 14) / 2, 14, 14}, kColField, kColShadow);
+            drawDisc(rp, Rect{in.x, y + (row - 14) / 2, 14, 14}, kColField, i == lit ? kColFill : kColShadow);
             if (i == d->active) drawDisc(rp, Rect{in.x + 3, y + (row - 14) / 2 + 3, 8, 8}, kColFill, kColFill);
             drawText(rp, Rect{in.x + 20, y, in.width - 20, row}, d->entries.texts[size_t(i)].c_str(), o);
         }
@@ -96,16 +106,38 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         break;
     }
     case method::HandleEvent: {
-        // A click carries the entry it hit as its value; without one it moves on by one.
         const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        if (e && e->kind == InputEvent::Button && e->code == kSelectDown && !getOr(object, attr::Disabled, 0)) {
-            RadioData *d = instance<RadioData>(cls, object);
-            const long n = d->entries.size();
+        if (!e || getOr(object, attr::Disabled, 0)) break;
+        RadioData *d = instance<RadioData>(cls, object);
+        const long n = d->entries.size();
+        if (e->kind == InputEvent::Button && e->code == kSelectDown) {
+            // A click carries the entry it hit as its value; without one it moves on by one.
             const long pick = e->hasValue ? e->value : (n ? (d->active + 1) % n : 0);
             set(object, attr::RadioActive, Word(pick));
             return kEat;
         }
+        if (e->kind == InputEvent::Key && !(e->code & 0x80) && n > 0) {
+            // Up and Left pick the entry before, Down, Right and Space the one after, round the ends.
+            long step = 0;
+            if (e->code == kKeyUp || e->code == kKeyLeft) step = n - 1;
+            if (e->code == kKeyDown || e->code == kKeyRight || e->character == ' ') step = 1;
+            if (!step) break;
+            set(object, attr::RadioActive, Word((d->active + step) % n));
+            return kEat;
+        }
         break;
+    }
+    case kMethodFocusBox: {
+        // The ring goes round the active entry, its disc and its text.
+        RadioData *d = instance<RadioData>(cls, object);
+        const Rect in = innerBox(object);
+        TextOptions o = textOptionsOf(object);
+        o.markShortcut = true;
+        const int row = int(rowHeight(o));
+        const char *text = d->active < d->entries.size() ? d->entries.texts[size_t(d->active)].c_str() : "";
+        const int width = std::min(in.width, 20 + measureText(text, o).width + 3);
+        *reinterpret_cast<Rect *>(msg[1]) = Rect{in.x - 2, in.y + int(d->active) * row, width + 2, row};
+        return 1;
     }
     }
     return doSuperMethodA(cls, object, msg);

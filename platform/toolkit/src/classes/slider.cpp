@@ -66,6 +66,55 @@ void applySet(Object *object, SliderData *d, const TagItem *tags)
     }
 }
 
+// The knob's place on the track (window coordinates).
+Rect knobBox(Object *object, const SliderData *d)
+{
+    const Rect in = innerBox(object);
+    const long span = std::max(1L, std::abs(d->max - d->min));
+    const long at = std::abs(d->value - std::min(d->min, d->max));
+    Rect knob = in;
+    if (d->horiz) {
+        knob.width = int(std::min<long>(knobWidth(d), in.width));
+        knob.x = in.x + int((in.width - knob.width) * (d->reverse ? span - at : at) / span);
+    } else {
+        knob.height = std::min(in.height, fontHeight(kFontNormal) + 4);
+        knob.y = in.y + int((in.height - knob.height) * (d->reverse ? at : span - at) / span);
+    }
+    return knob;
+}
+
+// A page: a tenth of the range, at least one step.
+long pageOf(const SliderData *d) { return std::max(1L, std::abs(d->max - d->min) / 10); }
+
+// A press on the track beside the knob: one page towards the press (up the
+// values when it lies on the knob's larger side).
+void stepTowards(Object *object, SliderData *d, const InputEvent *e)
+{
+    const Rect knob = knobBox(object, d), box = objectBox(object);
+    const int x = box.x + e->x, y = box.y + e->y;
+    bool larger = d->horiz ? x >= knob.x + knob.width : y < knob.y;
+    if (d->reverse) larger = !larger;
+    setValue(object, d, d->value + (larger ? pageOf(d) : -pageOf(d)), false);
+}
+
+// The value a key moves the slider to: arrows a step, PageUp and PageDown a
+// page, Home and End to the ends; false for other keys.
+bool keyValue(const SliderData *d, uint32_t code, long *value)
+{
+    const long low = std::min(d->min, d->max), high = std::max(d->min, d->max);
+    switch (code) {
+    case kKeyLeft:
+    case kKeyDown: *value = d->value - 1; return true;
+    case kKeyRight:
+    case kKeyUp: *value = d->value + 1; return true;
+    case kKeyPageDown: *value = d->value - pageOf(d); return true;
+    case kKeyPageUp: *value = d->value + pageOf(d); return true;
+    case kKeyHome: *value = low; return true;
+    case kKeyEnd: *value = high; return true;
+    }
+    return false;
+}
+
 long valueAtPointer(Object *object, const SliderData *d, const InputEvent *e)
 {
     const Rect in = innerBox(object), box = objectBox(object);
@@ -87,6 +136,10 @@ Word handleEvent(Object *object, SliderData *d, const InputEvent *e)
     switch (e->kind) {
     case InputEvent::Button:
         if (e->code == kSelectDown) {
+            // The knob is taken where it is pressed (or named by a drag's value); a press on the
+            // track beside it pages towards the press, and a drag from there moves the knob too.
+            const Rect knob = knobBox(object, d), box = objectBox(object);
+            if (!e->hasValue && !knob.contains(box.x + e->x, box.y + e->y)) stepTowards(object, d, e);
             d->dragging = true;
             return kEat;
         }
@@ -107,16 +160,12 @@ Word handleEvent(Object *object, SliderData *d, const InputEvent *e)
         }
         return 0;
     case InputEvent::Wheel: setValue(object, d, d->value + (e->code == kWheelUp ? -1 : 1), false); return kEat;
-    case InputEvent::Key:
-        if (e->code == kKeyLeft || e->code == kKeyDown) {
-            setValue(object, d, d->value - 1, false);
-            return kEat;
-        }
-        if (e->code == kKeyRight || e->code == kKeyUp) {
-            setValue(object, d, d->value + 1, false);
-            return kEat;
-        }
-        return 0;
+    case InputEvent::Key: {
+        long value = 0;
+        if ((e->code & 0x80) || !keyValue(d, e->code, &value)) return 0;
+        setValue(object, d, value, false);
+        return kEat;
+    }
     default: return 0;
     }
 }
@@ -152,18 +201,8 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
         doSuperMethodA(cls, object, msg);
         SliderData *d = instance<SliderData>(cls, object);
         RastPort *rp = rastPortOf(object);
-        const Rect in = innerBox(object);
         clearInner(object, kColPressed);
-        const long span = std::max(1L, std::abs(d->max - d->min));
-        const long at = std::abs(d->value - std::min(d->min, d->max));
-        Rect knob = in;
-        if (d->horiz) {
-            knob.width = int(std::min<long>(knobWidth(d), in.width));
-            knob.x = in.x + int((in.width - knob.width) * (d->reverse ? span - at : at) / span);
-        } else {
-            knob.height = std::min(in.height, fontHeight(kFontNormal) + 4);
-            knob.y = in.y + int((in.height - knob.height) * (d->reverse ? at : span - at) / span);
-        }
+        const Rect knob = knobBox(object, d);
         rectFill(rp, knob.x, knob.y, knob.x + knob.width - 1, knob.y + knob.height - 1, kColBackground);
         drawBevel(rp, knob, kBevelRaised, false);
         TextOptions o;

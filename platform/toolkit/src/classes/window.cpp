@@ -6,10 +6,12 @@
 #include "classes/scrolling.h"
 #include "draw/window_frame.h"
 #include "menubar.h"
+#include "focus.h"
 #include "toolkit/desktop.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
+#include "world.h"
 
 #include <algorithm>
 
@@ -132,18 +134,6 @@ bool appIconified(Object *object)
     return app && getOr(app, attr::AppIconified, 0);
 }
 
-// The widgets that take part in keyboard cycling, in tree order.
-std::vector<Object *> cycleChain(Object *root)
-{
-    std::vector<Object *> chain;
-    if (!root) return chain;
-    walkTree(root, [&](Object *o) {
-        if (getOr(o, attr::CycleChain, 0) && !getOr(o, attr::Disabled, 0) && getOr(o, attr::ShowMe, 1))
-            chain.push_back(o);
-    });
-    return chain;
-}
-
 void makeActiveWindow(Object *object, WindowData *d, bool quiet)
 {
     if (d->activate) return;
@@ -165,6 +155,11 @@ void openWindow(Object *object, WindowData *d, bool quiet)
     if (d->root) doMethod(d->root, method::Setup);
     screenAddWindow(object);
     if (d->root && !appIconified(object)) doMethod(d->root, method::Show);
+    // Keys typed at once go somewhere: the window opens with a focused widget.
+    if (Object *first = initialFocus(d->root, d->activeObject, d->defaultObject); first != d->activeObject.ptr) {
+        d->activeObject = first;
+        changed(object, attr::WinActiveObject, reinterpret_cast<Word>(first), true);
+    }
     layoutWindow(object, d, -1, -1);
     changed(object, attr::WinOpen, 1, quiet);
     if (d->activate) {
@@ -189,8 +184,11 @@ void closeWindow(Object *object, WindowData *d, bool quiet)
 void setActiveObject(Object *object, WindowData *d, Word value, bool quiet)
 {
     Object *target = nullptr;
+    const bool ringHidden = !world().focusVisible;
     if (value == attr::ActiveObjectNext || value == attr::ActiveObjectPrev) {
-        std::vector<Object *> chain = cycleChain(d->root);
+        // Tab and Shift+Tab: the keyboard is in use, the focus shows from now on.
+        world().focusVisible = true;
+        std::vector<Object *> chain = tabOrder(d->root);
         if (chain.empty()) return;
         long at = -1;
         for (size_t i = 0; i < chain.size(); ++i)
@@ -205,9 +203,14 @@ void setActiveObject(Object *object, WindowData *d, Word value, bool quiet)
         target = reinterpret_cast<Object *>(value);
         if (!isAlive(target) || windowOf(target) != object) return; // not in this window
     }
-    if (target == d->activeObject.ptr) return;
+    if (target == d->activeObject.ptr) {
+        if (ringHidden && world().focusVisible && d->isOpen) focusMoved(nullptr, target);
+        return;
+    }
+    Object *before = d->activeObject;
     d->activeObject = target;
     scrollIntoView(target);
+    if (d->isOpen) focusMoved(before, target);
     changed(object, attr::WinActiveObject, reinterpret_cast<Word>(target), quiet);
 }
 

@@ -254,6 +254,8 @@ void windowEvent(Presenter *p, const SDL_WindowEvent &ev)
     case SDL_WINDOWEVENT_ENTER: p->pointerWindow = ev.windowID; break;
     case SDL_WINDOWEVENT_LEAVE:
         if (p->pointerWindow == ev.windowID) p->pointerWindow = 0;
+        // Out of the window: nothing stays lit, no tooltip waits.
+        pointerEvent(window, pointerAt(window, InputEvent::Move, 0, -(1 << 20), -(1 << 20), 0));
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "toolkit/draw.h"
 
 #include "class_support.h"
+#include "focus.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
 
@@ -17,6 +18,7 @@ void drawObject(Object *object, Word flags)
     else
         ++s.updateDraws;
     doMethod(object, method::Draw, flags);
+    if (isAlive(object)) drawFocusRingOver(object);
     if (isAlive(object) && getOr(object, attr::Disabled, 0)) drawGhost(rastPortOf(object), objectBox(object));
 }
 

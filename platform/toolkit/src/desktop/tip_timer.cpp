@@ -1,0 +1,46 @@
+// The desktop's clock for tooltips, and the one wake-up a tooltip needs: a
+// one-shot SDL timer that raises the signals of the applications whose
+// windows are shown, so the host's wait ends and the pump shows the tooltip.
+// A new rest replaces the timer; nothing repeats.
+#include "feedback.h"
+#include "presenter.h"
+#include "world.h"
+
+#include <SDL.h>
+
+namespace tk {
+
+namespace {
+
+SDL_TimerID g_timer = 0;
+
+Uint32 wake(Uint32, void *bits)
+{
+    // The timer's thread: only the host's signal service, which may be called from any thread.
+    if (const SignalBackend *backend = world().signalBackend)
+        backend->raise(uint32_t(reinterpret_cast<uintptr_t>(bits)));
+    return 0;
+}
+
+} // namespace
+
+bool desktopClock(uint64_t *nowMs)
+{
+    const World &w = world();
+    if (w.desktopMode != 1 || !w.presenter) return false;
+    *nowMs = SDL_GetTicks64();
+    return true;
+}
+
+void desktopWakeAfter(uint64_t ms)
+{
+    World &w = world();
+    if (w.desktopMode != 1 || !w.presenter || !w.signalBackend) return;
+    if (g_timer) SDL_RemoveTimer(g_timer);
+    g_timer = 0;
+    if (ms == 0) return;
+    const uintptr_t bits = w.presenter->wakeBits.load();
+    g_timer = SDL_AddTimer(Uint32(ms), wake, reinterpret_cast<void *>(bits));
+}
+
+} // namespace tk

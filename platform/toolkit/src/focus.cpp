@@ -1,0 +1,254 @@
+// Keyboard focus inside a window: the widgets that take it, the tab order,
+// the focus a window opens with, the dotted ring drawn around the focused
+// widget once the keyboard is in use (as desktops show it: not after mouse
+// clicks alone), check box labels, and mnemonics.
+#include "focus.h"
+
+#include "class_support.h"
+#include "toolkit/charset.h"
+#include "toolkit/draw.h"
+#include "toolkit/input.h"
+#include "toolkit/layout.h"
+#include "toolkit/screen.h"
+#include "toolkit/theme.h"
+#include "world.h"
+
+#include <cstring>
+
+namespace tk {
+
+namespace {
+
+// Kinds a person works with the keyboard, besides buttons and check boxes
+// (which have an input mode).
+constexpr const char *kKeyboardKinds[] = {"Cycle.mui",  "Radio.mui",    "Slider.mui",
+                                          "String.mui", "Listview.mui", "TextEditor.mcc"};
+
+bool pressable(Object *object)
+{
+    const Word mode = getOr(object, attr::InputMode, 0);
+    return mode == attr::InputModeRelVerify || mode == attr::InputModeToggle;
+}
+
+bool keyboardKind(Object *object)
+{
+    if (pressable(object)) return true;
+    for (const char *kind : kKeyboardKinds)
+        if (isA(object, kind)) return true;
+    return false;
+}
+
+Object *activeOf(Object *window)
+{
+    return window ? reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0)) : nullptr;
+}
+
+// The other one of two widgets alone in their group.
+Object *partnerOf(Object *object)
+{
+    Object *group = object ? object->parent : nullptr;
+    if (!group || group->children.size() != 2 || !isA(group, "Group.mui")) return nullptr;
+    return group->children[0] == object ? group->children[1] : group->children[0];
+}
+
+bool isCheckMark(Object *object)
+{
+    return isA(object, "Image.mui") && getOr(object, attr::InputMode, 0) == attr::InputModeToggle &&
+           getOr(object, attr::ImageSpec, 0) == attr::kImageCheckMark;
+}
+
+bool isPlainLabel(Object *object)
+{
+    return isA(object, "Text.mui") && getOr(object, attr::InputMode, 0) == attr::InputModeNone;
+}
+
+// The label beside a check mark, or null.
+Object *labelOfCheck(Object *check)
+{
+    if (!check) return nullptr;
+    Object *label = isCheckMark(check) ? partnerOf(check) : nullptr;
+    return label && isPlainLabel(label) ? label : nullptr;
+}
+
+void dotted(RastPort *rp, const Rect &r)
+{
+    const int x1 = r.x + r.width - 1, y1 = r.y + r.height - 1;
+    for (int x = r.x; x <= x1; x += 2) {
+        rectFill(rp, x, r.y, x, r.y, kColFocus);
+        rectFill(rp, x, y1, x, y1, kColFocus);
+    }
+    for (int y = r.y + 2; y < y1; y += 2) {
+        rectFill(rp, r.x, y, r.x, y, kColFocus);
+        rectFill(rp, x1, y, x1, y, kColFocus);
+    }
+}
+
+// Where the ring of a focused widget goes: what the widget says, around a
+// check box's label (the mark is small), else just inside the frame.
+Rect ringBox(Object *focused)
+{
+    Rect box;
+    if (doMethod(focused, kMethodFocusBox, reinterpret_cast<Word>(&box))) return box;
+    if (Object *label = labelOfCheck(focused); label && label->shown) {
+        const Rect l = objectBox(label);
+        return Rect{l.x - 2, l.y - 1, l.width + 4, l.height + 2};
+    }
+    box = objectBox(focused);
+    const int border = frameSpec(getOr(focused, attr::Frame, 0)).border;
+    const int in = border > 0 ? border + 1 : 1;
+    return Rect{box.x + in, box.y + in, box.width - 2 * in, box.height - 2 * in};
+}
+
+// The key a widget's underlined character stands for (lower case), or 0.
+uint32_t mnemonicOf(Object *object)
+{
+    if (const Word c = getOr(object, attr::ControlChar, 0)) return lowerChar(uint32_t(c));
+    if (!isA(object, "Text.mui") || !getOr(object, attr::TextHiChar, 0)) return 0;
+    const char *text = reinterpret_cast<const char *>(getOr(object, attr::TextContents, 0));
+    const char *mark = text ? std::strchr(text, '_') : nullptr;
+    return mark && mark[1] ? lowerChar(charAt(mark + 1, 0)) : 0;
+}
+
+// The widget a mnemonic acts on: the widget that shows it, the check mark of
+// a check box label, or for any other label the next widget that takes focus.
+Object *mnemonicTarget(Object *root, uint32_t key)
+{
+    std::vector<Object *> all;
+    walkTree(root, [&](Object *o) {
+        if (o->shown) all.push_back(o);
+    });
+    for (size_t i = 0; i < all.size(); ++i) {
+        Object *o = all[i];
+        if (mnemonicOf(o) != key || disabledChain(o)) continue;
+        if (keyboardKind(o)) return o;
+        if (Object *check = labelledCheck(o)) return check;
+        for (size_t j = i + 1; j < all.size(); ++j)
+            if (takesFocus(all[j])) return all[j];
+    }
+    return nullptr;
+}
+
+Word deliverKey(Object *object, uint32_t code, uint32_t character, uint32_t qualifier)
+{
+    InputEvent e;
+    e.kind = InputEvent::Key;
+    e.code = code;
+    e.character = character;
+    e.qualifier = qualifier;
+    e.timeMs = clockMs();
+    const Word eaten = doMethod(object, method::HandleEvent, reinterpret_cast<Word>(&e));
+    e.code |= 0x80;
+    if (isAlive(object)) doMethod(object, method::HandleEvent, reinterpret_cast<Word>(&e));
+    return eaten;
+}
+
+} // namespace
+
+bool disabledChain(Object *object)
+{
+    for (Object *o = object; o; o = o->parent)
+        if (getOr(o, attr::Disabled, 0)) return true;
+    return false;
+}
+
+bool takesFocus(Object *object)
+{
+    if (!isAlive(object) || !object->shown || disabledChain(object)) return false;
+    return getOr(object, attr::CycleChain, 0) || keyboardKind(object);
+}
+
+std::vector<Object *> tabOrder(Object *root)
+{
+    std::vector<Object *> order;
+    if (!root) return order;
+    walkTree(root, [&](Object *o) {
+        if (takesFocus(o)) order.push_back(o);
+    });
+    return order;
+}
+
+Object *initialFocus(Object *root, Object *active, Object *defaultObject)
+{
+    if (isAlive(active)) return active;
+    if (isAlive(defaultObject) && takesFocus(defaultObject)) return defaultObject;
+    const std::vector<Object *> order = tabOrder(root);
+    return order.empty() ? nullptr : order.front();
+}
+
+bool isTextEntry(Object *object) { return isA(object, "String.mui") || isA(object, "TextEditor.mcc"); }
+
+void focusMoved(Object *from, Object *to)
+{
+    // A check box's ring stands round its label, past the label's box: the
+    // group of both is drawn.
+    for (Object *o : {from, to}) {
+        Object *drawn = labelOfCheck(o) ? o->parent : o;
+        if (isAlive(drawn) && drawn->shown) redraw(drawn, kDrawObject);
+    }
+}
+
+void drawFocusRingOver(Object *drawn)
+{
+    if (!world().focusVisible) return;
+    Object *window = windowOf(drawn);
+    Object *focused = activeOf(window);
+    if (!isAlive(focused) || !focused->shown || isTextEntry(focused)) return;
+    bool related = drawn == labelOfCheck(focused);
+    for (Object *o = drawn; o && !related; o = o->parent) related = o == focused;
+    RastPort *rp = related ? rastPortOf(focused) : nullptr;
+    if (!rp) return;
+    const Rect ring = ringBox(focused);
+    if (ring.width < 4 || ring.height < 4) return;
+    dotted(rp, ring);
+    noteDamage(window, ring);
+}
+
+void focusOnPress(Object *window, Object *hit)
+{
+    for (Object *o = hit; o && o != window; o = o->parent) {
+        Object *taker = takesFocus(o) ? o : labelledCheck(o);
+        if (taker && takesFocus(taker)) {
+            set(window, attr::WinActiveObject, reinterpret_cast<Word>(taker));
+            return;
+        }
+    }
+}
+
+Object *labelledCheck(Object *label)
+{
+    if (!isPlainLabel(label)) return nullptr;
+    Object *check = partnerOf(label);
+    return isCheckMark(check) ? check : nullptr;
+}
+
+bool keyToMnemonic(Object *window, const InputEvent &e)
+{
+    if (!window || !e.character || (e.code & 0x80) || (e.qualifier & (kQualControl | kQualCommand))) return false;
+    const bool withAlt = (e.qualifier & kQualAlt) != 0;
+    Object *focused = activeOf(window);
+    // Alone, a key is a mnemonic only where the focused widget types nothing: a
+    // button, check box, radio, choice, slider or list (a widget that takes the
+    // keyboard itself gets its keys).
+    if (!withAlt && isAlive(focused) && (isTextEntry(focused) || !keyboardKind(focused))) return false;
+    Object *root = reinterpret_cast<Object *>(getOr(window, attr::WinRootObject, 0));
+    Object *target = isAlive(root) ? mnemonicTarget(root, lowerChar(e.character)) : nullptr;
+    if (!target) return false;
+    // The keyboard is in use: the focus shows from now on.
+    const bool wasShown = world().focusVisible;
+    world().focusVisible = true;
+    if (target != focused)
+        set(window, attr::WinActiveObject, reinterpret_cast<Word>(target));
+    else if (!wasShown)
+        focusMoved(nullptr, target);
+    // A button presses, a check box toggles; anything else only takes the focus.
+    if (isAlive(target) && pressable(target)) deliverKey(target, kKeyReturn, 0, 0);
+    return true;
+}
+
+bool typedSpace(Object *target, const InputEvent &e)
+{
+    if (e.character != ' ' || !isAlive(target) || isTextEntry(target)) return false;
+    return deliverKey(target, 0x40, ' ', e.qualifier) != 0;
+}
+
+} // namespace tk

@@ -1,0 +1,134 @@
+// Tooltips: a widget's help text (ShortHelp) in a small bordered box near the
+// pointer, once the pointer has rested on the widget for half a second. The
+// box is drawn into the window, placed so the window's edge does not cut it,
+// and goes when the pointer leaves the widget, presses or the window redraws.
+// Only a resting pointer over a widget with help arms the one wake-up the
+// desktop needs to show it in time.
+#include "class_support.h"
+#include "feedback.h"
+#include "toolkit/draw.h"
+#include "toolkit/input.h"
+#include "toolkit/layout.h"
+#include "toolkit/screen.h"
+#include "toolkit/text.h"
+#include "world.h"
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+constexpr uint64_t kTipDelayMs = 500;
+constexpr uint64_t kDismissed = ~uint64_t(0); // the rest a press ended: no tooltip until the pointer moves on
+constexpr int kTipPadX = 5, kTipPadY = 3;
+constexpr int kBelowPointer = 20; // clear of the pointer's arrow
+
+Object *alive(Object *object, uint64_t serial)
+{
+    return object && isAlive(object) && object->serial == serial ? object : nullptr;
+}
+
+const char *helpOf(Object *object)
+{
+    const char *help = reinterpret_cast<const char *>(getOr(object, attr::ShortHelp, 0));
+    return help && *help ? help : nullptr;
+}
+
+// The innermost widget around `hit` with help.
+Object *helpOwner(Object *window, Object *hit)
+{
+    for (Object *o = hit; o && o != window; o = o->parent)
+        if (helpOf(o)) return o;
+    return nullptr;
+}
+
+void hideShown()
+{
+    World &w = world();
+    Object *window = alive(w.tipWindow, w.tipWindowSerial);
+    w.tipWindow = nullptr;
+    w.tipText.clear();
+    // The window draws itself anew where the box stood.
+    if (window && getOr(window, attr::WinOpen, 0)) redraw(window, kDrawObject);
+}
+
+void drawTip(Object *window, const std::string &text, int px, int py)
+{
+    RastPort *rp = reinterpret_cast<RastPort *>(getOr(window, attr::WinRastPort, 0));
+    if (!rp) return;
+    TextOptions o;
+    const TextExtent e = measureText(text.c_str(), o);
+    const int width = e.width + 2 * kTipPadX + 2, height = e.height + 2 * kTipPadY + 2;
+    // Inside the window's borders (the desktop shows only that part).
+    auto word = [window](Word attribute) { return int(SWord(getOr(window, attribute, 0))); };
+    const int left = word(attr::WinBorderLeft), top = word(attr::WinBorderTop);
+    const int right = word(attr::WinBoxWidth) - word(attr::WinBorderRight);
+    const int bottom = word(attr::WinBoxHeight) - word(attr::WinBorderBottom);
+    // Below the pointer, or above it where the window ends; never past the right edge.
+    const int x = std::max(left, std::min(px, right - width));
+    int y = py + kBelowPointer;
+    if (y + height > bottom) y = std::max(top, py - height - 4);
+    const Rect box{x, y, width, height};
+    rectFill(rp, box.x, box.y, box.x + width - 1, box.y + height - 1, kColShadow);
+    rectFill(rp, box.x + 1, box.y + 1, box.x + width - 2, box.y + height - 2, kColTip);
+    drawText(rp, Rect{box.x + 1 + kTipPadX, box.y + 1 + kTipPadY, e.width, e.height}, text.c_str(), o);
+    noteDamage(window, box);
+}
+
+uint64_t nowMs()
+{
+    uint64_t now = 0;
+    return desktopClock(&now) ? now : clockMs();
+}
+
+} // namespace
+
+void restAt(Object *window, Object *hit, int x, int y, uint64_t timeMs)
+{
+    World &w = world();
+    Object *owner = window ? helpOwner(window, hit) : nullptr;
+    Object *before = alive(w.tipOwner, w.tipOwnerSerial);
+    // Shown, or dismissed by a press: either stays so while the pointer is inside.
+    if (owner == before && (alive(w.tipWindow, w.tipWindowSerial) || w.restSinceMs == kDismissed)) return;
+    if (owner != before && alive(w.tipWindow, w.tipWindowSerial)) hideShown();
+    w.tipOwner = owner;
+    w.tipOwnerSerial = owner ? owner->serial : 0;
+    w.restSinceMs = timeMs;
+    w.tipX = x;
+    w.tipY = y;
+    // The wake-up runs only while the pointer rests on a widget with help.
+    desktopWakeAfter(owner ? kTipDelayMs : 0);
+}
+
+void dismissTooltip()
+{
+    World &w = world();
+    if (alive(w.tipWindow, w.tipWindowSerial)) hideShown();
+    w.restSinceMs = kDismissed;
+    desktopWakeAfter(0);
+}
+
+void updateTooltip()
+{
+    World &w = world();
+    Object *owner = alive(w.tipOwner, w.tipOwnerSerial);
+    if (!owner || alive(w.tipWindow, w.tipWindowSerial) || w.restSinceMs == kDismissed) return;
+    const uint64_t now = nowMs();
+    if (now < w.restSinceMs + kTipDelayMs) return;
+    Object *window = windowOf(owner);
+    const char *help = helpOf(owner);
+    if (!window || !help || !owner->shown || !getOr(window, attr::WinOpen, 0)) return;
+    w.tipWindow = window;
+    w.tipWindowSerial = window->serial;
+    w.tipText = help;
+    drawTip(window, w.tipText, w.tipX, w.tipY);
+}
+
+const char *tooltipText()
+{
+    World &w = world();
+    return alive(w.tipWindow, w.tipWindowSerial) ? w.tipText.c_str() : "";
+}
+
+} // namespace tk
