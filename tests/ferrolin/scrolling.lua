@@ -180,6 +180,9 @@ for _ = 1, 20 do
   if cut then break end
 end
 T.ok(cut ~= nil, "a button stands half out of view at the group's top")
+-- Nothing outside the group has the focus (the press moves it to the button, and the old focus ring would go).
+robot.Set("w", 0x80427925, 0) -- WinActiveObject: none
+drain()
 local before = outside({gl, gt, gw, gh})
 robot.Mouse("group", 30, git - gt + 2, "leftdown")
 drain()

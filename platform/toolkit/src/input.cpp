@@ -270,11 +270,12 @@ Object *findShortcut(Object *level, uint32_t character)
 
 // ------------------------------------------------------------- windows
 
-// What the window does with a key its widgets did not take.
-void windowKey(Object *window, const InputEvent &e)
+// The window's key bindings (accelerators, bound shortcuts) come before its
+// widgets, as a desktop program's accelerators do: a bound key is the
+// binding's and reaches no widget. True when one fired.
+bool windowBindings(Object *window, const InputEvent &e)
 {
-    if (!window || (e.code & 0x80)) return;
-    // Key bindings of the window first.
+    if (!window || (e.code & 0x80)) return false;
     std::vector<NotifyRecord *> bindings;
     for (NotifyRecord *r : window->notifications)
         if (r->attribute == attr::WinInputEvent && !r->removed) bindings.push_back(r);
@@ -286,7 +287,13 @@ void windowKey(Object *window, const InputEvent &e)
             bound = true;
         }
     }
-    if (bound || !isAlive(window)) return;
+    return bound;
+}
+
+// What the window does with a key neither its bindings nor its widgets took.
+void windowKey(Object *window, const InputEvent &e)
+{
+    if (!window || (e.code & 0x80) || !isAlive(window)) return;
     if (keyToMnemonic(window, e)) return;
     if (e.code == kKeyTab) {
         set(window, attr::WinActiveObject,
@@ -311,8 +318,8 @@ void keyPress(Object *target, const KeySpec &key, uint32_t qualifier)
     if (target == window) receiver = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
     InputEvent e = event(InputEvent::Key, key.code, qualifier | key.qualifier);
     e.character = key.character;
-    Word eaten = 0;
-    if (isAlive(receiver) && receiver != window) {
+    Word eaten = windowBindings(window, e);
+    if (!eaten && isAlive(receiver) && receiver != window) {
         eaten = deliver(receiver, e);
         // A plain character also reaches the widget as typed text.
         if (!eaten && key.character && !(e.qualifier & (kQualCommand | kQualControl | kQualAlt)) && isAlive(receiver)) {

@@ -310,6 +310,8 @@ void deleteForward(Object *object, StringData *d, bool word)
 // them is left for the window's shortcuts.
 Word commandKey(Object *object, StringData *d, uint32_t character, bool shift)
 {
+    // With Shift only Ctrl+Shift+Z (redo) is the field's: other combinations stay the window's.
+    if (shift && lowerChar(character) != 'z') return 0;
     switch (lowerChar(character)) {
     case 'a': markRange(d, 0, length(d)); return kEat;
     case 'c': copyMarked(d); return kEat;
