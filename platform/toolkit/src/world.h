@@ -60,6 +60,7 @@ struct World {
     Charset charset = Charset::Utf8; // charset.h: the system character set of every text
 
     std::string clipboard;
+    std::string programName; // desktop.h: names the desktop windows' class
     uint64_t clockMs = 0; // simulated clock for double clicks
     uint64_t doubleClickMs = 500;
 
