@@ -53,6 +53,10 @@ void setLinkPointer(bool on);
 // as the class, else the name again with a capital first letter).
 TK_API void setProgramName(const char *name);
 
+// The desktop's resolution in dots per inch (the X resource Xft.dpi), or 0
+// when headless or the desktop does not say. Asks the display once.
+double desktopDpi();
+
 // The desktop window showing a layer window (its X11 window id, or 0).
 TK_API uint32_t desktopWindowId(Object *window);
 

@@ -9,7 +9,7 @@ namespace tk {
 
 namespace {
 
-constexpr int kBar = 14;
+constexpr Scaled kBar{14};
 
 struct ScrollData {
     Object *contents = nullptr;

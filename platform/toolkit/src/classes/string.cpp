@@ -238,7 +238,7 @@ void drawField(Object *object, StringData *d)
     Object *window = windowOf(object);
     if (window && getOr(window, attr::WinActiveObject, 0) == reinterpret_cast<Word>(object)) {
         const int x = in.x + widthOf(d->cursor);
-        rectFill(rp, x, in.y, x, in.y + in.height - 1, kColFill);
+        rectFill(rp, x, in.y, x + scaled(1) - 1, in.y + in.height - 1, kColFill);
     }
 }
 
@@ -262,7 +262,7 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
     case method::AskMinMax: {
         doSuperMethodA(cls, object, msg);
         const long h = fontHeight(textOptionsOf(object).font);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), 40, 160, kMaxMax, h, h, h);
+        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(160), kMaxMax, h, h, h);
         return 0;
     }
     case method::Draw:

@@ -43,7 +43,7 @@ namespace tk {
 long scrollKnobLength(long length, long total, long visible)
 {
     const long size = total > 0 ? std::min(length, length * std::min(visible, total) / total) : length;
-    return std::max(size, std::min(length, 8L));
+    return std::max(size, std::min(length, long(scaled(8))));
 }
 
 long knobPosition(const Rect &track, bool horiz, long knob, int pointer, long span)
