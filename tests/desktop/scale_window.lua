@@ -7,6 +7,7 @@
 local D = dofile("desktop.lua")
 Require("ferrolin")
 Require("robot")
+local T = dofile(os.getenv("KS_TESTLIB"))
 local base = arg[1]
 
 tiko.CreateApp([[
@@ -38,15 +39,6 @@ print(string.format("size %s %s", info:match("Width:%s*(%d+)"), info:match("Heig
 robot.Screenshot(base .. "_layer.png", "main")
 local differing, allowed, out = D.showsLayer("main", base .. ".xwd", base .. "_layer.png")
 print(string.format("shows %s %d %s", tostring(differing), allowed, differing and "" or out))
-local l, t, w, h = robot.Box("label")
-local mixed, blocks = 0, 0
-for y = t - t % 2, t + h - 2, 2 do
-  for x = l - l % 2, l + w - 2, 2 do
-    local a, b = robot.Pixel("main", x, y), robot.Pixel("main", x + 1, y)
-    local c, d = robot.Pixel("main", x, y + 1), robot.Pixel("main", x + 1, y + 1)
-    if a ~= b or a ~= c or a ~= d then mixed = mixed + 1 end
-    blocks = blocks + 1
-  end
-end
+local mixed, blocks = T.mixedBlocks("main", "label")
 print(string.format("blocks %d %d", mixed, blocks))
 tiko.FreeApp()

@@ -3,6 +3,7 @@
 -- label's text, how many of the aligned 2 x 2 pixel blocks hold more than
 -- one colour (a picture blown up from a smaller one has none).
 Require("robot")
+local T = dofile(os.getenv("KS_TESTLIB"))
 local out = arg[1]
 
 robot.Window{title = "Scale", name = "scale", root =
@@ -19,16 +20,7 @@ robot.Window{title = "Scale", name = "scale", root =
 
 local _, _, width, height = robot.Box("scale")
 print(string.format("size %d %d", width, height))
-local l, t, w, h = robot.Box("label")
-local mixed, blocks = 0, 0
-for y = t - t % 2, t + h - 2, 2 do
-  for x = l - l % 2, l + w - 2, 2 do
-    local a, b = robot.Pixel("scale", x, y), robot.Pixel("scale", x + 1, y)
-    local c, d = robot.Pixel("scale", x, y + 1), robot.Pixel("scale", x + 1, y + 1)
-    if a ~= b or a ~= c or a ~= d then mixed = mixed + 1 end
-    blocks = blocks + 1
-  end
-end
+local mixed, blocks = T.mixedBlocks("scale", "label")
 print(string.format("blocks %d %d", mixed, blocks))
 robot.Screenshot(out, "scale")
 robot.FreeWindows()
