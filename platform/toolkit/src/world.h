@@ -61,7 +61,7 @@ struct World {
 
     std::string clipboard;
     std::string programName; // desktop.h: names the desktop windows' class
-    uint64_t clockMs = 0; // simulated clock for double clicks
+    uint64_t clockMs = 0;    // simulated clock for double clicks
     uint64_t doubleClickMs = 500;
 
     std::deque<RequestAnswer *> answers; // requester.h
