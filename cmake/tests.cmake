@@ -5,14 +5,15 @@
 # Tests run headless (KESTRUNE_HEADLESS), even where a display is at hand; a DESKTOP test
 # runs on a virtual X server of its own instead (tests/desktop/xsession.sh; skipped where
 # that server cannot start).
-set(KS_HEADLESS_ENV "KESTRUNE_HEADLESS=1")
+# A developer's look scale (KESTRUNE_SCALE) stays out of every test: the scale tests set their own.
+set(KS_HEADLESS_ENV "KESTRUNE_HEADLESS=1;KESTRUNE_SCALE=")
 function(ks_add_script_test name script)
   cmake_parse_arguments(T "WILL_FAIL;DESKTOP" "PASS_REGEX;FAIL_REGEX" "ARGS;HOST_ARGS" ${ARGN})
   set(launcher "")
   set(display ";${KS_HEADLESS_ENV}")
   if(T_DESKTOP)
     set(launcher ${CMAKE_SOURCE_DIR}/tests/desktop/xsession.sh)
-    set(display "")
+    set(display ";KESTRUNE_SCALE=")
   endif()
   add_test(NAME ${name}
     COMMAND ${launcher} ${KS_BIN_DIR}/kestrune ${T_HOST_ARGS} ${script} ${T_ARGS}

@@ -154,7 +154,8 @@ enum {
     KS_INFO_APP_AUTHOR = 0x1D,
     KS_INFO_APP_DESCRIPTION = 0x1E,
     KS_INFO_RAISE_LIBRARY_ERRORS = 0x2C, /* word: 0 keeps library errors silent */
-    KS_INFO_SYSTEM_CHARSET = 0x2D        /* text: the system character set, KS_CHARSET_UTF8 or KS_CHARSET_ISO_8859_1 */
+    KS_INFO_SYSTEM_CHARSET = 0x2D,       /* text: the system character set, KS_CHARSET_UTF8 or KS_CHARSET_ISO_8859_1 */
+    KS_INFO_SCRIPT_PATH = 0x2E           /* text: the path of the script the host runs ("" when none) */
 };
 
 /* Names of the system character sets a host may answer for KS_INFO_SYSTEM_CHARSET. */

@@ -14,7 +14,7 @@ packages=(
   qpdf poppler-utils fonts-dejavu-extra fonts-wqy-microhei
   clang libclang-rt-14-dev valgrind
   libsdl2-dev
-  xvfb openbox xdotool wmctrl x11-apps imagemagick fontconfig xclip
+  xvfb openbox xdotool wmctrl x11-apps x11-utils imagemagick fontconfig xclip
 )
 
 sudo_cmd=()

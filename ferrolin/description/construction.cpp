@@ -18,6 +18,7 @@
 #include "preparation.h"
 #include "record_freeing.h"
 #include "toolkit/attributes.h"
+#include "toolkit/desktop.h"
 #include "toolkit/find.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
@@ -456,6 +457,10 @@ int build_application()
     for (const char *p = info.texts[0]; *p; p++)
         if (std::isalnum(static_cast<unsigned char>(*p)) && static_cast<unsigned char>(*p) < 0x80) base += *p;
     if (!info.texts[0][0]) base = "FERROLIN";
+    // The desktop names the windows after the script (a host that does not say leaves the name as it was).
+    const char *script = nullptr;
+    const KsTagItem scriptQuery[] = {{KS_INFO_SCRIPT_PATH, reinterpret_cast<uintptr_t>(&script)}, {0, 0}};
+    if (fl_system().queryInfo(scriptQuery) == 1 && script && *script) tk::setProgramName(script);
     std::vector<tk::TagItem> tags;
     tags.push_back({tk::attr::AppTitle, reinterpret_cast<Word>(title)});
     const Word textTags[4] = {tk::attr::AppAuthor, tk::attr::AppVersion, tk::attr::AppCopyright,

@@ -130,6 +130,7 @@ void fl_use_host_signals(bool on)
 {
     if (on && !fl.hostEvents) return;
     if (on)
-        g_hostSignals = tk::SignalBackend{fl_system().raiseSignals, fl_system().takeSignals, fl_system().peekSignals};
+        g_hostSignals = tk::SignalBackend{fl_system().raiseSignals, fl_system().takeSignals, fl_system().peekSignals,
+                                          fl_system().waitSignals};
     tk::setSignalBackend(on ? &g_hostSignals : nullptr);
 }

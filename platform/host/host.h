@@ -33,6 +33,7 @@ struct Options {
     int utf8Mode = 1;
     Charset charset = Charset::Utf8;
     std::string pluginDir;
+    std::string scriptPath; // the script being run, as given on the command line
 };
 Options &options();
 

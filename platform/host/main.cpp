@@ -81,6 +81,7 @@ int main(int argc, char **argv)
         }
     }
     if (i >= argc) return usage();
+    o.scriptPath = argv[i];
     host::configure_failures_from_env();
 
     lua_State *L = luaL_newstate();

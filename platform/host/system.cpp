@@ -53,6 +53,9 @@ int queryInfo(const KsTagItem *list)
         } else if (key == KS_INFO_SYSTEM_CHARSET) {
             *reinterpret_cast<const char **>(t->data) = charset_name();
             answered++;
+        } else if (key == KS_INFO_SCRIPT_PATH) {
+            *reinterpret_cast<const char **>(t->data) = options().scriptPath.c_str();
+            answered++;
         } else if (auto it = g_infoWords.find(key); it != g_infoWords.end()) {
             *reinterpret_cast<uint32_t *>(t->data) = uint32_t(it->second);
             answered++;

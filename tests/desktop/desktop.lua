@@ -84,19 +84,4 @@ function D.showsLayer(window, xwd, layerPng)
   return differing, (w - bl - br) * (h - bt - bb) // 100, out
 end
 
--- The process's CPU time so far (user and system), in seconds, from /proc.
-local ticksPerSecond
-function D.cpuSeconds()
-  if not ticksPerSecond then
-    local p = assert(io.popen("getconf CLK_TCK"))
-    ticksPerSecond = tonumber(p:read("a"))
-    p:close()
-  end
-  local f = assert(io.open("/proc/self/stat"))
-  local fields = {}
-  for field in f:read("a"):match("%) (.*)$"):gmatch("%S+") do fields[#fields + 1] = field end
-  f:close()
-  return (tonumber(fields[12]) + tonumber(fields[13])) / ticksPerSecond -- utime and stime
-end
-
 return D

@@ -109,4 +109,21 @@ function T.eventLog(describe)
   end
 end
 
+-- Over a widget's box in a window's picture, the 2 x 2 pixel blocks aligned
+-- on even window coordinates: how many hold more than one colour, of how
+-- many (a picture blown up twice from a smaller one has none; needs the robot).
+function T.mixedBlocks(window, widget)
+  local l, t, w, h = robot.Box(widget)
+  local mixed, blocks = 0, 0
+  for y = t - t % 2, t + h - 2, 2 do
+    for x = l - l % 2, l + w - 2, 2 do
+      local a, b = robot.Pixel(window, x, y), robot.Pixel(window, x + 1, y)
+      local c, d = robot.Pixel(window, x, y + 1), robot.Pixel(window, x + 1, y + 1)
+      if a ~= b or a ~= c or a ~= d then mixed = mixed + 1 end
+      blocks = blocks + 1
+    end
+  end
+  return mixed, blocks
+end
+
 return T

@@ -4,7 +4,9 @@
 
 #include "draw/overlays.h"
 #include "draw/window_frame.h"
+#include "toolkit/attributes.h"
 #include "toolkit/desktop.h"
+#include "toolkit/object.h"
 #include "toolkit/screen.h"
 #include "world.h"
 
@@ -53,6 +55,24 @@ RequestRecord *logRequest(RequestKind kind, const char *title)
     r->title = title ? title : "";
     log.push_back(r);
     return r;
+}
+
+// The title a requester shows: the one asked for, else one that says what it asks.
+std::string requestTitle(RequestKind kind, const char *title, bool saveMode, Object *application)
+{
+    if (title && *title) return title;
+    switch (kind) {
+    case RequestKind::Message: {
+        const char *appTitle =
+            application ? reinterpret_cast<const char *>(getOr(application, attr::AppTitle, 0)) : nullptr;
+        return appTitle && *appTitle ? appTitle : "Message";
+    }
+    case RequestKind::File: return saveMode ? "Save File" : "Open File";
+    case RequestKind::Path: return "Choose Folder";
+    case RequestKind::Font: return "Choose Font";
+    case RequestKind::Colour: return "Choose Colour";
+    }
+    return "";
 }
 
 std::string cleanLabel(const std::string &raw)
@@ -233,9 +253,9 @@ std::string formatBody(const char *format, const Word *args, size_t count)
 long messageRequest(Object *application, Object *window, const char *title, const char *buttons, Word icon,
                     const char *format, const Word *args, size_t count)
 {
-    (void)application;
     OpenRequest open;
-    RequestRecord *r = logRequest(RequestKind::Message, title);
+    RequestRecord *r =
+        logRequest(RequestKind::Message, requestTitle(RequestKind::Message, title, false, application).c_str());
     r->body = formatBody(format, args, count);
     r->buttons = buttons ? buttons : "";
     r->icon = icon;
@@ -325,7 +345,7 @@ bool textRequest(RequestKind kind, const char *title, const char *initial, const
                  std::string *result)
 {
     OpenRequest open;
-    RequestRecord *r = logRequest(kind, title);
+    RequestRecord *r = logRequest(kind, requestTitle(kind, title, saveMode, nullptr).c_str());
     r->initial = initial ? initial : "";
     r->pattern = pattern ? pattern : "";
     r->saveMode = saveMode;
@@ -369,7 +389,8 @@ bool textRequest(RequestKind kind, const char *title, const char *initial, const
 bool colourRequest(const char *title, uint32_t initialRgb, uint32_t *rgb)
 {
     OpenRequest open;
-    RequestRecord *r = logRequest(RequestKind::Colour, title);
+    RequestRecord *r =
+        logRequest(RequestKind::Colour, requestTitle(RequestKind::Colour, title, false, nullptr).c_str());
     r->initialRgb = initialRgb & 0xFFFFFF;
     r->rgb = r->initialRgb;
     char hex[16];

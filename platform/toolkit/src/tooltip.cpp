@@ -11,6 +11,7 @@
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 #include "world.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr uint64_t kTipDelayMs = 500;
 constexpr uint64_t kDismissed = ~uint64_t(0); // the rest a press ended: no tooltip until the pointer moves on
-constexpr int kTipPadX = 5, kTipPadY = 3;
+constexpr Scaled kTipPadX{5}, kTipPadY{3};
 constexpr int kBelowPointer = 20; // clear of the pointer's arrow
 
 Object *alive(Object *object, uint64_t serial)

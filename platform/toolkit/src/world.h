@@ -60,8 +60,9 @@ struct World {
     Charset charset = Charset::Utf8; // charset.h: the system character set of every text
 
     std::string clipboard;
-    std::string primary; // the text last marked (desktop/clipboard.h)
-    uint64_t clockMs = 0; // simulated clock for double clicks
+    std::string primary;     // the text last marked (desktop/clipboard.h)
+    std::string programName; // desktop.h: names the desktop windows' class
+    uint64_t clockMs = 0;    // simulated clock for double clicks
     uint64_t doubleClickMs = 500;
 
     std::deque<RequestAnswer *> answers; // requester.h

@@ -47,6 +47,16 @@ void desktopSleepChanged();
 // The pointer is over a link (an HTML view's): the desktop shows the hand.
 void setLinkPointer(bool on);
 
+// The program's name (a script's path or its file name): the desktop
+// windows opened from now on are of the class it names (X11 WM_CLASS: its
+// base name without the extension as the instance, the application's Base
+// as the class, else the name again with a capital first letter).
+TK_API void setProgramName(const char *name);
+
+// The desktop's resolution in dots per inch (the X resource Xft.dpi), or 0
+// when headless or the desktop does not say. Asks the display once.
+double desktopDpi();
+
 // The desktop window showing a layer window (its X11 window id, or 0).
 TK_API uint32_t desktopWindowId(Object *window);
 

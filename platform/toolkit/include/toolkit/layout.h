@@ -15,6 +15,7 @@
 #include "toolkit/api.h"
 #include "toolkit/base.h"
 #include "toolkit/rastport.h"
+#include "toolkit/theme.h"
 
 #include <vector>
 
@@ -22,9 +23,9 @@ namespace tk {
 
 struct Object;
 
-constexpr long kMaxMax = 10000;  // "as large as you like"
-constexpr int kGroupSpacing = 4; // between the children of a group, unless set
-constexpr int kWindowMargin = 4; // between a window's borders and its root
+constexpr long kMaxMax = 10000;    // "as large as you like"
+constexpr Scaled kGroupSpacing{4}; // between the children of a group, unless set
+constexpr Scaled kWindowMargin{4}; // between a window's borders and its root
 
 // Sends AskMinMax, then applies the area's fixed sizes and puts the three
 // in order (min <= default <= max <= kMaxMax). The result is also kept in
@@ -47,7 +48,8 @@ struct SizeItem {
 };
 TK_API std::vector<long> distributeSizes(long available, const std::vector<SizeItem> &items);
 
-// Window geometry. Sizes: positive = the inside in pixels, -1001 default,
+// Window geometry. Sizes: positive = the inside in pixels of the look (times
+// its scale), -1001 default,
 // -1 to -100 a share between minimum and maximum, -101 to -200 a share of
 // the screen below its title bar, -201 to -300 a share of the screen.
 // Positions: >= 0 pixels, -1 centred, -2 under the mouse, left -1000 - n: n

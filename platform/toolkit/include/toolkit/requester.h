@@ -83,6 +83,11 @@ TK_API long buttonNumber(size_t index, size_t count);
 // holding more conversions than arguments is safe.
 TK_API std::string formatBody(const char *format, const Word *args, size_t count);
 
+// Every requester has a title: the one given, else one that says what it
+// asks ("Open File" or "Save File", "Choose Folder", "Choose Font", "Choose
+// Colour"; a message requester takes its application's title, else
+// "Message"); its record holds the title shown.
+//
 // Shows a message requester; answers the pressed button's number.
 // `application` and `window` may be null.
 TK_API long messageRequest(Object *application, Object *window, const char *title, const char *buttons, Word icon,

@@ -9,6 +9,22 @@
 
 namespace tk {
 
+// The scale the look is drawn at: fonts, frames, spacing, margins and the
+// widgets' own sizes are multiplied by it, so a window on a high-resolution
+// desktop is as large to the eye as elsewhere and its text as crisp.
+// KESTRUNE_SCALE (a number from 0.5 to 4) sets it; without it the desktop's
+// resolution does (the X resource Xft.dpi, 96 being 1 and 192 being 2), and
+// headless runs (no desktop) keep 1. Decided once, on first use.
+TK_API double lookScale();
+// A length of the look at that scale, rounded; never below 1 for a positive one.
+TK_API int scaled(int pixels);
+// A length of the look as a constant, scaled where it is read:
+// `constexpr Scaled kGap{4};` reads as scaled(4).
+struct Scaled {
+    int pixels;
+    operator int() const { return scaled(pixels); }
+};
+
 // Colours, 0xRRGGBB.
 constexpr uint32_t kColBackground = 0xC8C8C8; // windows and groups
 constexpr uint32_t kColShine = 0xFFFFFF;      // lit edges
@@ -32,7 +48,8 @@ constexpr uint32_t kThemeColours[] = {kColBackground, kColText,    kColShine, kC
                                       kColField,      kColPressed, kColGhost, kColTitleInactive, kColScreen};
 constexpr int kThemeColourCount = int(sizeof kThemeColours / sizeof kThemeColours[0]);
 
-// Fonts: fixed faces at fixed pixel sizes, the same on every run.
+// Fonts: fixed faces at fixed pixel sizes (times the look's scale), the
+// same on every run.
 enum FontKind : int {
     kFontNormal = 0, // DejaVu Sans 12 px: labels, buttons, lists
     kFontFixed = 1,  // DejaVu Sans Mono 12 px
@@ -71,7 +88,7 @@ struct FrameSpec {
     bool field; // the inside is a white field
 };
 
-// The description of a frame kind (unknown kinds are no frame).
+// The description of a frame kind at the look's scale (unknown kinds are no frame).
 const FrameSpec &frameSpec(Word frame);
 
 } // namespace tk

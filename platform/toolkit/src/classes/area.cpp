@@ -43,7 +43,7 @@ struct AreaData {
 
 long innerSpacing(const AreaData *d, int side)
 {
-    return d->inner[side] >= 0 ? long(d->inner[side]) : frameSpec(d->frame).inner[side];
+    return d->inner[side] >= 0 ? long(scaled(int(d->inner[side]))) : frameSpec(d->frame).inner[side];
 }
 
 // The room frame, title and spacing take; the sizes start from it.

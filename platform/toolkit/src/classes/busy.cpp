@@ -28,7 +28,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     case method::Dispose: return destroyData<BusyData>(cls, object, msg);
     case method::AskMinMax:
         doSuperMethodA(cls, object, msg);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), 40, 100, kMaxMax, 10, 10, 10);
+        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(100), kMaxMax, scaled(10), scaled(10),
+                scaled(10));
         return 0;
     case method::Draw: {
         doSuperMethodA(cls, object, msg);

@@ -9,7 +9,7 @@ namespace tk {
 
 namespace {
 
-constexpr int kGlyph = 20; // the cycle arrow and its separator
+constexpr Scaled kGlyph{20}; // the cycle arrow and its separator
 
 struct CycleData {
     TextArray entries;
@@ -84,9 +84,10 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         RastPort *rp = rastPortOf(object);
         const Rect in = innerBox(object);
         if (msg[1] & kDrawUpdate) clearInner(object, innerColour(object));
-        drawArrow(rp, Rect{in.x, in.y, kGlyph - 6, in.height}, 3, kColText);
-        rectFill(rp, in.x + kGlyph - 4, in.y + 1, in.x + kGlyph - 4, in.y + in.height - 2, kColShadow);
-        rectFill(rp, in.x + kGlyph - 3, in.y + 1, in.x + kGlyph - 3, in.y + in.height - 2, kColShine);
+        drawArrow(rp, Rect{in.x, in.y, kGlyph - scaled(6), in.height}, 3, kColText);
+        const int line = scaled(1), at = in.x + kGlyph - scaled(4);
+        rectFill(rp, at, in.y + 1, at + line - 1, in.y + in.height - 2, kColShadow);
+        rectFill(rp, at + line, in.y + 1, at + 2 * line - 1, in.y + in.height - 2, kColShine);
         TextOptions o = textOptionsOf(object);
         o.align = kAlignCentre;
         if (d->active < d->entries.size())

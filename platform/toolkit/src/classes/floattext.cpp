@@ -128,7 +128,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     case method::AskMinMax: {
         doSuperMethodA(cls, object, msg);
         const long line = fontHeight(kFontNormal);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), 40, 200, kMaxMax, line * 2, line * 6, kMaxMax);
+        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(200), kMaxMax, line * 2, line * 6, kMaxMax);
         return 0;
     }
     case method::Draw: {

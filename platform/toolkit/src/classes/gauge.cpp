@@ -44,11 +44,11 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         break;
     case method::AskMinMax: {
         doSuperMethodA(cls, object, msg);
-        const long h = fontHeight(kFontNormal) + 2;
+        const long h = fontHeight(kFontNormal) + scaled(2);
         if (instance<GaugeData>(cls, object)->horiz)
-            addSize(reinterpret_cast<MinMax *>(msg[1]), 40, 120, kMaxMax, h, h, h);
+            addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(120), kMaxMax, h, h, h);
         else
-            addSize(reinterpret_cast<MinMax *>(msg[1]), h, h, h, 40, 120, kMaxMax);
+            addSize(reinterpret_cast<MinMax *>(msg[1]), h, h, h, scaled(40), scaled(120), kMaxMax);
         return 0;
     }
     case method::Draw: {

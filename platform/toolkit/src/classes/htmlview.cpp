@@ -252,7 +252,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     }
     case method::AskMinMax:
         doSuperMethodA(cls, object, msg);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), 80, 480, kMaxMax, 60, 360, kMaxMax);
+        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(80), scaled(480), kMaxMax, scaled(60), scaled(360), kMaxMax);
         return 0;
     case method::Layout:
         doSuperMethodA(cls, object, msg);

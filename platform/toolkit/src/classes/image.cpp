@@ -34,7 +34,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     case method::Dispose: return destroyData<ImageData>(cls, object, msg);
     case method::AskMinMax:
         doSuperMethodA(cls, object, msg);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), 16, 16, 16, 14, 14, 14);
+        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(16), scaled(16), scaled(16), scaled(14), scaled(14),
+                scaled(14));
         return 0;
     case method::Draw: {
         doSuperMethodA(cls, object, msg);
@@ -53,7 +54,9 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             break;
         case kImageRadio:
             drawDisc(rp, in, kColField, kColShadow);
-            if (on) drawDisc(rp, Rect{in.x + 4, in.y + 3, in.width - 8, in.height - 6}, kColFill, kColFill);
+            if (on)
+                drawDisc(rp, Rect{in.x + scaled(4), in.y + scaled(3), in.width - scaled(8), in.height - scaled(6)},
+                         kColFill, kColFill);
             break;
         default: drawArrow(rp, in, 3, kColText); break;
         }

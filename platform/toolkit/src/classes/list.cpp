@@ -147,7 +147,7 @@ void applySet(Object *object, ListData *d, const TagItem *tags)
     }
 }
 
-long rowHeight() { return fontHeight(kFontNormal) + 2; }
+long rowHeight() { return fontHeight(kFontNormal) + scaled(2); }
 
 bool hasTitle(const ListData *d) { return d->title && d->display; }
 
@@ -226,7 +226,8 @@ void drawRow(RastPort *rp, const Rect &row, const std::vector<std::string> &colu
     o.colour = colour;
     const int width = row.width / int(columns.size());
     for (size_t c = 0; c < columns.size(); ++c)
-        drawText(rp, Rect{row.x + int(c) * width + 2, row.y, width - 4, row.height}, columns[c].c_str(), o);
+        drawText(rp, Rect{row.x + int(c) * width + scaled(2), row.y, width - scaled(4), row.height}, columns[c].c_str(),
+                 o);
 }
 
 void drawRows(Object *object, ListData *d)
@@ -306,7 +307,7 @@ Word listAskMinMax(Class *cls, Object *object, ListData *, const Word *msg)
 {
     doSuperMethodA(cls, object, msg);
     const long row = rowHeight();
-    addSize(reinterpret_cast<MinMax *>(msg[1]), 60, 160, kMaxMax, row * 3, row * 6, kMaxMax);
+    addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(60), scaled(160), kMaxMax, row * 3, row * 6, kMaxMax);
     return 0;
 }
 

@@ -44,7 +44,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     case method::Dispose: return destroyData<PenData>(cls, object, msg);
     case method::AskMinMax:
         doSuperMethodA(cls, object, msg);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), 24, 40, kMaxMax, 12, 14, 14);
+        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(24), scaled(40), kMaxMax, scaled(12), scaled(14),
+                scaled(14));
         return 0;
     case method::Draw: {
         doSuperMethodA(cls, object, msg);

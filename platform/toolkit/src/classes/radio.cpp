@@ -15,7 +15,7 @@ struct RadioData {
     long active = 0;
 };
 
-long rowHeight(const TextOptions &o) { return std::max(16, fontHeight(o.font) + 2); }
+long rowHeight(const TextOptions &o) { return std::max(scaled(16), fontHeight(o.font) + scaled(2)); }
 
 // The entry under the pointer while it is over the radio, else -1.
 long hoveredRow(Object *object, const Rect &in, int row)
@@ -76,7 +76,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         long w = 0;
         for (const std::string &t : d->entries.texts) w = std::max<long>(w, measureText(t.c_str(), o).width);
         const long h = rowHeight(o) * std::max(1L, d->entries.size());
-        addSize(reinterpret_cast<MinMax *>(msg[1]), w + 20, w + 20, kMaxMax, h, h, h);
+        addSize(reinterpret_cast<MinMax *>(msg[1]), w + scaled(20), w + scaled(20), kMaxMax, h, h, h);
         return 0;
     }
     case method::Draw: {
@@ -91,9 +91,12 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         const long lit = hoveredRow(object, in, row);
         for (long i = 0; i < d->entries.size(); ++i) {
             const int y = in.y + int(i) * row;
-            drawDisc(rp, Rect{in.x, y + (row - 14) / 2, 14, 14}, kColField, i == lit ? kColFill : kColShadow);
-            if (i == d->active) drawDisc(rp, Rect{in.x + 3, y + (row - 14) / 2 + 3, 8, 8}, kColFill, kColFill);
-            drawText(rp, Rect{in.x + 20, y, in.width - 20, row}, d->entries.texts[size_t(i)].c_str(), o);
+            const int disc = scaled(14), dot = scaled(8), top = y + (row - disc) / 2;
+            drawDisc(rp, Rect{in.x, top, disc, disc}, kColField, i == lit ? kColFill : kColShadow);
+            if (i == d->active)
+                drawDisc(rp, Rect{in.x + (disc - dot) / 2, top + (disc - dot) / 2, dot, dot}, kColFill, kColFill);
+            drawText(rp, Rect{in.x + scaled(20), y, in.width - scaled(20), row}, d->entries.texts[size_t(i)].c_str(),
+                     o);
         }
         return 0;
     }

@@ -29,9 +29,9 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     case method::AskMinMax: {
         doSuperMethodA(cls, object, msg);
         RectData *d = instance<RectData>(cls, object);
-        const long bar = d->barTitle.empty() ? 2 : fontHeight(kFontTitle);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), d->vbar ? 2 : 0, d->vbar ? 2 : 0, kMaxMax, d->hbar ? bar : 0,
-                d->hbar ? bar : 0, kMaxMax);
+        const long bar = d->barTitle.empty() ? scaled(2) : fontHeight(kFontTitle);
+        addSize(reinterpret_cast<MinMax *>(msg[1]), d->vbar ? scaled(2) : 0, d->vbar ? scaled(2) : 0, kMaxMax,
+                d->hbar ? bar : 0, d->hbar ? bar : 0, kMaxMax);
         return 0;
     }
     case method::Draw: {
@@ -40,17 +40,17 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         RastPort *rp = rastPortOf(object);
         const Rect in = innerBox(object);
         if (d->hbar) {
-            const int y = in.y + in.height / 2;
-            drawLine(rp, in.x, y - 1, in.x + in.width - 1, y - 1, kColShadow);
-            drawLine(rp, in.x, y, in.x + in.width - 1, y, kColShine);
+            const int y = in.y + in.height / 2, t = scaled(1);
+            rectFill(rp, in.x, y - t, in.x + in.width - 1, y - 1, kColShadow);
+            rectFill(rp, in.x, y, in.x + in.width - 1, y + t - 1, kColShine);
             if (!d->barTitle.empty())
                 drawFrame(rp, Rect{in.x, in.y, in.width, 2 * (y - in.y)}, 0, d->barTitle.c_str(), false,
                           backgroundOf(object));
         }
         if (d->vbar) {
-            const int x = in.x + in.width / 2;
-            drawLine(rp, x - 1, in.y, x - 1, in.y + in.height - 1, kColShadow);
-            drawLine(rp, x, in.y, x, in.y + in.height - 1, kColShine);
+            const int x = in.x + in.width / 2, t = scaled(1);
+            rectFill(rp, x - t, in.y, x - 1, in.y + in.height - 1, kColShadow);
+            rectFill(rp, x, in.y, x + t - 1, in.y + in.height - 1, kColShine);
         }
         return 0;
     }

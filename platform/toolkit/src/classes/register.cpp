@@ -14,13 +14,13 @@ struct RegisterData {
     Word frame = 0;
 };
 
-long tabHeight() { return fontHeight(kFontNormal) + 8; }
+long tabHeight() { return fontHeight(kFontNormal) + scaled(8); }
 
 long tabWidth(const std::string &title)
 {
     TextOptions o;
     o.markShortcut = true;
-    return measureText(title.c_str(), o).width + 20;
+    return measureText(title.c_str(), o).width + scaled(20);
 }
 
 void drawTabs(Object *object, RegisterData *d)
@@ -28,14 +28,14 @@ void drawTabs(Object *object, RegisterData *d)
     RastPort *rp = rastPortOf(object);
     const Rect in = innerBox(object);
     const long active = long(getOr(object, attr::GroupActivePage, 0));
-    const int h = int(tabHeight()), y = in.y - h - 2;
+    const int h = int(tabHeight()), y = in.y - h - scaled(2);
     int x = in.x;
     for (long i = 0; i < d->titles.size(); ++i) {
         const int w = int(tabWidth(d->titles.texts[size_t(i)]));
-        const Rect tab{x, y + (i == active ? 0 : 2), w, h - (i == active ? 0 : 2)};
+        const Rect tab{x, y + (i == active ? 0 : scaled(2)), w, h - (i == active ? 0 : scaled(2))};
         rectFill(rp, tab.x, tab.y, tab.x + tab.width - 1, tab.y + tab.height - 1,
                  i == active ? kColBackground : kColPressed);
-        drawBevel(rp, Rect{tab.x, tab.y, tab.width, tab.height + 2}, kBevelRaised, false);
+        drawBevel(rp, Rect{tab.x, tab.y, tab.width, tab.height + scaled(2)}, kBevelRaised, false);
         TextOptions o;
         o.markShortcut = true;
         o.align = kAlignCentre;

@@ -13,7 +13,7 @@ namespace tk {
 
 namespace {
 
-constexpr long kThickness = kScrollBarThickness;
+constexpr Scaled kThickness = kScrollBarThickness;
 
 struct ScrollbarData {
     long entries = 0, first = 0, visible = 1, deltaFactor = 1;
@@ -125,9 +125,11 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
     case method::AskMinMax:
         doSuperMethodA(cls, object, msg);
         if (instance<ScrollbarData>(cls, object)->horiz)
-            addSize(reinterpret_cast<MinMax *>(msg[1]), 30, 100, kMaxMax, kThickness, kThickness, kThickness);
+            addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(30), scaled(100), kMaxMax, kThickness, kThickness,
+                    kThickness);
         else
-            addSize(reinterpret_cast<MinMax *>(msg[1]), kThickness, kThickness, kThickness, 30, 100, kMaxMax);
+            addSize(reinterpret_cast<MinMax *>(msg[1]), kThickness, kThickness, kThickness, scaled(30), scaled(100),
+                    kMaxMax);
         return 0;
     case method::Draw: {
         doSuperMethodA(cls, object, msg);

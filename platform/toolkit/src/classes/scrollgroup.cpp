@@ -15,7 +15,7 @@ namespace tk {
 
 namespace {
 
-constexpr int kBar = kScrollBarThickness;
+constexpr Scaled kBar = kScrollBarThickness;
 
 struct ScrollData {
     Object *contents = nullptr;

@@ -39,7 +39,7 @@ BarShape barShape(const Rect &track, bool horiz, const ScrollAxis &axis)
         s.knobLength = 0; // nothing to scroll: no knob
         return s;
     }
-    s.knobLength = std::clamp(length * axis.visible / axis.total, std::min(length, kMinKnob), length);
+    s.knobLength = std::clamp(length * axis.visible / axis.total, std::min(length, long(scaled(int(kMinKnob)))), length);
     const long room = length - s.knobLength;
     s.knobStart = room * std::clamp(axis.first, 0L, axis.last()) / std::max(1L, axis.last());
     return s;

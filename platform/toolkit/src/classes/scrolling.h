@@ -6,13 +6,14 @@
 
 #include "toolkit/input.h"
 #include "toolkit/rastport.h"
+#include "toolkit/theme.h"
 
 namespace tk {
 
 struct Object;
 
 // The thickness of a scroll bar, in pixels.
-constexpr int kScrollBarThickness = 14;
+constexpr Scaled kScrollBarThickness{14};
 // A wheel notch scrolls three lines, as desktops do.
 constexpr long kWheelLines = 3;
 

@@ -26,7 +26,7 @@ long knobWidth(const SliderData *d)
     TextOptions o;
     const long a = measureText(std::to_string(d->min).c_str(), o).width;
     const long b = measureText(std::to_string(d->max).c_str(), o).width;
-    return std::max(a, b) + 12;
+    return std::max(a, b) + scaled(12);
 }
 
 void setValue(Object *object, SliderData *d, long value, bool quiet)
@@ -77,7 +77,7 @@ Rect knobBox(Object *object, const SliderData *d)
         knob.width = int(std::min<long>(knobWidth(d), in.width));
         knob.x = in.x + int((in.width - knob.width) * (d->reverse ? span - at : at) / span);
     } else {
-        knob.height = std::min(in.height, fontHeight(kFontNormal) + 4);
+        knob.height = std::min(in.height, fontHeight(kFontNormal) + scaled(4));
         knob.y = in.y + int((in.height - knob.height) * (d->reverse ? at : span - at) / span);
     }
     return knob;
@@ -124,7 +124,7 @@ long valueAtPointer(Object *object, const SliderData *d, const InputEvent *e)
         at = knobPosition(in, true, std::min<long>(knobWidth(d), in.width), box.x + e->x, span);
         if (d->reverse) at = span - at;
     } else {
-        at = knobPosition(in, false, std::min(in.height, fontHeight(kFontNormal) + 4), box.y + e->y, span);
+        at = knobPosition(in, false, std::min(in.height, fontHeight(kFontNormal) + scaled(4)), box.y + e->y, span);
         if (!d->reverse) at = span - at;
     }
     return std::min(d->min, d->max) + at;
@@ -190,7 +190,7 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
     case method::AskMinMax: {
         doSuperMethodA(cls, object, msg);
         SliderData *d = instance<SliderData>(cls, object);
-        const long knob = knobWidth(d), h = fontHeight(kFontNormal) + 4;
+        const long knob = knobWidth(d), h = fontHeight(kFontNormal) + scaled(4);
         if (d->horiz)
             addSize(reinterpret_cast<MinMax *>(msg[1]), knob * 2, knob * 5, kMaxMax, h, h, h);
         else

@@ -489,7 +489,7 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
     case method::AskMinMax: {
         doSuperMethodA(cls, object, msg);
         const long h = fontHeight(textOptionsOf(object).font);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), 40, 160, kMaxMax, h, h, h);
+        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(160), kMaxMax, h, h, h);
         return 0;
     }
     case method::Draw:

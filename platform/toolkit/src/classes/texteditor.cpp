@@ -474,7 +474,7 @@ void drawArea(Object *object, EditorData *d, Object *area)
                 int x = 0;
                 view.place(d->e.model, d->e.cursor, &cursorInLine, &x);
                 if (cursorInLine == inLine) {
-                    cairo_rectangle(cr, x0 + x, y, 1, rowH);
+                    cairo_rectangle(cr, x0 + x, y, lookScale(), rowH);
                     cairo_fill(cr);
                 }
             }
@@ -735,7 +735,7 @@ Word dispatchArea(Class *cls, Object *object, const Word *msg)
     case method::AskMinMax: {
         doSuperMethodA(cls, object, msg);
         const long row = fontHeight(textOptionsOf(object).font);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), 40, 300, kMaxMax, row * 2, row * 8, kMaxMax);
+        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(300), kMaxMax, row * 2, row * 8, kMaxMax);
         return 0;
     }
     case method::Draw:

@@ -64,8 +64,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         // The contents may be larger than the visible part.
         const long insetW = object->inset[0] + object->inset[1], insetH = object->inset[2] + object->inset[3];
         d->contents = *mm;
-        mm->minWidth = insetW + 16;
-        mm->minHeight = insetH + 16;
+        mm->minWidth = insetW + scaled(16);
+        mm->minHeight = insetH + scaled(16);
         mm->maxWidth = mm->maxHeight = kMaxMax;
         return 0;
     }

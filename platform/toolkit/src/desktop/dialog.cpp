@@ -52,27 +52,23 @@ int desktopChooseButton(const char *title, const BitMap *picture, const Rect &ar
     Presenter *p = world().presenter;
     if (!p || !picture || area.empty() || parts.empty()) return -1;
     presentNow(p);
-    ShownWindow *above = owner ? shownFor(p, owner) : nullptr;
-    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    if (above && above->sdl) {
-        int ox = 0, oy = 0, ow = 0, oh = 0;
-        SDL_GetWindowPosition(above->sdl, &ox, &oy);
-        SDL_GetWindowSize(above->sdl, &ow, &oh);
-        x = ox + (ow - area.width) / 2;
-        y = oy + (oh - area.height) / 2;
-    }
-    SDL_Window *dialog = SDL_CreateWindow(title ? title : "", x, y, area.width, area.height, SDL_WINDOW_SHOWN);
+    ShownWindow *above = ownerWindow(p, owner);
+    // Made hidden, placed over the middle of its window and transient for it, then shown.
+    SDL_Window *dialog = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          area.width, area.height, SDL_WINDOW_HIDDEN);
     if (!dialog) return -1;
-    if (above && above->sdl) SDL_SetWindowModalFor(dialog, above->sdl);
+    prepareWindow(dialog, above ? liveWindow(above) : nullptr, above);
+    SDL_ShowWindow(dialog);
     SDL_RaiseWindow(dialog);
     showPicture(dialog, picture, area);
+    // The display connection is watched even when no other window is shown, so the host's break can end the wait.
+    if (p->displayFd < 0) startWatcher(p, dialog);
     const Uint32 id = SDL_GetWindowID(dialog);
     int answer = -1, pressed = -1;
     while (answer < 0) {
         SDL_Event ev;
-        // The wait wakes now and then to see whether the host's break came.
-        if (!SDL_WaitEventTimeout(&ev, 250)) {
-            if (peekSignals(kBreakSignal)) answer = cancelIndex;
+        if (!SDL_PollEvent(&ev)) {
+            if (waitDesktop(p)) answer = cancelIndex;
             continue;
         }
         switch (ev.type) {

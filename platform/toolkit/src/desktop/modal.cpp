@@ -29,7 +29,14 @@ bool beginModal(Modal &m)
 {
     m.presenter = world().presenter;
     if (!m.presenter || !desktopShown()) return false;
-    m.app = newObject("Application.mui", TagList{{attr::AppTitle, reinterpret_cast<Word>("Requester")}}.data());
+    // The requester stands over the window the person works in, and is of its application's class.
+    const ShownWindow *owner = ownerWindow(m.presenter, nullptr);
+    m.owner = owner ? liveWindow(owner) : nullptr;
+    Object *ownerApp = m.owner ? applicationOf(m.owner) : nullptr;
+    const Word base = ownerApp ? getOr(ownerApp, attr::AppBase, 0) : 0;
+    m.app = newObject("Application.mui", TagList{{attr::AppTitle, reinterpret_cast<Word>("Requester")},
+                                                 {base ? attr::AppBase : kTagIgnore, base}}
+                                             .data());
     return m.app != nullptr;
 }
 
@@ -68,6 +75,7 @@ bool openModal(Modal &m, const char *title, Object *root, int width, int height,
     modalReply(m, m.window, attr::WinInputEvent, reinterpret_cast<Word>("escape"), kModalCancel);
     sleepOthers(m.presenter, m.window, true);
     set(m.window, attr::WinOpen, 1);
+    if (ShownWindow *shown = shownFor(m.presenter, m.window)) shown->transientFor = m.owner;
     if (active) set(m.window, attr::WinActiveObject, reinterpret_cast<Word>(active));
     return true;
 }
@@ -78,9 +86,7 @@ Word modalInput(Modal &m)
         Word signals = 0;
         const Word reply = doMethod(m.app, method::AppNewInput, &signals);
         if (reply) return reply;
-        // The wait wakes now and then to see whether the host's break came.
-        if (queuedActions() == 0 && !SDL_WaitEventTimeout(nullptr, 250) && peekSignals(kBreakSignal))
-            return kModalCancel;
+        if (queuedActions() == 0 && waitDesktop(m.presenter)) return kModalCancel;
     }
 }
 

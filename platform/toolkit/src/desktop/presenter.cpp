@@ -19,8 +19,10 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,16 +95,28 @@ void place(Presenter *p, ShownWindow *s, Object *window)
     if (client.empty()) return;
     const int x = box.x + client.x, y = box.y + client.y;
     if (!s->sdl) {
-        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+        // Hidden until the class, the icon and the owner are set: the window
+        // manager reads them when the window appears.
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
         if (getOr(window, attr::WinSizeGadget, 1)) flags |= SDL_WINDOW_RESIZABLE;
         if (getOr(window, attr::WinBorderless, 0)) flags |= SDL_WINDOW_BORDERLESS;
         s->title = reinterpret_cast<const char *>(getOr(window, attr::WinTitle, Word("")));
-        s->sdl = SDL_CreateWindow(s->title.c_str(), x, y, client.width, client.height, flags);
+        // The window manager places a new window, unless the description gives a place.
+        const bool placeGiven = SWord(getOr(window, attr::WinLeftEdge, Word(attr::WinPosCentered))) >= 0 ||
+                                SWord(getOr(window, attr::WinTopEdge, Word(attr::WinPosCentered))) >= 0;
+        const int at = int(SDL_WINDOWPOS_UNDEFINED);
+        s->sdl = SDL_CreateWindow(s->title.c_str(), placeGiven ? x : at, placeGiven ? y : at, client.width,
+                                  client.height, flags);
         if (!s->sdl) {
             std::fprintf(stderr, "desktop: cannot show window \"%s\": %s\n", s->title.c_str(), SDL_GetError());
             return;
         }
         showIcon(s->sdl, window);
+        const ShownWindow *owner = s->transientFor ? shownFor(p, s->transientFor) : nullptr;
+        prepareWindow(s->sdl, window, owner && liveWindow(owner) ? owner : nullptr);
+        // Opening is no request to come to the front: the window manager stacks it.
+        s->active = getOr(window, attr::WinActivate, 0) != 0;
+        SDL_ShowWindow(s->sdl);
         if (p->displayFd < 0) startWatcher(p, s->sdl);
     } else {
         int w = 0, h = 0;
@@ -246,14 +260,6 @@ int reportXError(Display *, XErrorEvent *error)
     return 0;
 }
 
-bool displayWanted()
-{
-    const char *headless = getenv("KESTRUNE_HEADLESS");
-    if (headless && *headless && std::strcmp(headless, "0") != 0) return false;
-    const char *x11 = getenv("DISPLAY"), *wayland = getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
 Presenter *startPresenter()
 {
     World &w = world();
@@ -282,6 +288,73 @@ Presenter *startPresenter()
 } // namespace
 
 // ------------------------------------------------------------- shared
+
+bool displayWanted()
+{
+    const char *headless = getenv("KESTRUNE_HEADLESS");
+    if (headless && *headless && std::strcmp(headless, "0") != 0) return false;
+    const char *x11 = getenv("DISPLAY"), *wayland = getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+namespace {
+
+// The base name of a path without its extension.
+std::string stem(const std::string &path)
+{
+    const size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return name;
+}
+
+} // namespace
+
+void setProgramName(const char *name) { world().programName = stem(name ? name : ""); }
+
+ShownWindow *ownerWindow(Presenter *p, Object *window)
+{
+    ShownWindow *awake = nullptr;
+    for (ShownWindow *s : p->windows) {
+        Object *shownWindow = liveWindow(s);
+        if (!shownWindow || !s->sdl) continue;
+        if (shownWindow == window) return s;
+        if (!window && s->active) return s;
+        if (!awake && !getOr(shownWindow, attr::WinSleep, 0)) awake = s;
+    }
+    if (window) return ownerWindow(p, nullptr);
+    return awake;
+}
+
+void prepareWindow(SDL_Window *sdl, Object *window, const ShownWindow *owner)
+{
+    if (owner) {
+        int ox = 0, oy = 0, ow = 0, oh = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(owner->sdl, &ox, &oy);
+        SDL_GetWindowSize(owner->sdl, &ow, &oh);
+        SDL_GetWindowSize(sdl, &w, &h);
+        // The window manager takes a place asked for as its frame's: the owner's frame tells how far in the inside lies.
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(owner->sdl, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+        SDL_SetWindowPosition(sdl, ox + (ow - w) / 2 - left, oy + (oh - h) / 2 - top);
+        SDL_SetWindowModalFor(sdl, owner->sdl);
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    // The instance: the program's name; the class: the application's Base, else the program's name capitalised.
+    Object *app = window ? applicationOf(window) : nullptr;
+    const char *base = app ? reinterpret_cast<const char *>(getOr(app, attr::AppBase, 0)) : nullptr;
+    std::string instance = world().programName, group = base && *base ? base : "";
+    if (instance.empty()) instance = group.empty() ? "kestrune" : group;
+    if (group.empty()) {
+        group = instance;
+        group[0] = char(std::toupper(static_cast<unsigned char>(group[0])));
+    }
+    XClassHint hint{instance.data(), group.data()};
+    XSetClassHint(info.info.x11.display, info.info.x11.window, &hint);
+}
 
 ShownWindow *shownFor(Presenter *p, Object *window)
 {

@@ -22,8 +22,9 @@ struct ShownWindow {
     Object *window = nullptr;
     uint64_t serial = 0;
     SDL_Window *sdl = nullptr;
-    bool placed = false; // size, place and limits follow the layer's
-    Rect damage;         // window coordinates, waiting for upload
+    bool placed = false;            // size, place and limits follow the layer's
+    Object *transientFor = nullptr; // a requester's window: the layer window it stands over
+    Rect damage;                    // window coordinates, waiting for upload
     std::string title;
     bool active = false, iconified = false;
 };
@@ -37,6 +38,7 @@ struct Presenter {
     int control[2] = {-1, -1};
     int displayFd = -1;
     std::atomic<bool> armed{true};
+    std::atomic<uint32_t> ownSignal{0}; // raised with the others for the presenter's own waits (waitDesktop)
     SDL_Cursor *busyCursor = nullptr, *arrowCursor = nullptr, *handCursor = nullptr;
     int shapeShown = 0;               // 0 the arrow, 1 busy, 2 the hand over a link
     int pointerX = 0, pointerY = 0;   // in the window under the pointer, window coordinates
@@ -52,7 +54,15 @@ struct Presenter {
 };
 
 // presenter.cpp
+bool displayWanted();
 ShownWindow *shownFor(Presenter *p, Object *window);
+// The shown window a requester belongs to: `window` when it is shown, else
+// the active one, else the first one awake; null when none is shown.
+ShownWindow *ownerWindow(Presenter *p, Object *window);
+// Names a new (not yet mapped) desktop window's class after the program and
+// `window`'s application, and makes it transient for `owner` (a requester
+// over its window), placed over the middle of it.
+void prepareWindow(SDL_Window *sdl, Object *window, const ShownWindow *owner);
 ShownWindow *shownBySdlId(Presenter *p, uint32_t id);
 // Brings every desktop window up to date with its layer window now.
 void presentNow(Presenter *p);
@@ -72,6 +82,9 @@ void readDesktopEvents(Presenter *p);
 void startWatcher(Presenter *p, SDL_Window *any);
 void stopWatcher(Presenter *p);
 void rearmWatcher(Presenter *p);
+// Sleeps until the desktop has events to read (or some already wait) or
+// the host's break comes; true on the break (left pending for the host).
+bool waitDesktop(Presenter *p);
 
 // A requester built from the layer's widgets, shown as a modal window
 // (modal.cpp): beginModal makes its application (false when headless),
@@ -84,6 +97,7 @@ enum ModalReply : Word { kModalAccept = 1, kModalCancel, kModalOwn };
 struct Modal {
     Presenter *presenter = nullptr;
     Object *app = nullptr, *window = nullptr;
+    Object *owner = nullptr; // the layer window the requester stands over, or null
 };
 bool beginModal(Modal &m);
 Object *modalButton(Modal &m, const char *label, Word reply);

@@ -2,7 +2,8 @@
 // something to read, then raises the signals of the applications whose
 // windows are shown (the host's wait ends and the pump reads the events on
 // the script's thread). It then sleeps until the pump has read them and
-// re-armed it, so it never spins; nothing here polls with a timeout.
+// re-armed it, so it never spins; nothing here polls with a timeout. The
+// requesters' own loops sleep on the host's signal word the same way.
 #include "presenter.h"
 
 #include "world.h"
@@ -59,7 +60,8 @@ void watch(Presenter *p)
             p->armed.store(false);
             const World &w = world();
             // Only a program that waits on a signal word of its own needs waking.
-            if (const SignalBackend *backend = w.signalBackend) backend->raise(p->wakeBits.load());
+            if (const SignalBackend *backend = w.signalBackend)
+                backend->raise(p->wakeBits.load() | p->ownSignal.load());
         }
     }
 }
@@ -82,6 +84,27 @@ void rearmWatcher(Presenter *p)
     if (p->displayFd < 0 || p->armed.exchange(true)) return;
     const char c = 'r';
     if (write(p->control[1], &c, 1) != 1) p->armed.store(false);
+}
+
+bool waitDesktop(Presenter *p)
+{
+    rearmWatcher(p);
+    // Events the display connection already read wait in SDL's queue, where the watcher cannot see them.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return false;
+    const SignalBackend *backend = world().signalBackend;
+    if (!p->ownSignal.load() && backend && backend->wait) p->ownSignal.store(allocSignal());
+    const uint32_t own = p->ownSignal.load();
+    if (p->displayFd < 0 || !own || !backend || !backend->wait) {
+        // No host signal word to sleep on (nor a break that could come): SDL's own blocking wait.
+        SDL_WaitEvent(nullptr);
+        return false;
+    }
+    // The watcher raises the presenter's bit when the display has something to say; the host's break ends the wait too.
+    const uint32_t got = backend->wait(own | kBreakSignal);
+    if (!(got & kBreakSignal)) return false;
+    backend->raise(kBreakSignal); // the host sees the break as well
+    return true;
 }
 
 void stopWatcher(Presenter *p)

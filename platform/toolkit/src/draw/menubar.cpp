@@ -15,7 +15,7 @@ namespace tk {
 
 namespace {
 
-constexpr int kTitlePad = 8; // left and right of a title
+constexpr Scaled kTitlePad{8}; // left and right of a title
 constexpr int kBarLeft = 2;  // before the first title
 
 Object *stripOf(Object *window)
@@ -42,7 +42,7 @@ Rect barBox(Object *window)
 int menuBarHeight(Object *window)
 {
     Object *strip = stripOf(window);
-    return strip && !strip->children.empty() ? fontHeight(kFontNormal) + 8 : 0;
+    return strip && !strip->children.empty() ? fontHeight(kFontNormal) + scaled(8) : 0;
 }
 
 std::vector<Rect> menuBarTitles(Object *window)

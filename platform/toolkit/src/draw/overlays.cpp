@@ -22,14 +22,14 @@ namespace tk {
 
 namespace {
 
-constexpr int kPad = 4;          // inside a menu's edge
-constexpr int kCheckColumn = 18; // room for a check mark left of the labels
-constexpr int kShortcutGap = 24; // between a label and its shortcut
-constexpr int kArrowColumn = 14; // the submenu arrow
-constexpr int kSeparatorHeight = 8;
-constexpr int kMargin = 10; // inside a requester
-constexpr int kIconSize = 32;
-constexpr int kButtonGap = 8;
+constexpr Scaled kPad{4};          // inside a menu's edge
+constexpr Scaled kCheckColumn{18}; // room for a check mark left of the labels
+constexpr Scaled kShortcutGap{24}; // between a label and its shortcut
+constexpr Scaled kArrowColumn{14}; // the submenu arrow
+constexpr Scaled kSeparatorHeight{8};
+constexpr Scaled kMargin{10}; // inside a requester
+constexpr Scaled kIconSize{32};
+constexpr Scaled kButtonGap{8};
 
 const char *textOf(Object *object, Word attribute)
 {
@@ -46,10 +46,11 @@ BitMap *newPicture(int width, int height)
 
 void outline(RastPort *rp, const Rect &r, uint32_t colour)
 {
-    drawLine(rp, r.x, r.y, r.x + r.width - 1, r.y, colour);
-    drawLine(rp, r.x, r.y + r.height - 1, r.x + r.width - 1, r.y + r.height - 1, colour);
-    drawLine(rp, r.x, r.y, r.x, r.y + r.height - 1, colour);
-    drawLine(rp, r.x + r.width - 1, r.y, r.x + r.width - 1, r.y + r.height - 1, colour);
+    const int t = scaled(1), x1 = r.x + r.width - 1, y1 = r.y + r.height - 1;
+    rectFill(rp, r.x, r.y, x1, r.y + t - 1, colour);
+    rectFill(rp, r.x, y1 - t + 1, x1, y1, colour);
+    rectFill(rp, r.x, r.y, r.x + t - 1, y1, colour);
+    rectFill(rp, x1 - t + 1, r.y, x1, y1, colour);
 }
 
 Rect placeOnScreen(int x, int y, int width, int height)
@@ -133,8 +134,8 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
 {
     if (!menu) return kErrBadArgument;
     TextOptions normal;
-    const int rowHeight = fontHeight(kFontNormal) + 6;
-    const int headerHeight = look.header ? fontHeight(kFontTitle) + 6 : 0;
+    const int rowHeight = fontHeight(kFontNormal) + scaled(6);
+    const int headerHeight = look.header ? fontHeight(kFontTitle) + scaled(6) : 0;
     const std::string title = shownText(textOf(menu, attr::Label), true);
     TextOptions titleOptions;
     titleOptions.font = kFontTitle;
@@ -165,7 +166,7 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
     rectFill(&rp, 0, 0, width - 1, height - 1, kColBackground);
     if (look.header) {
         rectFill(&rp, 0, 0, width - 1, headerHeight - 1, kColFill);
-        drawText(&rp, Rect{kPad + 2, 0, width - 2 * kPad, headerHeight}, title.c_str(), titleOptions);
+        drawText(&rp, Rect{kPad + scaled(2), 0, width - 2 * kPad, headerHeight}, title.c_str(), titleOptions);
     }
     drawBevel(&rp, Rect{0, 0, width, height}, kBevelRaised, false);
     outline(&rp, Rect{0, 0, width, height}, kColText);
@@ -175,9 +176,9 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
     for (Object *item : menu->children) {
         if (isSeparator(item)) {
             const Rect row{kPad, top, width - 2 * kPad, kSeparatorHeight};
-            const int mid = top + kSeparatorHeight / 2 - 1;
-            drawLine(&rp, row.x, mid, row.x + row.width - 1, mid, kColShadow);
-            drawLine(&rp, row.x, mid + 1, row.x + row.width - 1, mid + 1, kColShine);
+            const int line = scaled(1), mid = top + kSeparatorHeight / 2 - line;
+            rectFill(&rp, row.x, mid, row.x + row.width - 1, mid + line - 1, kColShadow);
+            rectFill(&rp, row.x, mid + line, row.x + row.width - 1, mid + 2 * line - 1, kColShine);
             rows.push_back(row);
             top += kSeparatorHeight;
             continue;
@@ -192,10 +193,10 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
             options.colour = kColFillText;
         }
         if (getOr(item, attr::ItemCheckit, 0) && getOr(item, attr::ItemChecked, 0)) {
-            const Rect mark{row.x + 2, top + 3, kCheckColumn - 6, rowHeight - 6};
+            const Rect mark{row.x + scaled(2), top + scaled(3), kCheckColumn - scaled(6), rowHeight - scaled(6)};
             // An item that excludes others is one of a group: a dot, as radio buttons show it.
             if (getOr(item, attr::ItemExclude, 0)) {
-                const int d = std::min(mark.width, mark.height) - 4;
+                const int d = std::min(mark.width, mark.height) - scaled(4);
                 drawDisc(&rp, Rect{mark.x + (mark.width - d) / 2, mark.y + (mark.height - d) / 2, d, d}, options.colour,
                          options.colour);
             } else {
@@ -213,8 +214,10 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
             drawText(&rp, Rect{shortcutLeft, top, shortcutWidth, rowHeight}, shortcut.c_str(), right);
         }
         if (!item->children.empty())
-            drawArrow(&rp, Rect{width - kPad - kArrowColumn + 2, top + (rowHeight - 10) / 2, 10, 10}, 1,
-                      options.colour);
+            drawArrow(&rp,
+                      Rect{width - kPad - kArrowColumn + scaled(2), top + (rowHeight - scaled(10)) / 2, scaled(10),
+                           scaled(10)},
+                      1, options.colour);
         rows.push_back(row);
         top += rowHeight;
     }
@@ -234,7 +237,7 @@ int showRequesterWindow(const RequesterLook &look, Object *window)
     const TextExtent body = measureText(look.body.c_str(), bodyOptions);
     TextOptions titleOptions;
     titleOptions.font = kFontTitle;
-    const int titleWidth = measureText(look.title.c_str(), titleOptions).width + 20;
+    const int titleWidth = measureText(look.title.c_str(), titleOptions).width + scaled(20);
 
     const std::vector<ButtonSpec> buttons = splitButtons(look.buttons);
     TextOptions buttonOptions;
@@ -242,14 +245,14 @@ int showRequesterWindow(const RequesterLook &look, Object *window)
     buttonOptions.align = kAlignCentre;
     int buttonWidth = 0;
     for (const ButtonSpec &b : buttons)
-        buttonWidth = std::max(buttonWidth, measureText(b.label.c_str(), buttonOptions).width + 20);
-    const int buttonHeight = fontHeight(kFontNormal) + 8;
+        buttonWidth = std::max(buttonWidth, measureText(b.label.c_str(), buttonOptions).width + scaled(20));
+    const int buttonHeight = fontHeight(kFontNormal) + scaled(8);
     const int n = int(buttons.size());
     const int rowWidth = n * buttonWidth + (n - 1) * kButtonGap;
 
     const int iconRoom = hasIcon(look.icon) ? kIconSize + kMargin : 0;
-    const int swatchHeight = look.swatch ? 24 + kMargin : 0;
-    const int contentWidth = std::max({200, iconRoom + body.width, rowWidth, titleWidth});
+    const int swatchHeight = look.swatch ? scaled(24) + kMargin : 0;
+    const int contentWidth = std::max({scaled(200), iconRoom + body.width, rowWidth, titleWidth});
     const int topHeight = std::max(hasIcon(look.icon) ? kIconSize : 0, body.height + swatchHeight);
     const Screen &s = screen();
     const int width = std::min(s.width, border[0] + border[1] + 2 * kMargin + contentWidth);
@@ -266,7 +269,7 @@ int showRequesterWindow(const RequesterLook &look, Object *window)
     if (hasIcon(look.icon)) drawIcon(&rp, Rect{left, top, kIconSize, kIconSize}, look.icon);
     drawText(&rp, Rect{left + iconRoom, top, inner - iconRoom, body.height}, look.body.c_str(), bodyOptions);
     if (look.swatch) {
-        const Rect sample{left + iconRoom, top + body.height + kMargin, 48, 24};
+        const Rect sample{left + iconRoom, top + body.height + kMargin, scaled(48), scaled(24)};
         rectFill(&rp, sample.x, sample.y, sample.x + sample.width - 1, sample.y + sample.height - 1, look.swatchRgb);
         outline(&rp, sample, kColText);
     }
@@ -278,7 +281,8 @@ int showRequesterWindow(const RequesterLook &look, Object *window)
         const Rect box{x, buttonTop, buttonWidth, buttonHeight};
         drawBevel(&rp, box, kBevelRaised, false);
         if (buttons[size_t(i)].isDefault)
-            outline(&rp, Rect{box.x - 2, box.y - 2, box.width + 4, box.height + 4}, kColText);
+            outline(&rp, Rect{box.x - scaled(2), box.y - scaled(2), box.width + scaled(4), box.height + scaled(4)},
+                    kColText);
         drawText(&rp, box, buttons[size_t(i)].label.c_str(), buttonOptions);
         boxes.push_back(box);
     }

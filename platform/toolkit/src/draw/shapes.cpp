@@ -16,15 +16,15 @@ void setColour(cairo_t *cr, uint32_t c)
     cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
 }
 
-// One ring of a bevel: lit top and left, dark bottom and right (or the other way).
-void ring(RastPort *rp, const Rect &b, uint32_t topLeft, uint32_t bottomRight)
+// One ring of a bevel, `t` pixels wide: lit top and left, dark bottom and right (or the other way).
+void ring(RastPort *rp, const Rect &b, int t, uint32_t topLeft, uint32_t bottomRight)
 {
     if (b.width <= 0 || b.height <= 0) return;
     const int x1 = b.x + b.width - 1, y1 = b.y + b.height - 1;
-    rectFill(rp, b.x, b.y, x1, b.y, topLeft);
-    rectFill(rp, b.x, b.y, b.x, y1, topLeft);
-    rectFill(rp, b.x + 1, y1, x1, y1, bottomRight);
-    rectFill(rp, x1, b.y + 1, x1, y1, bottomRight);
+    rectFill(rp, b.x, b.y, x1, b.y + t - 1, topLeft);
+    rectFill(rp, b.x, b.y, b.x + t - 1, y1, topLeft);
+    rectFill(rp, b.x + 1, y1 - t + 1, x1, y1, bottomRight);
+    rectFill(rp, x1 - t + 1, b.y + 1, x1, y1, bottomRight);
 }
 
 } // namespace
@@ -32,15 +32,17 @@ void ring(RastPort *rp, const Rect &b, uint32_t topLeft, uint32_t bottomRight)
 void drawBevel(RastPort *rp, const Rect &box, BevelStyle style, bool pressed)
 {
     if (style == kBevelNone) return;
+    // Two rings, each as wide as a line of the look.
+    const int t = scaled(1);
+    const Rect inner{box.x + t, box.y + t, box.width - 2 * t, box.height - 2 * t};
     if (style == kBevelEtched) {
-        ring(rp, box, kColShadow, kColShine);
-        ring(rp, Rect{box.x + 1, box.y + 1, box.width - 2, box.height - 2}, kColShine, kColShadow);
+        ring(rp, box, t, kColShadow, kColShine);
+        ring(rp, inner, t, kColShine, kColShadow);
         return;
     }
     const bool raised = (style == kBevelRaised) != pressed;
-    ring(rp, box, raised ? kColShine : kColShadow, raised ? kColShadow : kColShine);
-    ring(rp, Rect{box.x + 1, box.y + 1, box.width - 2, box.height - 2}, raised ? kColShine : kColShadow,
-         raised ? kColShadow : kColShine);
+    ring(rp, box, t, raised ? kColShine : kColShadow, raised ? kColShadow : kColShine);
+    ring(rp, inner, t, raised ? kColShine : kColShadow, raised ? kColShadow : kColShine);
 }
 
 void drawFrame(RastPort *rp, const Rect &box, Word frame, const char *title, bool pressed, uint32_t background)
@@ -57,7 +59,7 @@ void drawFrame(RastPort *rp, const Rect &box, Word frame, const char *title, boo
     TextOptions options;
     options.font = kFontTitle;
     const TextExtent extent = measureText(title, options);
-    const int w = std::min(extent.width + 8, box.width);
+    const int w = std::min(extent.width + scaled(8), box.width);
     const Rect label{box.x + (box.width - w) / 2, box.y, w, th};
     rectFill(rp, label.x, label.y, label.x + label.width - 1, label.y + label.height - 1, background);
     options.align = kAlignCentre;
@@ -69,12 +71,12 @@ void drawGhost(RastPort *rp, const Rect &box) { fillStipple(rp, box, kColGhost);
 void drawDisc(RastPort *rp, const Rect &box, uint32_t fill, uint32_t edge)
 {
     paintCairo(rp, box, [&](cairo_t *cr) {
-        const double r = std::min(box.width, box.height) / 2.0 - 1;
+        const double r = std::min(box.width, box.height) / 2.0 - lookScale();
         cairo_arc(cr, box.width / 2.0, box.height / 2.0, r, 0, 2 * M_PI);
         setColour(cr, fill);
         cairo_fill_preserve(cr);
         setColour(cr, edge);
-        cairo_set_line_width(cr, 1.2);
+        cairo_set_line_width(cr, 1.2 * lookScale());
         cairo_stroke(cr);
     });
 }
@@ -87,7 +89,7 @@ void drawCheck(RastPort *rp, const Rect &box, uint32_t colour)
         cairo_line_to(cr, w * 0.42, h * 0.78);
         cairo_line_to(cr, w * 0.82, h * 0.22);
         setColour(cr, colour);
-        cairo_set_line_width(cr, std::max(2.0, w / 6));
+        cairo_set_line_width(cr, std::max(2.0 * lookScale(), w / 6));
         cairo_stroke(cr);
     });
 }

@@ -1,5 +1,11 @@
-// The frame table and font choice of the layer's look.
+// The frame table, font choice and scale of the layer's look.
 #include "toolkit/theme.h"
+
+#include "toolkit/desktop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace tk {
 
@@ -24,12 +30,56 @@ const FrameSpec kFrames[] = {
     {1, {1, 1, 1, 1}, kBevelRecessed, false}, // drag
 };
 
+constexpr size_t kFrameCount = sizeof kFrames / sizeof kFrames[0];
+
+// KESTRUNE_SCALE, when it holds a usable number; 0 otherwise.
+double scaleSetting()
+{
+    const char *text = getenv("KESTRUNE_SCALE");
+    if (!text || !*text) return 0;
+    char *end = nullptr;
+    const double value = strtod(text, &end);
+    return *end == 0 && value >= 0.5 && value <= 4 ? value : 0;
+}
+
+double decideScale()
+{
+    if (const double set = scaleSetting()) return set;
+    const double dpi = desktopDpi();
+    return dpi > 0 ? std::clamp(dpi / 96.0, 0.5, 4.0) : 1.0;
+}
+
 } // namespace
+
+double lookScale()
+{
+    static const double scale = decideScale();
+    return scale;
+}
+
+int scaled(int pixels)
+{
+    const double scale = lookScale();
+    if (scale == 1.0 || pixels == 0) return pixels;
+    const int length = int(std::lround(pixels * scale));
+    return pixels > 0 ? std::max(1, length) : length;
+}
 
 const FrameSpec &frameSpec(Word frame)
 {
-    if (frame >= sizeof kFrames / sizeof kFrames[0]) return kFrames[0];
-    return kFrames[frame];
+    static FrameSpec frames[kFrameCount];
+    static const bool ready = [] {
+        for (size_t i = 0; i < kFrameCount; ++i) {
+            const FrameSpec &f = kFrames[i];
+            frames[i] = FrameSpec{scaled(f.border),
+                                  {scaled(f.inner[0]), scaled(f.inner[1]), scaled(f.inner[2]), scaled(f.inner[3])},
+                                  f.style,
+                                  f.field};
+        }
+        return true;
+    }();
+    (void)ready;
+    return frames[frame < kFrameCount ? frame : 0];
 }
 
 int fontFromAttribute(Word value)

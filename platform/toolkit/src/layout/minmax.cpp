@@ -32,14 +32,14 @@ MinMax queryMinMax(Object *object)
     if (const char *title = reinterpret_cast<const char *>(getOr(object, attr::FrameTitle, 0)); title && *title) {
         TextOptions options;
         options.font = kFontTitle;
-        const long need = measureText(title, options).width + 16;
+        const long need = measureText(title, options).width + scaled(16);
         mm.minWidth = std::max(mm.minWidth, need);
         mm.defWidth = std::max(mm.defWidth, need);
         mm.maxWidth = std::max(mm.maxWidth, need);
     }
-    if (const long fix = long(SWord(getOr(object, attr::FixWidth, 0))); fix > 0)
+    if (const long fix = scaled(int(SWord(getOr(object, attr::FixWidth, 0)))); fix > 0)
         mm.minWidth = mm.defWidth = mm.maxWidth = fix;
-    if (const long fix = long(SWord(getOr(object, attr::FixHeight, 0))); fix > 0)
+    if (const long fix = scaled(int(SWord(getOr(object, attr::FixHeight, 0)))); fix > 0)
         mm.minHeight = mm.defHeight = mm.maxHeight = fix;
     order(mm.minWidth, mm.defWidth, mm.maxWidth);
     order(mm.minHeight, mm.defHeight, mm.maxHeight);

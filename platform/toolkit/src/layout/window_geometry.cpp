@@ -1,5 +1,6 @@
 // Special window sizes and positions resolved against the screen.
 #include "toolkit/layout.h"
+#include "toolkit/theme.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ long resolveWindowSize(SWord given, long min, long def, long max, long screenSiz
 {
     long size = def;
     if (given > 0)
-        size = long(given);
+        size = scaled(int(given)); // the look's pixels
     else if (given <= -1 && given >= -100)
         size = min + (max - min) * long(-given) / 100;
     else if (given <= -101 && given >= -200)

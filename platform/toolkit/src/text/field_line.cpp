@@ -1,5 +1,7 @@
 #include "text/field_line.h"
 
+#include "toolkit/theme.h"
+
 #include "gfx/cairo_paint.h"
 #include "text/fonts.h"
 #include "text/words.h"
@@ -139,7 +141,7 @@ void FieldLine::draw(RastPort *rp, const Rect &box, const FieldLook &look) const
         }
         if (look.caret >= 0) {
             setColour(cr, look.colour);
-            cairo_rectangle(cr, left + xOf(look.caret), top, 1, height);
+            cairo_rectangle(cr, left + xOf(look.caret), top, scaled(1), height);
             cairo_fill(cr);
         }
     });

@@ -7,6 +7,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <cmath>
 #include <string>
 
 namespace tk {
@@ -63,7 +64,7 @@ Fonts &fonts()
             for (int italic = 0; italic < 2; ++italic) {
                 PangoFontDescription *d = pango_font_description_new();
                 pango_font_description_set_family(d, families[kind]);
-                pango_font_description_set_absolute_size(d, sizes[kind] * PANGO_SCALE);
+                pango_font_description_set_absolute_size(d, std::round(sizes[kind] * lookScale() * PANGO_SCALE));
                 pango_font_description_set_weight(d,
                                                   bold || kind == kFontTitle ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
                 pango_font_description_set_style(d, italic ? PANGO_STYLE_OBLIQUE : PANGO_STYLE_NORMAL);

@@ -1,6 +1,7 @@
 // The fonts of the text engine: pango over a fontconfig configuration that
-// sees only the DejaVu files the layer names, at a fixed resolution, so text
-// measures and draws the same on every machine that has those files.
+// sees only the DejaVu files the layer names, at a fixed resolution and at
+// sizes times the look's scale, so text measures and draws the same on every
+// machine that has those files.
 #pragma once
 
 #include <pango/pango.h>

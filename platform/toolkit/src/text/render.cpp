@@ -19,7 +19,7 @@ namespace tk {
 
 namespace {
 
-constexpr int kImageGap = 2; // space after an inline image
+constexpr Scaled kImageGap{2}; // space after an inline image
 
 PangoLayout *runLayout(PangoContext *context, const TextRun &run, int font, const std::string &utf8)
 {

@@ -1,0 +1,47 @@
+// The desktop's resolution: the Xft.dpi resource of the X resource database
+// (what desktops set for high-resolution screens, xrdb's RESOURCE_MANAGER
+// property on the root window), read through a short connection of its own
+// before any window opens, so the look's scale is known when the first
+// window is laid out.
+#include "presenter.h"
+
+#include "toolkit/desktop.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+
+#include <cstdlib>
+
+namespace tk {
+
+namespace {
+
+double readDpi()
+{
+    if (!displayWanted()) return 0;
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    double dpi = 0;
+    if (const char *resources = XResourceManagerString(display)) {
+        XrmInitialize();
+        if (XrmDatabase database = XrmGetStringDatabase(resources)) {
+            char *type = nullptr;
+            XrmValue value{};
+            if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
+                dpi = std::strtod(value.addr, nullptr);
+            XrmDestroyDatabase(database);
+        }
+    }
+    XCloseDisplay(display);
+    return dpi > 0 ? dpi : 0;
+}
+
+} // namespace
+
+double desktopDpi()
+{
+    static const double dpi = readDpi();
+    return dpi;
+}
+
+} // namespace tk

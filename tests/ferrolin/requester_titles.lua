@@ -1,0 +1,57 @@
+-- Every requester has a title: the one the description or the script gives,
+-- else one that says what it asks. The requester log holds the title shown
+-- (the one the requester's picture and its desktop window carry).
+local T = dofile(os.getenv("KS_TESTLIB"))
+Require("ferrolin")
+Require("robot")
+
+tiko.CreateApp([[
+<application>
+  <window id="main" title="Titles">
+    <vgroup>
+      <popfile id="open"/>
+      <popfile id="save" savemode="true"/>
+      <popfile id="named" title="Pick the invoice"/>
+      <poppath id="folder"/>
+      <popfont id="font"/>
+      <popcolor id="colour"/>
+    </vgroup>
+  </window>
+</application>]])
+
+local cases = {
+  {"open", "Open File", "file"},
+  {"save", "Save File", "file"},
+  {"named", "Pick the invoice", "file"},
+  {"folder", "Choose Folder", "path"},
+  {"font", "Choose Font", "font"},
+  {"colour", "Choose Colour", "colour"},
+}
+for _, case in ipairs(cases) do
+  local gadget, title, kind = case[1], case[2], case[3]
+  robot.ClearRequests()
+  robot.Answer("cancel")
+  -- The pop-up button at the right end of the gadget (the colour gadget is all button).
+  local _, _, w, h = robot.Box(gadget)
+  robot.Mouse(gadget, w - 6, h // 2, "leftdown")
+  robot.Mouse(gadget, w - 6, h // 2, "leftup")
+  robot.Pump()
+  local log = robot.Requests()
+  T.eq(#log, 1, gadget .. ": one requester")
+  T.eq(log[1].kind, kind, gadget .. ": its kind")
+  T.eq(log[1].title, title, gadget .. ": its title")
+end
+
+-- Message requesters: the script's title, else the application's, else "Message".
+robot.ClearRequests()
+robot.Answer("button", 0)
+tiko.Request("Careful", "Go on?", "OK")
+robot.Answer("button", 0)
+tiko.Request("", "Go on?", "OK")
+robot.Answer("button", 0)
+robot.Request("", "Go on?", "OK")
+local log = robot.Requests()
+T.eq(log[1].title, "Careful", "the script's title")
+T.eq(log[2].title, "Ferrolin", "the application's title")
+T.eq(log[3].title, "Message", "a requester of no application")
+tiko.FreeApp()
