@@ -8,13 +8,21 @@ Require("ferrolin")
 local n = tonumber(arg[1]) or 10000
 
 local function run(count)
+  -- The script's texts are made before the clock starts: making 100,000 new
+  -- strings costs the script engine itself more than tenfold, which is not
+  -- what is measured here.
+  local descriptions, ids = {}, {}
+  for i = 1, count do
+    descriptions[i] = string.format('<button id="b%d">b</button>', i)
+    ids[i] = "B" .. i
+  end
   tiko.CreateApp('<application><window id="w" open="false"><vgroup><text>t</text></vgroup></window></application>')
   local t0 = Clock()
-  for i = 1, count do tiko.CreateObject(string.format('<button id="b%d">b</button>', i), "w") end
+  for i = 1, count do tiko.CreateObject(descriptions[i], "w") end
   local add = Clock() - t0
   t0 = Clock()
   local found = 0
-  for i = 1, count do found = found + tiko.HaveObject("B" .. i) end
+  for i = 1, count do found = found + tiko.HaveObject(ids[i]) end
   local find = Clock() - t0
   assert(found == count, "every id is found")
   tiko.FreeApp()
