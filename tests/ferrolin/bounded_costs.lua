@@ -88,4 +88,27 @@ for _, description in ipairs{
 } do
   T.fails(tooLong, tiko.CreateApp, description)
 end
+-- The same limit holds for the texts a method takes: plain texts, column texts and ids.
+tiko.CreateApp('<application><window open="false"><vgroup><textentry id="te" maxlen="2000000">x</textentry>' ..
+               '<choice id="ch"><item>one</item></choice><listview id="lv"><column><item>a</item></column><column><item>b</item></column></listview></vgroup></window></application>')
+local methods = {
+  {"te", "Insert", "%s"},
+  {"ch", "Insert", "Bottom", "%s"},
+  {"ch", "Rename", 0, "%s"},
+  {"lv", "Insert", "Bottom", "short", "%s"},
+  {"lv", "Rename", 0, "%s", "short"},
+}
+for _, call in ipairs(methods) do
+  local function args(text)
+    local out = {}
+    for i, a in ipairs(call) do out[i] = a == "%s" and text or a end
+    return table.unpack(out)
+  end
+  T.fails(tooLong, tiko.DoMethod, args(string.rep("m", limit + 1)))
+  tiko.DoMethod(args(string.rep("k", limit)))
+end
+T.eq(#tiko.Get("te", "Text"), limit + 1, "a method's text of the limit is taken")
+T.eq(tiko.DoMethod("ch", "GetEntry", 0), string.rep("k", limit), "renamed to a text of the limit")
+T.eq(tiko.Get("ch", "Count"), 2, "only the text of the limit was inserted")
+tiko.FreeApp()
 T.eq(HeldMemory(), 0, "everything freed")
