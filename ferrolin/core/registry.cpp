@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-FlRegistry fl_registry = {nullptr, nullptr, nullptr, nullptr};
+FlRegistry fl_registry = {nullptr, nullptr, nullptr, nullptr, nullptr};
 
 namespace {
 
@@ -164,10 +164,41 @@ bool fl_append_dynamic(FlRecord *record)
     return true;
 }
 
+namespace {
+
+void leave_attached(FlDynamicNode *node)
+{
+    if (!node->inAttached) return;
+    (node->prevAttached ? node->prevAttached->nextAttached : fl_registry.attached) = node->nextAttached;
+    if (node->nextAttached) node->nextAttached->prevAttached = node->prevAttached;
+    node->nextAttached = node->prevAttached = nullptr;
+    node->inAttached = false;
+}
+
+} // namespace
+
+void fl_set_attachment(FlRecord *record, int useState, FlRecord *parent)
+{
+    record->useState = useState;
+    record->parent = parent;
+    FlDynamicNode *node = record->dynamicNode;
+    if (!node) return;
+    if (useState != FL_ATTACHED) {
+        leave_attached(node);
+    } else if (!node->inAttached) {
+        node->prevAttached = nullptr;
+        node->nextAttached = fl_registry.attached;
+        if (fl_registry.attached) fl_registry.attached->prevAttached = node;
+        fl_registry.attached = node;
+        node->inAttached = true;
+    }
+}
+
 void fl_remove_dynamic(FlRecord *record)
 {
     FlDynamicNode *node = record->dynamicNode;
     if (!node) return;
+    leave_attached(node);
     FlRegistry &r = fl_registry;
     (node->prev ? node->prev->next : r.dynamics) = node->next;
     (node->next ? node->next->prev : r.lastDynamic) = node->prev;

@@ -80,7 +80,7 @@ void fl_free_everything()
     // Last: freeing the others' notifications still reads the application record.
     if (r.application) fl_free_record_tree(r.application);
     fl_free_brush_images();
-    r = FlRegistry{nullptr, nullptr, nullptr, nullptr};
+    r = FlRegistry{nullptr, nullptr, nullptr, nullptr, nullptr};
     fl_level = 0;
     fl_levels[0] = FlLevel{FL_KIND_ROOT, nullptr};
 }
