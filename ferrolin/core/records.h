@@ -97,6 +97,12 @@ extern FlRegistry fl_registry;
 FlRecord *fl_new_record(int classRow);
 // Links a record as the last child of `owner`.
 void fl_append_child(FlRecord *owner, FlRecord *child);
+// Makes room in an item-list record's entry array (and, for a Leaf, its icon
+// array) for one entry more than it holds, doubling the room when it runs
+// out, so that adding entries one by one takes linear time. The new arrays
+// are host memory under `tag`; the old entries are copied over. 0, or 1000
+// when out of memory (the record is unchanged then).
+int fl_reserve_entry(FlRecord *owner, const char *tag);
 // Appends to the window list; appends a node to the dynamic object list (false when out of memory).
 void fl_append_window(FlRecord *window);
 bool fl_append_dynamic(FlRecord *record);

@@ -10,6 +10,7 @@
 #include "toolkit/charset.h"
 #include "toolkit/object.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -142,6 +143,31 @@ void fl_append_child(FlRecord *owner, FlRecord *child)
     while (*link) link = &(*link)->next;
     *link = child;
     owner->lastChild = child;
+}
+
+int fl_reserve_entry(FlRecord *owner, const char *tag)
+{
+    const size_t n = owner->entryCount;
+    const size_t room = owner->entryCapacity > n ? owner->entryCapacity : n;
+    if (n + 1 <= room) return 0;
+    const size_t capacity = std::max<size_t>(4, room * 2);
+    auto *entries = static_cast<char **>(fl_system().allocMem(sizeof(char *) * (capacity + 1), 1, tag));
+    if (!entries) return KS_ERR_MEMORY;
+    if (owner->classRow == FL_CLASS_LEAF) {
+        auto *icons = static_cast<int32_t *>(fl_system().allocMem(sizeof(int32_t) * capacity, 1, "icons"));
+        if (!icons) {
+            fl_system().freeMem(entries);
+            return KS_ERR_MEMORY;
+        }
+        if (owner->icons) std::memcpy(icons, owner->icons, sizeof(int32_t) * n);
+        if (owner->icons) fl_system().freeMem(owner->icons);
+        owner->icons = icons;
+    }
+    if (owner->entries) std::memcpy(entries, owner->entries, sizeof(char *) * n);
+    if (owner->entries) fl_system().freeMem(owner->entries);
+    owner->entries = entries;
+    owner->entryCapacity = capacity;
+    return 0;
 }
 
 void fl_append_window(FlRecord *window)

@@ -10,7 +10,9 @@
 // method that disposed it, a reference a class keeps) read a cleared word
 // there, never another object's, and the memory is never given back, so such
 // a read is no use-after-free. Slots are reused oldest first once more than
-// kQuarantineSlots wait, which bounds the memory kept for freed objects;
+// kQuarantineSlots wait, so a slot takes a new object only after that many
+// objects were freed after it, and the memory kept for freed objects stays
+// bounded;
 // whoever keeps a pointer across calls that may free and make many objects
 // also keeps the object's serial and compares it (as the desktop presenter
 // and the input queue do).

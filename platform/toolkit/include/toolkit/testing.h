@@ -20,5 +20,8 @@ TK_API size_t zombieCount();
 TK_API size_t pushedMethodCount();
 // Custom classes that exist.
 TK_API size_t customClassCount();
+// How many objects must be freed after an object before its memory may hold
+// a new one: until then a pointer to it reads as not alive.
+TK_API size_t objectQuarantineSlots();
 
 } // namespace tk
