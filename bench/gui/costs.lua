@@ -41,13 +41,16 @@ local function app(body, open)
                        open == false and "false" or "true", body)
 end
 
--- The best of three runs of f(n).
-local function seconds(f, n)
+-- The best of three runs of use(make(n)). The input is made before the
+-- clock starts: building a description of 200,000 elements costs the script
+-- engine itself more than tenfold, which is not what is measured.
+local function seconds(make, use, n)
   local best
   for _ = 1, 3 do
+    local input = make(n)
     collectgarbage()
     local t0 = Clock()
-    f(n)
+    use(input)
     local t = Clock() - t0
     best = best and math.min(best, t) or t
   end
@@ -66,8 +69,10 @@ local function create(xml)
 end
 
 local rows = {}
-local function time_row(item, what, size, f)
-  local one, ten = seconds(f, size), seconds(f, size * 10)
+-- A row of the time of use(make(size)) at 1x and 10x; use is create when not given.
+local function time_row(item, what, size, make, use)
+  use = use or create
+  local one, ten = seconds(make, use, size), seconds(make, use, size * 10)
   rows[#rows + 1] = string.format("%-3s %-44s %9.4f s %9.4f s   x%5.1f", item, what, one, ten, ten / one)
 end
 -- Memory a loop leaves behind: each size runs in a host process of its own
@@ -94,25 +99,27 @@ end
 
 -- 4: element text in many pieces (one per line), and the refusal of an entity bomb.
 time_row("4", "text of N lines (N = 8,000)", 8000 * scale, function(n)
-  create(app("<textview>" .. repeated(n, function(i) return string.format("%08d\n", i) end) .. "</textview>", false))
+  return app("<textview>" .. repeated(n, function(i) return string.format("%08d\n", i) end) .. "</textview>", false)
 end)
 time_row("4", "entity bomb expanding to N kB (N = 100)", 100 * scale, function(n)
   local dtd = '<!DOCTYPE application [<!ENTITY k "' .. string.rep("x", 1000) .. '"><!ENTITY all "' ..
               string.rep("&k;", n) .. '">]>'
+  return dtd .. app("<textview>&all;</textview>", false)
+end, function(xml)
   -- Refused at once here; a build without the limits expands it all (and frees it again).
-  if pcall(tiko.CreateApp, dtd .. app("<textview>&all;</textview>", false)) then tiko.FreeApp() end
+  if pcall(tiko.CreateApp, xml) then tiko.FreeApp() end
 end)
 
 -- 5: children, item arrays and statusbar items.
 time_row("5", "N children in one group (N = 20,000)", 20000 * scale, function(n)
-  create(app(repeated(n, function() return "<rectangle/>" end), false))
+  return app(repeated(n, function() return "<rectangle/>" end), false)
 end)
 time_row("5", "N choice items (N = 50,000)", 50000 * scale, function(n)
-  create(app("<choice>" .. repeated(n, function(i) return "<item>" .. i .. "</item>" end) .. "</choice>", false))
+  return app("<choice>" .. repeated(n, function(i) return "<item>" .. i .. "</item>" end) .. "</choice>", false)
 end)
 time_row("5", "N statusbar items (N = 20,000)", 20000 * scale, function(n)
-  create(app("<button>b</button><statusbar>" .. repeated(n, function(i) return "<item>" .. i .. "</item>" end) ..
-             "</statusbar>", false))
+  return app("<button>b</button><statusbar>" .. repeated(n, function(i) return "<item>" .. i .. "</item>" end) ..
+             "</statusbar>", false)
 end)
 
 -- 6: a script setting a text field's text N times (100 KB each); 7: N message requests with a 100 KB body.
@@ -121,7 +128,7 @@ memory_row("7", "N requests of 100 KB (N = 100)", 100 * scale)
 
 -- 8: a one-line text of N KB shown in an open window (10x stays within the 1 MB limit).
 time_row("8", "one-line text of N KB shown (N = 100)", 100 * scale, function(n)
-  create(app('<text>' .. string.rep("word ", n * 1024 // 5) .. '</text>'))
+  return app('<text>' .. string.rep("word ", n * 1024 // 5) .. '</text>')
 end)
 
 print(string.format("%-3s %-44s %11s %11s   %s", "#", "what (1x size)", "1x", "10x", "10x/1x"))

@@ -1,37 +1,54 @@
 -- Objects with ids added to a running application: tiko.CreateObject of N
 -- detached buttons, each with an id of its own, then as many tiko.HaveObject
--- look-ups of those ids, at N and at 10 × N (medians of 7 and 3 runs).
--- Adding and finding an id take constant time, so the times grow about
--- tenfold (target: a ratio of at most 12).
+-- look-ups of those ids, then tiko.FreeObject of each one by one, at N and at
+-- 10 × N (medians of 7 and 3 runs). Adding, finding and freeing an object
+-- take constant time, so the times grow about tenfold (target: a ratio of
+-- at most 12).
 --   kestrune ids.lua [N]
 Require("ferrolin")
 local n = tonumber(arg[1]) or 10000
 
 local function run(count)
+  -- The script's texts are made before the clock starts: making 100,000 new
+  -- strings costs the script engine itself more than tenfold, which is not
+  -- what is measured here.
+  local descriptions, ids = {}, {}
+  for i = 1, count do
+    descriptions[i] = string.format('<button id="b%d">b</button>', i)
+    ids[i] = "B" .. i
+  end
   tiko.CreateApp('<application><window id="w" open="false"><vgroup><text>t</text></vgroup></window></application>')
   local t0 = Clock()
-  for i = 1, count do tiko.CreateObject(string.format('<button id="b%d">b</button>', i), "w") end
+  for i = 1, count do tiko.CreateObject(descriptions[i], "w") end
   local add = Clock() - t0
   t0 = Clock()
   local found = 0
-  for i = 1, count do found = found + tiko.HaveObject("B" .. i) end
+  for i = 1, count do found = found + tiko.HaveObject(ids[i]) end
   local find = Clock() - t0
   assert(found == count, "every id is found")
+  t0 = Clock()
+  for i = 1, count do tiko.FreeObject(ids[i]) end
+  local free = Clock() - t0
+  assert(tiko.HaveObject(ids[1]) == 0, "the objects are gone")
   tiko.FreeApp()
-  return add, find
+  return add, find, free
 end
 
 -- The median of several runs: a run at N takes a fraction of a second.
 local function median(count, reps)
-  local adds, finds = {}, {}
-  for r = 1, reps do adds[r], finds[r] = run(count) end
-  table.sort(adds)
-  table.sort(finds)
-  return adds[(reps + 1) // 2], finds[(reps + 1) // 2]
+  local times = {{}, {}, {}}
+  for r = 1, reps do times[1][r], times[2][r], times[3][r] = run(count) end
+  local mid = {}
+  for k, t in ipairs(times) do
+    table.sort(t)
+    mid[k] = t[(reps + 1) // 2]
+  end
+  return mid
 end
 
-local add1, find1 = median(n, 7)
-local add10, find10 = median(10 * n, 3)
+local one = median(n, 7)
+local ten = median(10 * n, 3)
 print(string.format("%-30s %10s %10s %7s", "objects with ids", "1x s", "10x s", "ratio"))
-print(string.format("%-30s %10.3f %10.3f %7.2f", "CreateObject, " .. n .. " and " .. 10 * n, add1, add10, add10 / add1))
-print(string.format("%-30s %10.3f %10.3f %7.2f", "HaveObject, " .. n .. " and " .. 10 * n, find1, find10, find10 / find1))
+for k, what in ipairs({"CreateObject", "HaveObject", "FreeObject"}) do
+  print(string.format("%-30s %10.3f %10.3f %7.2f", what .. ", " .. n .. " and " .. 10 * n, one[k], ten[k], ten[k] / one[k]))
+end

@@ -63,13 +63,11 @@ int fl_finish_attach(FlMethodCall *call)
     const tk::Object *shown = placed(object);
     if (direction_of(call->row->id) == kDetach) {
         if (shown && shown->parent) return 0; // the parent did not give it up
-        object->useState = FL_DETACHED;
-        object->parent = nullptr;
+        fl_set_attachment(object, FL_DETACHED, nullptr);
         return 0;
     }
     if (!shown || !shown->parent) return 0; // the parent did not take it
-    object->useState = FL_ATTACHED;
-    object->parent = call->record;
+    fl_set_attachment(object, FL_ATTACHED, call->record);
     return fl_install_notifications(object);
 }
 
@@ -77,7 +75,10 @@ void fl_detach_within(FlRecord *record)
 {
     const tk::Object *freed = placed(record);
     if (!freed) return;
-    for (FlDynamicNode *node = fl_registry.dynamics; node; node = node->next) {
+    // Only attached dynamic objects can be inside another one: freeing
+    // detached objects one after the other never walks the others.
+    for (FlDynamicNode *node = fl_registry.attached, *next; node; node = next) {
+        next = node->nextAttached; // detaching takes the node out of the list
         FlRecord *inside = node->record;
         tk::Object *shown = placed(inside);
         if (inside == record || inside->useState != FL_ATTACHED || !shown) continue;
@@ -86,7 +87,6 @@ void fl_detach_within(FlRecord *record)
         if (!up) continue;
         tk::Object *parent = shown->parent;
         if (!tk::doMethod(parent, tk::method::RemMember, shown)) tk::release(parent, shown);
-        inside->useState = FL_DETACHED;
-        inside->parent = nullptr;
+        fl_set_attachment(inside, FL_DETACHED, nullptr);
     }
 }

@@ -11,6 +11,7 @@
 #include "../core/text_encoding.h"
 #include "../widgets/text_codes.h"
 #include "named_values.h"
+#include "text_limit.h"
 
 #include <cstdio>
 #include <cstring>
@@ -30,7 +31,8 @@ int type_at(const FlMethodCall *call, int position)
 }
 
 // A text argument in the system character set. A number reads as its decimal
-// text; anything else but a string as the empty text. 0 or 1000.
+// text; anything else but a string as the empty text. 0, 1000, or "Text too
+// long!" for a text over the limit of a single text.
 int read_text(FlMethodCall *call, int position, const char **text)
 {
     *text = "";
@@ -39,6 +41,7 @@ int read_text(FlMethodCall *call, int position, const char **text)
     size_t length = 0;
     const char *raw = fl_script().toString(call->state, position, &length);
     if (!raw) return 0;
+    if (int err = fl_check_text_length(length)) return err;
     *text = raw;
     if (!fl.utf8 || !fl_has_high_bytes(raw)) return 0;
     char *converted = fl_utf8_to_system(raw, length);

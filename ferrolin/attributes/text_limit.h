@@ -1,5 +1,6 @@
 // The largest single text the plugin takes: an element's text in a
-// description, a text attribute's value, a text given to Set. Longer texts
+// description, a text attribute's value, a text given to Set or to a method
+// (DoMethod's text, column text and id arguments). Longer texts
 // are refused at once with "Text too long! ...": they would cost the widget
 // layer time and memory out of all proportion when it lays them out.
 #pragma once

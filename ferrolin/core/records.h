@@ -76,6 +76,11 @@ struct FlDynamicNode {
     FlDynamicNode *next;
     FlDynamicNode *prev;
     FlRecord *record;
+    // The list of the dynamic objects now attached to a parent, which freeing
+    // a dynamic object searches for the ones inside it (attach.cpp).
+    FlDynamicNode *nextAttached;
+    FlDynamicNode *prevAttached;
+    bool inAttached;
 };
 
 struct FlRegistry {
@@ -83,6 +88,7 @@ struct FlRegistry {
     FlRecord *windows;          // window and dialog records in document order
     FlDynamicNode *dynamics;    // dynamic objects in creation order
     FlDynamicNode *lastDynamic; // the last of them: adding one takes constant time
+    FlDynamicNode *attached;    // the attached ones among them, in no particular order
 };
 
 extern FlRegistry fl_registry;
@@ -92,11 +98,21 @@ extern FlRegistry fl_registry;
 FlRecord *fl_new_record(int classRow);
 // Links a record as the last child of `owner`.
 void fl_append_child(FlRecord *owner, FlRecord *child);
+// Makes room in an item-list record's entry array (and, for a Leaf, its icon
+// array) for one entry more than it holds, doubling the room when it runs
+// out, so that adding entries one by one takes linear time. The new arrays
+// are host memory under `tag`; the old entries are copied over. 0, or 1000
+// when out of memory (the record is unchanged then).
+int fl_reserve_entry(FlRecord *owner, const char *tag);
 // Appends to the window list; appends a node to the dynamic object list (false when out of memory).
 void fl_append_window(FlRecord *window);
 bool fl_append_dynamic(FlRecord *record);
 // Unlinks the dynamic object list's node of `record`, if any, and frees it.
 void fl_remove_dynamic(FlRecord *record);
+// Puts a record into a parent record (FL_ATTACHED) or takes it out
+// (FL_DETACHED, `parent` null); a dynamic object joins or leaves the list
+// of attached dynamic objects.
+void fl_set_attachment(FlRecord *record, int useState, FlRecord *parent);
 
 // The item of a tag in a record's creation tag list, or null; its data, or `fallback`.
 KsTagItem *fl_tag_item(const FlRecord *record, uint32_t tag);

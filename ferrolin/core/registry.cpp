@@ -10,11 +10,12 @@
 #include "toolkit/charset.h"
 #include "toolkit/object.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
 
-FlRegistry fl_registry = {nullptr, nullptr, nullptr, nullptr};
+FlRegistry fl_registry = {nullptr, nullptr, nullptr, nullptr, nullptr};
 
 namespace {
 
@@ -144,6 +145,31 @@ void fl_append_child(FlRecord *owner, FlRecord *child)
     owner->lastChild = child;
 }
 
+int fl_reserve_entry(FlRecord *owner, const char *tag)
+{
+    const size_t n = owner->entryCount;
+    const size_t room = owner->entryCapacity > n ? owner->entryCapacity : n;
+    if (n + 1 <= room) return 0;
+    const size_t capacity = std::max<size_t>(4, room * 2);
+    auto *entries = static_cast<char **>(fl_system().allocMem(sizeof(char *) * (capacity + 1), 1, tag));
+    if (!entries) return KS_ERR_MEMORY;
+    if (owner->classRow == FL_CLASS_LEAF) {
+        auto *icons = static_cast<int32_t *>(fl_system().allocMem(sizeof(int32_t) * capacity, 1, "icons"));
+        if (!icons) {
+            fl_system().freeMem(entries);
+            return KS_ERR_MEMORY;
+        }
+        if (owner->icons) std::memcpy(icons, owner->icons, sizeof(int32_t) * n);
+        if (owner->icons) fl_system().freeMem(owner->icons);
+        owner->icons = icons;
+    }
+    if (owner->entries) std::memcpy(entries, owner->entries, sizeof(char *) * n);
+    if (owner->entries) fl_system().freeMem(owner->entries);
+    owner->entries = entries;
+    owner->entryCapacity = capacity;
+    return 0;
+}
+
 void fl_append_window(FlRecord *window)
 {
     FlRecord **link = &fl_registry.windows;
@@ -164,10 +190,41 @@ bool fl_append_dynamic(FlRecord *record)
     return true;
 }
 
+namespace {
+
+void leave_attached(FlDynamicNode *node)
+{
+    if (!node->inAttached) return;
+    (node->prevAttached ? node->prevAttached->nextAttached : fl_registry.attached) = node->nextAttached;
+    if (node->nextAttached) node->nextAttached->prevAttached = node->prevAttached;
+    node->nextAttached = node->prevAttached = nullptr;
+    node->inAttached = false;
+}
+
+} // namespace
+
+void fl_set_attachment(FlRecord *record, int useState, FlRecord *parent)
+{
+    record->useState = useState;
+    record->parent = parent;
+    FlDynamicNode *node = record->dynamicNode;
+    if (!node) return;
+    if (useState != FL_ATTACHED) {
+        leave_attached(node);
+    } else if (!node->inAttached) {
+        node->prevAttached = nullptr;
+        node->nextAttached = fl_registry.attached;
+        if (fl_registry.attached) fl_registry.attached->prevAttached = node;
+        fl_registry.attached = node;
+        node->inAttached = true;
+    }
+}
+
 void fl_remove_dynamic(FlRecord *record)
 {
     FlDynamicNode *node = record->dynamicNode;
     if (!node) return;
+    leave_attached(node);
     FlRegistry &r = fl_registry;
     (node->prev ? node->prev->next : r.dynamics) = node->next;
     (node->next ? node->next->prev : r.lastDynamic) = node->prev;

@@ -316,8 +316,7 @@ int link_dynamic(FlRecord *window, uint32_t idTag, uint32_t slotTag, Word layerT
         slot->tag = layerTag;
         slot->data = reinterpret_cast<Word>(target->object);
     }
-    target->useState = FL_ATTACHED;
-    target->parent = window;
+    fl_set_attachment(target, FL_ATTACHED, window);
     *linked = target;
     return 0;
 }
@@ -325,8 +324,7 @@ int link_dynamic(FlRecord *window, uint32_t idTag, uint32_t slotTag, Word layerT
 void unlink_dynamic(FlRecord *linked)
 {
     if (!linked) return;
-    linked->useState = FL_DETACHED;
-    linked->parent = nullptr;
+    fl_set_attachment(linked, FL_DETACHED, nullptr);
 }
 
 } // namespace

@@ -65,8 +65,7 @@ int build_new_object(FlRecord *record, FlRecord *parent, const char *parentId, b
         if (int err = fl_build_window(record)) return err;
         if (dialog && fl_registry.application && fl_registry.application->object) {
             tk::doMethod(fl_registry.application->object, tk::method::AddMember, record->object);
-            record->useState = FL_ATTACHED;
-            record->parent = fl_registry.application;
+            fl_set_attachment(record, FL_ATTACHED, fl_registry.application);
             fl_install_notifications(record);
         }
         return 0;
@@ -138,8 +137,7 @@ int fl_free_dialog(FlRecord *record)
     if (!record->dynamicNode) return fl_error_with_string(FL_ERR_NO_OBJECT, record->id ? record->id : "(none)");
     if (record->useState == FL_ATTACHED && fl_registry.application && fl_registry.application->object) {
         tk::doMethod(fl_registry.application->object, tk::method::RemMember, record->object);
-        record->useState = FL_DETACHED;
-        record->parent = nullptr;
+        fl_set_attachment(record, FL_DETACHED, nullptr);
     }
     if (record->useState != FL_DETACHED) return fl_error(FL_ERR_STILL_ATTACHED);
     return free_detached(record);

@@ -327,26 +327,7 @@ int fresh_text(FlRecord *record)
 int append_entry(FlRecord *owner, char *text, int32_t icon)
 {
     const size_t n = owner->entryCount;
-    const size_t room = owner->entryCapacity > n ? owner->entryCapacity : n;
-    if (n + 1 > room) {
-        const size_t capacity = std::max<size_t>(4, room * 2);
-        auto *entries = static_cast<char **>(fl_system().allocMem(sizeof(char *) * (capacity + 1), 1, "entries"));
-        if (!entries) return KS_ERR_MEMORY;
-        if (owner->classRow == FL_CLASS_LEAF) {
-            auto *icons = static_cast<int32_t *>(fl_system().allocMem(sizeof(int32_t) * capacity, 1, "icons"));
-            if (!icons) {
-                fl_system().freeMem(entries);
-                return KS_ERR_MEMORY;
-            }
-            if (owner->icons) std::memcpy(icons, owner->icons, sizeof(int32_t) * n);
-            if (owner->icons) fl_system().freeMem(owner->icons);
-            owner->icons = icons;
-        }
-        if (owner->entries) std::memcpy(entries, owner->entries, sizeof(char *) * n);
-        if (owner->entries) fl_system().freeMem(owner->entries);
-        owner->entries = entries;
-        owner->entryCapacity = capacity;
-    }
+    if (int err = fl_reserve_entry(owner, "entries")) return err;
     if (owner->classRow == FL_CLASS_LEAF) owner->icons[n] = icon;
     owner->entries[n] = text;
     owner->entries[n + 1] = nullptr;

@@ -83,7 +83,7 @@ void fl_free_everything()
     if (r.application) fl_free_record_tree(r.application);
     fl_free_brush_images();
     fl_modal_release();
-    r = FlRegistry{nullptr, nullptr, nullptr, nullptr};
+    r = FlRegistry{nullptr, nullptr, nullptr, nullptr, nullptr};
     fl_level = 0;
     fl_levels[0] = FlLevel{FL_KIND_ROOT, nullptr};
 }

@@ -1,7 +1,9 @@
 // The entries of a Choice: one array owned by the record (one private copy
 // per entry, ended by a null entry), given to the cycle gadget whenever it
 // changes. The gadget never gets an empty array: without entries it holds
-// the placeholder of five blanks.
+// the placeholder of five blanks. An insertion grows the array by doubling
+// and hands the gadget the one new entry, so that inserting entries one by
+// one takes linear time.
 #include "method_handlers.h"
 
 #include "../core/method_call.h"
@@ -9,6 +11,7 @@
 #include "../core/records.h"
 #include "../core/text_encoding.h"
 #include "toolkit/attributes.h"
+#include "toolkit/methods.h"
 #include "toolkit/object.h"
 #include "toolkit/versions.h"
 
@@ -32,6 +35,13 @@ char **new_array(size_t count, const char *tag)
     return static_cast<char **>(fl_system().allocMem(sizeof(char *) * (count + 1), 1, tag));
 }
 
+// The creation tags name the record's array wherever it now is.
+void point_tags(FlRecord *choice)
+{
+    for (KsTagItem *t = choice->tags; t && t->tag; t++)
+        if (t->tag == tk::attr::CycleEntries) t->data = reinterpret_cast<uintptr_t>(choice->entries);
+}
+
 // Makes `entries` the record's array and hands it to the gadget.
 void give(FlRecord *choice, char **entries, size_t count)
 {
@@ -42,8 +52,7 @@ void give(FlRecord *choice, char **entries, size_t count)
     }
     choice->entryCount = count;
     if (count == 0) entries[0] = kPlaceholder;
-    for (KsTagItem *t = choice->tags; t && t->tag; t++)
-        if (t->tag == tk::attr::CycleEntries) t->data = reinterpret_cast<uintptr_t>(entries);
+    point_tags(choice);
     tk::set(choice->object, tk::attr::CycleEntries, reinterpret_cast<Word>(entries));
 }
 
@@ -68,8 +77,7 @@ int fl_choice_fill_empty(FlRecord *choice)
     if (choice->entries) fl_system().freeMem(choice->entries);
     choice->entries = entries;
     choice->entryCapacity = 0;
-    for (KsTagItem *t = choice->tags; t && t->tag; t++)
-        if (t->tag == tk::attr::CycleEntries) t->data = reinterpret_cast<uintptr_t>(entries);
+    point_tags(choice);
     return 0;
 }
 
@@ -97,15 +105,23 @@ int fl_choice_insert(FlMethodCall *call, bool *)
     const size_t n = choice->entryCount;
     const int32_t position = index_of(choice, argument(call, 1));
     const size_t at = position >= 0 && size_t(position) < n ? size_t(position) : n;
-    char **entries = new_array(n + 1, "newentries");
     char *text = copy_of(reinterpret_cast<const char *>(call->message[2]));
-    if (!entries || !text) {
-        if (entries) fl_system().freeMem(entries);
-        if (text) fl_system().freeMem(text);
-        return KS_ERR_MEMORY;
+    if (!text) return KS_ERR_MEMORY;
+    if (int err = fl_reserve_entry(choice, "newentries")) {
+        fl_system().freeMem(text);
+        return err;
     }
-    for (size_t i = 0, j = 0; i <= n; i++) entries[i] = i == at ? text : choice->entries[j++];
-    give(choice, entries, n + 1);
+    char **entries = choice->entries;
+    std::memmove(entries + at + 1, entries + at, sizeof(char *) * (n - at));
+    entries[at] = text;
+    entries[n + 1] = nullptr;
+    if (n == 0) {
+        give(choice, entries, 1); // the placeholder goes: the gadget gets the one entry
+        return 0;
+    }
+    choice->entryCount = n + 1;
+    point_tags(choice);
+    tk::doMethod(choice->object, tk::method::CycleInsert, Word(at), reinterpret_cast<Word>(text));
     return 0;
 }
 

@@ -33,6 +33,27 @@ T.eq(#tiko.Get("tv", "Text"), #table.concat(lines, " "), "the whole text, its li
 T.eq(tiko.Get("ch", "Count"), 2000, "every item")
 tiko.FreeApp()
 
+-- Choice entries inserted one by one: the array grows by doubling (the 100th array is never asked for) and the
+-- gadget is handed the new entry only; it shows the same entries in the same order as the plugin keeps them.
+tiko.CreateApp(app('<choice id="ch"></choice>'))
+FailAllocation(100, "newentries")
+local inserted, insertErr = pcall(function()
+  for i = 1, 2000 do tiko.DoMethod("ch", "Insert", "Bottom", "b" .. i) end
+  for i = 1, 500 do tiko.DoMethod("ch", "Insert", "Top", "t" .. i) end
+  for i = 1, 500 do tiko.DoMethod("ch", "Insert", 1000, "m" .. i) end
+end)
+FailAllocation(0)
+T.ok(inserted, "inserted entries grow the array geometrically: " .. tostring(insertErr))
+T.eq(tiko.Get("ch", "Count"), 3000, "every inserted entry")
+local kLabel = 0xFA000002 -- the layer's visible text: the cycle's active entry
+for _, case in ipairs({{0, "t500"}, {499, "t1"}, {500, "b1"}, {999, "b500"}, {1000, "m500"}, {1499, "m1"},
+                       {1500, "b501"}, {2999, "b2000"}}) do
+  T.eq(tiko.DoMethod("ch", "GetEntry", case[1]), case[2], "the plugin's entry " .. case[1])
+  tiko.Set("ch", "Active", case[1])
+  T.eq(robot.Get("ch", kLabel, "text"), case[2], "the gadget's entry " .. case[1])
+end
+tiko.FreeApp()
+
 -- Entities that expand a few bytes into a large text are refused at once.
 local dtd = {'<!DOCTYPE application [<!ENTITY e0 "0123456789">'}
 for i = 1, 5 do dtd[#dtd + 1] = string.format('<!ENTITY e%d "%s">', i, string.rep("&e" .. (i - 1) .. ";", 10)) end
@@ -88,4 +109,27 @@ for _, description in ipairs{
 } do
   T.fails(tooLong, tiko.CreateApp, description)
 end
+-- The same limit holds for the texts a method takes: plain texts, column texts and ids.
+tiko.CreateApp('<application><window open="false"><vgroup><textentry id="te" maxlen="2000000">x</textentry>' ..
+               '<choice id="ch"><item>one</item></choice><listview id="lv"><column><item>a</item></column><column><item>b</item></column></listview></vgroup></window></application>')
+local methods = {
+  {"te", "Insert", "%s"},
+  {"ch", "Insert", "Bottom", "%s"},
+  {"ch", "Rename", 0, "%s"},
+  {"lv", "Insert", "Bottom", "short", "%s"},
+  {"lv", "Rename", 0, "%s", "short"},
+}
+for _, call in ipairs(methods) do
+  local function args(text)
+    local out = {}
+    for i, a in ipairs(call) do out[i] = a == "%s" and text or a end
+    return table.unpack(out)
+  end
+  T.fails(tooLong, tiko.DoMethod, args(string.rep("m", limit + 1)))
+  tiko.DoMethod(args(string.rep("k", limit)))
+end
+T.eq(#tiko.Get("te", "Text"), limit + 1, "a method's text of the limit is taken")
+T.eq(tiko.DoMethod("ch", "GetEntry", 0), string.rep("k", limit), "renamed to a text of the limit")
+T.eq(tiko.Get("ch", "Count"), 2, "only the text of the limit was inserted")
+tiko.FreeApp()
 T.eq(HeldMemory(), 0, "everything freed")

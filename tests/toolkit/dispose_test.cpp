@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <algorithm>
+
 namespace tk::test {
 namespace {
 
@@ -15,6 +17,46 @@ TEST_F(Disposal, TakesTheWholeTree)
     EXPECT_EQ(all.size(), 6u);
     disposeObject(a.app);
     for (Object *o : all) EXPECT_FALSE(isAlive(o));
+    EXPECT_EQ(liveObjectCount(), 0u);
+}
+
+TEST_F(Disposal, AStalePointerReadsDeadUntilItsMemoryHoldsANewObject)
+{
+    int onStack = 0;
+    std::vector<unsigned char> onHeap(512);
+    EXPECT_FALSE(isAlive(reinterpret_cast<Object *>(&onStack))) << "memory that never held an object";
+    EXPECT_FALSE(isAlive(reinterpret_cast<Object *>(onHeap.data())));
+
+    Object *gone = make("Text.mui", {{attr::TextContents, w("old")}});
+    const uint64_t serial = gone->serial;
+    EXPECT_FALSE(isAlive(reinterpret_cast<Object *>(reinterpret_cast<unsigned char *>(gone) + 8)))
+        << "a pointer into an object is no object";
+    disposeObject(gone);
+    EXPECT_FALSE(isAlive(gone));
+    Word value = 7;
+    EXPECT_FALSE(get(gone, attr::TextContents, &value)) << "a freed object answers no method";
+    EXPECT_EQ(value, 7u);
+    disposeObject(gone); // disposing it again does nothing
+
+    // Objects made before enough others were freed never take its memory.
+    const size_t quarantine = objectQuarantineSlots();
+    std::vector<Object *> others;
+    for (size_t i = 0; i < quarantine; ++i) others.push_back(make("Rectangle.mui"));
+    EXPECT_EQ(std::count(others.begin(), others.end(), gone), 0);
+    EXPECT_FALSE(isAlive(gone));
+    for (Object *o : others) disposeObject(o);
+    EXPECT_FALSE(isAlive(gone));
+
+    // Once they are, its memory is used again: the old pointer then reaches
+    // the new object, which its serial tells apart.
+    std::vector<Object *> made;
+    while (made.size() < 1000000 && (made.empty() || made.back() != gone)) made.push_back(make("Rectangle.mui"));
+    ASSERT_EQ(made.back(), gone);
+    EXPECT_TRUE(isAlive(gone));
+    EXPECT_NE(gone->serial, serial);
+    EXPECT_EQ(liveObjectCount(), made.size());
+    for (Object *o : made) disposeObject(o);
+    EXPECT_FALSE(isAlive(gone));
     EXPECT_EQ(liveObjectCount(), 0u);
 }
 

@@ -96,6 +96,18 @@ struct TextArray {
         for (const std::string &t : texts) pointers.push_back(t.c_str());
         pointers.push_back(nullptr);
     }
+    // One text more at `at` (beyond the end or negative: at the end). Only
+    // the pointers of the texts that moved are renewed: an append costs
+    // constant time but when the texts are reallocated.
+    void insert(long at, const char *text)
+    {
+        const size_t where = at < 0 || size_t(at) > texts.size() ? texts.size() : size_t(at);
+        const std::string *before = texts.data();
+        texts.insert(texts.begin() + long(where), text);
+        pointers.resize(texts.size() + 1);
+        for (size_t i = texts.data() == before ? where : 0; i < texts.size(); ++i) pointers[i] = texts[i].c_str();
+        pointers.back() = nullptr;
+    }
     Word word() const { return reinterpret_cast<Word>(pointers.data()); }
     long size() const { return long(texts.size()); }
 };

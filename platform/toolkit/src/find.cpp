@@ -19,20 +19,19 @@ void setName(Object *object, const char *name)
 Object *findByName(const char *name)
 {
     if (!name || !*name) return nullptr;
-    Object *found = nullptr;
+    // The objects come in creation order: the first match is the oldest.
     for (Object *o : world().live)
-        if (!o->dead && o->name == name && (!found || o->serial < found->serial)) found = o;
-    return found;
+        if (!o->dead && o->name == name) return o;
+    return nullptr;
 }
 
 std::vector<Object *> applications()
 {
     std::vector<Object *> apps;
     Class *application = findClass("Application.mui");
-    for (Object *o : world().live)
-        if (isA(o, application) && isAlive(o)) apps.push_back(o);
     // In the order they were made, so a run is the same every time.
-    std::sort(apps.begin(), apps.end(), [](Object *a, Object *b) { return a->serial < b->serial; });
+    for (Object *o : world().live)
+        if (!o->dead && isA(o, application)) apps.push_back(o);
     return apps;
 }
 
@@ -47,13 +46,13 @@ Object *findWindow(const char *nameOrTitle)
     if (!nameOrTitle || !*nameOrTitle) return nullptr;
     Object *named = findByName(nameOrTitle);
     if (named && isWindow(named)) return named;
-    Object *found = nullptr;
+    const std::string wanted = visibleText(nameOrTitle);
     for (Object *o : world().live) {
         if (o->dead || !isWindow(o)) continue;
         const char *title = reinterpret_cast<const char *>(getOr(o, attr::WinTitle, 0));
-        if (title && visibleText(title) == visibleText(nameOrTitle) && (!found || o->serial < found->serial)) found = o;
+        if (title && visibleText(title) == wanted) return o; // the oldest, as they come in creation order
     }
-    return found;
+    return nullptr;
 }
 
 std::string visibleText(const char *text)

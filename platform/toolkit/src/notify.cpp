@@ -138,7 +138,7 @@ void forgetTarget(Object *target)
         const std::vector<Object *> objects = std::move(sources->second);
         world().notifySources.erase(sources);
         for (Object *o : objects) {
-            if (!world().live.count(o)) continue; // freed since it asked
+            if (!world().live.holds(o)) continue; // freed since it asked
             bool any = false;
             for (NotifyRecord *r : o->notifications)
                 if (r->destination == destination && !r->removed) r->removed = any = true;

@@ -39,11 +39,9 @@ bool injectFailure(long &countdown)
 
 void freeObjectMemory(Object *object)
 {
-    World &w = world();
-    w.live.erase(object);
     if (object->cls) --object->cls->users;
     ::operator delete(object->data);
-    delete object;
+    world().live.destroy(object);
 }
 
 bool subtreeIdle(const Object *object)
@@ -175,13 +173,12 @@ Object *newObject(Class *cls, const TagItem *tags)
         }
         return nullptr;
     }
-    Object *object = new Object;
+    Object *object = w.live.create();
     object->cls = cls;
     size_t size = cls->instanceOffset + cls->instanceSize;
     object->data = static_cast<unsigned char *>(::operator new(size ? size : kAlign));
     memset(object->data, 0, size ? size : kAlign);
     object->serial = w.nextSerial++;
-    w.live.insert(object);
     ++cls->users;
 
     const Word message[] = {method::New, reinterpret_cast<Word>(tags)};
@@ -201,7 +198,7 @@ Object *newObject(const char *className, const TagItem *tags) { return newObject
 
 bool isAlive(const Object *object)
 {
-    return object && world().live.count(const_cast<Object *>(object)) && !object->dead;
+    return object && world().live.holds(object) && !object->dead;
 }
 
 void disposeObject(Object *object)
@@ -237,13 +234,17 @@ void disposeObject(Object *object)
 
 void destroyAllObjects(World &w)
 {
-    // Applications and parentless objects first; each takes its tree along.
+    // Applications and parentless objects first, oldest first; each takes
+    // its tree along. Disposing one may dispose or make others, so the roots
+    // are taken with their serials and looked for again until none is left.
+    std::vector<std::pair<Object *, uint64_t>> roots;
     for (;;) {
-        Object *root = nullptr;
+        roots.clear();
         for (Object *o : w.live)
-            if (!o->dead && !o->parent && (!root || o->serial < root->serial)) root = o;
-        if (!root) break;
-        disposeObject(root);
+            if (!o->dead && !o->parent) roots.emplace_back(o, o->serial);
+        if (roots.empty()) break;
+        for (const auto &[root, serial] : roots)
+            if (isAlive(root) && root->serial == serial && !root->parent) disposeObject(root);
     }
     // Anything still held by a method on the stack cannot be here in a reset;
     // free what is left.
@@ -287,7 +288,7 @@ void noteDrawLife(Object *object, Word id, Word result)
 
 Word doMethodA(Object *object, const Word *message)
 {
-    if (!object || !world().live.count(object) || object->dead) return 0;
+    if (!isAlive(object)) return 0;
     Word early = 0;
     if (!drawLifeAllows(object, message[0], &early)) return early;
     const bool isSet = message[0] == method::Set;

@@ -77,6 +77,7 @@ size_t liveObjectCount() { return world().live.size(); }
 size_t zombieCount() { return world().zombies.size(); }
 size_t pushedMethodCount() { return world().pushed.size(); }
 size_t customClassCount() { return world().customClasses.size(); }
+size_t objectQuarantineSlots() { return ObjectStore::kQuarantineSlots; }
 
 // ------------------------------------------------------------- signals
 

@@ -4,6 +4,7 @@
 // robot, a test program) links the one shared library and so sees one world.
 #pragma once
 
+#include "object_store.h"
 #include "toolkit/charset.h"
 #include "toolkit/object.h"
 #include "toolkit/signals.h"
@@ -34,7 +35,7 @@ struct PushedMethod {
 struct World {
     std::vector<Class *> classes; // built-in classes, in table order
     std::vector<Class *> customClasses;
-    std::unordered_set<Object *> live;       // every object not yet freed
+    ObjectStore live;                        // every object not yet freed, in creation order
     std::vector<Object *> zombies;           // disposed, waiting until they are idle
     std::unordered_set<Object **> weakSlots; // references cleared when their object goes
     // For each object that notifications are sent to, the objects whose records name it, so

@@ -95,6 +95,10 @@ constexpr SWord ListInsertActive = -1;
 constexpr SWord ListInsertSorted = -2;
 constexpr SWord ListInsertBottom = -3;
 
+// Cycle gadget: one entry more at a position (beyond the end: at the end);
+// the active index stays as it is, as when the whole array is set anew.
+constexpr Word CycleInsert = 0xFA000140; // (SWord position, const char *text)
+
 // Busy bar.
 constexpr Word BusyMove = 0x80020001; // ()
 

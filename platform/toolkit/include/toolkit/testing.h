@@ -21,6 +21,9 @@ TK_API size_t zombieCount();
 TK_API size_t pushedMethodCount();
 // Custom classes that exist.
 TK_API size_t customClassCount();
+// How many objects must be freed after an object before its memory may hold
+// a new one: until then a pointer to it reads as not alive.
+TK_API size_t objectQuarantineSlots();
 
 // The clipboard (or with `primary` the primary selection) as the editing
 // widgets read and write it: the layer's own, the desktop's while windows

@@ -95,6 +95,13 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
                      d->entries.texts[size_t(d->active)].c_str(), o);
         return 0;
     }
+    case method::CycleInsert: {
+        const char *text = reinterpret_cast<const char *>(msg[2]);
+        if (!text) return 0;
+        instance<CycleData>(cls, object)->entries.insert(long(SWord(msg[1])), text);
+        contentChanged(object);
+        return 1;
+    }
     case method::Get: {
         CycleData *d = instance<CycleData>(cls, object);
         switch (msgGetAttr(msg)) {
