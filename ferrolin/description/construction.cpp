@@ -267,7 +267,11 @@ int build_container(FlRecord *container)
             fill_slot(&creation, childTag, reinterpret_cast<Word>(placed(child)));
         else
             creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
-        if (container->classRow == FL_CLASS_PAGEVIEW) fl_pageview_entry_text(child, &titles.emplace_back());
+        if (container->classRow == FL_CLASS_PAGEVIEW) { // a page finds its pageview when its title changes
+            fl_pageview_take_icon(child);
+            fl_pageview_entry_text(child, &titles.emplace_back());
+            child->parent = container;
+        }
     }
     std::vector<const char *> titleList;
     if (container->classRow == FL_CLASS_PAGEVIEW) {

@@ -17,6 +17,7 @@
 #include "../core/tags.h"
 #include "images.h"
 #include "toolkit/attributes.h"
+#include "toolkit/find.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
@@ -144,6 +145,7 @@ int add_page(FlMethodCall *call, long index, bool activate)
                                           index ? reinterpret_cast<Word>(reg->children[size_t(index - 1)]) : 0);
     if (added) {
         std::string text;
+        fl_pageview_take_icon(call->moved);
         fl_pageview_entry_text(call->moved, &text);
         change_entry(pageview, index, text.c_str(), false);
     }
@@ -154,14 +156,20 @@ int add_page(FlMethodCall *call, long index, bool activate)
 
 } // namespace
 
+void fl_pageview_take_icon(FlRecord *page)
+{
+    KsTagItem *given = fl_tag_item(page, fl_tag::GroupIcon);
+    if (!given || given->data == uintptr_t(-1)) return;
+    if (page->groupIcon == -1) page->groupIcon = int32_t(given->data);
+    given->data = uintptr_t(-1); // taken once: a later Set has the last word
+}
+
 void fl_pageview_entry_text(const FlRecord *page, std::string *text)
 {
     const char *title = page ? reinterpret_cast<const char *>(fl_tag_data(page, fl_tag::GroupTitle)) : nullptr;
     const bool version4 = tk::isVersion4();
     *text = title ? title : version4 ? "Tab" : "";
-    int32_t icon = page ? page->groupIcon : -1;
-    if (page && icon == -1)
-        if (KsTagItem *given = fl_tag_item(page, fl_tag::GroupIcon)) icon = int32_t(given->data);
+    const int32_t icon = page ? page->groupIcon : -1;
     FlBrushImage *image = nullptr;
     if (!version4 || icon == -1 || fl_find_brush_image(icon, &image) || !image) return;
     char code[24];
@@ -249,6 +257,8 @@ int fl_pageview_add_selector(FlRecord *pageview)
         return fl_error_with_string(FL_ERR_CREATE_OBJECT, "Pageview");
     }
     pageview->outer = outer;
+    // Named after the pageview, so the robot and tests can reach the selector.
+    if (pageview->id) tk::setName(selector_of(pageview), (std::string(pageview->id) + ".selector").c_str());
     follow_each_other(reg, selector_of(pageview), mode);
     return 0;
 }

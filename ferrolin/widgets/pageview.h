@@ -13,6 +13,8 @@ struct FlRecord;
 // ("\eA[handle] ") when the page has one whose brush can be read (fourth
 // generation only).
 void fl_pageview_entry_text(const FlRecord *page, std::string *text);
+// A page's icon from its description becomes its Icon (what Get reads and a Set replaces).
+void fl_pageview_take_icon(FlRecord *page);
 // Turns the pageview's creation tags into the register's: PlainBG and
 // Multiline under the layer's tags; outside Tabs mode no tabs, and Position
 // is the selector's. 0.

@@ -352,22 +352,29 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         return 1;
     }
     case method::RegisterTabBox: {
+        // One number, so scripts and tests can ask: the tab's left, top, width
+        // or height (part 0 to 3) inside the register; -1 for no such tab.
         RegisterData *d = instance<RegisterData>(cls, object);
         const std::vector<Rect> boxes = tabBoxes(object, d);
         const SWord index = SWord(msg[1]);
-        if (index < 0 || size_t(index) >= boxes.size() || !d->tabs) return 0;
-        int *out = reinterpret_cast<int *>(msg[2]);
+        if (index < 0 || size_t(index) >= boxes.size() || !d->tabs || msg[2] > 3) return Word(SWord(-1));
         const Rect &b = boxes[size_t(index)];
-        out[0] = b.x, out[1] = b.y, out[2] = b.width, out[3] = b.height;
-        return 1;
+        const int parts[] = {b.x, b.y, b.width, b.height};
+        return Word(SWord(parts[msg[2]]));
     }
     case method::AddMember:
     case method::FamilyAddTail:
     case method::FamilyAddHead:
     case method::FamilyInsert: {
         RegisterData *d = instance<RegisterData>(cls, object);
+        const long active = long(getOr(object, attr::GroupActivePage, 0));
+        const bool hadPages = !object->children.empty();
         const Word done = doSuperMethodA(cls, object, msg);
-        if (done) titleAdded(d, childIndex(object, reinterpret_cast<Object *>(msg[1])));
+        if (!done) return done;
+        const long index = childIndex(object, reinterpret_cast<Object *>(msg[1]));
+        titleAdded(d, index);
+        // A page put in front of the one on show moves it on by one: the same page stays.
+        if (hadPages && index <= active) setQuiet(object, attr::GroupActivePage, Word(active + 1));
         return done;
     }
     case method::RemMember:
