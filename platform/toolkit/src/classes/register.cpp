@@ -16,10 +16,11 @@ namespace tk {
 
 namespace {
 
-constexpr int kLead = 4;      // room before the first tab
-constexpr int kLift = 2;      // how far the inactive tabs stand back from the page
-constexpr int kPageFrame = 2; // the page area's bevel
-constexpr int kPagePad = 4;   // between the bevel and the pages
+constexpr int kLead = 4;         // room before the first tab
+constexpr int kLift = 2;         // how far the inactive tabs stand back from the page
+constexpr int kPageFrame = 2;    // the page area's bevel
+constexpr int kPagePad = 4;      // between the bevel and the pages
+constexpr long kWrapWidth = 400; // multiline tabs break rows here when the pages are narrower
 
 struct RegisterData {
     TextArray titles;
@@ -296,11 +297,14 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             return 0;
         }
         // Tabs along the top or bottom: in one row the register is as wide as
-        // all of them; in several it is as wide as its pages (or its widest tab)
-        // and the rows break there.
+        // all of them; in several the rows break at the pages' width, or at a
+        // common window width when the pages are narrower (never below the
+        // widest tab).
         long all = kLead;
         for (const std::string &t : d->titles.texts) all += tabWidth(t);
-        const long wide = d->multiline ? std::max<long>(widestTab(d) + 2 * kLead, mm->defWidth) : all + kLead;
+        const long wide =
+            d->multiline ? std::max({long(widestTab(d)) + 2 * kLead, mm->defWidth, std::min(all + kLead, kWrapWidth)})
+                         : all + kLead;
         d->wrapWidth = int(wide);
         const int band = bandDepth(d);
         object->inset[d->position == attr::RegisterBottom ? 3 : 2] += band;
