@@ -245,6 +245,10 @@ T.eq(robot.Screenshot(data .. "/pageview_multiline.png", "main"), 1, "multiline 
 tiko.FreeApp()
 app("Tabs", "", table.concat(many))
 T.eq(robot.Get(robot.Object("pages"), kRegisterTabRows), 1, "without multiline one row")
+T.eq(robot.Get(robot.Object("pages"), 0xFA000152), 0, "a page frame unless plainbg")
+tiko.FreeApp()
+app("Tabs", 'plainbg="true"')
+T.eq(robot.Get(robot.Object("pages"), 0xFA000152), 1, "plainbg reaches the register")
 tiko.FreeApp()
 
 -- Pictures of every mode with the selector on top and on the left, and tabs on each side.
