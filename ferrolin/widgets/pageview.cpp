@@ -57,11 +57,16 @@ Word selector_attribute(int mode) { return mode == kList ? tk::attr::ListActive 
 
 long page_count(const FlRecord *pageview) { return long(pageview->object->children.size()); }
 
+// True while the plugin changes a selector's entries: the selector's own moves
+// then are not a person's pick.
+bool g_changingEntries = false;
+
 // A pick in the selector shows that page; a list without a selected row leaves the page alone.
 Word pick_page(tk::Hook *, tk::Object *, void *message)
 {
     const Word *args = static_cast<const Word *>(message);
-    if (SWord(args[1]) >= 0) tk::set(reinterpret_cast<tk::Object *>(args[0]), tk::attr::GroupActivePage, args[1]);
+    if (SWord(args[1]) >= 0 && !g_changingEntries)
+        tk::set(reinterpret_cast<tk::Object *>(args[0]), tk::attr::GroupActivePage, args[1]);
     return 0;
 }
 tk::Hook g_pickPage{pick_page, nullptr};
@@ -100,6 +105,7 @@ void change_entry(FlRecord *pageview, long index, const char *text, bool replace
     tk::Object *selector = selector_of(pageview);
     if (mode == kTabs && text) tk::doMethod(pageview->object, tk::method::RegisterSetTitle, Word(index), text);
     if (!selector) return;
+    g_changingEntries = true;
     if (mode == kList) {
         if (!text || replace) tk::doMethod(selector, tk::method::ListRemove, Word(index));
         if (text) tk::doMethod(selector, tk::method::ListInsertSingle, reinterpret_cast<Word>(text), Word(index));
@@ -110,6 +116,7 @@ void change_entry(FlRecord *pageview, long index, const char *text, bool replace
     // The selector shows the register's page again, without a notification.
     const Word active = tk::getOr(pageview->object, tk::attr::GroupActivePage, 0);
     tk::doMethod(selector, tk::method::NoNotifySet, selector_attribute(mode), active);
+    g_changingEntries = false;
 }
 
 // The record of a page object among the pageview's pages (from the

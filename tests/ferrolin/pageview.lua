@@ -157,6 +157,12 @@ T.eq(robot.Get(robot.Object("pages.selector"), kListActive), 0, "and moves the l
 tiko.Set("pages", "Active", "Next")
 settle()
 T.eq(robot.Get(robot.Object("pages.selector"), kListActive), 1, "Next moves the selection too")
+-- The active page renamed: its row is replaced, the page and the selection stay, nothing notifies.
+tiko.Set("p1", "Title", "Renamed")
+T.eq(settle(), "", "renaming a page notifies nothing")
+T.eq(tiko.Get("pages", "Active"), 1, "the page on show stays")
+T.eq(robot.Get(robot.Object("pages.selector"), kListActive), 1, "and so does the selection")
+T.eq(robot.Get(robot.Object("pages.selector"), 0x80421654), 3, "one row a page")
 tiko.FreeApp()
 
 -- Choice mode: the cycle gadget steps the pages.
