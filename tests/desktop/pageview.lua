@@ -1,5 +1,6 @@
 -- Pageviews on a real (virtual) desktop: a click on a tab and a click on a
--- list row show that page and report Active, as a person's mouse gives them.
+-- list row show that page and report Active, as a person's mouse gives them;
+-- after the click on a tab, Ctrl+PageUp and Ctrl+PageDown step the pages.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local D = dofile("desktop.lua")
 Require("ferrolin")
@@ -37,6 +38,8 @@ local rowY = select(2, D.at("main", "listed.selector", 0.5, 0)) + 4 + 16 + 8
 D.act({
   "xdotool windowactivate --sync " .. id,
   D.move(id, tabX, tabY), "xdotool mousedown 1 mouseup 1",
+  -- The clicked tabs have the keyboard: Ctrl+PageUp goes back a page, Ctrl+PageDown on again.
+  "xdotool key ctrl+Prior", "xdotool key ctrl+Next",
   D.move(id, lx, rowY), "xdotool mousedown 1 mouseup 1",
   "sleep 0.3",
   "import -window " .. id .. " " .. data .. "/desktop_pageview.png",
@@ -53,7 +56,7 @@ InstallEventHandler{Ferrolin = function(msg)
   end
 end}
 RunEventLoop()
-T.eq(table.concat(got, ", "), "tabs Active 2, listed Active 1, main CloseRequest", "what the pageviews reported")
+T.eq(table.concat(got, ", "), "tabs Active 2, tabs Active 1, tabs Active 2, listed Active 1, main CloseRequest", "what the pageviews reported")
 T.eq(tiko.Get("tabs", "Active"), 2, "the tab's page is on show")
 T.eq(tiko.Get("listed", "Active"), 1, "the row's page is on show")
 tiko.FreeApp()

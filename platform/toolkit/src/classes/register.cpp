@@ -2,8 +2,9 @@
 // The titles are copied and follow the pages: a page added or removed adds
 // or removes its tab, and RegisterSetTitle renames one. The active tab is
 // the group's active page; it is drawn joined to the framed page area, the
-// tab under the pointer is lit, a click on a tab shows its page and
-// Ctrl+PageUp/PageDown (Ctrl+Tab, Ctrl+Shift+Tab) step through the pages.
+// tab under the pointer is lit, a click on a tab shows its page and makes
+// the register the window's active object, and Ctrl+PageUp/PageDown
+// (Ctrl+Tab, Ctrl+Shift+Tab) step through the pages.
 // With RegisterTabs 0 the register is a plain page group that another
 // widget (a list, a cycle) switches.
 #include "class_support.h"
@@ -229,6 +230,8 @@ Word handleEvent(Object *object, RegisterData *d, const InputEvent &e)
             const long tab = tabAt(object, d, e.x, e.y);
             if (tab < 0) return 0;
             set(object, attr::GroupActivePage, Word(tab));
+            // The clicked register takes the keyboard, so Ctrl+PageUp/PageDown go on from there.
+            if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
             return kEat;
         }
         return 0;
