@@ -71,7 +71,7 @@ for _, case in ipairs(activeCases) do
 end
 settle()
 T.eq(tiko.Get("pages", "Pages"), 3, "Pages counts the pages")
-T.failsLike("", function() tiko.Set("pages", "Pages", 5) end)
+T.fails([[Attribute "Pages" not recognized for this class!]], function() tiko.Set("pages", "Pages", 5) end)
 
 -- GetPageID: Last, Active, First, an index, out of range.
 tiko.Set("pages", "Active", 1)
