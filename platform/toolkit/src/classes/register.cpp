@@ -194,13 +194,22 @@ void setHover(Object *object, RegisterData *d, long hover)
     redraw(object, kDrawObject);
 }
 
+// The titles from a list of texts of their own (assigning from the array's
+// own pointers would read texts it has just freed).
+void assignTitles(RegisterData *d, const std::vector<std::string> &texts)
+{
+    std::vector<const char *> list;
+    for (const std::string &t : texts) list.push_back(t.c_str());
+    list.push_back(nullptr);
+    d->titles.assign(reinterpret_cast<Word>(list.data()));
+}
+
 void replaceTitle(RegisterData *d, long index, const char *title)
 {
     if (index < 0 || index >= d->titles.size()) return;
-    std::vector<const char *> list = d->titles.pointers;
-    const std::string kept = title ? title : "";
-    list[size_t(index)] = kept.c_str();
-    d->titles.assign(reinterpret_cast<Word>(list.data()));
+    std::vector<std::string> texts = d->titles.texts;
+    texts[size_t(index)] = title ? title : "";
+    assignTitles(d, texts);
 }
 
 // Keeps a title for every page: an added page gets an empty one at its place.
@@ -208,18 +217,15 @@ void titleAdded(RegisterData *d, long index)
 {
     std::vector<std::string> texts = d->titles.texts;
     texts.insert(texts.begin() + std::clamp(index, 0L, long(texts.size())), std::string());
-    std::vector<const char *> list;
-    for (const std::string &t : texts) list.push_back(t.c_str());
-    list.push_back(nullptr);
-    d->titles.assign(reinterpret_cast<Word>(list.data()));
+    assignTitles(d, texts);
 }
 
 void titleRemoved(RegisterData *d, long index)
 {
     if (index < 0 || index >= d->titles.size()) return;
-    std::vector<const char *> list = d->titles.pointers;
-    list.erase(list.begin() + index);
-    d->titles.assign(reinterpret_cast<Word>(list.data()));
+    std::vector<std::string> texts = d->titles.texts;
+    texts.erase(texts.begin() + index);
+    assignTitles(d, texts);
 }
 
 Word handleEvent(Object *object, RegisterData *d, const InputEvent &e)
@@ -331,7 +337,13 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         RegisterData *d = instance<RegisterData>(cls, object);
         bool retitled = false;
         for (TagWalker w(msgTags(msg)); w.next();)
-            if (w.tag() == attr::RegisterTitles) d->titles.assign(w.data()), retitled = true;
+            if (w.tag() == attr::RegisterTitles) { // copied first: the list may be the register's own
+                std::vector<std::string> texts;
+                const char *const *list = reinterpret_cast<const char *const *>(w.data());
+                for (size_t i = 0; list && list[i]; ++i) texts.push_back(list[i]);
+                assignTitles(d, texts);
+                retitled = true;
+            }
         const Word done = doSuperMethodA(cls, object, msg);
         if (retitled) contentChanged(object);
         return done;
