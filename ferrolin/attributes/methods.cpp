@@ -8,7 +8,9 @@
 #include "../core/plugin.h"
 #include "../core/records.h"
 #include "../core/text_encoding.h"
+#include "../core/upcalls.h"
 #include "../widgets/method_handlers.h"
+#include "../widgets/modal_state.h"
 #include "table_search.h"
 #include "toolkit/object.h"
 
@@ -58,7 +60,11 @@ int run(FlMethodCall *call)
     if (call->moved)
         if (int err = fl_check_attach(call, call->moved)) return err;
     bool handled = false;
-    if (int err = fl_run_method_handler(call, &handled)) return err;
+    if (int err = fl_run_method_handler(call, &handled)) {
+        // A modal run ended with its dialog to be freed: the call succeeded. A declared dialog stays, closed.
+        if (err != fl_modal_free_signal()) return err;
+        return call->record->dynamicNode ? fl_upcalls.freeDialog(call->record) : 0;
+    }
     if (!handled) {
         call->answer = tk::doMethodA(fl_method_target(call->record), call->message);
         push_cells(call);

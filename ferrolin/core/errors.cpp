@@ -96,6 +96,7 @@ const ErrorRow kErrorMessages[] = {
     {FL_ERR_IMAGE_NOT_FOUND, "Could not find specified image!"},
     {FL_ERR_IN_SYNC_CALLBACK, "%s cannot be used inside a synchronous callback!"},
     {FL_ERR_TEXT_TOO_LONG, "Text too long! A single text holds at most 1048576 bytes."},
+    {FL_ERR_MODAL_TOO_DEEP, "Modal dialogs cannot nest deeper than 63 levels!"},
 };
 static_assert(sizeof kErrorMessages / sizeof kErrorMessages[0] == FL_ERR_COUNT);
 

@@ -91,6 +91,7 @@ enum FlError {
     // The plugin's own messages after the published ones.
     FL_ERR_IN_SYNC_CALLBACK, // 84 "%s cannot be used inside a synchronous callback!"
     FL_ERR_TEXT_TOO_LONG,    // 85 "Text too long! A single text holds at most 1048576 bytes."
+    FL_ERR_MODAL_TOO_DEEP,   // 86 "Modal dialogs cannot nest deeper than 63 levels!"
     FL_ERR_COUNT
 };
 

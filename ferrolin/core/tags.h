@@ -96,6 +96,9 @@ constexpr uint32_t ItemsRemove = 0x800000DF;
 constexpr uint32_t ItemsGetEntry = 0x800000E0;
 constexpr uint32_t ItemsInsert = 0x800000E1;
 constexpr uint32_t ItemsRename = 0x800000E2;
+// A Dialog's modal run and its end.
+constexpr uint32_t DialogShowModal = 0x8000005D;
+constexpr uint32_t DialogEndModal = 0x8000005E;
 // The Texteditor's colour method (its other methods carry the editor's ids).
 constexpr uint32_t TexteditorSetColor = 0x8000005A;
 

@@ -5,6 +5,7 @@
 #include "kestrune.h"
 
 struct FlNotification;
+struct FlRecord;
 
 struct FlUpcalls {
     // attributes: the standard fields of an event table ("class", "id", ...), for
@@ -13,6 +14,9 @@ struct FlUpcalls {
     // frame: the host hooks of the event loop, registered once by the first
     // application the description layer builds.
     void (*registerEventHooks)();
+    // description: frees a dialog made by CreateDialog (out of the application first). 0 or an error id; a
+    // dialog the description declared lives as long as the application and is refused.
+    int (*freeDialog)(FlRecord *dialog);
 };
 
 extern const FlUpcalls fl_upcalls;

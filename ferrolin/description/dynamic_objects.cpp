@@ -104,6 +104,16 @@ int create_object(ScriptState *state, bool dialog)
     return err;
 }
 
+// Frees a detached dynamic object with everything inside it.
+int free_detached(FlRecord *record)
+{
+    fl_detach_within(record);
+    tk::disposeObject(record->outer ? record->outer : record->object);
+    fl_remove_dynamic(record);
+    fl_free_record_tree(record);
+    return 0;
+}
+
 int free_object(ScriptState *state, bool dialog)
 {
     if (int err = fl_check_required()) return err;
@@ -114,22 +124,26 @@ int free_object(ScriptState *state, bool dialog)
     if (fl_script().argCount(state) > 1) return KS_ERR_TOO_MANY_ARGS;
     if (dialog) {
         if (record->classRow != FL_CLASS_DIALOG) return KS_ERR_USAGE;
-        if (record->useState == FL_ATTACHED && fl_registry.application && fl_registry.application->object) {
-            tk::doMethod(fl_registry.application->object, tk::method::RemMember, record->object);
-            record->useState = FL_DETACHED;
-            record->parent = nullptr;
-        }
+        return fl_free_dialog(record);
     }
     if (!record->dynamicNode) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
     if (record->useState != FL_DETACHED) return fl_error(FL_ERR_STILL_ATTACHED);
-    fl_detach_within(record);
-    tk::disposeObject(record->outer ? record->outer : record->object);
-    fl_remove_dynamic(record);
-    fl_free_record_tree(record);
-    return 0;
+    return free_detached(record);
 }
 
 } // namespace
+
+int fl_free_dialog(FlRecord *record)
+{
+    if (!record->dynamicNode) return fl_error_with_string(FL_ERR_NO_OBJECT, record->id ? record->id : "(none)");
+    if (record->useState == FL_ATTACHED && fl_registry.application && fl_registry.application->object) {
+        tk::doMethod(fl_registry.application->object, tk::method::RemMember, record->object);
+        record->useState = FL_DETACHED;
+        record->parent = nullptr;
+    }
+    if (record->useState != FL_DETACHED) return fl_error(FL_ERR_STILL_ATTACHED);
+    return free_detached(record);
+}
 
 FL_COMMAND(HaveObject)
 {

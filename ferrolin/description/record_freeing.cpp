@@ -10,6 +10,7 @@
 #include "../core/records.h"
 #include "../widgets/images.h"
 #include "../widgets/listview.h"
+#include "../widgets/modal_state.h"
 #include "levels.h"
 #include "toolkit/object.h"
 
@@ -24,6 +25,7 @@ void free_text_array(char **texts, size_t count)
 
 void free_record(FlRecord *record)
 {
+    fl_modal_forget(record);
     fl_unindex_record(record);
     fl_free_list_show(record);
     fl_free_notifications(record);
@@ -80,6 +82,7 @@ void fl_free_everything()
     // Last: freeing the others' notifications still reads the application record.
     if (r.application) fl_free_record_tree(r.application);
     fl_free_brush_images();
+    fl_modal_release();
     r = FlRegistry{nullptr, nullptr, nullptr, nullptr};
     fl_level = 0;
     fl_levels[0] = FlLevel{FL_KIND_ROOT, nullptr};

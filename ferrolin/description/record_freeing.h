@@ -10,3 +10,8 @@ void fl_free_record_tree(FlRecord *record);
 // Frees the whole application: toolkit objects, records, dynamic objects,
 // the parser's state.
 void fl_free_everything();
+
+// Frees a dialog made by CreateDialog: taken out of the application when it is in it, its toolkit object
+// disposed, its records freed. A dialog the description declared is refused ("Cannot find TIKO object").
+// 0 or an error id.
+int fl_free_dialog(FlRecord *dialog);

@@ -2,6 +2,7 @@
 #include "../core/upcalls.h"
 
 #include "../attributes/notifications.h"
+#include "../description/record_freeing.h"
 #include "event_loop.h"
 
-const FlUpcalls fl_upcalls = {fl_event_fields, fl_register_event_hooks};
+const FlUpcalls fl_upcalls = {fl_event_fields, fl_register_event_hooks, fl_free_dialog};

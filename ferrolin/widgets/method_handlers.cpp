@@ -33,6 +33,8 @@ const HandlerRow kHandlers[] = {
     {FL_CLASS_PAGEVIEW, fl_method::PageviewInsert, fl_pageview_insert},
     {FL_CLASS_PAGEVIEW, fl_method::PageviewRemove, fl_pageview_remove},
     {FL_CLASS_PAGEVIEW, fl_method::PageviewGetPageID, fl_pageview_get_page_id},
+    {FL_CLASS_DIALOG, fl_method::DialogShowModal, fl_dialog_show_modal},
+    {FL_CLASS_DIALOG, fl_method::DialogEndModal, fl_dialog_end_modal},
     {FL_CLASS_CHOICE, fl_method::ItemsClear, fl_choice_clear},
     {FL_CLASS_CHOICE, fl_method::ItemsGetEntry, fl_choice_get_entry},
     {FL_CLASS_CHOICE, fl_method::ItemsInsert, fl_choice_insert},

@@ -41,6 +41,12 @@ int fl_pageview_get_page_id(FlMethodCall *call, bool *handled);
 // List hooks that keep a private copy of each text entry (host memory) and free it.
 extern tk::Hook fl_copy_entry_hook, fl_free_entry_hook;
 
+// ShowModal and EndModal of a Dialog (modal_dialog.cpp). Each may answer
+// the free signal (fl_modal_free_signal): the call succeeded and the dialog
+// is to be freed now.
+int fl_dialog_show_modal(FlMethodCall *call, bool *handled);
+int fl_dialog_end_modal(FlMethodCall *call, bool *handled);
+
 // A Choice without entries holds the placeholder entry of five blanks, which
 // is never freed as an entry text. Gives an empty Choice record its
 // placeholder array. 0 or 1000.

@@ -15,6 +15,7 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/kestrune_widget_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/free_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_state.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/modal_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slider_release.cpp
   ${CMAKE_CURRENT_LIST_DIR}/method_handlers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/choice_items.cpp

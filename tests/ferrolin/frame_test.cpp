@@ -164,7 +164,7 @@ TEST_F(Frame, UTF8HookOnlyAboveVersion6)
 TEST_F(Frame, ErrorMessagesInOrderWithDistinctIds)
 {
     ASSERT_EQ(host.init(10, 0), 1);
-    ASSERT_EQ(host.errors.size(), 85u) << "exactly the published messages, then the plugin's own two";
+    ASSERT_EQ(host.errors.size(), 86u) << "exactly the published messages, then the plugin's own three";
     struct Sample {
         int number;
         const char *text;

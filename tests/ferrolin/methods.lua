@@ -68,8 +68,8 @@ T.eq(HeldMemory(), held, "failed calls free their entry texts and references")
 -- Calls that succeed: what they push, and what the argument kinds reach.
 tiko.DoMethod("lv", "Insert", "Bottom", brush, "d", "4", "w")
 tiko.DoMethod("lv", "Insert", "Bottom", -1, "e")        -- missing texts read as empty texts
-tiko.DoMethod("dlg", "ShowModal")                       -- optional function and value
-tiko.DoMethod("dlg", "ShowModal", function() end, {1, 2}) -- a value of any type, released after the call
+tiko.DoMethod("dlg", "ShowModal", function() return 0, 1 end) -- optional value
+tiko.DoMethod("dlg", "ShowModal", function() end, {1, 2})     -- a value of any type, released after the call
 tiko.DoMethod("dlg", "EndModal", 1)
 T.eq(HeldMemory(), held, "successful calls keep nothing either")
 T.eq(select("#", tiko.DoMethod("b1", "Redraw")), 0, "the generic table serves widgets; no results")

@@ -192,7 +192,7 @@ TEST_F(Input, DragsMoveSlidersAndScrollbarsWithinTheirRange)
     wheel(Target::named("b"), -5);
     EXPECT_EQ(pumpAll(a.app), (std::vector<Word>{1, 1}));
     EXPECT_EQ(getOr(slider, attr::NumericValue, 0), 20u);
-    EXPECT_EQ(getOr(bar, attr::PropFirst, 0), 65u) << "70 at most, then five up";
+    EXPECT_EQ(getOr(bar, attr::PropFirst, 0), 55u) << "70 at most, then five notches up of three steps";
     disposeObject(a.app);
 }
 

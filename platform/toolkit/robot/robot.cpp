@@ -578,7 +578,12 @@ int cmd_Box(ScriptState *s)
     tk::Target target;
     if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
     tk::Object *object = tk::resolveTarget(target);
-    tk::Rect box = object && tk::windowOf(object) == object ? tk::windowBox(object) : tk::objectBox(object);
+    size_t n;
+    // "inner": a widget's inside, without its frame and spacing.
+    const bool inner = std::strcmp(S().optString(s, 2, "", &n), "inner") == 0;
+    tk::Rect box = object && tk::windowOf(object) == object ? tk::windowBox(object)
+                   : inner                                  ? tk::innerBox(object)
+                                                            : tk::objectBox(object);
     S().pushInteger(s, box.x);
     S().pushInteger(s, box.y);
     S().pushInteger(s, box.width);
@@ -773,7 +778,7 @@ const HelpString kHelp[] = {
      0},
     {"rgb=robot.ScreenPixel(x,y) -- a pixel of the screen with windows, requester and menu", 0},
     {"ok=robot.RequesterShot(path$) -- save the last requester's picture as PNG", 0},
-    {"l,t,w,h=robot.Box(target) -- a widget's box, or a window's place on the screen", 0},
+    {"l,t,w,h=robot.Box(target[,\"inner\"]) -- a widget's box (or its inside), or a window's place on the screen", 0},
     {"id,left,top,right,bottom=robot.Desktop(window) -- the X11 window showing it on the desktop (0 headless), and the "
      "layer's borders",
      0},

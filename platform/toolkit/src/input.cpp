@@ -3,6 +3,7 @@
 #include "toolkit/charset.h"
 
 #include "class_support.h"
+#include "classes/scrolling.h"
 #include "draw/overlays.h"
 #include "toolkit/find.h"
 #include "toolkit/layout.h"
@@ -310,6 +311,7 @@ void keyPress(Object *target, const KeySpec &key, uint32_t qualifier)
             eaten = deliver(receiver, c);
         }
     }
+    if (!eaten && isAlive(receiver) && receiver != window) eaten = scrollKeyAround(receiver, e);
     if (!eaten && isAlive(window)) windowKey(window, e);
     if (isAlive(receiver) && receiver != window) {
         InputEvent up = e;

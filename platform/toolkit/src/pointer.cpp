@@ -4,6 +4,7 @@
 #include "toolkit/input.h"
 
 #include "class_support.h"
+#include "classes/scrolling.h"
 #include "toolkit/layout.h"
 #include "world.h"
 
@@ -101,6 +102,7 @@ void handlePointer(Object *window, const InputEvent &e)
         }
         return;
     case InputEvent::Move:
+        pointerMovedTo(hit);
         if (Object *holder = grabbed())
             deliverAt(holder, e);
         else if (hit && !disabledChain(hit))

@@ -3,6 +3,7 @@
 // pressed states, context menu, and the drawing life (setup, show, hide,
 // cleanup) that the layout and drawing layer builds on.
 #include "class_support.h"
+#include "classes/scrolling.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
@@ -81,9 +82,14 @@ void draw(Object *object, AreaData *d, Word flags)
 // Drawn now when on the screen; the window learns which part changed.
 Word redrawNow(Object *object, AreaData *d, Word flags)
 {
-    if (!object->shown || !rastPortOf(object)) return 0;
-    drawObject(object, flags);
-    noteDamage(windowOf(object), Rect{int(d->left), int(d->top), int(d->width), int(d->height)});
+    RastPort *rp = rastPortOf(object);
+    if (!object->shown || !rp) return 0;
+    // Inside a virtual group only its visible part is drawn.
+    bool visible = true;
+    const int limits = limitToScrolledAncestors(object, rp, &visible);
+    if (visible) drawObject(object, flags);
+    for (int i = 0; i < limits; ++i) popLimit(rp);
+    if (visible) noteDamage(windowOf(object), Rect{int(d->left), int(d->top), int(d->width), int(d->height)});
     return 1;
 }
 

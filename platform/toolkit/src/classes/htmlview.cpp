@@ -2,6 +2,7 @@
 // scrolls inside the view; a scroll group around it shows where.
 #include "toolkit/htmlview.h"
 #include "class_support.h"
+#include "classes/scrolling.h"
 #include "draw/parts.h"
 #include "gfx/cairo_paint.h"
 #include "html/page.h"
@@ -19,7 +20,6 @@ namespace tk {
 
 namespace {
 
-constexpr int kLineStep = 40; // pixels per arrow key or wheel step
 constexpr uint32_t kKeySpace = 0x40;
 
 struct HtmlData {
@@ -62,6 +62,18 @@ void refresh(Object *object, HtmlData *d)
     if (!object->shown) return;
     fit(object, d);
     redraw(shownPart(object), kDrawObject);
+}
+
+// The page's height or width against the view's, in pixels.
+ScrollAxis axisOf(Object *object, HtmlData *d, bool horiz)
+{
+    ScrollAxis a;
+    const Rect in = innerBox(object);
+    a.total = horiz ? d->page.width() : d->page.height();
+    a.visible = horiz ? in.width : in.height;
+    a.first = horiz ? d->left : d->top;
+    a.line = lineStep();
+    return a;
 }
 
 void scrollTo(Object *object, HtmlData *d, long left, long top, bool quiet)
@@ -184,17 +196,23 @@ Word handleEvent(Object *object, HtmlData *d, const InputEvent *e)
         return kEat;
     }
     case InputEvent::Wheel:
-        scrollTo(object, d, d->left, d->top + (e->code == kWheelUp ? -kLineStep : kLineStep), false);
+        scrollTo(object, d, d->left, scrollWheel(*e, axisOf(object, d, false), wheelStep()), false);
         return kEat;
     case InputEvent::Key: {
-        const long page = std::max(kLineStep, in.height - kLineStep);
-        const bool shift = (e->qualifier & kQualShift) != 0;
-        switch (e->code) {
-        case kKeyUp: scrollTo(object, d, d->left, d->top - kLineStep, false); return kEat;
-        case kKeyDown: scrollTo(object, d, d->left, d->top + kLineStep, false); return kEat;
-        case kKeyLeft: scrollTo(object, d, d->left - kLineStep, d->top, false); return kEat;
-        case kKeyRight: scrollTo(object, d, d->left + kLineStep, d->top, false); return kEat;
-        case kKeySpace: scrollTo(object, d, d->left, d->top + (shift ? -page : page), false); return kEat;
+        // Arrows by a line, the paging keys by a page, Space by a page too (Shift: back).
+        long to = 0;
+        if (scrollKey(*e, axisOf(object, d, false), false, &to)) {
+            scrollTo(object, d, d->left, to, false);
+            return kEat;
+        }
+        if (scrollKey(*e, axisOf(object, d, true), true, &to)) {
+            scrollTo(object, d, to, d->top, false);
+            return kEat;
+        }
+        if (e->code == kKeySpace) {
+            const ScrollAxis a = axisOf(object, d, false);
+            scrollTo(object, d, d->left, d->top + ((e->qualifier & kQualShift) ? -a.page() : a.page()), false);
+            return kEat;
         }
         return 0;
     }

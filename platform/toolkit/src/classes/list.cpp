@@ -2,8 +2,10 @@
 // given; with one the hook makes the stored entry (and the destruct hook
 // frees it). Sorting uses the compare hook, or compares entries as texts.
 #include "class_support.h"
+#include "classes/scrolling.h"
 #include "draw/parts.h"
 #include "toolkit/input.h"
+#include "toolkit/layout.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +22,7 @@ struct ListData {
     Hook *construct = nullptr, *destruct = nullptr, *display = nullptr, *compare = nullptr;
     std::string format;
     Word title = 0;
+    ScrollBarState bar;
 };
 
 long count(const ListData *d) { return long(d->entries.size()); }
@@ -146,6 +149,56 @@ void applySet(Object *object, ListData *d, const TagItem *tags)
 
 long rowHeight() { return fontHeight(kFontNormal) + 2; }
 
+bool hasTitle(const ListData *d) { return d->title && d->display; }
+
+// Where the rows stand: the inside below the title line.
+Rect rowsBox(Object *object, const ListData *d)
+{
+    Rect in = innerBox(object);
+    if (hasTitle(d)) {
+        const int title = int(rowHeight()) + 1;
+        in.y += title;
+        in.height = std::max(0, in.height - title);
+    }
+    return in;
+}
+
+// The rows shown at once follow the list's height once it is on the screen.
+long shownRows(Object *object, ListData *d)
+{
+    if (object->shown) d->visible = std::max(1L, long(rowsBox(object, d).height / rowHeight()));
+    return d->visible;
+}
+
+ScrollAxis axisOf(Object *object, ListData *d)
+{
+    ScrollAxis a;
+    a.total = count(d);
+    a.visible = shownRows(object, d);
+    a.first = d->first;
+    a.line = 1;
+    return a;
+}
+
+// The vertical bar at the right of the rows, when they do not all fit.
+Rect barTrack(Object *object, const ListData *d)
+{
+    const Rect rows = rowsBox(object, d);
+    return Rect{rows.x + rows.width - kScrollBarThickness, rows.y, kScrollBarThickness, rows.height};
+}
+
+void setFirst(ListData *d, long first, const ScrollAxis &a) { d->first = std::clamp(first, 0L, a.last()); }
+
+// Scrolls the least that shows the row.
+void keepVisible(Object *object, ListData *d, long row)
+{
+    const long rows = shownRows(object, d);
+    if (row < 0) return;
+    if (row < d->first) d->first = row;
+    if (row >= d->first + rows) d->first = row - rows + 1;
+    setFirst(d, d->first, axisOf(object, d));
+}
+
 // The columns of a row: the display hook fills up to 16 texts for an entry
 // (0 for the title row) through {char **columns, entry}; without one an
 // entry is a text.
@@ -179,21 +232,30 @@ void drawRow(RastPort *rp, const Rect &row, const std::vector<std::string> &colu
 void drawRows(Object *object, ListData *d)
 {
     RastPort *rp = rastPortOf(object);
-    const Rect in = innerBox(object);
+    const ScrollAxis axis = axisOf(object, d);
+    setFirst(d, d->first, axis);
+    Rect in = innerBox(object);
     clearInner(object, kColField);
+    if (axis.last() > 0) {
+        drawScrollBar(rp, barTrack(object, d), false, axis, d->bar);
+        in.width = std::max(0, in.width - kScrollBarThickness - 1);
+    }
     const int row = int(rowHeight());
     int y = in.y;
-    if (d->title && d->display) {
+    if (hasTitle(d)) {
         drawRow(rp, Rect{in.x, y, in.width, row}, columnsOf(object, d, 0), kColText);
         drawLine(rp, in.x, y + row, in.x + in.width - 1, y + row, kColShadow);
         y += row + 1;
     }
+    // A row cut by the bottom edge shows only its part inside the list.
+    pushLimit(rp, in);
     for (long i = d->first; i < count(d) && y < in.y + in.height && isAlive(object); ++i, y += row) {
         const bool marked = i == d->active || (size_t(i) < d->selected.size() && d->selected[size_t(i)]);
         if (marked) rectFill(rp, in.x, y, in.x + in.width - 1, y + row - 1, kColFill);
         drawRow(rp, Rect{in.x, y, in.width, row}, columnsOf(object, d, d->entries[size_t(i)]),
                 marked ? kColFillText : kColText);
     }
+    popLimit(rp);
 }
 
 // ------------------------------------------------------------- methods
@@ -258,10 +320,9 @@ Word listDraw(Class *cls, Object *object, ListData *d, const Word *msg)
 Word listRowAt(Class *, Object *object, ListData *d, const Word *msg)
 {
     // The rows stand as drawRows puts them: under the title line, from the first shown.
-    const Rect in = innerBox(object);
-    long y = long(SWord(msg[1])) - in.y;
-    if (d->title && d->display) y -= rowHeight() + 1;
-    if (y < 0 || y >= in.height) return 0;
+    const Rect rows = rowsBox(object, d);
+    const long y = long(SWord(msg[1])) - rows.y;
+    if (y < 0 || y >= rows.height) return 0;
     const long row = d->first + y / rowHeight();
     return row < count(d) ? Word(row + 1) : 0;
 }
@@ -384,7 +445,37 @@ Word listNextSelected(Class *, Object *, ListData *d, const Word *msg)
     return 1;
 }
 
-// A click on a row makes it active, the wheel scrolls, the cursor keys move the active row.
+// The keys that move the active row, and where to.
+struct RowKey {
+    uint32_t code;
+    SWord move;
+};
+constexpr RowKey kRowKeys[] = {
+    {kKeyUp, attr::ListActiveUp},         {kKeyDown, attr::ListActiveDown},
+    {kKeyPageUp, attr::ListActivePageUp}, {kKeyPageDown, attr::ListActivePageDown},
+    {kKeyHome, attr::ListActiveTop},      {kKeyEnd, attr::ListActiveBottom},
+};
+
+// The bar takes the pointer first: knob drag, trough paging, hover.
+Word barInput(Object *object, ListData *d, const InputEvent *e)
+{
+    const ScrollAxis a = axisOf(object, d);
+    if (a.last() == 0 && !d->bar.dragging && !d->bar.hover) return 0;
+    InputEvent at = *e;
+    const Rect box = objectBox(object);
+    at.x += box.x;
+    at.y += box.y;
+    long first = d->first;
+    bool look = false;
+    const bool took = scrollBarPointer(d->bar, barTrack(object, d), false, a, at, &first, &look);
+    if (d->bar.hover) noteLitBar(object);
+    const bool moved = first != d->first;
+    setFirst(d, first, a);
+    return took || look || moved ? kEat : 0;
+}
+
+// A click on a row makes it active, the bar and the wheel scroll, the cursor
+// and paging keys move the active row and keep it in view.
 Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
@@ -392,17 +483,24 @@ Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
         if (e->kind == InputEvent::Button && e->code == kSelectDown && e->hasValue) {
             if (e->value < 0 || e->value >= count(d)) return 0;
             setActive(object, d, e->value, false);
+            keepVisible(object, d, d->active);
             return kEat;
         }
+        if ((e->kind == InputEvent::Button || e->kind == InputEvent::Move) && !e->hasValue)
+            if (Word eaten = barInput(object, d, e)) return eaten;
         if (e->kind == InputEvent::Wheel) {
-            long step = e->code == kWheelUp ? -1 : 1;
-            d->first = std::clamp(d->first + step, 0L, std::max(0L, count(d) - 1));
+            setFirst(d, scrollWheel(*e, axisOf(object, d), kWheelLines), axisOf(object, d));
             return kEat;
         }
-        if (e->kind == InputEvent::Key && (e->code == kKeyUp || e->code == kKeyDown)) {
-            setActive(object, d, e->code == kKeyUp ? attr::ListActiveUp : attr::ListActiveDown, false);
-            return kEat;
-        }
+        if (e->kind == InputEvent::Key && !(e->code & 0x80))
+            for (const RowKey &k : kRowKeys)
+                if (k.code == e->code) {
+                    shownRows(object, d); // pages are as long as the list shows
+                    setActive(object, d,
+                              d->active < 0 && k.move != attr::ListActiveBottom ? attr::ListActiveTop : k.move, false);
+                    keepVisible(object, d, d->active);
+                    return kEat;
+                }
     }
     return doSuperMethodA(cls, object, msg);
 }

@@ -1,8 +1,11 @@
 // Scrollbar.mui: which part of a total is visible. The first visible entry
-// stays between 0 and total - visible.
+// stays between 0 and total - visible. The knob is dragged, the trough pages
+// towards a click, the wheel moves three steps (DeltaFactor each).
 #include "class_support.h"
+#include "classes/scrolling.h"
 #include "draw/parts.h"
 #include "toolkit/input.h"
+#include "toolkit/layout.h"
 
 #include <algorithm>
 
@@ -10,14 +13,22 @@ namespace tk {
 
 namespace {
 
-constexpr long kThickness = 14;
+constexpr long kThickness = kScrollBarThickness;
 
 struct ScrollbarData {
     long entries = 0, first = 0, visible = 1, deltaFactor = 1;
     bool horiz = false;
     Word useWinBorder = 0;
-    bool dragging = false;
+    ScrollBarState bar;
 };
+
+// What the bar shows: a change of any of it draws the bar again.
+struct Look {
+    long entries, first, visible;
+    bool hover, dragging;
+    bool operator==(const Look &) const = default;
+};
+Look lookOf(const ScrollbarData *d) { return Look{d->entries, d->first, d->visible, d->bar.hover, d->bar.dragging}; }
 
 void setFirst(Object *object, ScrollbarData *d, long first, bool quiet)
 {
@@ -55,31 +66,44 @@ void applySet(Object *object, ScrollbarData *d, const TagItem *tags)
     }
 }
 
+ScrollAxis axisOf(const ScrollbarData *d)
+{
+    ScrollAxis a;
+    a.total = d->entries;
+    a.first = d->first;
+    a.visible = d->visible;
+    a.line = d->deltaFactor;
+    return a;
+}
+
 Word handleEvent(Object *object, ScrollbarData *d, const InputEvent *e)
 {
     if (!e || getOr(object, attr::Disabled, 0)) return 0;
-    switch (e->kind) {
-    case InputEvent::Button:
-        if (e->code == kSelectDown) d->dragging = true;
-        if (e->code == kSelectUp) d->dragging = false;
-        return kEat;
-    case InputEvent::Move: {
-        if (!d->dragging) return 0;
-        if (e->hasValue) {
-            setFirst(object, d, e->value, false);
-            return kEat;
-        }
-        // A real pointer: the knob's middle follows it along the track.
-        const Rect track = innerBox(object), box = objectBox(object);
-        const long knob = scrollKnobLength(d->horiz ? track.width : track.height, d->entries, d->visible);
-        setFirst(object, d,
-                 knobPosition(track, d->horiz, knob, d->horiz ? box.x + e->x : box.y + e->y,
-                              std::max(0L, d->entries - d->visible)),
-                 false);
+    if (e->kind == InputEvent::Move && e->hasValue) {
+        // A drag to a value (the robot's).
+        setFirst(object, d, e->value, false);
         return kEat;
     }
+    long first = d->first;
+    switch (e->kind) {
+    case InputEvent::Button:
+    case InputEvent::Move: {
+        InputEvent at = *e;
+        const Rect box = objectBox(object);
+        at.x += box.x;
+        at.y += box.y;
+        bool look = false;
+        const bool took = scrollBarPointer(d->bar, innerBox(object), d->horiz, axisOf(d), at, &first, &look);
+        if (d->bar.hover) noteLitBar(object);
+        setFirst(object, d, first, false);
+        return took || look ? kEat : 0;
+    }
     case InputEvent::Wheel:
-        setFirst(object, d, d->first + (e->code == kWheelUp ? -d->deltaFactor : d->deltaFactor), false);
+        setFirst(object, d, scrollWheel(*e, axisOf(d), kWheelLines * d->deltaFactor), false);
+        return kEat;
+    case InputEvent::Key:
+        if (!scrollKey(*e, axisOf(d), d->horiz, &first)) return 0;
+        setFirst(object, d, first, false);
         return kEat;
     default: return 0;
     }
@@ -108,7 +132,7 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
     case method::Draw: {
         doSuperMethodA(cls, object, msg);
         ScrollbarData *d = instance<ScrollbarData>(cls, object);
-        drawScrollKnob(rastPortOf(object), innerBox(object), d->horiz, d->entries, d->first, d->visible);
+        drawScrollBar(rastPortOf(object), innerBox(object), d->horiz, axisOf(d), d->bar);
         return 0;
     }
     case method::Set: applySet(object, instance<ScrollbarData>(cls, object), msgTags(msg)); break;
@@ -134,11 +158,13 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-// Input changes what the widget shows: it is drawn again after it.
+// Input and settings that change what the bar shows draw it again.
 Word dispatch(Class *cls, Object *object, const Word *msg)
 {
+    if (msg[0] != method::HandleEvent && msg[0] != method::Set) return dispatchMethod(cls, object, msg);
+    const Look before = lookOf(instance<ScrollbarData>(cls, object));
     const Word result = dispatchMethod(cls, object, msg);
-    if (msg[0] == method::HandleEvent || msg[0] == method::Set) redraw(object, kDrawUpdate);
+    if (isAlive(object) && !(lookOf(instance<ScrollbarData>(cls, object)) == before)) redraw(object, kDrawUpdate);
     return result;
 }
 

@@ -1,7 +1,13 @@
-// Scrollgroup.mui: shows a virtual group through scrollbars.
+// Scrollgroup.mui: shows a virtual group through scroll bars. The bars take
+// the pointer (knob drag, trough paging, hover), the wheel scrolls by the
+// desktop's line step and the paging keys by pages.
 #include "class_support.h"
+#include "classes/scrolling.h"
 #include "draw/parts.h"
 #include "toolkit/input.h"
+#include "toolkit/layout.h"
+#include "toolkit/screen.h"
+#include "toolkit/theme.h"
 
 #include <algorithm>
 
@@ -9,14 +15,124 @@ namespace tk {
 
 namespace {
 
-constexpr int kBar = 14;
+constexpr int kBar = kScrollBarThickness;
 
 struct ScrollData {
     Object *contents = nullptr;
     bool freeHoriz = true, freeVert = true, autoBars = false;
     Word useWinBorder = 0;
     bool forward = false;
+    ScrollBarState vertBar, horizBar;
 };
+
+// The bars stand in the group's inset, right of and below its contents.
+Rect vertTrack(Object *object)
+{
+    const Rect in = innerBox(object);
+    return Rect{in.x + in.width, in.y, kBar, in.height};
+}
+Rect horizTrack(Object *object)
+{
+    const Rect in = innerBox(object);
+    return Rect{in.x, in.y + in.height, in.width, kBar};
+}
+
+// The contents' virtual size and position, against what shows of them.
+ScrollAxis axisOf(ScrollData *d, bool horiz)
+{
+    ScrollAxis a;
+    if (!isAlive(d->contents)) return a;
+    const Rect view = innerBox(d->contents);
+    a.total = long(getOr(d->contents, horiz ? attr::VirtWidth : attr::VirtHeight, 0));
+    a.first = long(getOr(d->contents, horiz ? attr::VirtLeft : attr::VirtTop, 0));
+    a.visible = horiz ? view.width : view.height;
+    a.line = lineStep();
+    return a;
+}
+
+void drawBars(Object *object, ScrollData *d)
+{
+    RastPort *rp = rastPortOf(object);
+    drawScrollBar(rp, vertTrack(object), false, axisOf(d, false), d->vertBar);
+    drawScrollBar(rp, horizTrack(object), true, axisOf(d, true), d->horizBar);
+    // The corner between the bars.
+    const Rect in = innerBox(object);
+    if (rp)
+        rectFill(rp, in.x + in.width, in.y + in.height, in.x + in.width + kBar - 1, in.y + in.height + kBar - 1,
+                 kColBackground);
+}
+
+// The bars drawn again alone, when only they changed.
+void redrawBars(Object *object, ScrollData *d)
+{
+    if (!object->shown || !rastPortOf(object)) return;
+    drawBars(object, d);
+    noteDamage(windowOf(object), vertTrack(object));
+    noteDamage(windowOf(object), horizTrack(object));
+}
+
+void scrollContents(Object *object, ScrollData *d, bool horiz, long to)
+{
+    if (!isAlive(d->contents) || to == axisOf(d, horiz).first) return;
+    set(d->contents, horiz ? attr::VirtLeft : attr::VirtTop, Word(std::max(0L, to)));
+    if (isAlive(object)) redrawBars(object, d);
+}
+
+// Bar input from the pointer; the held bar keeps every move until released.
+Word barPointer(Object *object, ScrollData *d, const InputEvent *e)
+{
+    InputEvent at = *e;
+    const Rect box = objectBox(object);
+    at.x += box.x;
+    at.y += box.y;
+    struct Bar {
+        ScrollBarState &state;
+        Rect track;
+        bool horiz;
+    } bars[] = {{d->vertBar, vertTrack(object), false}, {d->horizBar, horizTrack(object), true}};
+    bool took = false;
+    for (Bar &b : bars) {
+        if ((d->vertBar.dragging || d->horizBar.dragging) && !b.state.dragging) continue;
+        long first = 0;
+        bool look = false;
+        const bool mine = scrollBarPointer(b.state, b.track, b.horiz, axisOf(d, b.horiz), at, &first, &look);
+        if (b.state.hover) noteLitBar(object);
+        if (look) redrawBars(object, d);
+        if (!mine || took) continue;
+        took = true;
+        scrollContents(object, d, b.horiz, first);
+    }
+    return took ? kEat : 0;
+}
+
+Word handleEvent(Object *object, ScrollData *d, const InputEvent *e)
+{
+    if (!e || !isAlive(d->contents) || getOr(object, attr::Disabled, 0)) return 0;
+    switch (e->kind) {
+    case InputEvent::Button:
+    case InputEvent::Move: return barPointer(object, d, e);
+    case InputEvent::Wheel: {
+        // Shift turns the wheel sideways, as does a group that only scrolls sideways.
+        const bool horiz = (e->qualifier & kQualShift) || axisOf(d, false).last() == 0;
+        const ScrollAxis a = axisOf(d, horiz);
+        scrollContents(object, d, horiz, scrollWheel(*e, a, wheelStep()));
+        return kEat;
+    }
+    case InputEvent::Key: {
+        long first = 0;
+        if (scrollKey(*e, axisOf(d, false), false, &first)) {
+            scrollContents(object, d, false, first);
+            return kEat;
+        }
+        if (scrollKey(*e, axisOf(d, true), true, &first)) {
+            scrollContents(object, d, true, first);
+            return kEat;
+        }
+        return 0;
+    }
+    default: return 0;
+    }
+}
 
 // Methods of the layer's own classes (object, toolkit and internal ones);
 // a forwarding group passes the others to its contents.
@@ -50,26 +166,13 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     case method::Draw: {
         doSuperMethodA(cls, object, msg);
         ScrollData *d = instance<ScrollData>(cls, object);
-        if (!isAlive(d->contents)) return 0;
-        RastPort *rp = rastPortOf(object);
-        const Rect in = innerBox(object), view = innerBox(d->contents);
-        drawScrollKnob(rp, Rect{in.x + in.width, in.y, kBar, in.height}, false,
-                       long(getOr(d->contents, attr::VirtHeight, 0)), long(getOr(d->contents, attr::VirtTop, 0)),
-                       view.height);
-        drawScrollKnob(rp, Rect{in.x, in.y + in.height, in.width, kBar}, true,
-                       long(getOr(d->contents, attr::VirtWidth, 0)), long(getOr(d->contents, attr::VirtLeft, 0)),
-                       view.width);
+        if (isAlive(d->contents)) drawBars(object, d);
         return 0;
     }
     case method::HandleEvent: {
-        ScrollData *d = instance<ScrollData>(cls, object);
-        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        if (e && e->kind == InputEvent::Wheel && isAlive(d->contents)) {
-            const long step = fontHeight(kFontNormal) * (e->code == kWheelUp ? -1 : 1);
-            set(d->contents, attr::VirtTop, Word(std::max(0L, long(getOr(d->contents, attr::VirtTop, 0)) + step)));
-            redraw(object, kDrawObject);
-            return kEat;
-        }
+        if (Word eaten =
+                handleEvent(object, instance<ScrollData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1])))
+            return eaten;
         break;
     }
     case method::Set: {
@@ -82,6 +185,13 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         ScrollData *d = instance<ScrollData>(cls, object);
         if (d->forward && isAlive(d->contents)) return doSuperMethodA(cls, object, msg) || doMethodA(d->contents, msg);
         switch (msgGetAttr(msg)) {
+        // Where the contents stand is where the group stands.
+        case attr::VirtTop:
+        case attr::VirtLeft:
+        case attr::VirtWidth:
+        case attr::VirtHeight:
+            if (isAlive(d->contents)) return doMethodA(d->contents, msg);
+            break;
         case attr::ScrollContents: return answer(msg, isAlive(d->contents) ? reinterpret_cast<Word>(d->contents) : 0);
         case attr::ScrollFreeHoriz: return answer(msg, d->freeHoriz);
         case attr::ScrollFreeVert: return answer(msg, d->freeVert);

@@ -4,6 +4,7 @@
 // state (cursor, block, styles at the cursor, undo and redo) as attributes;
 // the area draws the rows in view and passes the pointer on to it.
 #include "class_support.h"
+#include "classes/scrolling.h"
 #include "desktop/clipboard.h"
 #include "draw/parts.h"
 #include "editor/editing.h"
@@ -35,8 +36,6 @@ extern const ClassDef kEditorAreaClass;
 namespace {
 
 using namespace editor;
-
-constexpr int kWheelRows = 3;
 
 // What the attributes last reported, so only real changes notify.
 struct Reported {
@@ -385,7 +384,7 @@ Word handlePointer(Object *object, EditorData *d, const InputEvent *e)
         return d->e.view.hit(d->e.model, row, x - offset);
     };
     if (e->kind == InputEvent::Wheel) {
-        scrollTo(d, d->firstRow + (e->code == kWheelUp ? -kWheelRows : kWheelRows));
+        scrollTo(d, d->firstRow + (e->code == kWheelUp ? -kWheelLines : kWheelLines));
         updateBar(d);
         return kEat;
     }
@@ -429,6 +428,7 @@ void drawArea(Object *object, EditorData *d, Object *area)
     clearInner(area, kColField);
     syncView(object, d);
     scrollTo(d, d->firstRow);
+    updateBar(d); // the knob follows the rows laid out at this width
     View &view = d->e.view;
     const int rowH = view.rowHeight();
     const TextOptions options = textOptionsOf(object);
@@ -527,6 +527,7 @@ bool getAttr(EditorData *d, const Word *msg)
         d->exported = fromUtf8(writeCoded(d->e.model.copy(Pos{}, d->e.model.end())));
         return answer(msg, textWord(d->exported));
     case attr::EditorHasChanged: return answer(msg, d->hasChanged);
+    case attr::VirtTop: return answer(msg, Word(d->firstRow)); // the first row shown
     case attr::EditorReadOnly: return answer(msg, d->readOnly);
     case attr::EditorAlign: return answer(msg, Word(d->align));
     case attr::EditorWrapBorder: return answer(msg, Word(SWord(d->wrapBorder)));
@@ -685,6 +686,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             eaten = kEat;
         } else if (e->kind == InputEvent::Key && !(e->code & 0x80)) {
             eaten = handleKey(object, d, e);
+        } else if (e->kind == InputEvent::Wheel) {
+            eaten = handlePointer(object, d, e); // a wheel turned at the editor scrolls its text
         }
         if (eaten && isAlive(object)) redrawText(d);
         if (eaten) return eaten;

@@ -3,6 +3,7 @@
 // objects, its title, the requested size and position (special values kept
 // as given), and a sleep counter during which it takes no input.
 #include "class_support.h"
+#include "classes/scrolling.h"
 #include "draw/window_frame.h"
 #include "toolkit/desktop.h"
 #include "toolkit/draw.h"
@@ -202,6 +203,7 @@ void setActiveObject(Object *object, WindowData *d, Word value, bool quiet)
     }
     if (target == d->activeObject.ptr) return;
     d->activeObject = target;
+    scrollIntoView(target);
     changed(object, attr::WinActiveObject, reinterpret_cast<Word>(target), quiet);
 }
 

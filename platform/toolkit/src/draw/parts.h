@@ -21,10 +21,6 @@ uint32_t innerColour(Object *object);
 
 namespace tk {
 
-// A scroll bar's track and its knob, proportional to the visible part.
-void drawScrollKnob(RastPort *rp, const Rect &track, bool horiz, long total, long first, long visible);
-// The length of that knob on a track of `length` pixels.
-long scrollKnobLength(long length, long total, long visible);
 // Where a knob of `knob` pixels dragged by the pointer (its middle at
 // `pointer`, window coordinates) stands on a track, from 0 to `span`.
 long knobPosition(const Rect &track, bool horiz, long knob, int pointer, long span);
