@@ -9,6 +9,7 @@
 // widget (a list, a cycle) switches.
 #include "class_support.h"
 #include "draw/parts.h"
+#include "scrolling.h"
 #include "toolkit/input.h"
 
 #include <algorithm>
@@ -189,6 +190,8 @@ void drawRegister(Object *object, RegisterData *d)
 
 void setHover(Object *object, RegisterData *d, long hover)
 {
+    // Told when the pointer goes elsewhere (a move far away), as lit scroll knobs are.
+    if (hover >= 0) noteLitBar(object);
     if (hover == d->hover) return;
     d->hover = hover;
     redraw(object, kDrawObject);
