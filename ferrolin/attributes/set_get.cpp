@@ -11,6 +11,7 @@
 #include "../widgets/button_icon.h"
 #include "../widgets/images.h"
 #include "../widgets/method_handlers.h"
+#include "../widgets/pageview.h"
 #include "../widgets/styled_text.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
@@ -55,6 +56,7 @@ const LayerTag kLayerTags[] = {
     {FL_CLASS_STATUSBAR_ITEM, fl_tag::StatusbarItemText, tk::attr::TextContents, nullptr},
     {FL_CLASS_TEXT, fl_tag::TextAlign, tk::attr::TextPreParse, preparse_of},
     {FL_CLASS_TEXTVIEW, fl_tag::TextviewAlign, tk::attr::ListFormat, format_of},
+    {FL_CLASS_PAGEVIEW, fl_tag::PageviewPages, tk::attr::GroupChildCount, nullptr},
 };
 
 // Values Get reads from the creation tag list rather than from the object.
@@ -441,6 +443,11 @@ FL_COMMAND(Set)
             }
         }
     }
+    for (int p = 0; p < pairs; p++)
+        if (items[p].tag == fl_tag::GroupTitle || items[p].tag == kTagIgnore) {
+            fl_pageview_page_changed(record);
+            break;
+        }
     return result;
 }
 

@@ -33,6 +33,13 @@ constexpr uint32_t GroupIcon = 0x80000074;
 constexpr uint32_t GroupColor = 0x800000AF;
 constexpr uint32_t ScrollgroupHoriz = 0x800000A9;
 
+// Page views.
+constexpr uint32_t PageviewPages = 0x8000002E;
+constexpr uint32_t PageviewMode = 0x8000007F;
+constexpr uint32_t PageviewPosition = 0x804273A3; // the layer's RegisterPosition
+constexpr uint32_t PageviewPlainBG = 0x8000008B;
+constexpr uint32_t PageviewMultiline = 0x8000008E;
+
 // Widgets with text.
 constexpr uint32_t ButtonText = 0x8000006A;
 constexpr uint32_t ButtonToggle = 0x80000010;
@@ -84,6 +91,7 @@ constexpr uint32_t PageviewAppend = 0x8000002B;
 constexpr uint32_t PageviewPrepend = 0x800000AB;
 constexpr uint32_t PageviewInsert = 0x80000089;
 constexpr uint32_t PageviewRemove = 0x8000002C;
+constexpr uint32_t PageviewGetPageID = 0x80000088;
 // The item methods of Choice and Combobox.
 constexpr uint32_t ItemsClear = 0x800000DE;
 constexpr uint32_t ItemsRemove = 0x800000DF;

@@ -14,6 +14,7 @@
 #include "../widgets/html_history.h"
 #include "../widgets/listview.h"
 #include "../widgets/menu_items.h"
+#include "../widgets/pageview.h"
 #include "parser.h"
 #include "preparation.h"
 #include "record_freeing.h"
@@ -261,7 +262,7 @@ int build_container(FlRecord *container)
     const Word childTag = is_menu_row(container->classRow)              ? tk::attr::FamilyChild
                           : container->classRow == FL_CLASS_SCROLLGROUP ? tk::attr::ScrollContents
                                                                         : tk::attr::GroupChild;
-    std::vector<const char *> titles; // the page titles of a page view
+    std::vector<std::string> titles; // the tab texts of a page view's pages
     for (FlRecord *child = container->firstChild; child; child = child->next) {
         if (int err = build_object(child)) {
             for (FlRecord *built = container->firstChild; built != child; built = built->next)
@@ -273,20 +274,29 @@ int build_container(FlRecord *container)
             fill_slot(&creation, childTag, reinterpret_cast<Word>(placed(child)));
         else
             creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
-        if (container->classRow == FL_CLASS_PAGEVIEW) {
-            const char *title = reinterpret_cast<const char *>(fl_tag_data(child, fl_tag::GroupTitle));
-            titles.push_back(title ? title : "");
+        if (container->classRow == FL_CLASS_PAGEVIEW) { // a page finds its pageview when its title changes
+            fl_pageview_take_icon(child);
+            fl_pageview_entry_text(child, &titles.emplace_back());
+            child->parent = container;
         }
     }
+    std::vector<const char *> titleList;
     if (container->classRow == FL_CLASS_PAGEVIEW) {
-        titles.push_back(nullptr);
-        fill_slot(&creation, tk::attr::RegisterTitles, reinterpret_cast<Word>(titles.data()));
+        for (const std::string &t : titles) titleList.push_back(t.c_str());
+        titleList.push_back(nullptr);
+        fill_slot(&creation, tk::attr::RegisterTitles, reinterpret_cast<Word>(titleList.data()));
+        fl_pageview_creation_tags(container, &creation.tags);
     }
     container->object = fl_create_prepared(container, &creation);
     if (!container->object) {
         forget_objects(container); // the layer disposed of the children with it
         return create_failed(container);
     }
+    if (container->classRow == FL_CLASS_PAGEVIEW)
+        if (int err = fl_pageview_add_selector(container)) {
+            forget_objects(container); // the register went with the selector's group
+            return err;
+        }
     return 0;
 }
 

@@ -32,8 +32,6 @@ Word free_entry(tk::Hook *, tk::Object *, void *entry)
     return 0;
 }
 
-tk::Hook g_copyEntry{copy_entry, nullptr};
-tk::Hook g_freeEntry{free_entry, nullptr};
 
 tk::Object *list_of(const FlRecord *combobox)
 {
@@ -69,6 +67,9 @@ bool shows(const FlRecord *combobox, const char *entry)
 
 } // namespace
 
+tk::Hook fl_copy_entry_hook{copy_entry, nullptr};
+tk::Hook fl_free_entry_hook{free_entry, nullptr};
+
 long fl_entry_count(const FlRecord *record)
 {
     if (record->classRow == FL_CLASS_CHOICE) return long(record->entryCount);
@@ -80,8 +81,8 @@ int fl_combobox_popup(FlRecord *combobox, void **built)
 {
     tk::Object *list =
         tk::newObject("List.mui", tk::TagList{{tk::attr::Frame, tk::kFrameReadList},
-                                              {tk::attr::ListConstructHook, reinterpret_cast<Word>(&g_copyEntry)},
-                                              {tk::attr::ListDestructHook, reinterpret_cast<Word>(&g_freeEntry)},
+                                              {tk::attr::ListConstructHook, reinterpret_cast<Word>(&fl_copy_entry_hook)},
+                                              {tk::attr::ListDestructHook, reinterpret_cast<Word>(&fl_free_entry_hook)},
                                               {tk::kTagDone, 0}}
                                       .data());
     if (!list) return fl_error_with_string(FL_ERR_CREATE_OBJECT, "Combobox");

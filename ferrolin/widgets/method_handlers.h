@@ -5,6 +5,9 @@
 
 struct FlMethodCall;
 struct FlRecord;
+namespace tk {
+struct Hook;
+}
 
 // A handler runs the call's message (its words are converted already) and
 // pushes the method's results; it sets *handled to false to let the
@@ -28,6 +31,15 @@ int fl_combobox_rename(FlMethodCall *call, bool *handled);
 int fl_combobox_get_entry(FlMethodCall *call, bool *handled);
 int fl_group_prepend(FlMethodCall *call, bool *handled);
 int fl_group_insert(FlMethodCall *call, bool *handled);
+// The page methods of a Pageview (pageview.cpp).
+int fl_pageview_append(FlMethodCall *call, bool *handled);
+int fl_pageview_prepend(FlMethodCall *call, bool *handled);
+int fl_pageview_insert(FlMethodCall *call, bool *handled);
+int fl_pageview_remove(FlMethodCall *call, bool *handled);
+int fl_pageview_get_page_id(FlMethodCall *call, bool *handled);
+
+// List hooks that keep a private copy of each text entry (host memory) and free it.
+extern tk::Hook fl_copy_entry_hook, fl_free_entry_hook;
 
 // ShowModal and EndModal of a Dialog (modal_dialog.cpp). Each may answer
 // the free signal (fl_modal_free_signal): the call succeeded and the dialog

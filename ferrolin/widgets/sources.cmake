@@ -19,6 +19,7 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/slider_release.cpp
   ${CMAKE_CURRENT_LIST_DIR}/method_handlers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/choice_items.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pageview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/combobox_items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/group_insertion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/private_classes.cpp

@@ -155,6 +155,13 @@ constexpr SWord PageAdvance = -4;
 // Register.
 constexpr Word RegisterTitles = 0x804297EC; // I: null-ended array of texts
 constexpr Word RegisterFrame = 0x8042349B;
+constexpr Word RegisterPosition = 0x804273A3;  // I: where the tabs stand, RegisterTop ... RegisterRight
+constexpr Word RegisterTabs = 0xFA000150;      // I: 0 hides the tabs (another widget picks the page)
+constexpr Word RegisterMultiline = 0xFA000151; // I: tabs on the top or bottom wrap into rows
+constexpr Word RegisterPlainBG = 0xFA000152;   // I: the pages stand on the plain background, no frame
+constexpr Word RegisterHover = 0xFA000153;     // G: the tab under the pointer, -1 for none
+constexpr Word RegisterTabRows = 0xFA000154;   // G: rows (top, bottom) or columns (left, right) of tabs
+constexpr Word RegisterTop = 0, RegisterBottom = 1, RegisterLeft = 2, RegisterRight = 3;
 
 // Virtual and scroll groups.
 constexpr Word VirtLeft = 0x80429371;

@@ -43,6 +43,9 @@ constexpr Word GroupInitChange = 0x80420887;  // ()
 constexpr Word GroupExitChange = 0x8042D1CC;  // ()
 constexpr Word GroupExitChange2 = 0x8042E541; // (Word flags)
 constexpr Word GroupSort = 0x80427417;        // (Object *child..., 0): the new order
+// Registers.
+constexpr Word RegisterSetTitle = 0xFA000158; // (SWord index, const char *title): one tab's title replaced
+constexpr Word RegisterTabBox = 0xFA000159;   // (SWord index, Word part): left, top, width, height (0-3) inside; -1: none
 
 // Application.
 constexpr Word AppNewInput = 0x80423BA6;         // (Word *signals) -> next return id or 0

@@ -1,7 +1,17 @@
-// Register.mui: a page group with a tab per page. The titles are copied; the
-// active tab is the group's active page.
+// Register.mui: a page group with a tab per page on one of its four sides.
+// The titles are copied and follow the pages: a page added or removed adds
+// or removes its tab, and RegisterSetTitle renames one. The active tab is
+// the group's active page; it is drawn joined to the framed page area, the
+// tab under the pointer is lit, a click on a tab shows its page and makes
+// the register the window's active object, and Ctrl+PageUp/PageDown
+// (Ctrl+Tab, Ctrl+Shift+Tab) step through the pages.
+// With RegisterTabs 0 the register is a plain page group that another
+// widget (a list, a cycle) switches.
 #include "class_support.h"
+#include "toolkit/theme.h"
 #include "draw/parts.h"
+#include "scrolling.h"
+#include "toolkit/input.h"
 
 #include <algorithm>
 
@@ -9,92 +19,397 @@ namespace tk {
 
 namespace {
 
+constexpr Scaled kLead{4};       // room before the first tab
+constexpr Scaled kLift{2};       // how far the inactive tabs stand back from the page
+constexpr Scaled kPageFrame{2};  // the page area's bevel
+constexpr Scaled kPagePad{4};    // between the bevel and the pages
+constexpr long kWrapWidth = 400; // multiline tabs break rows here when the pages are narrower
+
 struct RegisterData {
     TextArray titles;
     Word frame = 0;
+    int position = attr::RegisterTop;
+    bool tabs = true;
+    bool multiline = false;
+    bool plainBG = false;
+    long hover = -1;
+    int wrapWidth = 0; // the width the rows of tabs are broken at (multiline)
 };
 
-long tabHeight() { return fontHeight(kFontNormal) + scaled(8); }
+bool sideways(const RegisterData *d) { return d->position == attr::RegisterLeft || d->position == attr::RegisterRight; }
 
-long tabWidth(const std::string &title)
+int tabHeight() { return fontHeight(kFontNormal) + scaled(8); }
+
+TextOptions tabText()
 {
     TextOptions o;
     o.markShortcut = true;
-    return measureText(title.c_str(), o).width + scaled(20);
+    o.align = kAlignCentre;
+    return o;
 }
 
-void drawTabs(Object *object, RegisterData *d)
+int tabWidth(const std::string &title) { return measureText(title.c_str(), tabText()).width + scaled(20); }
+
+int widestTab(const RegisterData *d)
 {
-    RastPort *rp = rastPortOf(object);
-    const Rect in = innerBox(object);
-    const long active = long(getOr(object, attr::GroupActivePage, 0));
-    const int h = int(tabHeight()), y = in.y - h - scaled(2);
-    int x = in.x;
+    int w = 0;
+    for (const std::string &t : d->titles.texts) w = std::max(w, tabWidth(t));
+    return w;
+}
+
+// The rows of tabs along the top or bottom: each row the indexes it holds,
+// broken at `width` when multiline.
+std::vector<std::vector<long>> tabRows(const RegisterData *d, int width)
+{
+    std::vector<std::vector<long>> rows(1);
+    int x = kLead;
     for (long i = 0; i < d->titles.size(); ++i) {
-        const int w = int(tabWidth(d->titles.texts[size_t(i)]));
-        const Rect tab{x, y + (i == active ? 0 : scaled(2)), w, h - (i == active ? 0 : scaled(2))};
-        rectFill(rp, tab.x, tab.y, tab.x + tab.width - 1, tab.y + tab.height - 1,
-                 i == active ? kColBackground : kColPressed);
-        drawBevel(rp, Rect{tab.x, tab.y, tab.width, tab.height + scaled(2)}, kBevelRaised, false);
-        TextOptions o;
-        o.markShortcut = true;
-        o.align = kAlignCentre;
-        drawText(rp, tab, d->titles.texts[size_t(i)].c_str(), o);
+        const int w = tabWidth(d->titles.texts[size_t(i)]);
+        if (d->multiline && !rows.back().empty() && x + w > width) {
+            rows.emplace_back();
+            x = kLead;
+        }
+        rows.back().push_back(i);
         x += w;
     }
-    drawLine(rp, x, y + h, in.x + in.width - 1, y + h, kColShine);
+    return rows;
+}
+
+// How deep the band of tabs is: rows of tab height, or the widest tab.
+int bandDepth(const RegisterData *d)
+{
+    if (!d->tabs) return 0;
+    if (sideways(d)) return widestTab(d);
+    return int(tabRows(d, d->wrapWidth).size()) * tabHeight();
+}
+
+// The boxes of the tabs inside the register (relative to its top-left
+// corner). The row holding the active tab is the one next to the page.
+std::vector<Rect> tabBoxes(Object *object, const RegisterData *d)
+{
+    std::vector<Rect> boxes(size_t(d->titles.size()));
+    if (!d->tabs) return boxes;
+    const Rect box = objectBox(object);
+    const long active = long(getOr(object, attr::GroupActivePage, 0));
+    const int h = tabHeight();
+    if (sideways(d)) {
+        const int w = widestTab(d);
+        const int x = d->position == attr::RegisterLeft ? 0 : box.width - w;
+        for (size_t i = 0; i < boxes.size(); ++i) boxes[i] = Rect{x, kLead + int(i) * h, w, h};
+        return boxes;
+    }
+    std::vector<std::vector<long>> rows = tabRows(d, d->wrapWidth);
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (std::find(rows[r].begin(), rows[r].end(), active) != rows[r].end()) {
+            std::rotate(rows.begin(), rows.begin() + long(r) + 1, rows.end()); // the active row last
+            break;
+        }
+    const int band = int(rows.size()) * h;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        // Row r counts from the page outwards, the last row touches the page.
+        const int fromPage = int(rows.size() - 1 - r);
+        const int y = d->position == attr::RegisterTop ? band - (fromPage + 1) * h : box.height - band + fromPage * h;
+        int x = kLead;
+        for (long i : rows[r]) {
+            const int w = tabWidth(d->titles.texts[size_t(i)]);
+            boxes[size_t(i)] = Rect{x, y, w, h};
+            x += w;
+        }
+    }
+    return boxes;
+}
+
+long tabAt(Object *object, const RegisterData *d, int x, int y)
+{
+    const std::vector<Rect> boxes = tabBoxes(object, d);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i].contains(x, y)) return long(i);
+    return -1;
+}
+
+// The page area inside the register: the box less the band of tabs.
+Rect pageArea(const Rect &box, const RegisterData *d, int band)
+{
+    switch (d->position) {
+    case attr::RegisterBottom: return Rect{box.x, box.y, box.width, box.height - band};
+    case attr::RegisterLeft: return Rect{box.x + band, box.y, box.width - band, box.height};
+    case attr::RegisterRight: return Rect{box.x, box.y, box.width - band, box.height};
+    default: return Rect{box.x, box.y + band, box.width, box.height - band};
+    }
+}
+
+// One tab: inactive ones stand back from the page and are darker, the one
+// under the pointer is lit; the active one is as light as the page and
+// covers the page's edge where they meet, so the two read as one piece.
+void drawTab(RastPort *rp, const RegisterData *d, Rect tab, const std::string &title, bool active, bool hover)
+{
+    if (!active) {
+        switch (d->position) {
+        case attr::RegisterTop: tab.y += kLift, tab.height -= kLift; break;
+        case attr::RegisterBottom: tab.height -= kLift; break;
+        case attr::RegisterLeft: tab.x += kLift, tab.width -= kLift; break;
+        default: tab.width -= kLift; break;
+        }
+    }
+    const uint32_t fill = active ? kColBackground : hover ? 0xDCDCDC : kColPressed;
+    rectFill(rp, tab.x, tab.y, tab.x + tab.width - 1, tab.y + tab.height - 1, fill);
+    const int l = tab.x, t = tab.y, r = tab.x + tab.width - 1, b = tab.y + tab.height - 1;
+    // Three edges outlined; the edge towards the page stays open.
+    if (d->position != attr::RegisterBottom) drawLine(rp, l, t, r, t, kColShine);
+    if (d->position != attr::RegisterTop) drawLine(rp, l, b, r, b, kColShadow);
+    if (d->position != attr::RegisterRight) drawLine(rp, l, t, l, b, kColShine);
+    if (d->position != attr::RegisterLeft) drawLine(rp, r, t, r, b, kColShadow);
+    if (active) { // reach over the page's bevel
+        switch (d->position) {
+        case attr::RegisterTop: rectFill(rp, l + 1, b + 1, r - 1, b + kPageFrame, fill); break;
+        case attr::RegisterBottom: rectFill(rp, l + 1, t - kPageFrame, r - 1, t - 1, fill); break;
+        case attr::RegisterLeft: rectFill(rp, r + 1, t + 1, r + kPageFrame, b - 1, fill); break;
+        default: rectFill(rp, l - kPageFrame, t + 1, l - 1, b - 1, fill); break;
+        }
+    }
+    drawText(rp, tab, title.c_str(), tabText());
+}
+
+void drawRegister(Object *object, RegisterData *d)
+{
+    RastPort *rp = rastPortOf(object);
+    if (!rp || !d->tabs) return;
+    const Rect box = objectBox(object);
+    const Rect page = pageArea(box, d, bandDepth(d));
+    if (!d->plainBG) drawBevel(rp, page, kBevelRaised, false);
+    const long active = long(getOr(object, attr::GroupActivePage, 0));
+    const std::vector<Rect> boxes = tabBoxes(object, d);
+    // The active tab last, over its neighbours and the page's edge.
+    for (size_t pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const bool isActive = long(i) == active;
+            if (isActive != (pass == 1)) continue;
+            const Rect tab{box.x + boxes[i].x, box.y + boxes[i].y, boxes[i].width, boxes[i].height};
+            drawTab(rp, d, tab, d->titles.texts[i], isActive, long(i) == d->hover);
+        }
+}
+
+void setHover(Object *object, RegisterData *d, long hover)
+{
+    // Told when the pointer goes elsewhere (a move far away), as lit scroll knobs are.
+    if (hover >= 0) noteLitBar(object);
+    if (hover == d->hover) return;
+    d->hover = hover;
+    redraw(object, kDrawObject);
+}
+
+// The titles from a list of texts of their own (assigning from the array's
+// own pointers would read texts it has just freed).
+void assignTitles(RegisterData *d, const std::vector<std::string> &texts)
+{
+    std::vector<const char *> list;
+    for (const std::string &t : texts) list.push_back(t.c_str());
+    list.push_back(nullptr);
+    d->titles.assign(reinterpret_cast<Word>(list.data()));
+}
+
+void replaceTitle(RegisterData *d, long index, const char *title)
+{
+    if (index < 0 || index >= d->titles.size()) return;
+    std::vector<std::string> texts = d->titles.texts;
+    texts[size_t(index)] = title ? title : "";
+    assignTitles(d, texts);
+}
+
+// Keeps a title for every page: an added page gets an empty one at its place.
+void titleAdded(RegisterData *d, long index)
+{
+    std::vector<std::string> texts = d->titles.texts;
+    texts.insert(texts.begin() + std::clamp(index, 0L, long(texts.size())), std::string());
+    assignTitles(d, texts);
+}
+
+void titleRemoved(RegisterData *d, long index)
+{
+    if (index < 0 || index >= d->titles.size()) return;
+    std::vector<std::string> texts = d->titles.texts;
+    texts.erase(texts.begin() + index);
+    assignTitles(d, texts);
+}
+
+Word handleEvent(Object *object, RegisterData *d, const InputEvent &e)
+{
+    switch (e.kind) {
+    case InputEvent::Button:
+        if (e.code == kSelectDown && d->tabs) {
+            const long tab = tabAt(object, d, e.x, e.y);
+            if (tab < 0) return 0;
+            set(object, attr::GroupActivePage, Word(tab));
+            // The clicked register takes the keyboard, so Ctrl+PageUp/PageDown go on from there.
+            if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
+            return kEat;
+        }
+        return 0;
+    case InputEvent::Move: setHover(object, d, d->tabs ? tabAt(object, d, e.x, e.y) : -1); return 0;
+    case InputEvent::Key: {
+        if (!(e.qualifier & kQualControl) || (e.code & 0x80)) return 0;
+        SWord step = 0;
+        if (e.code == kKeyPageDown) step = attr::PageNext;
+        if (e.code == kKeyPageUp) step = attr::PagePrev;
+        if (e.code == kKeyTab) { // round and round, as Tab goes through the fields
+            const long count = long(object->children.size());
+            const long active = long(getOr(object, attr::GroupActivePage, 0));
+            if (count == 0) return kEat;
+            step = SWord((e.qualifier & kQualShift) ? (active + count - 1) % count : (active + 1) % count);
+        }
+        if (!step && e.code != kKeyTab) return 0;
+        set(object, attr::GroupActivePage, Word(step));
+        return kEat;
+    }
+    default: return 0;
+    }
 }
 
 Word dispatch(Class *cls, Object *object, const Word *msg)
 {
     switch (msg[0]) {
     case method::New: {
-        // The pages: always in page mode, whatever the list says.
+        // The pages: always in page mode, whatever the list says. With tabs the
+        // register draws its own page frame, so the area has none.
+        const TagItem *given = msgTags(msg);
+        const bool tabs = tagData(given, attr::RegisterTabs, 1) != 0;
         std::vector<TagItem> tags;
         tags.push_back(TagItem{attr::GroupPageMode, 1});
-        for (const TagItem *t = msgTags(msg); t && t->tag != kTagDone; ++t)
-            if (t->tag != attr::GroupPageMode) tags.push_back(*t);
+        for (const TagItem *t = given; t && t->tag != kTagDone; ++t)
+            if (t->tag != attr::GroupPageMode && !(tabs && t->tag == attr::Frame)) tags.push_back(*t);
         tags.push_back(TagItem{kTagDone, 0});
         const Word message[] = {method::New, reinterpret_cast<Word>(tags.data())};
         RegisterData *d = constructData<RegisterData>(cls, object, message);
         if (!d) return 0;
-        d->titles.assign(tagData(msgTags(msg), attr::RegisterTitles, 0));
-        d->frame = tagData(msgTags(msg), attr::RegisterFrame, 0);
+        d->titles.assign(tagData(given, attr::RegisterTitles, 0));
+        while (d->titles.size() < long(object->children.size())) titleAdded(d, d->titles.size());
+        d->frame = tagData(given, attr::RegisterFrame, 0);
+        d->position = int(std::clamp<Word>(tagData(given, attr::RegisterPosition, 0), 0, 3));
+        d->tabs = tabs;
+        d->multiline = tagData(given, attr::RegisterMultiline, 0) != 0;
+        d->plainBG = tagData(given, attr::RegisterPlainBG, 0) != 0;
         return reinterpret_cast<Word>(object);
     }
     case method::Dispose: return destroyData<RegisterData>(cls, object, msg);
     case method::AskMinMax: {
         doSuperMethodA(cls, object, msg);
         RegisterData *d = instance<RegisterData>(cls, object);
+        if (!d->tabs) return 0;
         MinMax *mm = reinterpret_cast<MinMax *>(msg[1]);
-        // The tabs sit above the pages.
-        const long band = tabHeight();
-        object->inset[2] += int(band);
-        long tabs = 0;
-        for (const std::string &t : d->titles.texts) tabs += tabWidth(t);
-        const long width = tabs + object->inset[0] + object->inset[1];
+        const int edge = (d->plainBG ? 0 : kPageFrame) + kPagePad;
+        for (int &side : object->inset) side += edge;
+        addSize(mm, 2 * edge, 2 * edge, 2 * edge, 2 * edge, 2 * edge, 2 * edge);
+        if (sideways(d)) {
+            const int band = widestTab(d);
+            object->inset[d->position == attr::RegisterLeft ? 0 : 1] += band;
+            addSize(mm, band, band, band, 0, 0, 0);
+            const long tall = kLead + d->titles.size() * tabHeight() + kLead;
+            mm->minHeight = std::max(mm->minHeight, tall);
+            mm->defHeight = std::max(mm->defHeight, tall);
+            mm->maxHeight = std::max(mm->maxHeight, tall);
+            return 0;
+        }
+        // Tabs along the top or bottom: in one row the register is as wide as
+        // all of them; in several the rows break at the pages' width, or at a
+        // common window width when the pages are narrower (never below the
+        // widest tab).
+        long all = kLead;
+        for (const std::string &t : d->titles.texts) all += tabWidth(t);
+        const long wide =
+            d->multiline ? std::max({long(widestTab(d)) + 2 * kLead, mm->defWidth, std::min(all + kLead, long(scaled(int(kWrapWidth))))})
+                         : all + kLead;
+        d->wrapWidth = int(wide);
+        const int band = bandDepth(d);
+        object->inset[d->position == attr::RegisterBottom ? 3 : 2] += band;
         addSize(mm, 0, 0, 0, band, band, band);
-        mm->minWidth = std::max(mm->minWidth, width);
-        mm->defWidth = std::max(mm->defWidth, width);
-        mm->maxWidth = std::max(mm->maxWidth, width);
+        mm->minWidth = std::max(mm->minWidth, wide);
+        mm->defWidth = std::max(mm->defWidth, wide);
+        mm->maxWidth = std::max(mm->maxWidth, wide);
         return 0;
     }
     case method::Draw: {
         doSuperMethodA(cls, object, msg);
-        if (msg[1] & kDrawObject) drawTabs(object, instance<RegisterData>(cls, object));
+        if (msg[1] & kDrawObject) drawRegister(object, instance<RegisterData>(cls, object));
         return 0;
     }
-    case method::Set:
-        for (TagWalker w(msgTags(msg)); w.next();)
-            if (w.tag() == attr::RegisterTitles) instance<RegisterData>(cls, object)->titles.assign(w.data());
+    case method::HandleEvent: {
+        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+        if (e && handleEvent(object, instance<RegisterData>(cls, object), *e) & kEat) return kEat;
         break;
+    }
+    case method::Set: {
+        RegisterData *d = instance<RegisterData>(cls, object);
+        bool retitled = false;
+        for (TagWalker w(msgTags(msg)); w.next();)
+            if (w.tag() == attr::RegisterTitles) { // copied first: the list may be the register's own
+                std::vector<std::string> texts;
+                const char *const *list = reinterpret_cast<const char *const *>(w.data());
+                for (size_t i = 0; list && list[i]; ++i) texts.push_back(list[i]);
+                assignTitles(d, texts);
+                retitled = true;
+            }
+        const Word done = doSuperMethodA(cls, object, msg);
+        if (retitled) contentChanged(object);
+        return done;
+    }
     case method::Get: {
         RegisterData *d = instance<RegisterData>(cls, object);
         switch (msgGetAttr(msg)) {
         case attr::RegisterTitles: return answer(msg, d->titles.word());
         case attr::RegisterFrame: return answer(msg, d->frame);
+        case attr::RegisterPosition: return answer(msg, Word(d->position));
+        case attr::RegisterTabs: return answer(msg, d->tabs);
+        case attr::RegisterMultiline: return answer(msg, d->multiline);
+        case attr::RegisterPlainBG: return answer(msg, d->plainBG);
+        case attr::RegisterHover: return answer(msg, Word(SWord(d->hover)));
+        case attr::RegisterTabRows:
+            return answer(msg, Word(!d->tabs ? 0 : sideways(d) ? 1 : tabRows(d, d->wrapWidth).size()));
         }
         break;
+    }
+    case method::RegisterSetTitle: {
+        RegisterData *d = instance<RegisterData>(cls, object);
+        if (SWord(msg[1]) < 0 || SWord(msg[1]) >= d->titles.size()) return 0;
+        replaceTitle(d, long(msg[1]), reinterpret_cast<const char *>(msg[2]));
+        contentChanged(object);
+        return 1;
+    }
+    case method::RegisterTabBox: {
+        // One number, so scripts and tests can ask: the tab's left, top, width
+        // or height (part 0 to 3) inside the register; -1 for no such tab.
+        RegisterData *d = instance<RegisterData>(cls, object);
+        const std::vector<Rect> boxes = tabBoxes(object, d);
+        const SWord index = SWord(msg[1]);
+        if (index < 0 || size_t(index) >= boxes.size() || !d->tabs || msg[2] > 3) return Word(SWord(-1));
+        const Rect &b = boxes[size_t(index)];
+        const int parts[] = {b.x, b.y, b.width, b.height};
+        return Word(SWord(parts[msg[2]]));
+    }
+    case method::AddMember:
+    case method::FamilyAddTail:
+    case method::FamilyAddHead:
+    case method::FamilyInsert: {
+        RegisterData *d = instance<RegisterData>(cls, object);
+        const long active = long(getOr(object, attr::GroupActivePage, 0));
+        const bool hadPages = !object->children.empty();
+        const Word done = doSuperMethodA(cls, object, msg);
+        if (!done) return done;
+        const long index = childIndex(object, reinterpret_cast<Object *>(msg[1]));
+        titleAdded(d, index);
+        // A page put in front of the one on show moves it on by one: the same page stays.
+        if (hadPages && index <= active) setQuiet(object, attr::GroupActivePage, Word(active + 1));
+        return done;
+    }
+    case method::RemMember:
+    case method::FamilyRemove: {
+        RegisterData *d = instance<RegisterData>(cls, object);
+        const long index = childIndex(object, reinterpret_cast<Object *>(msg[1]));
+        const Word done = doSuperMethodA(cls, object, msg);
+        if (done) {
+            titleRemoved(d, index);
+            if (d->hover >= d->titles.size()) d->hover = -1;
+        }
+        return done;
     }
     }
     return doSuperMethodA(cls, object, msg);
