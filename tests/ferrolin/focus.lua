@@ -268,5 +268,14 @@ for x = rl + rw // 2 - 15, rl + rw // 2 + 15 do
   end
 end
 T.ok(dark > 10, "the title's letters: " .. dark .. " dark pixels")
+-- A press on a radio picks the entry under the pointer, not the next one.
+local _, it, _, ih = robot.Box("size", "inner")
+for _, case in ipairs({{2, "the third"}, {1, "the second"}, {0, "the first"}}) do
+  local y = it - rt + (2 * case[1] + 1) * ih // 6
+  robot.Mouse("size", 8, y, "leftdown")
+  robot.Mouse("size", 8, y, "leftup")
+  T.drain()
+  T.eq(tiko.Get("size", "Active"), case[1], "a press on " .. case[2] .. " entry picks it")
+end
 robot.Screenshot(data .. "/focus_form.png", "main")
 tiko.FreeApp()

@@ -50,6 +50,7 @@ Word deliverAt(Object *receiver, const InputEvent &e)
     const Rect box = objectBox(receiver);
     local.x -= box.x;
     local.y -= box.y;
+    local.pointed = e.kind == InputEvent::Button;
     return doMethod(receiver, method::HandleEvent, &local);
 }
 

@@ -31,6 +31,7 @@ struct InputEvent {
     bool hasValue = false;
     uint32_t character = 0; // Character: the character typed, a Unicode code point
     int column = 0;         // Button on a list row (value = row): the column clicked
+    bool pointed = false;   // Button: a pointer press at x, y (not a click given to the widget as a whole)
 };
 
 // Mouse button codes.

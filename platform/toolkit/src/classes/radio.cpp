@@ -114,8 +114,16 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         RadioData *d = instance<RadioData>(cls, object);
         const long n = d->entries.size();
         if (e->kind == InputEvent::Button && e->code == kSelectDown) {
-            // A click carries the entry it hit as its value; without one it moves on by one.
-            const long pick = e->hasValue ? e->value : (n ? (d->active + 1) % n : 0);
+            // A click carries the entry it hit as its value; a press of the pointer picks the entry under it
+            // (below the last one, none); a click given to the whole widget moves on by one.
+            long pick = e->hasValue ? e->value : (n ? (d->active + 1) % n : 0);
+            if (!e->hasValue && e->pointed) {
+                const Rect in = innerBox(object), box = objectBox(object);
+                const int row = int(rowHeight(textOptionsOf(object)));
+                const int y = e->y + box.y - in.y;
+                if (row <= 0 || y < 0 || y / row >= n) return kEat;
+                pick = y / row;
+            }
             set(object, attr::RadioActive, Word(pick));
             return kEat;
         }
