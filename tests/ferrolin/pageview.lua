@@ -60,7 +60,7 @@ local function shown()
   end
 end
 
--- Edge cases of Active: the special values, clamped at both ends.
+-- Active's special values, clamped at both ends.
 app("Tabs")
 local activeCases = {
   {"Last", 2}, {"Next", 2}, {"First", 0}, {"Prev", 0}, {"Next", 1}, {1, 1}, {"Prev", 0}, {2, 2},

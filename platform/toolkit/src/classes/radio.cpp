@@ -18,11 +18,14 @@ struct RadioData {
 long rowHeight(const TextOptions &o) { return std::max(scaled(16), fontHeight(o.font) + scaled(2)); }
 
 // The entry under the pointer while it is over the radio, else -1.
+// The entry row that window row `y` falls in (rows of `row` pixels from the
+// inside's top), or -1 above them.
+long rowAt(int y, const Rect &in, int row) { return y < in.y || row <= 0 ? -1 : (y - in.y) / row; }
+
 long hoveredRow(Object *object, const Rect &in, int row)
 {
     int x = 0, y = 0;
-    if (!hoveredAt(object, &x, &y) || y < in.y || row <= 0) return -1;
-    return (y - in.y) / row;
+    return hoveredAt(object, &x, &y) ? rowAt(y, in, row) : -1;
 }
 
 long clampIndex(const RadioData *d, SWord value)
@@ -118,11 +121,10 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             // (below the last one, none); a click given to the whole widget moves on by one.
             long pick = e->hasValue ? e->value : (n ? (d->active + 1) % n : 0);
             if (!e->hasValue && e->pointed) {
-                const Rect in = innerBox(object), box = objectBox(object);
-                const int row = int(rowHeight(textOptionsOf(object)));
-                const int y = e->y + box.y - in.y;
-                if (row <= 0 || y < 0 || y / row >= n) return kEat;
-                pick = y / row;
+                const long at =
+                    rowAt(e->y + objectBox(object).y, innerBox(object), int(rowHeight(textOptionsOf(object))));
+                if (at < 0 || at >= n) return kEat;
+                pick = at;
             }
             set(object, attr::RadioActive, Word(pick));
             return kEat;
