@@ -188,8 +188,9 @@ int fl_install_notifications(FlRecord *record)
 FlNotification *fl_notification_of(uintptr_t id)
 {
     // The id is only compared, never read through: it may name a record freed meanwhile.
-    for (FlHashLink *link = fl_hash_bucket(&g_live, pointer_hash(id)); link; link = link->next)
-        if (reinterpret_cast<uintptr_t>(link->entry) == id) return static_cast<FlNotification *>(link->entry);
+    size_t cursor = 0;
+    while (void *entry = fl_hash_next(&g_live, pointer_hash(id), &cursor))
+        if (reinterpret_cast<uintptr_t>(entry) == id) return static_cast<FlNotification *>(entry);
     return nullptr;
 }
 

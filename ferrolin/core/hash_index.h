@@ -1,39 +1,50 @@
-// An index by hash in host memory: the entries carry their own links, so
-// linking one never allocates; only the bucket array does, when the index
-// grows, and a failure there is the host's "Out of memory" (1000) like any
-// other allocation of the plugin. Holds the id index of the records and the
-// set of live notification records.
+// An index by hash in host memory: one array of slots, each a hash and the
+// entry filed under it, apart from the entries themselves. A look-up reads
+// slots next to each other (most often one cache line) and compares hashes
+// there; only a slot whose hash matches sends the caller to its entry. The
+// array doubles when three quarters of it is taken and halves when less than
+// an eighth is; an entry taken out moves the following ones back, so removal
+// leaves no marks behind that would lengthen later look-ups. Only the slot
+// array is allocated, and a failure there is the host's "Out of memory"
+// (1000) like any other allocation of the plugin. Holds the id index of the
+// records and the set of live notification records.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-// The link an entry carries for one index.
+// What an entry keeps of its place in one index: the entry and the hash it is
+// filed under (entry null: not filed).
 struct FlHashLink {
-    FlHashLink *next; // next link of the same bucket
+    void *entry;
     uint32_t hash;
-    void *entry; // the entry the link belongs to
+};
+
+struct FlHashSlot {
+    uint32_t hash;
+    void *entry; // null: a free slot
 };
 
 struct FlHashIndex {
-    FlHashLink **buckets; // host memory under `tag`; null while the index is empty
-    size_t bucketCount;   // a power of two, or 0
-    size_t count;         // links held
-    const char *tag;      // the host memory tag of the bucket array
+    FlHashSlot *slots; // host memory under `tag`; null while the index is empty
+    size_t capacity;   // a power of two, or 0
+    size_t count;      // entries filed
+    const char *tag;   // the host memory tag of the slot array
 };
 
-// Links an entry under `hash`. Grows the bucket array first when every bucket
-// holds one link on average (the hash is then taken modulo twice the count):
-// 0, or 1000 when the host has no memory for it (nothing is linked then).
+// Files an entry under `hash`. Grows the slot array first when it would be
+// more than three quarters full: 0, or 1000 when the host has no memory for it
+// (nothing is filed then).
 int fl_hash_link(FlHashIndex *index, FlHashLink *link, void *entry, uint32_t hash);
-// Unlinks a link (nothing happens when it is not linked); an index that
-// becomes empty gives its bucket array back to the host.
+// Takes a filed entry out (nothing happens when it is not filed); an index
+// that becomes empty gives its slot array back to the host.
 void fl_hash_unlink(FlHashIndex *index, FlHashLink *link);
-// Moves a linked link under a new hash; never allocates.
+// Files a filed entry under a new hash; never allocates, never fails.
 void fl_hash_move(FlHashIndex *index, FlHashLink *link, uint32_t hash);
-// The first link of the bucket `hash` falls in, or null; follow `next` and
-// compare `hash` and the entry.
-FlHashLink *fl_hash_bucket(const FlHashIndex *index, uint32_t hash);
+// The entries filed under `hash`, one a call: start with *cursor = 0 and call
+// again with the same cursor until it answers null. Entries under other hashes
+// are never answered (nor read); the index must not change in between.
+void *fl_hash_next(const FlHashIndex *index, uint32_t hash, size_t *cursor);
 
 // The hash of a sequence of bytes, continued from `hash` (start with FL_HASH_START).
 constexpr uint32_t FL_HASH_START = 2166136261u;

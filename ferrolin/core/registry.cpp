@@ -300,9 +300,10 @@ FlRecord *fl_find_object(const char *id)
     if (!id) return nullptr;
     const uint32_t hash = folded_hash(id);
     FlRecord *found = nullptr;
-    for (FlHashLink *link = fl_hash_bucket(&g_ids, hash); link; link = link->next) {
-        auto *record = static_cast<FlRecord *>(link->entry);
-        if (link->hash != hash || !folds_to(id, record->foldedId) || !reachable(record)) continue;
+    size_t cursor = 0;
+    while (void *entry = fl_hash_next(&g_ids, hash, &cursor)) {
+        auto *record = static_cast<FlRecord *>(entry);
+        if (!folds_to(id, record->foldedId) || !reachable(record)) continue;
         if (found) return search_in_order(id); // more than one: the search order decides
         found = record;
     }
