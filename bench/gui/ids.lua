@@ -1,22 +1,27 @@
 -- Objects with ids added to a running application: tiko.CreateObject of N
 -- detached buttons, each with an id of its own, then as many tiko.HaveObject
 -- look-ups of those ids, then tiko.FreeObject of each one by one, at N and at
--- 10 × N (medians of 7 and 3 runs). Adding, finding and freeing an object
--- take constant time, so the times grow about tenfold (target: a ratio of
--- at most 12).
---   kestrune ids.lua [N]
+-- 10 × N, in rounds that time both sizes back to back (growth.lua: medians
+-- over ROUNDS rounds). Adding, finding and freeing an object take constant
+-- time, so the times grow about tenfold (target: a ratio of at most 12).
+--   kestrune ids.lua [N] [ROUNDS]
 Require("ferrolin")
 local n = tonumber(arg[1]) or 10000
+local rounds = tonumber(arg[2]) or 5
+local here = arg[0]:match("^(.*)/") or "."
+local growth = dofile(here .. "/growth.lua")
 
-local function run(count)
-  -- The script's texts are made before the clock starts: making 100,000 new
-  -- strings costs the script engine itself more than tenfold, which is not
-  -- what is measured here.
-  local descriptions, ids = {}, {}
-  for i = 1, count do
-    descriptions[i] = string.format('<button id="b%d">b</button>', i)
-    ids[i] = "B" .. i
-  end
+-- The script's texts are made once, before any clock starts: making 100,000
+-- new strings costs the script engine itself more than tenfold, which is not
+-- what is measured here. Both sizes use the first of the same texts.
+local descriptions, ids = {}, {}
+for i = 1, 10 * n do
+  descriptions[i] = string.format('<button id="b%d">b</button>', i)
+  ids[i] = "B" .. i
+end
+
+local function run(scale)
+  local count = scale * n
   tiko.CreateApp('<application><window id="w" open="false"><vgroup><text>t</text></vgroup></window></application>')
   local t0 = Clock()
   for i = 1, count do tiko.CreateObject(descriptions[i], "w") end
@@ -34,21 +39,8 @@ local function run(count)
   return add, find, free
 end
 
--- The median of several runs: a run at N takes a fraction of a second.
-local function median(count, reps)
-  local times = {{}, {}, {}}
-  for r = 1, reps do times[1][r], times[2][r], times[3][r] = run(count) end
-  local mid = {}
-  for k, t in ipairs(times) do
-    table.sort(t)
-    mid[k] = t[(reps + 1) // 2]
-  end
-  return mid
-end
-
-local one = median(n, 7)
-local ten = median(10 * n, 3)
+local one, ten, ratio = growth(run, rounds)
 print(string.format("%-30s %10s %10s %7s", "objects with ids", "1x s", "10x s", "ratio"))
 for k, what in ipairs({"CreateObject", "HaveObject", "FreeObject"}) do
-  print(string.format("%-30s %10.3f %10.3f %7.2f", what .. ", " .. n .. " and " .. 10 * n, one[k], ten[k], ten[k] / one[k]))
+  print(string.format("%-30s %10.4f %10.4f %7.2f", what .. ", " .. n .. " and " .. 10 * n, one[k], ten[k], ratio[k]))
 end

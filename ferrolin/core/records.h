@@ -62,10 +62,11 @@ struct FlRecord {
     char *notifyData;              // "notifydata"
     int useState;                  // FL_DETACHED, FL_ATTACHED or FL_CONTEXT_MENU
     FlRecord *owner;               // the record it was declared in (null for roots)
+    const char *foldedId;          // the id folded to lower case: in `foldedShort` or in the block of `id`
+    char foldedShort[16];          // a folded id that fits, beside `owner`: a found id reads one place of the record
     int32_t groupIcon;             // the brush number of a group's "Icon" (-1 for none)
     size_t entryCount;             // entries in `entries`
     int submenu;                   // a <menu> turned into a menu item with a submenu
-    const char *foldedId;          // the id folded to lower case (in the block of `id`)
     FlHashLink idLink;             // its link in the id index
     FlDynamicNode *dynamicNode;    // its node in the dynamic object list, or null
     FlRecord *lastChild;           // the last of the declared children (appending needs no walk)

@@ -247,22 +247,27 @@ uintptr_t fl_tag_data(const FlRecord *record, uint32_t tag, uintptr_t fallback)
 
 int fl_set_record_id(FlRecord *record, const char *id)
 {
-    // One block: the id as given, then its folded form, which the index compares.
+    // The folded form, which the index compares, goes into the record when it
+    // fits (a look-up then reads the record only), else after the id as given
+    // in one block.
     const size_t length = std::strlen(id), foldedLength = folded_length(id);
-    auto *copy = static_cast<char *>(fl_system().allocMem(length + 1 + foldedLength + 1, 0, "tikoid"));
+    const bool inRecord = foldedLength < sizeof record->foldedShort;
+    auto *copy = static_cast<char *>(
+        fl_system().allocMem(length + 1 + (inRecord ? 0 : foldedLength + 1), 0, "tikoid"));
     if (!copy) return KS_ERR_MEMORY;
     std::memcpy(copy, id, length + 1);
-    char *folded = copy + length + 1;
+    char *folded = inRecord ? record->foldedShort : copy + length + 1;
     size_t at = 0;
     fold(id, [&](const char *bytes, size_t n) {
         std::memcpy(folded + at, bytes, n);
         at += n;
     });
     folded[at] = 0;
+    const uint32_t hash = fl_hash_bytes(FL_HASH_START, folded, at); // what folded_hash(id) gives
     if (record->id) {
-        fl_hash_move(&g_ids, &record->idLink, folded_hash(id));
+        fl_hash_move(&g_ids, &record->idLink, hash);
         fl_system().freeMem(record->id);
-    } else if (int err = fl_hash_link(&g_ids, &record->idLink, record, folded_hash(id))) {
+    } else if (int err = fl_hash_link(&g_ids, &record->idLink, record, hash)) {
         fl_system().freeMem(copy);
         return err;
     }
