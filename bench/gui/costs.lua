@@ -1,5 +1,6 @@
 -- Costs that once grew without bound, each at 1x and 10x its size, measured
--- in the same run: the ratio is what counts (time: at most about 12x for 10x
+-- in the same run (times: in rounds that time both sizes back to back, see
+-- growth.lua): the ratio is what counts (time: at most about 12x for 10x
 -- the size; memory: flat where the cost is history the program does not need).
 --   build/bin/kestrune --headless bench/gui/costs.lua [SCALE]
 -- SCALE (default 1) multiplies the 1x sizes; the 10x sizes follow it.
@@ -41,20 +42,24 @@ local function app(body, open)
                        open == false and "false" or "true", body)
 end
 
--- The best of three runs of use(make(n)). The input is made before the
--- clock starts: building a description of 200,000 elements costs the script
--- engine itself more than tenfold, which is not what is measured.
+local here = arg[0]:match("^(.*)/") or "."
+local growth = dofile(here .. "/growth.lua")
+local rounds = 3
+
+-- The seconds of use(make(n)) at 1x and 10x n, and their ratio (growth.lua:
+-- both sizes timed back to back in rounds, medians over the rounds). Each
+-- size's input is made once, before any clock starts: building a description
+-- of 200,000 elements costs the script engine itself more than tenfold,
+-- which is not what is measured.
 local function seconds(make, use, n)
-  local best
-  for _ = 1, 3 do
-    local input = make(n)
+  local inputs = {[1] = make(n), [10] = make(10 * n)}
+  local one, ten, ratio = growth(function(scale)
     collectgarbage()
     local t0 = Clock()
-    use(input)
-    local t = Clock() - t0
-    best = best and math.min(best, t) or t
-  end
-  return best
+    use(inputs[scale])
+    return Clock() - t0
+  end, rounds)
+  return one[1], ten[1], ratio[1]
 end
 
 local function repeated(n, f)
@@ -71,9 +76,8 @@ end
 local rows = {}
 -- A row of the time of use(make(size)) at 1x and 10x; use is create when not given.
 local function time_row(item, what, size, make, use)
-  use = use or create
-  local one, ten = seconds(make, use, size), seconds(make, use, size * 10)
-  rows[#rows + 1] = string.format("%-3s %-44s %9.4f s %9.4f s   x%5.1f", item, what, one, ten, ten / one)
+  local one, ten, ratio = seconds(make, use or create, size)
+  rows[#rows + 1] = string.format("%-3s %-44s %9.4f s %9.4f s   x%5.1f", item, what, one, ten, ratio)
 end
 -- Memory a loop leaves behind: each size runs in a host process of its own
 -- (memory freed earlier in one process would hide the growth).

@@ -3,7 +3,7 @@
 // layer, in one run; then runs setget.lua (Set and Get by id against the layer's own set
 // and get) and events.lua (events from a click to the script's callback against the
 // host's own empty events; DoMethod against the layer's method call) and ids.lua (objects
-// with ids added and found at 10,000 and 100,000) in the stand-in host.
+// with ids added, found and freed at 10,000 and 100,000, in REPS rounds) in the stand-in host.
 //   gui_bench BIN_DIR [REPS]
 #include "../../ferrolin/core/class_registry.h"
 #include "../../ferrolin/core/plugin.h"
@@ -132,18 +132,25 @@ int main(int argc, char **argv)
         fl_create_app(xml.c_str());
         const Node window = capture(fl_registry.windows);
         fl_free_everything();
-        std::vector<double> plugin, direct;
+        // Each repetition times both back to back; the ratio is the median of
+        // the repetitions' ratios, so a change of the machine's load between
+        // repetitions does not enter it.
+        std::vector<double> plugin, direct, ratio;
         for (int r = 0; r < reps; r++) {
             plugin.push_back(run_plugin(xml));
             direct.push_back(run_direct(window));
+            ratio.push_back(plugin.back() / direct.back());
         }
-        const double p = median(plugin), d = median(direct);
-        std::printf("%-26s %12.2f %12.2f %7.2f\n", (std::to_string(widgets) + " widgets").c_str(), p * 1e3, d * 1e3,
-                    p / d);
+        std::printf("%-26s %12.2f %12.2f %7.2f\n", (std::to_string(widgets) + " widgets").c_str(), median(plugin) * 1e3,
+                    median(direct) * 1e3, median(ratio));
     }
     FreeLibrary(nullptr);
     std::fflush(stdout);
-    for (const char *script : {"/setget.lua", "/events.lua", "/ids.lua"}) {
+    // The scripts with their own defaults; ids.lua times its two sizes in as
+    // many rounds as there are repetitions here.
+    const std::string rounds = std::to_string(reps);
+    for (const std::string &script :
+         std::vector<std::string>{"/setget.lua", "/events.lua", "/ids.lua 10000 " + rounds}) {
         const std::string cmd = bin + "/kestrune " + std::string(BENCH_DIR) + script;
         std::printf("\n");
         std::fflush(stdout);
