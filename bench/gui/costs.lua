@@ -47,7 +47,7 @@ local growth = dofile(here .. "/growth.lua")
 local rounds = 3
 
 -- The seconds of use(make(n)) at 1x and 10x n, and their ratio (growth.lua:
--- both sizes timed back to back in rounds, medians over the rounds). Each
+-- processor time, both sizes back to back in rounds, medians over the rounds). Each
 -- size's input is made once, before any clock starts: building a description
 -- of 200,000 elements costs the script engine itself more than tenfold,
 -- which is not what is measured.
@@ -55,9 +55,9 @@ local function seconds(make, use, n)
   local inputs = {[1] = make(n), [10] = make(10 * n)}
   local one, ten, ratio = growth(function(scale)
     collectgarbage()
-    local t0 = Clock()
+    local t0 = os.clock()
     use(inputs[scale])
-    return Clock() - t0
+    return os.clock() - t0
   end, rounds)
   return one[1], ten[1], ratio[1]
 end

@@ -7,7 +7,12 @@
 --   local growth = dofile(here .. "/growth.lua")
 --   local one, ten, ratio = growth(run, rounds)
 -- run(scale) runs the work at scale 1 or 10 and answers the seconds of each
--- of its phases; one, ten and ratio hold a figure per phase.
+-- of its phases; one, ten and ratio hold a figure per phase. Runs time
+-- themselves with os.clock(), the processor time of this process: on a
+-- machine shared with other work, a run of 10x lasts several of the
+-- scheduler's time slices and the wall clock would add the others' turns to
+-- it, while most runs of 1x fit in one slice (the 10x figure came out twice
+-- as large as the work it measured).
 local function median(t)
   table.sort(t)
   return t[(#t + 1) // 2]

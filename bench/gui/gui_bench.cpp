@@ -17,14 +17,20 @@
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Processor time of this process: other work on the machine does not enter it.
+double cpu_seconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 std::string description(int widgets)
 {
@@ -86,7 +92,7 @@ tk::Object *build(const Node &node)
 
 double run_direct(const Node &window)
 {
-    const auto t0 = Clock::now();
+    const double t0 = cpu_seconds();
     tk::Object *win = build(window);
     tk::Object *app =
         tk::newObject("Application.mui", tk::TagList{{tk::attr::AppTitle, reinterpret_cast<tk::Word>("Bench")},
@@ -95,18 +101,18 @@ double run_direct(const Node &window)
                                              .data());
     tk::set(win, tk::attr::WinOpen, 1);
     tk::disposeObject(app);
-    return std::chrono::duration<double>(Clock::now() - t0).count();
+    return cpu_seconds() - t0;
 }
 
 double run_plugin(const std::string &xml)
 {
-    const auto t0 = Clock::now();
+    const double t0 = cpu_seconds();
     if (fl_create_app(xml.c_str()) != 0) {
         std::fprintf(stderr, "CreateApp failed\n");
         std::exit(1);
     }
     fl_free_everything();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
+    return cpu_seconds() - t0;
 }
 
 } // namespace

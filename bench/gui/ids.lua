@@ -2,7 +2,7 @@
 -- detached buttons, each with an id of its own, then as many tiko.HaveObject
 -- look-ups of those ids, then tiko.FreeObject of each one by one, at N and at
 -- 10 × N, in rounds that time both sizes back to back (growth.lua: medians
--- over ROUNDS rounds). Adding, finding and freeing an object take constant
+-- over ROUNDS rounds of processor time). Adding, finding and freeing an object take constant
 -- time, so the times grow about tenfold (target: a ratio of at most 12).
 --   kestrune ids.lua [N] [ROUNDS]
 Require("ferrolin")
@@ -23,17 +23,17 @@ end
 local function run(scale)
   local count = scale * n
   tiko.CreateApp('<application><window id="w" open="false"><vgroup><text>t</text></vgroup></window></application>')
-  local t0 = Clock()
+  local t0 = os.clock()
   for i = 1, count do tiko.CreateObject(descriptions[i], "w") end
-  local add = Clock() - t0
-  t0 = Clock()
+  local add = os.clock() - t0
+  t0 = os.clock()
   local found = 0
   for i = 1, count do found = found + tiko.HaveObject(ids[i]) end
-  local find = Clock() - t0
+  local find = os.clock() - t0
   assert(found == count, "every id is found")
-  t0 = Clock()
+  t0 = os.clock()
   for i = 1, count do tiko.FreeObject(ids[i]) end
-  local free = Clock() - t0
+  local free = os.clock() - t0
   assert(tiko.HaveObject(ids[1]) == 0, "the objects are gone")
   tiko.FreeApp()
   return add, find, free
