@@ -252,8 +252,7 @@ int fl_set_record_id(FlRecord *record, const char *id)
     // in one block.
     const size_t length = std::strlen(id), foldedLength = folded_length(id);
     const bool inRecord = foldedLength < sizeof record->foldedShort;
-    auto *copy = static_cast<char *>(
-        fl_system().allocMem(length + 1 + (inRecord ? 0 : foldedLength + 1), 0, "tikoid"));
+    auto *copy = static_cast<char *>(fl_system().allocMem(length + 1 + (inRecord ? 0 : foldedLength + 1), 0, "tikoid"));
     if (!copy) return KS_ERR_MEMORY;
     std::memcpy(copy, id, length + 1);
     char *folded = inRecord ? record->foldedShort : copy + length + 1;

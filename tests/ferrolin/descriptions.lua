@@ -153,6 +153,18 @@ T.fails('ID "nb" already used by this application!', tiko.CreateObject, '<button
 T.eq(HeldMemory("tikoobj") > 0, true, "records held")
 tiko.FreeObject("nb")
 T.eq(tiko.HaveObject("nb"), 0, "freed")
+-- Ids of lengths around the point where the record's own room for the folded
+-- id gives way to the id's block: found ignoring case, an id in use refused,
+-- a longer one not found, gone once freed.
+for _, id in ipairs{"k", string.rep("Ab", 7) .. "c", string.rep("Ab", 8), string.rep("aB", 8) .. "c", string.rep("Xy", 40)} do
+  tiko.CreateObject(string.format('<button id="%s">x</button>', id), "main")
+  T.eq(tiko.HaveObject(id:upper()), 1, id .. " found in capitals")
+  T.fails(string.format('ID "%s" already used by this application!', id:lower()), tiko.CreateObject,
+          string.format('<button id="%s">x</button>', id:lower()), "main")
+  T.eq(tiko.HaveObject(id .. "b"), 0, id .. " with a letter more is not found")
+  tiko.FreeObject(id:lower())
+  T.eq(tiko.HaveObject(id), 0, id .. " freed")
+end
 T.fails('Cannot find TIKO object "main"!', tiko.FreeObject, "main")
 T.fails('Cannot find TIKO object "nope"!', tiko.FreeObject, "nope")
 T.fails("Cannot free object while it is still attached!", tiko.FreeObject, "bar")
