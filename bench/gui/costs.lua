@@ -44,7 +44,7 @@ end
 
 local here = arg[0]:match("^(.*)/") or "."
 local growth = dofile(here .. "/growth.lua")
-local rounds = 3
+local rounds = 5
 
 -- The seconds of use(make(n)) at 1x and 10x n, and their ratio (growth.lua:
 -- processor time, both sizes back to back in rounds, medians over the rounds). Each
