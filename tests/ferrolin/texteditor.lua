@@ -64,6 +64,10 @@ for _, c in ipairs{
   {"\27iA\27bB\nC", "\27iA\27bB\nC", 3, "\27b\27iC"},
   {"\27P[c02020]A\nB", "\27P[c02020]A\nB", 2, "\27P[c02020]B"},
   {"\27bA\27P[2040c0]B\n\27nC", "\27bA\27P[2040c0]B\27n\nC", 3, "\27P[2040c0]C"},
+  -- A colour goes on over the line feed unless closed by the colour code 000000 (the text's own).
+  {"\27P[c02020]A\27P[000000]\nB", "\27P[c02020]A\27P[000000]\nB", 2, "B"},
+  {"\27P[c02020]A\n\27P[000000]B", "\27P[c02020]A\27P[000000]\nB", 2, "B"},
+  {"\27P[c02020]A\n\nB", "\27P[c02020]A\n\nB", 3, "\27P[c02020]B"},
 } do
   tiko.Set("quiet", "Text", c[1])
   local back = tiko.Get("quiet", "Text")
@@ -72,6 +76,14 @@ for _, c in ipairs{
   tiko.Set("quiet", "Text", back)
   T.eq(tiko.Get("quiet", "Text"), back, ("set again, the same: %q"):format(c[1]))
 end
+
+-- A line made red by SetColor, the next left plain: read back and set again, it stays so.
+tiko.Set("quiet", "Text", "AB\nC")
+tiko.DoMethod("quiet", "SetColor", 0, 2, 0xC02020)
+local red = tiko.Get("quiet", "Text")
+T.eq(red, "\27P[c02020]AB\27P[000000]\nC", "a colour ending with its line is closed before the line feed")
+tiko.Set("quiet", "Text", red)
+T.eq(tiko.DoMethod("quiet", "GetText", 3, 4), "C", "the next line stays in the text's own colour")
 
 -- Offsets count characters on UTF-8 lines, a line feed counting one.
 tiko.Set("ed", "Text", "Ωμέγα\nab\nΩ")

@@ -196,7 +196,7 @@ void styleRange(Object *object, EditorData *d, Pos from, Pos to, Word bits, Word
         for (uint32_t &s : line.styles) {
             s = (s | set) & ~clear;
             if (bits & method::EditorStyleColour)
-                s = value ? (s & kFaces) | kColoured | (uint32_t(value) & 0xFFFFFF) : s & kFaces;
+                s = withColour(s, uint32_t(value));
         }
     const Pos cursor = d->e.cursor, anchor = d->e.anchor;
     const bool marked = d->e.marked;
@@ -227,7 +227,7 @@ void setColour(Object *object, EditorData *d, const RgbColour *c)
     const uint32_t rgb = c ? hexFromRgb(*c) : 0;
     if (d->e.hasBlock() && !d->readOnly)
         styleRange(object, d, d->e.blockStart(), d->e.blockEnd(), 1, 0xFF000000u | rgb);
-    d->typing = (d->typing & kFaces) | kColoured | rgb;
+    d->typing = withColour(d->typing, rgb);
     report(object, d);
 }
 
