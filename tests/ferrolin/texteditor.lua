@@ -282,3 +282,160 @@ drain()
 T.ok(robot.Get({name = "ed"}, 0xFA000403) > 3, "the long line takes more than one row")
 T.eq(robot.Screenshot(data .. "/texteditor_styles.png", "w"), 1, "screenshot")
 tiko.FreeApp()
+
+local kFirstRow, kRows, kFirstX, kWidest, kUnmeasured = 0xFA000402, 0xFA000403, 0xFA000404, 0xFA000405, 0xFA000406
+local kTrough = 0xB4B4B4
+-- The first y from the bottom of a box whose pixel at x is the scroll bars' trough.
+local function troughY(x, top, bottom)
+  for y = bottom, top, -1 do
+    if robot.Pixel("w", x, y) == kTrough then return y end
+  end
+end
+
+-- Lines not wrapped scroll sideways: the cursor stays in view as it moves
+-- and as characters are typed, a bar along the bottom shows while the widest
+-- line does not fit, its knob drags and its trough pages, and a click lands on
+-- the character under the pointer wherever the text is scrolled to.
+local long = string.rep("word ", 80) .. "end"
+tiko.CreateApp(window:format([[<texteditor id="nw" nowrap="true" width="240" height="120">short\n]] .. long ..
+  [[\nlast</texteditor>]]))
+drain()
+local nl, nt, nw, nh = robot.Box("nw", "inner")
+local barY = troughY(nl + nw // 2, nt, nt + nh)
+T.ok(barY and barY > nt + nh - 30, "a sideways bar along the bottom: " .. tostring(barY))
+T.ok(robot.Get("nw", kWidest) > 2 * nw, "the long line is wider than the view")
+T.eq(robot.Get("nw", kFirstX), 0, "the start shown")
+local longY -- a y on the long line's row
+for y = 0, 60 do
+  robot.Clock(1000)
+  robot.Point("nw", 4, y)
+  drain()
+  if select(2, tiko.DoMethod("nw", "GetXY", tiko.Get("nw", "CursorPos"))) == 1 then longY = y + 3 break end
+end
+T.ok(longY, "the long line can be clicked")
+robot.Key("nw", "home", "control")
+robot.Key("nw", "down")
+robot.Key("nw", "end")
+drain()
+local x = robot.Get("nw", kFirstX)
+T.ok(x > 0 and x + nw >= robot.Get("nw", kWidest), "End on the long line scrolls to its end: " .. x)
+robot.Type("nw", " more")
+drain()
+T.ok(robot.Get("nw", kFirstX) > x, "typing at the end scrolls on: " .. robot.Get("nw", kFirstX))
+-- A click near the left edge, scrolled: the character there, far into the line.
+robot.Clock(1000)
+robot.Point("nw", 4, longY)
+drain()
+local at = tiko.Get("nw", "CursorPos")
+T.ok(at > 6 + #long - 40 and at < 6 + #long, "a click lands on the character under the pointer: " .. at)
+T.ok(robot.Get("nw", kFirstX) >= x, "and leaves the text where it was")
+robot.Key("nw", "home")
+drain()
+T.eq(robot.Get("nw", kFirstX), 0, "Home scrolls back to the start")
+-- Right and left along the line: the cursor never leaves the view.
+for _ = 1, 60 do robot.Key("nw", "right") end
+drain()
+local cx = robot.Get("nw", kFirstX)
+T.ok(cx > 0, "moving right past the edge scrolls sideways: " .. cx)
+for _ = 1, 60 do robot.Key("nw", "left") end
+drain()
+T.eq(robot.Get("nw", kFirstX), 0, "and left back to the start")
+-- The knob, taken at its left end and dragged: the text follows in proportion.
+local ol, ot = robot.Box("nw")
+local by = barY - ot - 4 -- inside the bar, relative to the editor's box
+robot.Mouse("nw", nl - ol + 4, by, "leftdown")
+robot.Mouse("nw", nl - ol + 24, by)
+drain()
+local once = robot.Get("nw", kFirstX)
+robot.Mouse("nw", nl - ol + 44, by)
+robot.Mouse("nw", nl - ol + 44, by, "leftup")
+drain()
+local twice = robot.Get("nw", kFirstX)
+T.ok(once > 0 and math.abs(twice - 2 * once) <= 8, "dragging the knob scrolls in proportion: " .. once .. ", " .. twice)
+-- A click in the trough right of the knob pages sideways.
+robot.Key("nw", "home")
+robot.Clock(1000)
+robot.Mouse("nw", nl - ol + nw - 30, by, "leftdown")
+robot.Mouse("nw", nl - ol + nw - 30, by, "leftup")
+drain()
+local paged = robot.Get("nw", kFirstX)
+T.ok(paged > nw // 2 and paged < nw * 2, "the trough pages sideways: " .. paged)
+-- Lines that all fit: no bar, nothing scrolled.
+tiko.Set("nw", "Text", "short\nlines")
+drain()
+T.eq(robot.Get("nw", kFirstX), 0, "a new text starts at the left")
+T.eq(troughY(nl + nw // 2, barY - 2, barY + 2), nil, "no sideways bar while every line fits")
+tiko.FreeApp()
+
+-- Rows counted exactly. A short text is measured when it is set; a long one
+-- round by round as it is drawn, the line at the top staying there, until
+-- every line is measured. The total is then the one a person finds: the
+-- rows the cursor passes going down to the end, and the knob's length the
+-- visible share of them. Narrow and wide letters make a guess from the
+-- length of a line wrong.
+local lines = {}
+for i = 1, 40 do
+  lines[i] = i % 3 == 0 and string.rep("WWW MMM", 9 + i % 5, " ") or string.rep("ii", 10 + i, " ")
+end
+tiko.CreateApp(window:format([[<texteditor id="rows" width="300" height="160">]] .. table.concat(lines, "\\n") ..
+  [[</texteditor>]]))
+drain()
+T.eq(robot.Get("rows", kUnmeasured), 0, "a short text is measured at once")
+local total = robot.Get("rows", kRows)
+local el, et, ew, eh = robot.Box("rows", "inner")
+-- The knob: the pixels in the bar's middle column that are not the trough.
+local barX = el + ew - 7
+local track, knob = 0, 0
+for y = et, et + eh - 1 do
+  local p = robot.Pixel("w", barX, y)
+  track = track + 1
+  if p ~= kTrough then knob = knob + 1 end
+end
+local visible = robot.Get("rows", 0xFA000401)
+T.ok(math.abs(knob - track * visible // total) <= 3,
+     ("the knob is the visible share: %d of %d pixels for %d of %d rows"):format(knob, track, visible, total))
+local walked = 0
+robot.Key("rows", "home", "control")
+drain()
+local length = #tiko.Get("rows", "Text")
+T.eq(length, #table.concat(lines, "\n"), "the text as given")
+while tiko.Get("rows", "CursorPos") < length and walked < 1000 do
+  robot.Key("rows", "down")
+  drain()
+  walked = walked + 1
+end
+T.eq(robot.Get("rows", kRows), total, "every row laid out, the total stays")
+-- Down from the last row goes to the end of the text: one press a row.
+T.eq(walked, total, "the rows the cursor passes to the end")
+
+-- A long text of wide and narrow lines: each kind's rows measured alone first.
+local wide, narrow = string.rep("W", 70), string.rep("i", 60)
+local function rowsOf(text)
+  tiko.Set("rows", "Text", text)
+  return robot.Get("rows", kRows)
+end
+local wideRows, narrowRows = rowsOf(wide), rowsOf(narrow)
+T.ok(wideRows > 1 and narrowRows == 1, "a wide line wraps, a narrow one not: " .. wideRows)
+lines = {}
+for i = 1, 3000 do lines[i] = i % 2 == 0 and wide or narrow end
+tiko.Set("rows", "Text", table.concat(lines, "\n"))
+T.ok(robot.Get("rows", kUnmeasured) > 1000, "a long text is measured in rounds: " .. robot.Get("rows", kUnmeasured))
+robot.Key("rows", "end", "control")
+drain()
+T.ok(robot.Get("rows", kUnmeasured) > 0, "not all at once: " .. robot.Get("rows", kUnmeasured))
+local function topLine()
+  robot.Clock(1000)
+  robot.Point("rows", 2, 2)
+  drain()
+  return select(2, tiko.DoMethod("rows", "GetXY", tiko.Get("rows", "CursorPos")))
+end
+local top, rounds = topLine(), 0
+T.ok(top > 2900, "the end shown: " .. top)
+while robot.Get("rows", kUnmeasured) > 0 and rounds < 100 do
+  tiko.Set("rows", "Align", "Left") -- drawn again: one more round
+  rounds = rounds + 1
+end
+T.eq(robot.Get("rows", kUnmeasured), 0, "every line measured after some drawings: " .. rounds)
+T.eq(topLine(), top, "the line at the top stayed there")
+T.eq(robot.Get("rows", kRows), 1500 * (wideRows + narrowRows), "the total exact")
+tiko.FreeApp()
