@@ -276,11 +276,15 @@ drain()
 T.eq(tiko.Get("ro", "Text"), "fixed", "read-only")
 
 -- A picture: bold, italic, underlined and coloured text and a wrapped line.
-tiko.Set("ed", "Text", "\27bBold\27n \27iitalic\27n \27uunderlined\27n \27P[c02020]red\27P[2040c0] blue\n" ..
+tiko.Set("ed", "Text", "\27bBold\27n \27iitalic\27n \27uunderlined\27n \27P[c02020]red\27P[2040c0] blue\27P[000000]\n" ..
   "A long line that is wrapped at the editor's width because it does not fit in one row of it at all.\nLast")
 drain()
 T.ok(robot.Get({name = "ed"}, 0xFA000403) > 3, "the long line takes more than one row")
 T.eq(robot.Screenshot(data .. "/texteditor_styles.png", "w"), 1, "screenshot")
+local png = io.open(data .. "/texteditor_styles.png", "rb")
+T.ok(png, "the picture is saved")
+T.eq(png:read(8), "\137PNG\r\n\26\n", "as a PNG file")
+png:close()
 tiko.FreeApp()
 
 local kFirstRow, kRows, kFirstX, kWidest, kUnmeasured = 0xFA000402, 0xFA000403, 0xFA000404, 0xFA000405, 0xFA000406

@@ -73,7 +73,7 @@ struct EditorData {
 // Characters measured at once with a new text, and with each drawing until
 // every line is: the scroll bars' totals become exact without laying the
 // whole of a long text out at once.
-constexpr long kMeasureOnLoad = 64 * 1024, kMeasureOnDraw = 16 * 1024;
+constexpr long kMeasureOnLoad = 32 * 1024, kMeasureOnDraw = 8 * 1024;
 
 // Room for the cursor after the end of the widest line.
 int cursorRoom() { return int(lookScale()) + 1; }
