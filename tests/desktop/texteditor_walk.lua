@@ -31,12 +31,7 @@ T.eq(tiko.Get("ed", "Text"), text, "the text as given")
 
 -- Where characters stand: found by the robot's clicks before the desktop
 -- phases, each the first x (or y) that puts the cursor at an offset.
-local function clickAt(x, y)
-  robot.Clock(1000)
-  robot.Point("ed", x, y)
-  T.drain()
-  return tiko.Get("ed", "CursorPos")
-end
+local function clickAt(x, y) return D.cursorAt("ed", x, y) end
 local rowY = {}
 for y = 0, 60 do
   local _, line = tiko.DoMethod("ed", "GetXY", clickAt(2, y))
