@@ -60,6 +60,7 @@ struct EditorData {
     bool dragging = false;
     uint64_t lastClickMs = 0;
     Pos lastClick;
+    int clicks = 0; // presses in a row at one place: 2 mark a word, 3 the line
     Reported reported;
     // The last block copied with its styles, and its plain text as the
     // clipboard holds it: pasting that text again brings the styles back,
@@ -340,12 +341,15 @@ bool action(Object *object, EditorData *d, const char *what)
     return true;
 }
 
-void deleteAt(Object *object, EditorData *d, bool forward)
+Pos wordMove(EditorData *d, bool forward);
+
+// Backspace and Delete: the block, else a character (with Ctrl, to the word's edge).
+void deleteAt(Object *object, EditorData *d, bool forward, bool word)
 {
     if (d->readOnly) return;
     if (d->e.hasBlock()) return insertPiece(object, d, Piece(1), false);
     const long offset = d->e.model.offsetOf(d->e.cursor);
-    const Pos other = d->e.model.posOf(forward ? offset + 1 : offset - 1);
+    const Pos other = word ? wordMove(d, forward) : d->e.model.posOf(forward ? offset + 1 : offset - 1);
     if (other == d->e.cursor) return;
     d->e.replace(other, d->e.cursor, Piece(1), false);
     settle(object, d, true);
@@ -422,8 +426,8 @@ Word handleKey(Object *object, EditorData *d, const InputEvent *e)
     case kKeyPageDown: moveCursor(object, d, rowMove(object, d, visibleRows(d)), shift, true); return kEat;
     case kKeyHome: moveCursor(object, d, control ? Pos{} : Pos{c.line, 0}, shift); return kEat;
     case kKeyEnd: moveCursor(object, d, control ? m.end() : Pos{c.line, m.line(c.line).length()}, shift); return kEat;
-    case kKeyBackspace: deleteAt(object, d, false); return kEat;
-    case kKeyDelete: deleteAt(object, d, true); return kEat;
+    case kKeyBackspace: deleteAt(object, d, false, control); return kEat;
+    case kKeyDelete: deleteAt(object, d, true, control); return kEat;
     case kKeyReturn: insertPiece(object, d, Piece(2), false); return kEat;
     }
     return 0;
@@ -476,15 +480,18 @@ Word handlePointer(Object *object, EditorData *d, const InputEvent *e)
     if (e->kind == InputEvent::Button && e->code == kSelectDown) {
         if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
         const Pos at = posAt(e->x, e->y);
-        const bool twice = e->timeMs - d->lastClickMs <= world().doubleClickMs && at.line == d->lastClick.line &&
+        const bool again = e->timeMs - d->lastClickMs <= world().doubleClickMs && at.line == d->lastClick.line &&
                            std::abs(at.column - d->lastClick.column) <= 1 && d->lastClickMs != 0;
-        d->lastClickMs = twice ? 0 : e->timeMs;
+        d->clicks = again && d->clicks < 3 ? d->clicks + 1 : 1;
+        d->lastClickMs = e->timeMs;
         d->lastClick = at;
-        if (twice) {
-            long from = 0, to = 0;
-            d->e.view.wordAt(d->e.model, at, &from, &to);
+        if (d->clicks > 1) {
+            // A double click marks the word, a triple click the line with its line feed.
+            const TextModel &m = d->e.model;
+            long from = 0, to = m.line(at.line).length();
+            if (d->clicks == 2) d->e.view.wordAt(m, at, &from, &to);
             d->e.moveTo(Pos{at.line, from}, false);
-            moveCursor(object, d, Pos{at.line, to}, true);
+            moveCursor(object, d, d->clicks == 2 ? Pos{at.line, to} : m.posOf(m.offsetOf(Pos{at.line, to}) + 1), true);
             d->dragging = false;
             return kEat;
         }
