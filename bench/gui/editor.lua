@@ -51,8 +51,11 @@ print(string.format("measured: %d lines left after loading, %d drawings, %.1f ms
   before, drawings, measuring * 1000, measuring * 1000 / math.max(1, drawings), robot.Get("ed", kRows)))
 
 -- One typed character at the middle of a text of `lines` lines.
+-- Typing is timed once every line is measured (the drawings that measure
+-- them after a new text are the one-off cost shown above).
 local function typing(lines)
   tiko.Set("ed", "Text", styledText(lines))
+  while robot.Get("ed", kUnmeasured) > 0 do tiko.Set("ed", "Align", "Left") end
   tiko.Set("ed", "CursorPos", #styledText(lines // 2))
   local times = {}
   for i = 1, chars do
