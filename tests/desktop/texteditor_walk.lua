@@ -5,7 +5,8 @@
 -- Shift+Down to the next line; Ctrl+C, Ctrl+X and Ctrl+V go through the
 -- desktop's clipboard; Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; the page
 -- keys page with the view following; End on a long line not wrapped scrolls
--- sideways to the cursor, and the wheel with Shift scrolls sideways. Each
+-- sideways to the cursor, and the wheel with Shift or a sideways wheel
+-- scrolls sideways. Each
 -- phase ends with a close request, after which the script checks the state.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local D = dofile("desktop.lua")
@@ -121,6 +122,9 @@ phase({
 }, "wheel")
 local wheeled = robot.Get("ed", kFirstX)
 T.ok(wheeled > 0 and wheeled < atEnd, "the wheel with Shift scrolls sideways: " .. wheeled)
+-- A sideways wheel (buttons 6 and 7 of X): right, right, left.
+phase({at(60, 2), "xdotool click 7", "xdotool click 7", "xdotool click 6"}, "sideways")
+T.eq(robot.Get("ed", kFirstX), 2 * wheeled, "a sideways wheel scrolls sideways: two notches right, one left")
 local _, onLine = tiko.DoMethod("ed", "GetXY", tiko.Get("ed", "CursorPos"))
 T.eq(onLine, 5, "and leaves the cursor where it was")
 tiko.FreeApp()
