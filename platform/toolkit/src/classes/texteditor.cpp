@@ -113,10 +113,7 @@ ScrollAxis sidewaysAxis(EditorData *d)
 
 void scrollSideways(EditorData *d, long x) { d->firstX = std::clamp(x, 0L, sidewaysAxis(d).last()); }
 
-int visibleRows(EditorData *d)
-{
-    return std::max(1, textBox(d).height / std::max(1, d->e.view.rowHeight()));
-}
+int visibleRows(EditorData *d) { return std::max(1, textBox(d).height / std::max(1, d->e.view.rowHeight())); }
 
 void syncView(Object *object, EditorData *d)
 {
@@ -258,8 +255,7 @@ void styleRange(Object *object, EditorData *d, Pos from, Pos to, Word bits, Word
     for (Line &line : piece)
         for (uint32_t &s : line.styles) {
             s = (s | set) & ~clear;
-            if (bits & method::EditorStyleColour)
-                s = withColour(s, uint32_t(value));
+            if (bits & method::EditorStyleColour) s = withColour(s, uint32_t(value));
         }
     const Pos cursor = d->e.cursor, anchor = d->e.anchor;
     const bool marked = d->e.marked;
