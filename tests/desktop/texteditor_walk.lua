@@ -4,7 +4,7 @@
 -- a double click marks a word, Ctrl+Shift+Right marks to the word's end,
 -- Shift+Down to the next line; Ctrl+C, Ctrl+X and Ctrl+V go through the
 -- desktop's clipboard; Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; the page
--- keys page with the view following; End on a long line not wrapped scrolls
+-- keys page with the view following, the side bar's knob drags; End on a long line not wrapped scrolls
 -- sideways to the cursor, and the wheel with Shift or a sideways wheel
 -- scrolls sideways. Each
 -- phase ends with a close request, after which the script checks the state.
@@ -109,6 +109,15 @@ T.ok(visible >= 4, "rows shown: " .. visible)
 T.eq(line, visible, "two pages down and one up: a page from the start")
 local first = robot.Get("ed", kFirstRow)
 T.ok(line >= first and line < first + visible, "the cursor's row in view")
+
+-- The knob of the bar at the side, taken at its top and dragged down: the text follows.
+local bx, by = D.at("main", "ed", 1, 0)
+phase({
+  "xdotool key ctrl+Home", D.move(id, bx - 7, by + 4), "xdotool mousedown 1", D.move(id, bx - 7, by + 20),
+  D.move(id, bx - 7, by + 40), "xdotool mouseup 1",
+}, "knob")
+local dragged = robot.Get("ed", kFirstRow)
+T.ok(dragged > 3, "dragging the knob scrolls the text: " .. dragged)
 
 -- Sideways: End on the long line scrolls to the cursor; Home back; the wheel with Shift.
 phase({
