@@ -302,6 +302,26 @@ tiko.Set("ed", "Text", "\27bBold\27n \27iitalic\27n \27uunderlined\27n \27P[c020
   "A long line that is wrapped at the editor's width because it does not fit in one row of it at all.\nLast")
 drain()
 T.ok(robot.Get({name = "ed"}, 0xFA000403) > 3, "the long line takes more than one row")
+-- Home and End go to the ends of the cursor's row: End of a wrapped row stops
+-- before the blank it was wrapped at, Down and Home go to the next row's start.
+local wrapped = "A long line that is wrapped at the editor's width because it does not fit in one row of it at all."
+local lineStart = #"Bold italic underlined red blue" + 1
+tiko.Set("ed", "CursorPos", lineStart)
+robot.Key({name = "ed"}, "end")
+drain()
+local rowEnd = tiko.Get("ed", "CursorPos") - lineStart
+T.ok(rowEnd > 10 and rowEnd < #wrapped, "End stays in the first row: " .. rowEnd)
+T.eq(wrapped:sub(rowEnd + 1, rowEnd + 1), " ", "before the blank the row was wrapped at")
+robot.Key({name = "ed"}, "right")
+robot.Key({name = "ed"}, "right")
+robot.Key({name = "ed"}, "right")
+robot.Key({name = "ed"}, "home")
+drain()
+T.eq(tiko.Get("ed", "CursorPos") - lineStart, rowEnd + 1, "Home goes to the second row's start")
+robot.Key({name = "ed"}, "home", "control")
+robot.Key({name = "ed"}, "end", "control")
+drain()
+T.eq(tiko.Get("ed", "CursorPos"), lineStart + #wrapped + #"\nLast", "Ctrl+End goes to the end of the text")
 T.eq(robot.Screenshot(data .. "/texteditor_styles.png", "w"), 1, "screenshot")
 local png = io.open(data .. "/texteditor_styles.png", "rb")
 T.ok(png, "the picture is saved")

@@ -420,8 +420,16 @@ Word handleKey(Object *object, EditorData *d, const InputEvent *e)
     case kKeyDown: moveCursor(object, d, rowMove(object, d, 1), shift, true); return kEat;
     case kKeyPageUp: moveCursor(object, d, rowMove(object, d, -visibleRows(d)), shift, true); return kEat;
     case kKeyPageDown: moveCursor(object, d, rowMove(object, d, visibleRows(d)), shift, true); return kEat;
-    case kKeyHome: moveCursor(object, d, control ? Pos{} : Pos{c.line, 0}, shift); return kEat;
-    case kKeyEnd: moveCursor(object, d, control ? m.end() : Pos{c.line, m.line(c.line).length()}, shift); return kEat;
+    case kKeyHome:
+    case kKeyEnd: {
+        // Home and End go to the ends of the cursor's row (wrapped rows too), with Ctrl of the text.
+        syncView(object, d);
+        long start = 0, end = 0;
+        d->e.view.rowEdges(m, c, &start, &end);
+        const bool home = e->code == kKeyHome;
+        moveCursor(object, d, control ? (home ? Pos{} : m.end()) : Pos{c.line, home ? start : end}, shift);
+        return kEat;
+    }
     case kKeyBackspace: deleteAt(object, d, false, control); return kEat;
     case kKeyDelete: deleteAt(object, d, true, control); return kEat;
     case kKeyReturn: insertPiece(object, d, Piece(2), false); return kEat;

@@ -256,6 +256,21 @@ void View::place(const TextModel &model, Pos pos, long *rowInLine, int *x)
     *x = PANGO_PIXELS(xPos);
 }
 
+void View::rowEdges(const TextModel &model, Pos pos, long *start, long *end)
+{
+    long rowInLine = 0;
+    int x = 0;
+    place(model, pos, &rowInLine, &x);
+    PangoLayout *l = layout(model, pos.line);
+    const PangoLayoutLine *r = pango_layout_get_line_readonly(l, int(rowInLine));
+    const std::string &text = model.line(pos.line).text;
+    *start = columnOf(text, r->start_index);
+    *end = model.line(pos.line).length();
+    // A wrapped row ends where the next begins: End stays before the blank it broke at.
+    if (rowInLine + 1 < pango_layout_get_line_count(l))
+        *end = std::max(*start, columnOf(text, r->start_index + r->length) - 1);
+}
+
 Pos View::hit(const TextModel &model, long row, int x)
 {
     row = std::clamp(row, 0L, std::max(0L, rows() - 1));

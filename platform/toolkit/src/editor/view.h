@@ -55,6 +55,9 @@ public:
 
     // The row (within its line) and x of a position.
     void place(const TextModel &model, Pos pos, long *rowInLine, int *x);
+    // Where the row holding a position starts, and where End goes in it: the
+    // line's end on its last row, else before the blank it was wrapped at.
+    void rowEdges(const TextModel &model, Pos pos, long *start, long *end);
     // The position at x on a row (of the whole text).
     Pos hit(const TextModel &model, long row, int x);
     // The start and end of the word around a position (or the position twice).
