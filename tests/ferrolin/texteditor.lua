@@ -180,15 +180,17 @@ robot.Key({name = "ed"}, "backspace")
 robot.Key({name = "ed"}, "del")
 drain()
 T.eq(tiko.Get("ed", "Text"), "Ωμέγα \27blin\27nsecond", "backspace takes a character, delete joins the lines")
--- With Ctrl they take words: back to the word's start, on to its end.
-robot.Key({name = "ed"}, "end")
-robot.Key({name = "ed"}, "backspace", "control")
-drain()
-T.eq(tiko.Get("ed", "Text"), "Ωμέγα ", "Ctrl+Backspace takes the word before the cursor (lin and second joined)")
-robot.Key({name = "ed"}, "home")
-robot.Key({name = "ed"}, "del", "control")
-drain()
-T.eq(tiko.Get("ed", "Text"), " ", "Ctrl+Delete the word after it")
+-- With Ctrl they take words: back to the word's start, on to its end. Each
+-- case: where the cursor goes first, the key, the text left.
+for _, c in ipairs{
+  {"end", "backspace", "Ωμέγα ", "Ctrl+Backspace takes the word before the cursor (lin and second joined)"},
+  {"home", "del", " ", "Ctrl+Delete the word after it"},
+} do
+  robot.Key({name = "ed"}, c[1])
+  robot.Key({name = "ed"}, c[2], "control")
+  drain()
+  T.eq(tiko.Get("ed", "Text"), c[3], c[4])
+end
 tiko.DoMethod("ed", "Undo")
 tiko.DoMethod("ed", "Undo")
 T.eq(tiko.Get("ed", "Text"), "Ωμέγα \27blin\27nsecond", "both undone")
