@@ -1,5 +1,6 @@
 -- The text editor: loading a styled text of about 1 MB through tiko.Set and
--- reading it back with tiko.Get, and the cost of one typed character (typed
+-- reading it back with tiko.Get (the same text), the drawings that measure
+-- the rest of its lines after the first round, and the cost of one typed character (typed
 -- by the robot, the editor drawn after it) in a text of 10,000 lines against
 -- one of 100 lines. Only the edited line is laid out again and only the rows
 -- in view are drawn, so typing does not grow with the text (target: a ratio
@@ -33,12 +34,28 @@ local load = Clock() - t0
 t0 = Clock()
 local back = tiko.Get("ed", "Text")
 local read = Clock() - t0
-assert(#back > 0.9 * #big, "the text reads back")
+assert(back == big, "the text reads back as it was set")
 print(string.format("load %d bytes: %.1f ms, read back: %.1f ms", #big, load * 1000, read * 1000))
 
+-- The rest of the text measured round by round as the editor is drawn (the
+-- scroll bar's total exact once all are): how many drawings and how long.
+local kRows, kUnmeasured = 0xFA000403, 0xFA000406
+local before, drawings = robot.Get("ed", kUnmeasured), 0
+t0 = Clock()
+while robot.Get("ed", kUnmeasured) > 0 do
+  tiko.Set("ed", "Align", "Left") -- drawn again
+  drawings = drawings + 1
+end
+local measuring = Clock() - t0
+print(string.format("measured: %d lines left after loading, %d drawings, %.1f ms (%.2f ms a drawing), %d rows",
+  before, drawings, measuring * 1000, measuring * 1000 / math.max(1, drawings), robot.Get("ed", kRows)))
+
 -- One typed character at the middle of a text of `lines` lines.
+-- Typing is timed once every line is measured (the drawings that measure
+-- them after a new text are the one-off cost shown above).
 local function typing(lines)
   tiko.Set("ed", "Text", styledText(lines))
+  while robot.Get("ed", kUnmeasured) > 0 do tiko.Set("ed", "Align", "Left") end
   tiko.Set("ed", "CursorPos", #styledText(lines // 2))
   local times = {}
   for i = 1, chars do

@@ -2,6 +2,7 @@
 -- and a person's actions (xdotool, wmctrl) run beside the script, which
 -- meanwhile waits for events in the host's loop.
 local D = {}
+local T = dofile(os.getenv("KS_TESTLIB"))
 
 -- The X11 window showing a layer window; the pump shows it first.
 function D.window(name)
@@ -16,6 +17,15 @@ function D.at(window, widget, fx, fy)
   local _, left, top = robot.Desktop(window)
   local l, t, w, h = robot.Box(widget)
   return math.floor(l + (fx or 0.5) * (w - 1)) - left, math.floor(t + (fy or 0.5) * (h - 1)) - top
+end
+
+-- Where a click by the robot at x, y of a text editor puts its cursor (apart
+-- from the last click, so never a double click).
+function D.cursorAt(editor, x, y)
+  robot.Clock(1000)
+  robot.Point(editor, x, y)
+  T.drain()
+  return tiko.Get(editor, "CursorPos")
 end
 
 -- This host's process id.

@@ -25,12 +25,7 @@ local id = D.window("main")
 local line = "hello brave world"
 tiko.Set("ed", "Text", line)
 T.drain()
-local function cursorAt(x, y)
-  robot.Clock(1000)
-  robot.Point("ed", x, y)
-  T.drain()
-  return tiko.Get("ed", "CursorPos")
-end
+local function cursorAt(x, y) return D.cursorAt("ed", x, y) end
 local rowY
 for y = 0, 40 do
   if cursorAt(200, y) == #line then rowY = y + 4 break end

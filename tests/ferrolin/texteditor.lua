@@ -64,6 +64,10 @@ for _, c in ipairs{
   {"\27iA\27bB\nC", "\27iA\27bB\nC", 3, "\27b\27iC"},
   {"\27P[c02020]A\nB", "\27P[c02020]A\nB", 2, "\27P[c02020]B"},
   {"\27bA\27P[2040c0]B\n\27nC", "\27bA\27P[2040c0]B\27n\nC", 3, "\27P[2040c0]C"},
+  -- A colour goes on over the line feed unless closed by the colour code 000000 (the text's own).
+  {"\27P[c02020]A\27P[000000]\nB", "\27P[c02020]A\27P[000000]\nB", 2, "B"},
+  {"\27P[c02020]A\n\27P[000000]B", "\27P[c02020]A\27P[000000]\nB", 2, "B"},
+  {"\27P[c02020]A\n\nB", "\27P[c02020]A\n\nB", 3, "\27P[c02020]B"},
 } do
   tiko.Set("quiet", "Text", c[1])
   local back = tiko.Get("quiet", "Text")
@@ -72,6 +76,14 @@ for _, c in ipairs{
   tiko.Set("quiet", "Text", back)
   T.eq(tiko.Get("quiet", "Text"), back, ("set again, the same: %q"):format(c[1]))
 end
+
+-- A line made red by SetColor, the next left plain: read back and set again, it stays so.
+tiko.Set("quiet", "Text", "AB\nC")
+tiko.DoMethod("quiet", "SetColor", 0, 2, 0xC02020)
+local red = tiko.Get("quiet", "Text")
+T.eq(red, "\27P[c02020]AB\27P[000000]\nC", "a colour ending with its line is closed before the line feed")
+tiko.Set("quiet", "Text", red)
+T.eq(tiko.DoMethod("quiet", "GetText", 3, 4), "C", "the next line stays in the text's own colour")
 
 -- Offsets count characters on UTF-8 lines, a line feed counting one.
 tiko.Set("ed", "Text", "Ωμέγα\nab\nΩ")
@@ -168,6 +180,20 @@ robot.Key({name = "ed"}, "backspace")
 robot.Key({name = "ed"}, "del")
 drain()
 T.eq(tiko.Get("ed", "Text"), "Ωμέγα \27blin\27nsecond", "backspace takes a character, delete joins the lines")
+-- With Ctrl they take words: back to the word's start, on to its end. Each
+-- case: where the cursor goes first, the key, the text left.
+for _, c in ipairs{
+  {"end", "backspace", "Ωμέγα ", "Ctrl+Backspace takes the word before the cursor (lin and second joined)"},
+  {"home", "del", " ", "Ctrl+Delete the word after it"},
+} do
+  robot.Key({name = "ed"}, c[1])
+  robot.Key({name = "ed"}, c[2], "control")
+  drain()
+  T.eq(tiko.Get("ed", "Text"), c[3], c[4])
+end
+tiko.DoMethod("ed", "Undo")
+tiko.DoMethod("ed", "Undo")
+T.eq(tiko.Get("ed", "Text"), "Ωμέγα \27blin\27nsecond", "both undone")
 -- A copied block goes to the clipboard as plain text; pasted back here it keeps its styles.
 tiko.DoMethod("ed", "Mark", 6, 9)
 robot.Key({name = "ed"}, "c", "control")
@@ -252,6 +278,16 @@ for _, c in ipairs{{xAt1[2], "0,5"}, {xAt1[7] + 1, "6,11"}, {xAt1[11] - 1, "6,11
   local from, to = tiko.DoMethod("ed", "GetSelection")
   T.eq(from .. "," .. to, c[2], "a double click at x " .. c[1] .. " marks the word")
 end
+-- A third click marks the line with its line feed; a fourth starts again.
+click(xAt1[4], middle[1])
+robot.Point("ed", xAt1[4], middle[1])
+robot.Point("ed", xAt1[4], middle[1])
+drain()
+local from3, to3 = tiko.DoMethod("ed", "GetSelection")
+T.eq(from3 .. "," .. to3, "0,12", "a triple click marks the line")
+robot.Point("ed", xAt1[4], middle[1])
+drain()
+T.eq(select(1, tiko.DoMethod("ed", "GetSelection")), -1, "a fourth click places the cursor")
 click(xAt1[2], middle[1])
 robot.Clock(600)
 robot.Point("ed", xAt1[2], middle[1])
@@ -264,9 +300,190 @@ drain()
 T.eq(tiko.Get("ro", "Text"), "fixed", "read-only")
 
 -- A picture: bold, italic, underlined and coloured text and a wrapped line.
-tiko.Set("ed", "Text", "\27bBold\27n \27iitalic\27n \27uunderlined\27n \27P[c02020]red\27P[2040c0] blue\n" ..
+tiko.Set("ed", "Text", "\27bBold\27n \27iitalic\27n \27uunderlined\27n \27P[c02020]red\27P[2040c0] blue\27P[000000]\n" ..
   "A long line that is wrapped at the editor's width because it does not fit in one row of it at all.\nLast")
 drain()
 T.ok(robot.Get({name = "ed"}, 0xFA000403) > 3, "the long line takes more than one row")
+-- Home and End go to the ends of the cursor's row: End of a wrapped row stops
+-- before the blank it was wrapped at, Down and Home go to the next row's start.
+local wrapped = "A long line that is wrapped at the editor's width because it does not fit in one row of it at all."
+local lineStart = #"Bold italic underlined red blue" + 1
+tiko.Set("ed", "CursorPos", lineStart)
+robot.Key({name = "ed"}, "end")
+drain()
+local rowEnd = tiko.Get("ed", "CursorPos") - lineStart
+T.ok(rowEnd > 10 and rowEnd < #wrapped, "End stays in the first row: " .. rowEnd)
+T.eq(wrapped:sub(rowEnd + 1, rowEnd + 1), " ", "before the blank the row was wrapped at")
+robot.Key({name = "ed"}, "right")
+robot.Key({name = "ed"}, "right")
+robot.Key({name = "ed"}, "right")
+robot.Key({name = "ed"}, "home")
+drain()
+T.eq(tiko.Get("ed", "CursorPos") - lineStart, rowEnd + 1, "Home goes to the second row's start")
+robot.Key({name = "ed"}, "home", "control")
+robot.Key({name = "ed"}, "end", "control")
+drain()
+T.eq(tiko.Get("ed", "CursorPos"), lineStart + #wrapped + #"\nLast", "Ctrl+End goes to the end of the text")
 T.eq(robot.Screenshot(data .. "/texteditor_styles.png", "w"), 1, "screenshot")
+local png = io.open(data .. "/texteditor_styles.png", "rb")
+T.ok(png, "the picture is saved")
+T.eq(png:read(8), "\137PNG\r\n\26\n", "as a PNG file")
+png:close()
+tiko.FreeApp()
+
+local kFirstRow, kRows, kFirstX, kWidest, kUnmeasured = 0xFA000402, 0xFA000403, 0xFA000404, 0xFA000405, 0xFA000406
+local kTrough = 0xB4B4B4
+-- The first y from the bottom of a box whose pixel at x is the scroll bars' trough.
+local function troughY(x, top, bottom)
+  for y = bottom, top, -1 do
+    if robot.Pixel("w", x, y) == kTrough then return y end
+  end
+end
+
+-- Lines not wrapped scroll sideways: the cursor stays in view as it moves
+-- and as characters are typed, a bar along the bottom shows while the widest
+-- line does not fit, its knob drags and its trough pages, and a click lands on
+-- the character under the pointer wherever the text is scrolled to.
+local long = string.rep("word ", 80) .. "end"
+tiko.CreateApp(window:format([[<texteditor id="nw" nowrap="true" width="240" height="120">short\n]] .. long ..
+  [[\nlast</texteditor>]]))
+drain()
+local nl, nt, nw, nh = robot.Box("nw", "inner")
+local barY = troughY(nl + nw // 2, nt, nt + nh)
+T.ok(barY and barY > nt + nh - 30, "a sideways bar along the bottom: " .. tostring(barY))
+T.ok(robot.Get("nw", kWidest) > 2 * nw, "the long line is wider than the view")
+T.eq(robot.Get("nw", kFirstX), 0, "the start shown")
+local longY -- a y on the long line's row
+for y = 0, 60 do
+  robot.Clock(1000)
+  robot.Point("nw", 4, y)
+  drain()
+  if select(2, tiko.DoMethod("nw", "GetXY", tiko.Get("nw", "CursorPos"))) == 1 then longY = y + 3 break end
+end
+T.ok(longY, "the long line can be clicked")
+robot.Key("nw", "home", "control")
+robot.Key("nw", "down")
+robot.Key("nw", "end")
+drain()
+local x = robot.Get("nw", kFirstX)
+T.ok(x > 0 and x + nw >= robot.Get("nw", kWidest), "End on the long line scrolls to its end: " .. x)
+robot.Type("nw", " more")
+drain()
+T.ok(robot.Get("nw", kFirstX) > x, "typing at the end scrolls on: " .. robot.Get("nw", kFirstX))
+-- A click near the left edge, scrolled: the character there, far into the line.
+robot.Clock(1000)
+robot.Point("nw", 4, longY)
+drain()
+local at = tiko.Get("nw", "CursorPos")
+T.ok(at > 6 + #long - 40 and at < 6 + #long, "a click lands on the character under the pointer: " .. at)
+T.ok(robot.Get("nw", kFirstX) >= x, "and leaves the text where it was")
+robot.Key("nw", "home")
+drain()
+T.eq(robot.Get("nw", kFirstX), 0, "Home scrolls back to the start")
+-- Right and left along the line: the cursor never leaves the view.
+for _ = 1, 60 do robot.Key("nw", "right") end
+drain()
+local cx = robot.Get("nw", kFirstX)
+T.ok(cx > 0, "moving right past the edge scrolls sideways: " .. cx)
+for _ = 1, 60 do robot.Key("nw", "left") end
+drain()
+T.eq(robot.Get("nw", kFirstX), 0, "and left back to the start")
+-- The knob, taken at its left end and dragged: the text follows in proportion.
+local ol, ot = robot.Box("nw")
+local by = barY - ot - 4 -- inside the bar, relative to the editor's box
+robot.Mouse("nw", nl - ol + 4, by, "leftdown")
+robot.Mouse("nw", nl - ol + 24, by)
+drain()
+local once = robot.Get("nw", kFirstX)
+robot.Mouse("nw", nl - ol + 44, by)
+robot.Mouse("nw", nl - ol + 44, by, "leftup")
+drain()
+local twice = robot.Get("nw", kFirstX)
+T.ok(once > 0 and math.abs(twice - 2 * once) <= 8, "dragging the knob scrolls in proportion: " .. once .. ", " .. twice)
+-- A click in the trough right of the knob pages sideways.
+robot.Key("nw", "home")
+robot.Clock(1000)
+robot.Mouse("nw", nl - ol + nw - 30, by, "leftdown")
+robot.Mouse("nw", nl - ol + nw - 30, by, "leftup")
+drain()
+local paged = robot.Get("nw", kFirstX)
+T.ok(paged > nw // 2 and paged < nw * 2, "the trough pages sideways: " .. paged)
+-- Lines that all fit: no bar, nothing scrolled.
+tiko.Set("nw", "Text", "short\nlines")
+drain()
+T.eq(robot.Get("nw", kFirstX), 0, "a new text starts at the left")
+T.eq(troughY(nl + nw // 2, barY - 2, barY + 2), nil, "no sideways bar while every line fits")
+tiko.FreeApp()
+
+-- Rows counted exactly. A short text is measured when it is set; a long one
+-- round by round as it is drawn, the line at the top staying there, until
+-- every line is measured. The total is then the one a person finds: the
+-- rows the cursor passes going down to the end, and the knob's length the
+-- visible share of them. Narrow and wide letters make a guess from the
+-- length of a line wrong.
+local lines = {}
+for i = 1, 40 do
+  lines[i] = i % 3 == 0 and string.rep("WWW MMM", 9 + i % 5, " ") or string.rep("ii", 10 + i, " ")
+end
+tiko.CreateApp(window:format([[<texteditor id="rows" width="300" height="160">]] .. table.concat(lines, "\\n") ..
+  [[</texteditor>]]))
+drain()
+T.eq(robot.Get("rows", kUnmeasured), 0, "a short text is measured at once")
+local total = robot.Get("rows", kRows)
+local el, et, ew, eh = robot.Box("rows", "inner")
+-- The knob: the pixels in the bar's middle column that are not the trough.
+local barX = el + ew - 7
+local track, knob = 0, 0
+for y = et, et + eh - 1 do
+  local p = robot.Pixel("w", barX, y)
+  track = track + 1
+  if p ~= kTrough then knob = knob + 1 end
+end
+local visible = robot.Get("rows", 0xFA000401)
+T.ok(math.abs(knob - track * visible // total) <= 3,
+     ("the knob is the visible share: %d of %d pixels for %d of %d rows"):format(knob, track, visible, total))
+local walked = 0
+robot.Key("rows", "home", "control")
+drain()
+local length = #tiko.Get("rows", "Text")
+T.eq(length, #table.concat(lines, "\n"), "the text as given")
+while tiko.Get("rows", "CursorPos") < length and walked < 1000 do
+  robot.Key("rows", "down")
+  drain()
+  walked = walked + 1
+end
+T.eq(robot.Get("rows", kRows), total, "every row laid out, the total stays")
+-- Down from the last row goes to the end of the text: one press a row.
+T.eq(walked, total, "the rows the cursor passes to the end")
+
+-- A long text of wide and narrow lines: each kind's rows measured alone first.
+local wide, narrow = string.rep("W", 70), string.rep("i", 60)
+local function rowsOf(text)
+  tiko.Set("rows", "Text", text)
+  return robot.Get("rows", kRows)
+end
+local wideRows, narrowRows = rowsOf(wide), rowsOf(narrow)
+T.ok(wideRows > 1 and narrowRows == 1, "a wide line wraps, a narrow one not: " .. wideRows)
+lines = {}
+for i = 1, 3000 do lines[i] = i % 2 == 0 and wide or narrow end
+tiko.Set("rows", "Text", table.concat(lines, "\n"))
+T.ok(robot.Get("rows", kUnmeasured) > 1000, "a long text is measured in rounds: " .. robot.Get("rows", kUnmeasured))
+robot.Key("rows", "end", "control")
+drain()
+T.ok(robot.Get("rows", kUnmeasured) > 0, "not all at once: " .. robot.Get("rows", kUnmeasured))
+local function topLine()
+  robot.Clock(1000)
+  robot.Point("rows", 2, 2)
+  drain()
+  return select(2, tiko.DoMethod("rows", "GetXY", tiko.Get("rows", "CursorPos")))
+end
+local top, rounds = topLine(), 0
+T.ok(top > 2900, "the end shown: " .. top)
+while robot.Get("rows", kUnmeasured) > 0 and rounds < 100 do
+  tiko.Set("rows", "Align", "Left") -- drawn again: one more round
+  rounds = rounds + 1
+end
+T.eq(robot.Get("rows", kUnmeasured), 0, "every line measured after some drawings: " .. rounds)
+T.eq(topLine(), top, "the line at the top stayed there")
+T.eq(robot.Get("rows", kRows), 1500 * (wideRows + narrowRows), "the total exact")
 tiko.FreeApp()

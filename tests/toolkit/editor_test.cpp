@@ -51,6 +51,13 @@ TEST(EditorCodes, StylesInAndOut)
         {"\033P[ff0000]red\033c", "\033P[ff0000]red"}, // other codes are skipped
         {"\033uu\033P[00ff00]g", "\033uu\033P[00ff00]g"},
         {"x\033A[0000002a]y", "xy"},
+        // A colour still on at a line feed is closed there unless the next line with
+        // characters starts coloured; colour 0 is the text's own colour.
+        {"\033P[ff0000]A\nB", "\033P[ff0000]A\033P[000000]\nB"},
+        {"\033P[ff0000]A\n\n\033P[ff0000]C", "\033P[ff0000]A\n\n\033P[ff0000]C"},
+        {"\033P[ff0000]A\n\nC", "\033P[ff0000]A\033P[000000]\n\nC"},
+        {"\033P[ff0000]A\n\033P[000000]B", "\033P[ff0000]A\033P[000000]\nB"},
+        {"\033P[000000]A\033P[0000ff]B\033P[000000]C", "A\033P[0000ff]B\033P[000000]C"},
     };
     for (const Case &c : cases) EXPECT_EQ(writeCoded(parseCoded(c.in)), c.out) << c.in;
 }

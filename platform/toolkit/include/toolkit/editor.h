@@ -26,7 +26,10 @@ constexpr Word EditorColor = 0xAD00002E;         // SG: const RgbColour * (reque
 constexpr Word EditorWrapBorder = 0xFA000400;    // ISG: 0 no wrapping; -1 (default) at the width; n at n characters
 constexpr Word EditorVisibleRows = 0xFA000401;   // G: rows shown
 constexpr Word EditorFirstRow = 0xFA000402;      // SG: the first row shown (wrapped rows count)
-constexpr Word EditorRows = 0xFA000403;          // G: rows of the whole text (lines not laid out yet estimated)
+constexpr Word EditorRows = 0xFA000403;          // G: rows of the whole text (lines not measured yet estimated)
+constexpr Word EditorFirstX = 0xFA000404;        // SG: pixels scrolled sideways (lines not wrapped)
+constexpr Word EditorWidest = 0xFA000405;        // G: the widest row in pixels (lines not measured yet estimated)
+constexpr Word EditorUnmeasured = 0xFA000406;    // G: lines whose rows and width are estimates still
 
 } // namespace tk::attr
 

@@ -51,6 +51,8 @@ struct EditorData {
     int align = kAlignLeft;
     long wrapBorder = -1;
     long firstRow = 0;
+    long firstX = 0; // pixels scrolled sideways (lines not wrapped)
+    ScrollBarState hbar;
     int preferredX = -1; // up and down keep the column where they started
     Object *area = nullptr, *bar = nullptr;
     std::string exported;
@@ -58,6 +60,7 @@ struct EditorData {
     bool dragging = false;
     uint64_t lastClickMs = 0;
     Pos lastClick;
+    int clicks = 0; // presses in a row at one place: 2 mark a word, 3 the line
     Reported reported;
     // The last block copied with its styles, and its plain text as the
     // clipboard holds it: pasting that text again brings the styles back,
@@ -68,11 +71,49 @@ struct EditorData {
 
 // ------------------------------------------------------------- the view
 
-int visibleRows(EditorData *d)
+// Characters measured at once with a new text, and with each drawing until
+// every line is: the scroll bars' totals become exact without laying the
+// whole of a long text out at once.
+constexpr long kMeasureOnLoad = 32 * 1024, kMeasureOnDraw = 8 * 1024;
+
+// Room for the cursor after the end of the widest line.
+int cursorRoom() { return int(lookScale()) + 1; }
+
+// How wide the text is sideways: lines not wrapped may be wider than the
+// view; wrapped rows always fit.
+long sidewaysTotal(EditorData *d) { return d->wrapBorder == 0 ? d->e.view.widest() + cursorRoom() : 0; }
+
+// The sideways scroll bar, inside the area along its bottom, is shown while
+// the widest line does not fit.
+bool hasSidewaysBar(EditorData *d) { return d->area && sidewaysTotal(d) > innerBox(d->area).width; }
+
+Rect sidewaysTrack(EditorData *d)
 {
-    const Rect in = d->area ? innerBox(d->area) : Rect{};
-    return std::max(1, in.height / std::max(1, d->e.view.rowHeight()));
+    const Rect in = innerBox(d->area);
+    return Rect{in.x, in.y + in.height - kScrollBarThickness, in.width, kScrollBarThickness};
 }
+
+// Where the rows are drawn: the area less the sideways bar.
+Rect textBox(EditorData *d)
+{
+    Rect in = d->area ? innerBox(d->area) : Rect{};
+    if (hasSidewaysBar(d)) in.height = std::max(0, in.height - kScrollBarThickness);
+    return in;
+}
+
+ScrollAxis sidewaysAxis(EditorData *d)
+{
+    ScrollAxis a;
+    a.total = sidewaysTotal(d);
+    a.visible = textBox(d).width;
+    a.first = d->firstX;
+    a.line = d->e.view.rowHeight();
+    return a;
+}
+
+void scrollSideways(EditorData *d, long x) { d->firstX = std::clamp(x, 0L, sidewaysAxis(d).last()); }
+
+int visibleRows(EditorData *d) { return std::max(1, textBox(d).height / std::max(1, d->e.view.rowHeight())); }
 
 void syncView(Object *object, EditorData *d)
 {
@@ -110,15 +151,34 @@ void scrollTo(EditorData *d, long first)
     d->firstRow = std::clamp(first, 0L, std::max(0L, d->e.view.rows() - visibleRows(d)));
 }
 
-// Scrolls so the cursor's row is in view.
+// Measures more lines; the line at the top stays at the top, whatever the
+// lines above it turned out to count.
+void measureMore(EditorData *d, long chars)
+{
+    View &view = d->e.view;
+    if (view.unmeasured() == 0) return;
+    const long top = view.lineAtRow(d->firstRow), inLine = d->firstRow - view.firstRowOf(top);
+    if (!view.measureSome(d->e.model, chars)) return;
+    d->firstRow = view.firstRowOf(top) + std::min(inLine, view.rowsOf(top) - 1);
+    scrollTo(d, d->firstRow);
+}
+
+// Scrolls so the cursor is in view: its row, and sideways its place with a
+// quarter of the view beyond it, as editors jump.
 void showCursor(Object *object, EditorData *d)
 {
     syncView(object, d);
-    const long row = cursorRow(d);
+    int x = 0;
+    const long row = cursorRow(d, &x);
     const long shown = visibleRows(d);
     if (row < d->firstRow) d->firstRow = row;
     if (row >= d->firstRow + shown) d->firstRow = row - shown + 1;
     scrollTo(d, d->firstRow);
+    const long width = textBox(d).width;
+    if (width <= 0) return; // not laid out yet
+    if (x < d->firstX) scrollSideways(d, x - width / 4);
+    if (x + cursorRoom() > d->firstX + width) scrollSideways(d, x + cursorRoom() - width + width / 4);
+    scrollSideways(d, d->firstX);
 }
 
 // ------------------------------------------------------------- reports
@@ -195,8 +255,7 @@ void styleRange(Object *object, EditorData *d, Pos from, Pos to, Word bits, Word
     for (Line &line : piece)
         for (uint32_t &s : line.styles) {
             s = (s | set) & ~clear;
-            if (bits & method::EditorStyleColour)
-                s = value ? (s & kFaces) | kColoured | (uint32_t(value) & 0xFFFFFF) : s & kFaces;
+            if (bits & method::EditorStyleColour) s = withColour(s, uint32_t(value));
         }
     const Pos cursor = d->e.cursor, anchor = d->e.anchor;
     const bool marked = d->e.marked;
@@ -227,7 +286,7 @@ void setColour(Object *object, EditorData *d, const RgbColour *c)
     const uint32_t rgb = c ? hexFromRgb(*c) : 0;
     if (d->e.hasBlock() && !d->readOnly)
         styleRange(object, d, d->e.blockStart(), d->e.blockEnd(), 1, 0xFF000000u | rgb);
-    d->typing = (d->typing & kFaces) | kColoured | rgb;
+    d->typing = withColour(d->typing, rgb);
     report(object, d);
 }
 
@@ -278,12 +337,15 @@ bool action(Object *object, EditorData *d, const char *what)
     return true;
 }
 
-void deleteAt(Object *object, EditorData *d, bool forward)
+Pos wordMove(EditorData *d, bool forward);
+
+// Backspace and Delete: the block, else a character (with Ctrl, to the word's edge).
+void deleteAt(Object *object, EditorData *d, bool forward, bool word)
 {
     if (d->readOnly) return;
     if (d->e.hasBlock()) return insertPiece(object, d, Piece(1), false);
     const long offset = d->e.model.offsetOf(d->e.cursor);
-    const Pos other = d->e.model.posOf(forward ? offset + 1 : offset - 1);
+    const Pos other = word ? wordMove(d, forward) : d->e.model.posOf(forward ? offset + 1 : offset - 1);
     if (other == d->e.cursor) return;
     d->e.replace(other, d->e.cursor, Piece(1), false);
     settle(object, d, true);
@@ -358,10 +420,18 @@ Word handleKey(Object *object, EditorData *d, const InputEvent *e)
     case kKeyDown: moveCursor(object, d, rowMove(object, d, 1), shift, true); return kEat;
     case kKeyPageUp: moveCursor(object, d, rowMove(object, d, -visibleRows(d)), shift, true); return kEat;
     case kKeyPageDown: moveCursor(object, d, rowMove(object, d, visibleRows(d)), shift, true); return kEat;
-    case kKeyHome: moveCursor(object, d, control ? Pos{} : Pos{c.line, 0}, shift); return kEat;
-    case kKeyEnd: moveCursor(object, d, control ? m.end() : Pos{c.line, m.line(c.line).length()}, shift); return kEat;
-    case kKeyBackspace: deleteAt(object, d, false); return kEat;
-    case kKeyDelete: deleteAt(object, d, true); return kEat;
+    case kKeyHome:
+    case kKeyEnd: {
+        // Home and End go to the ends of the cursor's row (wrapped rows too), with Ctrl of the text.
+        syncView(object, d);
+        long start = 0, end = 0;
+        d->e.view.rowEdges(m, c, &start, &end);
+        const bool home = e->code == kKeyHome;
+        moveCursor(object, d, control ? (home ? Pos{} : m.end()) : Pos{c.line, home ? start : end}, shift);
+        return kEat;
+    }
+    case kKeyBackspace: deleteAt(object, d, false, control); return kEat;
+    case kKeyDelete: deleteAt(object, d, true, control); return kEat;
     case kKeyReturn: insertPiece(object, d, Piece(2), false); return kEat;
     }
     return 0;
@@ -381,25 +451,51 @@ Word handlePointer(Object *object, EditorData *d, const InputEvent *e)
         l = d->e.view.layout(d->e.model, line);
         const long inLine = std::clamp(row - d->e.view.firstRowOf(line), 0L, long(pango_layout_get_line_count(l)) - 1);
         const int offset = d->e.view.rowOffset(pango_layout_get_line_readonly(l, int(inLine)), d->align);
-        return d->e.view.hit(d->e.model, row, x - offset);
+        return d->e.view.hit(d->e.model, row, x + int(d->firstX) - offset);
     };
     if (e->kind == InputEvent::Wheel) {
+        // Shift turns the wheel sideways.
+        if (e->qualifier & kQualShift) {
+            const ScrollAxis a = sidewaysAxis(d);
+            if (a.last() == 0) return 0;
+            scrollSideways(d, scrollWheel(*e, a, wheelStep()));
+            return kEat;
+        }
         scrollTo(d, d->firstRow + (e->code == kWheelUp ? -kWheelLines : kWheelLines));
         updateBar(d);
         return kEat;
     }
+    if ((e->kind == InputEvent::Button || e->kind == InputEvent::Move) && d->area && !d->dragging &&
+        (hasSidewaysBar(d) || d->hbar.hover || d->hbar.dragging)) {
+        // The sideways bar: a knob to drag, a trough to page, a knob lit under the pointer.
+        InputEvent at = *e;
+        const Rect box = objectBox(d->area);
+        at.x += box.x;
+        at.y += box.y;
+        long first = d->firstX;
+        bool look = false;
+        const bool took = scrollBarPointer(d->hbar, sidewaysTrack(d), true, sidewaysAxis(d), at, &first, &look);
+        if (d->hbar.hover) noteLitBar(d->area);
+        if (took || look || first != d->firstX) {
+            scrollSideways(d, first);
+            return kEat;
+        }
+    }
     if (e->kind == InputEvent::Button && e->code == kSelectDown) {
         if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
         const Pos at = posAt(e->x, e->y);
-        const bool twice = e->timeMs - d->lastClickMs <= world().doubleClickMs && at.line == d->lastClick.line &&
+        const bool again = e->timeMs - d->lastClickMs <= world().doubleClickMs && at.line == d->lastClick.line &&
                            std::abs(at.column - d->lastClick.column) <= 1 && d->lastClickMs != 0;
-        d->lastClickMs = twice ? 0 : e->timeMs;
+        d->clicks = again && d->clicks < 3 ? d->clicks + 1 : 1;
+        d->lastClickMs = e->timeMs;
         d->lastClick = at;
-        if (twice) {
-            long from = 0, to = 0;
-            d->e.view.wordAt(d->e.model, at, &from, &to);
+        if (d->clicks > 1) {
+            // A double click marks the word, a triple click the line with its line feed.
+            const TextModel &m = d->e.model;
+            long from = 0, to = m.line(at.line).length();
+            if (d->clicks == 2) d->e.view.wordAt(m, at, &from, &to);
             d->e.moveTo(Pos{at.line, from}, false);
-            moveCursor(object, d, Pos{at.line, to}, true);
+            moveCursor(object, d, d->clicks == 2 ? Pos{at.line, to} : m.posOf(m.offsetOf(Pos{at.line, to}) + 1), true);
             d->dragging = false;
             return kEat;
         }
@@ -423,11 +519,13 @@ Word handlePointer(Object *object, EditorData *d, const InputEvent *e)
 void drawArea(Object *object, EditorData *d, Object *area)
 {
     RastPort *rp = rastPortOf(area);
-    const Rect in = innerBox(area);
-    if (!rp || in.empty()) return;
+    if (!rp || innerBox(area).empty()) return;
     clearInner(area, kColField);
     syncView(object, d);
+    measureMore(d, kMeasureOnDraw);
     scrollTo(d, d->firstRow);
+    scrollSideways(d, d->firstX);
+    const Rect in = textBox(d);
     updateBar(d); // the knob follows the rows laid out at this width
     View &view = d->e.view;
     const int rowH = view.rowHeight();
@@ -447,7 +545,7 @@ void drawArea(Object *object, EditorData *d, Object *area)
             const long inLine = row - view.firstRowOf(line);
             if (inLine < 0 || inLine >= pango_layout_get_line_count(l)) continue;
             PangoLayoutLine *r = pango_layout_get_line_readonly(l, int(inLine));
-            const int x0 = view.rowOffset(r, d->align);
+            const int x0 = view.rowOffset(r, d->align) - int(d->firstX);
             const std::string &text = d->e.model.line(line).text;
             if (block && line >= from.line && line <= to.line) {
                 const int a = line == from.line ? int(byteOf(text, from.column)) : 0;
@@ -480,6 +578,7 @@ void drawArea(Object *object, EditorData *d, Object *area)
             }
         }
     });
+    if (hasSidewaysBar(d)) drawScrollBar(rp, sidewaysTrack(d), true, sidewaysAxis(d), d->hbar);
 }
 
 // ------------------------------------------------------------- attributes
@@ -488,6 +587,9 @@ void load(Object *object, EditorData *d, const char *text)
 {
     d->e.load(parseCoded(toUtf8(text ? text : "")));
     d->firstRow = 0;
+    d->firstX = 0;
+    syncView(object, d);
+    measureMore(d, kMeasureOnLoad);
     takeStyleAtCursor(d);
     settle(object, d, false);
 }
@@ -512,6 +614,7 @@ void applySet(Object *object, EditorData *d, const TagItem *tags, bool creating)
             scrollTo(d, long(SWord(v)));
             updateBar(d);
             break;
+        case attr::EditorFirstX: scrollSideways(d, long(SWord(v))); break;
         case attr::EditorBold: toggleFace(object, d, kBold, v != 0); break;
         case attr::EditorItalic: toggleFace(object, d, kItalic, v != 0); break;
         case attr::EditorUnderline: toggleFace(object, d, kUnderline, v != 0); break;
@@ -544,6 +647,9 @@ bool getAttr(EditorData *d, const Word *msg)
     case attr::EditorVisibleRows: return answer(msg, Word(visibleRows(d)));
     case attr::EditorFirstRow: return answer(msg, Word(d->firstRow));
     case attr::EditorRows: return answer(msg, Word(d->e.view.rows()));
+    case attr::EditorFirstX: return answer(msg, Word(d->firstX));
+    case attr::EditorWidest: return answer(msg, Word(d->e.view.widest()));
+    case attr::EditorUnmeasured: return answer(msg, Word(d->e.view.unmeasured()));
     }
     return false;
 }

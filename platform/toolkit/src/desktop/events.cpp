@@ -307,14 +307,20 @@ void handle(Presenter *p, const SDL_Event &ev)
     }
     case SDL_MOUSEWHEEL: {
         Object *window = windowOfEvent(p, ev.wheel.windowID);
-        if (!window || ev.wheel.y == 0) return;
-        int y = ev.wheel.y;
+        // A sideways wheel turns as the wheel with Shift does (right as down).
+        const bool sideways = ev.wheel.y == 0;
+        int y = sideways ? ev.wheel.x : ev.wheel.y;
+        if (!window || y == 0) return;
+        if (sideways) y = -y;
         if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
         // Up on the wheel is up in the layer; one event a step.
         const uint32_t code = y > 0 ? kWheelUp : kWheelDown;
-        for (int i = 0; i < (y > 0 ? y : -y); ++i)
-            pointerEvent(window, pointerAt(window, InputEvent::Wheel, code, ev.wheel.mouseX, ev.wheel.mouseY,
-                                           ev.wheel.timestamp));
+        for (int i = 0; i < (y > 0 ? y : -y); ++i) {
+            InputEvent e =
+                pointerAt(window, InputEvent::Wheel, code, ev.wheel.mouseX, ev.wheel.mouseY, ev.wheel.timestamp);
+            if (sideways) e.qualifier |= kQualLShift;
+            pointerEvent(window, e);
+        }
         return;
     }
     case SDL_KEYUP:

@@ -64,7 +64,7 @@ Piece parseCoded(const std::string &utf8)
             i += code ? 2 : 1;
             if (code == 'P' && i + 8 <= utf8.size() && utf8[i] == '[' && utf8[i + 7] == ']' &&
                 std::all_of(utf8.begin() + long(i) + 1, utf8.begin() + long(i) + 7, isHex)) {
-                style = (style & kFaces) | kColoured | uint32_t(std::stoul(utf8.substr(i + 1, 6), nullptr, 16));
+                style = withColour(style, uint32_t(std::stoul(utf8.substr(i + 1, 6), nullptr, 16)));
                 i += 8;
             } else if (code == 'b') {
                 style |= kBold;
@@ -116,11 +116,24 @@ std::string writeCoded(const Piece &piece)
             out.append(line.text, byte, next - byte);
             byte = next;
         }
-        // Every line starts plain: a line that ends bold, italic or underlined says so before its
-        // line feed, so that the next line's own codes tell whether the style goes on there.
-        if (l + 1 < piece.size() && (style & kFaces)) out += "\033n";
+        // Every line starts plain, while a reader that carries styles over line feeds takes a
+        // style or colour still on at the end as going on: a line that ends bold, italic or
+        // underlined says so before its line feed, and so does a colour the next line with
+        // characters does not start with, so that either reader gets the same text.
+        if (l + 1 == piece.size()) break;
+        if (style & kFaces) out += "\033n";
+        size_t next = l + 1;
+        while (next < piece.size() && piece[next].length() == 0) ++next;
+        if ((style & kColoured) && (next == piece.size() || !(piece[next].styles[0] & kColoured)))
+            out += "\033P[000000]";
     }
     return out;
+}
+
+uint32_t withColour(uint32_t style, uint32_t rgb)
+{
+    rgb &= 0xFFFFFFu;
+    return rgb ? (style & kFaces) | kColoured | rgb : style & kFaces;
 }
 
 Piece plainPiece(const std::string &utf8, uint32_t style)

@@ -37,13 +37,18 @@ struct LineChange {
     size_t first = 0, removed = 0, inserted = 0;
 };
 
+// A style with a colour instead of its own: colour 0 is the text's own colour
+// (the code P[000000] sets it back), no colour bit.
+uint32_t withColour(uint32_t style, uint32_t rgb);
+
 // Parses a coded text (UTF-8) into a piece: codes b, i, u, n and P[RRGGBB]
 // set the style, other codes are skipped with their "[...]" argument; each
 // line starts plain, as the text engine shows it.
 Piece parseCoded(const std::string &utf8);
 // Writes a piece as a coded text: a style code wherever the style changes,
 // n to take faces off (also at the end of a line that ends with faces on),
-// and the colour code where the colour changes.
+// and the colour code where the colour changes (also at the end of a line
+// whose colour the next line does not start with).
 std::string writeCoded(const Piece &piece);
 // A piece of unstyled characters.
 Piece plainPiece(const std::string &utf8, uint32_t style);

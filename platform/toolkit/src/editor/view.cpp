@@ -65,52 +65,175 @@ int View::wrapWidth() const
 {
     if (settings_.wrapBorder == 0 || settings_.width <= 0) return -1;
     if (settings_.wrapBorder < 0) return settings_.width;
-    return std::min(settings_.width, int(settings_.wrapBorder) * charWidth_);
+    return std::min(settings_.width, int(std::min(settings_.wrapBorder, 100000L)) * probeWidth_);
 }
 
 long View::estimate(const Line &line) const
 {
     const int wrap = wrapWidth();
     if (wrap <= 0) return 1;
-    return 1 + line.length() * charWidth_ / std::max(1, wrap);
+    return 1 + long(double(line.length()) * charWidth_ / std::max(1, wrap));
+}
+
+int View::estimateWidth(const Line &line) const
+{
+    const int width = int(double(line.length()) * charWidth_), wrap = wrapWidth();
+    return wrap > 0 ? std::min(width, wrap) : width;
 }
 
 void View::configure(const ViewSettings &settings, const TextModel &model)
 {
-    if (settings == settings_ && layouts_.size() == size_t(model.lineCount())) return;
+    const int wrapWas = wrapWidth();
+    const bool newFont = settings.font != settings_.font || sumChars_ == 0;
     settings_ = settings;
-    PangoLayout *probe = pango_layout_new(textContext(true));
-    pango_layout_set_font_description(probe, fontDescription(settings_.font, false, false));
-    pango_layout_set_text(probe, "abcdefghijklmnopqrstuvwxyz", -1);
-    int w = 0;
-    pango_layout_get_pixel_size(probe, &w, nullptr);
-    g_object_unref(probe);
-    charWidth_ = std::max(1, w / 26);
+    if (!newFont && wrapWidth() == wrapWas && layouts_.size() == size_t(model.lineCount())) return;
+    if (newFont) {
+        PangoLayout *probe = pango_layout_new(textContext(true));
+        pango_layout_set_font_description(probe, fontDescription(settings_.font, false, false));
+        pango_layout_set_text(probe, "abcdefghijklmnopqrstuvwxyz", -1);
+        int w = 0;
+        pango_layout_get_pixel_size(probe, &w, nullptr);
+        g_object_unref(probe);
+        probeWidth_ = std::max(1, w / 26);
+        charWidth_ = std::max(1, w) / 26.0;
+        sumWidth_ = sumChars_ = 0;
+    }
     reset(model);
 }
 
 void View::reset(const TextModel &model)
 {
     drop(0, layouts_.size());
-    layouts_.assign(size_t(model.lineCount()), nullptr);
-    std::vector<long> rows;
-    for (const Line &line : model.lines()) rows.push_back(estimate(line));
+    const size_t n = size_t(model.lineCount());
+    layouts_.assign(n, nullptr);
+    exact_.assign(n, 0);
+    widths_.assign(n, 0);
+    unmeasured_ = long(n);
+    next_ = 0;
+    estimateAll(model);
+}
+
+void View::estimateAll(const TextModel &model)
+{
+    std::vector<long> rows(exact_.size());
+    for (size_t i = 0; i < exact_.size(); ++i) {
+        const Line &line = model.line(long(i));
+        rows[i] = exact_[i] ? rows_.at(i) : estimate(line);
+        if (!exact_[i]) widths_[i] = estimateWidth(line);
+    }
     rows_.assign(std::move(rows));
+    widest_ = -1;
+}
+
+void View::setWidth(size_t index, int width)
+{
+    const int was = widths_[index];
+    widths_[index] = width;
+    if (widest_ < 0) return;
+    if (width >= widest_)
+        widest_ = width;
+    else if (was == widest_)
+        widest_ = -1;
+}
+
+int View::widest()
+{
+    if (widest_ < 0) widest_ = widths_.empty() ? 0 : *std::max_element(widths_.begin(), widths_.end());
+    return widest_;
+}
+
+void View::measured(size_t index, PangoLayout *layout, long chars)
+{
+    int natural = 0, widest = 0;
+    for (GSList *r = pango_layout_get_lines_readonly(layout); r; r = r->next) {
+        PangoRectangle logical;
+        pango_layout_line_get_pixel_extents(static_cast<PangoLayoutLine *>(r->data), nullptr, &logical);
+        natural += logical.width;
+        widest = std::max(widest, logical.width);
+    }
+    rows_.set(index, std::max(1, pango_layout_get_line_count(layout)));
+    setWidth(index, widest);
+    if (!exact_[index]) {
+        exact_[index] = 1;
+        --unmeasured_;
+    }
+    sumWidth_ += natural;
+    sumChars_ += double(chars);
 }
 
 void View::update(const TextModel &model, const LineChange &change)
 {
+    const long first = long(change.first), removed = long(change.removed), inserted = long(change.inserted);
     drop(change.first, change.removed);
-    const auto at = layouts_.begin() + long(change.first);
-    layouts_.erase(at, at + long(change.removed));
-    layouts_.insert(layouts_.begin() + long(change.first), change.inserted, nullptr);
-    if (change.removed == 1 && change.inserted == 1) {
-        rows_.set(change.first, estimate(model.line(long(change.first))));
-        return;
+    unmeasured_ -= long(std::count(exact_.begin() + first, exact_.begin() + first + removed, 0));
+    unmeasured_ += inserted;
+    next_ = std::min(next_, change.first);
+    if (removed == 1 && inserted == 1) {
+        // One line changed (typing): laid out again below, its counts change in place.
+        layouts_[change.first] = nullptr;
+        exact_[change.first] = 0;
+    } else {
+        layouts_.erase(layouts_.begin() + first, layouts_.begin() + first + removed);
+        layouts_.insert(layouts_.begin() + first, change.inserted, nullptr);
+        exact_.erase(exact_.begin() + first, exact_.begin() + first + removed);
+        exact_.insert(exact_.begin() + first, change.inserted, 0);
+        std::vector<int> widths;
+        std::vector<long> rows;
+        for (long i = 0; i < inserted; ++i) {
+            const Line &line = model.line(first + i);
+            rows.push_back(estimate(line));
+            widths.push_back(estimateWidth(line));
+        }
+        widths_.erase(widths_.begin() + first, widths_.begin() + first + removed);
+        widths_.insert(widths_.begin() + first, widths.begin(), widths.end());
+        rows_.splice(change.first, change.removed, rows);
+        widest_ = -1;
     }
-    std::vector<long> rows;
-    for (size_t i = 0; i < change.inserted; ++i) rows.push_back(estimate(model.line(long(change.first + i))));
-    rows_.splice(change.first, change.removed, rows);
+    // The changed lines are where the cursor is, shown next: a few are laid out at once, so
+    // the counts stay exact; a long piece is left to the rounds of measuring.
+    constexpr long kLayOutAtOnce = 100;
+    if (inserted <= kLayOutAtOnce)
+        for (long i = 0; i < inserted; ++i) layout(model, first + i);
+}
+
+bool View::measureSome(const TextModel &model, long chars)
+{
+    if (unmeasured_ == 0) return false;
+    long done = 0;
+    bool any = false;
+    for (; next_ < exact_.size() && done < chars; ++next_) {
+        if (exact_[next_]) continue;
+        const Line &line = model.line(long(next_));
+        if (layouts_[next_]) {
+            measured(next_, layouts_[next_], line.length());
+        } else {
+            PangoLayout *l = makeLayout(line);
+            measured(next_, l, line.length());
+            g_object_unref(l);
+        }
+        done += line.length() + 1;
+        any = true;
+    }
+    // What is left is estimated again at the width per character measured so far.
+    if (unmeasured_ > 0 && sumChars_ > 0) {
+        charWidth_ = std::max(1.0, sumWidth_ / sumChars_);
+        estimateAll(model);
+    }
+    return any;
+}
+
+PangoLayout *View::makeLayout(const Line &line) const
+{
+    PangoLayout *l = pango_layout_new(textContext(true));
+    pango_layout_set_font_description(l, fontDescription(settings_.font, false, false));
+    pango_layout_set_text(l, line.text.data(), int(line.text.size()));
+    PangoAttrList *attrs = styleAttributes(line);
+    pango_layout_set_attributes(l, attrs);
+    pango_attr_list_unref(attrs);
+    const int wrap = wrapWidth();
+    pango_layout_set_width(l, wrap > 0 ? wrap * PANGO_SCALE : -1);
+    pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
+    return l;
 }
 
 PangoLayout *View::layout(const TextModel &model, long index)
@@ -118,16 +241,8 @@ PangoLayout *View::layout(const TextModel &model, long index)
     PangoLayout *&slot = layouts_[size_t(index)];
     if (slot) return slot;
     const Line &line = model.line(index);
-    slot = pango_layout_new(textContext(true));
-    pango_layout_set_font_description(slot, fontDescription(settings_.font, false, false));
-    pango_layout_set_text(slot, line.text.data(), int(line.text.size()));
-    PangoAttrList *attrs = styleAttributes(line);
-    pango_layout_set_attributes(slot, attrs);
-    pango_attr_list_unref(attrs);
-    const int wrap = wrapWidth();
-    pango_layout_set_width(slot, wrap > 0 ? wrap * PANGO_SCALE : -1);
-    pango_layout_set_wrap(slot, PANGO_WRAP_WORD_CHAR);
-    rows_.set(size_t(index), std::max(1, pango_layout_get_line_count(slot)));
+    slot = makeLayout(line);
+    measured(size_t(index), slot, line.length());
     return slot;
 }
 
@@ -139,6 +254,21 @@ void View::place(const TextModel &model, Pos pos, long *rowInLine, int *x)
     pango_layout_index_to_line_x(l, int(byteOf(text, pos.column)), 0, &row, &xPos);
     *rowInLine = row;
     *x = PANGO_PIXELS(xPos);
+}
+
+void View::rowEdges(const TextModel &model, Pos pos, long *start, long *end)
+{
+    long rowInLine = 0;
+    int x = 0;
+    place(model, pos, &rowInLine, &x);
+    PangoLayout *l = layout(model, pos.line);
+    const PangoLayoutLine *r = pango_layout_get_line_readonly(l, int(rowInLine));
+    const std::string &text = model.line(pos.line).text;
+    *start = columnOf(text, r->start_index);
+    *end = model.line(pos.line).length();
+    // A wrapped row ends where the next begins: End stays before the blank it broke at.
+    if (rowInLine + 1 < pango_layout_get_line_count(l))
+        *end = std::max(*start, columnOf(text, r->start_index + r->length) - 1);
 }
 
 Pos View::hit(const TextModel &model, long row, int x)
