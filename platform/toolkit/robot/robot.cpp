@@ -264,7 +264,13 @@ int cmd_Row(ScriptState *s)
 {
     tk::Target target;
     if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
-    tk::clickRow(target, long(S().checkInteger(s, 2)), int(S().optInteger(s, 3, 0)), S().optInteger(s, 4, 0) != 0);
+    uint32_t qualifier = 0;
+    std::string unknown;
+    size_t n = 0;
+    if (S().argCount(s) >= 5 && !readQualifiers(S().checkString(s, 5, &n), &qualifier, &unknown))
+        return badOption(unknown.c_str());
+    tk::clickRow(target, long(S().checkInteger(s, 2)), int(S().optInteger(s, 3, 0)), S().optInteger(s, 4, 0) != 0,
+                 qualifier);
     return 0;
 }
 
@@ -778,7 +784,7 @@ const HelpString kHelp[] = {
     {"robot.CloseMenu() -- close the open menu", 0},
     {"robot.Close(target) -- click a window's close gadget", 0},
     {"robot.Drag(target,value) -- drag a slider or scrollbar to a value", 0},
-    {"robot.Row(target,row[,column,double]) -- click a list row", 0},
+    {"robot.Row(target,row[,column,double,qualifiers]) -- click a list row (-1: its title row)", 0},
     {"robot.Drop(target,x,y,files) -- drop files at a point", 0},
     {"robot.Wheel(target,steps) -- turn the mouse wheel (negative: up)", 0},
     {"robot.Point(target,x,y[,\"move\"]) -- click (or only move the pointer) at x, y inside a widget", 0},
