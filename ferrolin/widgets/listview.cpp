@@ -150,8 +150,11 @@ Word compare_rows(tk::Hook *hook, tk::Object *, void *message)
 {
     auto *lv = static_cast<FlListview *>(hook->data);
     const auto *rows = static_cast<const Word *>(message);
-    const char *first = cell_or_empty(reinterpret_cast<const FlListEntry *>(rows[0]), lv->sortColumn);
-    const char *second = cell_or_empty(reinterpret_cast<const FlListEntry *>(rows[1]), lv->sortColumn);
+    // Cells compare by what they show: an icon in front does not count.
+    const char *first =
+        fl_strip_icon_prefix(cell_or_empty(reinterpret_cast<const FlListEntry *>(rows[0]), lv->sortColumn));
+    const char *second =
+        fl_strip_icon_prefix(cell_or_empty(reinterpret_cast<const FlListEntry *>(rows[1]), lv->sortColumn));
     if (FlNotification *n = fl_listview_handler(lv->element, "CompareItems")) {
         ComparePair pair{first, second};
         int64_t answer = 0;
@@ -304,7 +307,8 @@ int fl_listview_columns_changed(FlRecord *column)
     if (int err = fl_listview_format(listview, &format)) return err;
     if (lv->format) fl_system().freeMem(lv->format);
     lv->format = format;
-    if (tk::Object *list = fl_list_object(listview)) tk::set(list, tk::attr::ListFormat, reinterpret_cast<Word>(format));
+    if (tk::Object *list = fl_list_object(listview))
+        tk::set(list, tk::attr::ListFormat, reinterpret_cast<Word>(format));
     return 0;
 }
 
@@ -328,7 +332,8 @@ int fl_build_list_of(FlRecord *listview, tk::Object **built)
     lv->editColumn = -1;
     lv->editRow = -1;
     bool titled = false;
-    for (const FlRecord *column; (column = fl_listview_column(listview, lv->columns)) != nullptr; lv->columns++) {
+    for (FlRecord *column; (column = fl_listview_column(listview, lv->columns)) != nullptr; lv->columns++) {
+        column->parent = listview; // a column finds its listview when it is set or read
         if (fl_column_flag(column, kTagColumnCheckbox)) lv->hasCheckbox = 1;
         if (fl_column_flag(column, fl_tag::ColumnSortable)) lv->sortColumn = lv->columns;
         if (column_title(column)) titled = true;

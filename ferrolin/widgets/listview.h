@@ -27,14 +27,14 @@ struct FlListEntry {
 struct FlListview {
     tk::Hook construct, destruct, display, compare, edit, clicked, activated, titled, dropped;
     FlRecord *element;
-    int32_t sortColumn;  // the last Sortable column, else 0
-    int hasCheckbox;     // a column is a check box column
-    int columns;         // column children before the first other child
-    char checked[32];    // the image codes of the two check marks ("\eO[%08lx]"), empty until first shown
+    int32_t sortColumn; // the last Sortable column, else 0
+    int hasCheckbox;    // a column is a check box column
+    int columns;        // column children before the first other child
+    char checked[32];   // the image codes of the two check marks ("\eO[%08lx]"), empty until first shown
     char unchecked[32];
-    int editColumn;      // the cell being edited, -1 when none
+    int editColumn; // the cell being edited, -1 when none
     long editRow;
-    char *format;        // the list's format text (host memory)
+    char *format; // the list's format text (host memory)
 };
 
 // A new list object holding the listview record's rows (a cell with an icon

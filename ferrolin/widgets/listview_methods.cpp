@@ -98,8 +98,10 @@ int fl_listview_set_disabled(FlMethodCall *call, bool *)
     int column = 0;
     if (int err = cell_at(call, &entry, &row, &column)) return err;
     if (column >= 32) return 0;
-    if (call->message[3]) entry->disabled |= 1u << column;
-    else entry->disabled &= ~(1u << column);
+    if (call->message[3])
+        entry->disabled |= 1u << column;
+    else
+        entry->disabled &= ~(1u << column);
     tk::doMethod(fl_list_object(call->record), tk::method::ListRedraw, Word(SWord(row)));
     return 0;
 }

@@ -39,10 +39,14 @@ ColumnFormat parseSegment(const char *segment, const char *end)
 {
     ColumnFormat c;
     forEachWord(segment, end, [&](const char *w, size_t n) {
-        if (isWord(w, n, "HIDDEN") || isWord(w, n, "H")) c.hidden = true;
-        else if (isWord(w, n, "BAR")) c.bar = true;
-        else if (hasPrefix(w, n, "MINWIDTH=")) c.minWidth = std::max(0, std::atoi(w + 9));
-        else if (hasPrefix(w, n, "PREPARSE=")) c.preparse.assign(w + 9, n - 9);
+        if (isWord(w, n, "HIDDEN") || isWord(w, n, "H"))
+            c.hidden = true;
+        else if (isWord(w, n, "BAR"))
+            c.bar = true;
+        else if (hasPrefix(w, n, "MINWIDTH="))
+            c.minWidth = std::max(0, std::atoi(w + 9));
+        else if (hasPrefix(w, n, "PREPARSE="))
+            c.preparse.assign(w + 9, n - 9);
     });
     return c;
 }
@@ -127,8 +131,10 @@ std::vector<ColumnSpan> layoutColumns(const std::vector<ColumnFormat> &columns, 
     for (int c = 0; c < count; ++c) {
         ColumnSpan &s = spans[size_t(c)];
         s.x = at;
-        if (formatOf(c).hidden) s.width = 0;
-        else if (!fixed[size_t(c)]) s.width = share;
+        if (formatOf(c).hidden)
+            s.width = 0;
+        else if (!fixed[size_t(c)])
+            s.width = share;
         at += s.width;
     }
     return spans;
