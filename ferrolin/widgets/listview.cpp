@@ -60,9 +60,15 @@ char **copy_cells(char *const *cells, int columns)
 
 Word construct_row(tk::Hook *hook, tk::Object *, void *cells)
 {
-    const auto *lv = static_cast<const FlListview *>(hook->data);
+    auto *lv = static_cast<FlListview *>(hook->data);
     auto *entry = static_cast<FlListEntry *>(fl_system().allocMem(sizeof(FlListEntry), 1, "le"));
     if (!entry) return 0;
+    if (cells && cells == lv->adopt) {
+        // Insert's own array, one private text per column: the row keeps it.
+        entry->cells = lv->adopt;
+        lv->adopt = nullptr;
+        return reinterpret_cast<Word>(entry);
+    }
     entry->cells = copy_cells(static_cast<char *const *>(cells), lv->columns);
     if (!entry->cells) {
         fl_system().freeMem(entry);

@@ -35,6 +35,7 @@ struct FlListview {
     int editColumn; // the cell being edited, -1 when none
     long editRow;
     char *format; // the list's format text (host memory)
+    char **adopt; // a cell array the construct hook takes over instead of copying (Insert's own)
 };
 
 // A new list object holding the listview record's rows (a cell with an icon

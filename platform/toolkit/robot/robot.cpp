@@ -670,6 +670,23 @@ int cmd_Method(ScriptState *s)
     return 1;
 }
 
+// ListInsert(target, position, texts...): a row of texts (a null-ended array of
+// them) inserted straight into a list widget, which keeps what its construct
+// hook makes of it; the list's answer.
+int cmd_ListInsert(ScriptState *s)
+{
+    tk::Object *object = widgetArgument(s, 1);
+    if (!object) return KS_ERR_USAGE;
+    const tk::Word position = tk::Word(tk::SWord(S().checkInteger(s, 2)));
+    std::vector<const char *> texts;
+    size_t n;
+    for (int i = 3; i <= S().argCount(s); ++i) texts.push_back(S().checkString(s, i, &n));
+    texts.push_back(nullptr);
+    S().pushInteger(s, int64_t(tk::doMethod(object, tk::method::ListInsertSingle, reinterpret_cast<tk::Word>(texts.data()),
+                                            position)));
+    return 1;
+}
+
 // Set(target, tag, number): sets one attribute of a widget straight on the layer.
 int cmd_Set(ScriptState *s)
 {
@@ -757,6 +774,7 @@ const CommandEntry kCommands[] = {
     {"Get", cmd_Get},
     {"Set", cmd_Set},
     {"Method", cmd_Method},
+    {"ListInsert", cmd_ListInsert},
     {"Object", cmd_Object},
     {"Screen", cmd_Screen},
     {"Clipboard", cmd_Clipboard},
@@ -815,6 +833,7 @@ const HelpString kHelp[] = {
     {"ok=robot.Resize(window$,w,h) -- resize a window's inside", 0},
     {"v=robot.Get(target,tag[,\"text\"]) -- an attribute of a widget, a number or a text; nothing when unknown", 0},
     {"robot.Set(target,tag,n) -- set a numeric attribute of a widget", 0},
+    {"n=robot.ListInsert(target,position,texts...) -- insert a row of texts straight into a list", 0},
     {"r=robot.Method(target,id[,word...]) -- send a method with number arguments straight to a widget", 0},
     {"obj=robot.Object(target) -- the widget as a light pointer, for Get and Set without a name lookup", 0},
     {"ok=robot.Screen(w,h,depth[,format]) -- configure the screen while no window is open", 0},

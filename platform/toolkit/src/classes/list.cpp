@@ -706,7 +706,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         if (m.id != msg[0]) continue;
         ListData *d = msg[0] == method::New ? nullptr : instance<ListData>(cls, object);
         const Word result = m.handle(cls, object, d, msg);
-        if (m.redraws) redraw(object, kDrawUpdate);
+        // A quiet list takes changes without showing each; it shows them when it is quiet no more.
+        if (m.redraws && isAlive(object) && !instance<ListData>(cls, object)->quiet) redraw(object, kDrawUpdate);
         return result;
     }
     return doSuperMethodA(cls, object, msg);
