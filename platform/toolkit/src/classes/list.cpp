@@ -7,6 +7,7 @@
 #include "class_support.h"
 #include "classes/cell_editor.h"
 #include "classes/list_columns.h"
+#include "classes/list_rows.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
 #include "toolkit/input.h"
@@ -20,8 +21,7 @@ namespace tk {
 namespace {
 
 struct ListData {
-    std::vector<Word> entries;
-    std::vector<bool> selected;
+    ListRows rows;
     long active = -1, first = 0, visible = 8;
     bool quiet = false;
     Hook *construct = nullptr, *destruct = nullptr, *display = nullptr, *compare = nullptr, *edit = nullptr;
@@ -37,7 +37,7 @@ struct ListData {
     Object *self = nullptr;
 };
 
-long count(const ListData *d) { return long(d->entries.size()); }
+long count(const ListData *d) { return d->rows.size(); }
 
 Word makeEntry(Object *object, ListData *d, Word entry)
 {
@@ -83,10 +83,15 @@ void setActive(Object *object, ListData *d, SWord value, bool quiet)
 // Sorts the rows with the compare hook (stable, n log n comparisons); the active row stays with its entry.
 void sortRows(Object *object, ListData *d)
 {
-    Word active = d->active >= 0 ? d->entries[size_t(d->active)] : 0;
-    std::stable_sort(d->entries.begin(), d->entries.end(),
-                     [&](Word a, Word b) { return compareEntries(object, d, a, b) < 0; });
-    if (d->active >= 0) d->active = long(std::find(d->entries.begin(), d->entries.end(), active) - d->entries.begin());
+    const Word active = d->active >= 0 ? d->rows.entry(d->active) : 0;
+    std::vector<ListRow> all = d->rows.takeAll();
+    std::stable_sort(all.begin(), all.end(), [&](const ListRow &a, const ListRow &b) {
+        return compareEntries(object, d, a.entry, b.entry) < 0;
+    });
+    if (d->active >= 0)
+        d->active = long(std::find_if(all.begin(), all.end(), [&](const ListRow &r) { return r.entry == active; }) -
+                         all.begin());
+    d->rows.assign(all);
     d->sorted = true;
 }
 
@@ -101,17 +106,22 @@ long insertAt(Object *object, ListData *d, Word entry, SWord position)
     case method::ListInsertSorted: {
         if (!d->sorted) sortRows(object, d);
         // After the last row that does not come later than the new one.
-        at = long(std::upper_bound(d->entries.begin(), d->entries.end(), stored,
-                                   [&](Word a, Word b) { return compareEntries(object, d, a, b) < 0; }) -
-                  d->entries.begin());
+        long low = 0, high = count(d);
+        while (low < high) {
+            const long mid = low + (high - low) / 2;
+            if (compareEntries(object, d, stored, d->rows.entry(mid)) < 0)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        at = low;
         break;
     }
     case method::ListInsertBottom: at = count(d); break;
     default: at = position < 0 ? count(d) : std::min(long(position), count(d)); break;
     }
     if (position != method::ListInsertSorted) d->sorted = false;
-    d->entries.insert(d->entries.begin() + at, stored);
-    d->selected.insert(d->selected.begin() + at, false);
+    d->rows.insert(at, ListRow{stored, false});
     if (d->active >= at) ++d->active; // the active entry stays the same entry
     return at;
 }
@@ -139,9 +149,7 @@ long resolveMove(const ListData *d, SWord position, long other)
 void removeAt(Object *object, ListData *d, long at)
 {
     if (at < 0 || at >= count(d)) return;
-    Word entry = d->entries[size_t(at)];
-    d->entries.erase(d->entries.begin() + at);
-    d->selected.erase(d->selected.begin() + at);
+    const Word entry = d->rows.erase(at).entry;
     freeEntry(object, d, entry);
     if (at < d->active) {
         --d->active;
@@ -285,7 +293,7 @@ int shownColumns(Object *object, ListData *d)
 {
     if (formatColumns(d)) return formatColumns(d);
     ShownRow title;
-    rowTexts(object, d, d->entries.empty() ? 0 : d->entries[0], &title);
+    rowTexts(object, d, d->rows.empty() ? 0 : d->rows.entry(0), &title);
     return title.count;
 }
 
@@ -325,9 +333,9 @@ void drawRows(Object *object, ListData *d)
     // A row cut by the bottom edge shows only its part inside the list.
     pushLimit(rp, in);
     for (long i = d->first; i < count(d) && y < in.y + in.height && isAlive(object); ++i, y += row) {
-        const bool marked = i == d->active || (size_t(i) < d->selected.size() && d->selected[size_t(i)]);
+        const bool marked = i == d->active || d->rows.selected(i);
         if (marked) rectFill(rp, in.x, y, in.x + in.width - 1, y + row - 1, kColFill);
-        rowTexts(object, d, d->entries[size_t(i)], &shown);
+        rowTexts(object, d, d->rows.entry(i), &shown);
         drawRow(rp, d, Rect{in.x, y, in.width, row}, shown, marked ? kColFillText : kColText);
     }
     if (d->editor) {
@@ -379,8 +387,10 @@ Word listEdit(Class *, Object *object, ListData *d, const Word *msg)
 Word listEditEnd(Class *, Object *, ListData *d, const Word *msg)
 {
     if (!d->editor) return 0;
-    if (msg[1]) finishCellEditor(d->editor);
-    else cancelCellEditor(d->editor);
+    if (msg[1])
+        finishCellEditor(d->editor);
+    else
+        cancelCellEditor(d->editor);
     return 1;
 }
 
@@ -424,8 +434,7 @@ Word listDispose(Class *cls, Object *object, ListData *d, const Word *msg)
 {
     if (d->editor) closeCellEditor(d->editor);
     d->editor = nullptr;
-    for (Word e : d->entries) freeEntry(object, d, e);
-    d->entries.clear();
+    for (const ListRow &r : d->rows.takeAll()) freeEntry(object, d, r.entry);
     return destroyData<ListData>(cls, object, msg);
 }
 
@@ -484,10 +493,7 @@ Word listRowAt(Class *, Object *object, ListData *d, const Word *msg)
 Word listClear(Class *, Object *object, ListData *d, const Word *)
 {
     cancelEditing(d);
-    std::vector<Word> old;
-    old.swap(d->entries);
-    d->selected.clear();
-    for (Word e : old) freeEntry(object, d, e);
+    for (const ListRow &r : d->rows.takeAll()) freeEntry(object, d, r.entry);
     d->first = 0;
     setActive(object, d, attr::ListActiveOff, false);
     return 1;
@@ -524,7 +530,7 @@ Word listGetEntry(Class *, Object *, ListData *d, const Word *msg)
 {
     Word *out = reinterpret_cast<Word *>(msg[2]);
     long at = SWord(msg[1]) == -1 ? d->active : long(SWord(msg[1]));
-    Word entry = at >= 0 && at < count(d) ? d->entries[size_t(at)] : 0;
+    Word entry = at >= 0 && at < count(d) ? d->rows.entry(at) : 0;
     if (out) *out = entry;
     return entry;
 }
@@ -537,15 +543,13 @@ Word listExchangeOrMove(Class *, Object *, ListData *d, const Word *msg)
     if (a < 0 || b < 0 || a >= count(d) || b >= count(d) || a == b) return 0;
     d->sorted = false;
     if (msg[0] == method::ListExchange) {
-        std::swap(d->entries[size_t(a)], d->entries[size_t(b)]);
-        std::vector<bool>::swap(d->selected[size_t(a)], d->selected[size_t(b)]);
+        const ListRow first = d->rows.at(a), second = d->rows.at(b);
+        d->rows.erase(a);
+        d->rows.insert(a, second);
+        d->rows.erase(b);
+        d->rows.insert(b, first);
     } else {
-        Word e = d->entries[size_t(a)];
-        bool s = d->selected[size_t(a)];
-        d->entries.erase(d->entries.begin() + a);
-        d->selected.erase(d->selected.begin() + a);
-        d->entries.insert(d->entries.begin() + b, e);
-        d->selected.insert(d->selected.begin() + b, s);
+        d->rows.insert(b, d->rows.erase(a));
     }
     return 1;
 }
@@ -578,11 +582,10 @@ Word listSelect(Class *, Object *, ListData *d, const Word *msg)
     Word *state = reinterpret_cast<Word *>(msg[3]);
     long from = position == -2 ? 0 : position == -1 ? d->active : long(position);
     long to = position == -2 ? count(d) - 1 : from;
+    if (how == 0 && d->rows.selectedCount() == 0) return 1; // nothing to unmark
     for (long i = from; i >= 0 && i <= to && i < count(d); ++i) {
-        std::vector<bool>::reference s = d->selected[size_t(i)];
-        if (how == 0) s = false;
-        if (how == 1) s = true;
-        if (how == 2) s = !s;
+        const bool s = d->rows.selected(i);
+        if (how == 0 || how == 1 || how == 2) d->rows.select(i, how == 1 || (how == 2 && !s));
         if (how == 3 && state) *state = s ? 1 : 0;
     }
     return 1;
@@ -592,14 +595,14 @@ Word listNextSelected(Class *, Object *, ListData *d, const Word *msg)
 {
     SWord *position = reinterpret_cast<SWord *>(msg[1]);
     if (!position) return 0;
-    const bool any = std::find(d->selected.begin(), d->selected.end(), true) != d->selected.end();
+    const bool any = d->rows.selectedCount() > 0;
     long at = *position < 0 ? 0 : long(*position) + 1;
     if (!any) {
         // Without marked rows the active row is the selection.
         *position = *position < 0 && d->active >= 0 ? d->active : -1;
         return 1;
     }
-    while (at < count(d) && !d->selected[size_t(at)]) ++at;
+    while (at < count(d) && !d->rows.selected(at)) ++at;
     *position = at < count(d) ? at : -1;
     return 1;
 }
