@@ -26,15 +26,21 @@ int entry_at(FlMethodCall *call, long row, FlListEntry **entry)
     return *entry ? 0 : fl_error(FL_ERR_ENTRY_RANGE);
 }
 
+struct Cell {
+    FlListEntry *entry = nullptr;
+    long row = 0;
+    int column = 0;
+};
+
 // The row, then the column: both must name a cell.
-int cell_at(FlMethodCall *call, FlListEntry **entry, long *row, int *column)
+int cell_at(FlMethodCall *call, Cell *cell)
 {
-    *row = row_argument(call, 1);
-    if (int err = entry_at(call, *row, entry)) return err;
+    cell->row = row_argument(call, 1);
+    if (int err = entry_at(call, cell->row, &cell->entry)) return err;
     const SWord c = SWord(call->message[2]);
     const FlListview *lv = fl_listview_of(call->record);
     if (c < 0 || c >= (lv ? lv->columns : 0)) return fl_error(FL_ERR_COLUMN_RANGE);
-    *column = int(c);
+    cell->column = int(c);
     return 0;
 }
 
@@ -83,45 +89,37 @@ int fl_listview_get_entry(FlMethodCall *call, bool *)
 
 int fl_listview_set_state(FlMethodCall *call, bool *)
 {
-    FlListEntry *entry = nullptr;
-    long row = 0;
-    int column = 0;
-    if (int err = cell_at(call, &entry, &row, &column)) return err;
-    return fl_list_set_cell(call->record, entry, row, column, call->message[3] ? "On" : "Off");
+    Cell c;
+    if (int err = cell_at(call, &c)) return err;
+    return fl_list_set_cell(call->record, c.entry, c.row, c.column, call->message[3] ? "On" : "Off");
 }
 
 int fl_listview_get_state(FlMethodCall *call, bool *)
 {
-    FlListEntry *entry = nullptr;
-    long row = 0;
-    int column = 0;
-    if (int err = cell_at(call, &entry, &row, &column)) return err;
-    fl_method_push_number(call, fl_cell_checked(entry->cells[column]) ? 1 : 0);
+    Cell c;
+    if (int err = cell_at(call, &c)) return err;
+    fl_method_push_number(call, fl_cell_checked(c.entry->cells[c.column]) ? 1 : 0);
     return 0;
 }
 
 int fl_listview_set_disabled(FlMethodCall *call, bool *)
 {
-    FlListEntry *entry = nullptr;
-    long row = 0;
-    int column = 0;
-    if (int err = cell_at(call, &entry, &row, &column)) return err;
-    if (column >= 32) return 0;
+    Cell c;
+    if (int err = cell_at(call, &c)) return err;
+    if (c.column >= 32) return 0; // only the first 32 columns can be disabled
     if (call->message[3])
-        entry->disabled |= 1u << column;
+        c.entry->disabled |= 1u << c.column;
     else
-        entry->disabled &= ~(1u << column);
-    tk::doMethod(fl_list_object(call->record), tk::method::ListRedraw, Word(SWord(row)));
+        c.entry->disabled &= ~(1u << c.column);
+    tk::doMethod(fl_list_object(call->record), tk::method::ListRedraw, Word(SWord(c.row)));
     return 0;
 }
 
 int fl_listview_get_disabled(FlMethodCall *call, bool *)
 {
-    FlListEntry *entry = nullptr;
-    long row = 0;
-    int column = 0;
-    if (int err = cell_at(call, &entry, &row, &column)) return err;
-    fl_method_push_number(call, column < 32 && (entry->disabled >> column & 1) ? 1 : 0);
+    Cell c;
+    if (int err = cell_at(call, &c)) return err;
+    fl_method_push_number(call, c.column < 32 && (c.entry->disabled >> c.column & 1) ? 1 : 0);
     return 0;
 }
 
