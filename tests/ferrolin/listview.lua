@@ -31,7 +31,7 @@ local function describe(list)
 end
 
 tiko.CreateApp([[
-<application>
+<application id="app">
   <window id="main" title="Files">
     <vgroup>
       <listview id="files" vrules="true" multiselect="true" notify="ValueChange;AbortEditing;TitleClick;DoubleClick">
@@ -198,6 +198,21 @@ T.eq(tiko.Get("c1", "Hide"), 1, "HIDDEN reads back as hidden")
 T.eq(tiko.Get("c0", "Hide"), 0, "a plain column is shown")
 tiko.Set("c0", "Hide", 1)
 T.eq(tiko.Get("c0", "Hide"), 1, "hidden at run time")
+
+-- Any number of columns: forty, each shown and read back.
+local wide = {}
+for c = 1, 40 do wide[#wide + 1] = string.format('<column title="C%d"><item>v%d</item></column>', c, c) end
+tiko.CreateObject('<window id="wide" title="Wide" width="900"><vgroup><listview id="many">' .. table.concat(wide) ..
+                  '</listview></vgroup></window>')
+tiko.DoMethod("app", "AddWindow", "wide")
+tiko.Set("wide", "Open", 1)
+local cells = {tiko.DoMethod("many", "GetEntry", 0)}
+T.eq(#cells .. " " .. cells[40], "40 v40", "forty cells")
+tiko.DoMethod("many", "SetState", 0, 39, 1)
+T.eq(tiko.DoMethod("many", "GetState", 0, 39), 1, "the last column takes a state")
+tiko.DoMethod("many", "SetDisabled", 0, 35, 1)
+T.eq(tiko.DoMethod("many", "GetDisabled", 0, 35), 0, "a column from 32 on cannot be disabled")
+T.eq(robot.Screenshot(data .. "/listview_wide.png", "wide"), 1, "forty columns drawn")
 
 -- Items with an id are objects of class Item.
 T.eq(tiko.HaveObject("first"), 1, "the item is found by its id")
