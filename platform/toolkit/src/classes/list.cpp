@@ -641,7 +641,16 @@ Word barInput(Object *object, ListData *d, const InputEvent *e)
 Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-    if (e && d->editor && cellEditorInput(d->editor, *e)) return kEat;
+    if (e && d->editor) {
+        // The editor's box is in window coordinates; a pointer press comes relative to the list.
+        InputEvent at = *e;
+        if (e->kind == InputEvent::Button && e->pointed) {
+            const Rect box = objectBox(object);
+            at.x += box.x;
+            at.y += box.y;
+        }
+        if (cellEditorInput(d->editor, at)) return kEat;
+    }
     if (e && !getOr(object, attr::Disabled, 0)) {
         if (e->kind == InputEvent::Button && e->code == kSelectDown && e->hasValue) {
             if (e->value < 0 || e->value >= count(d)) return 0;

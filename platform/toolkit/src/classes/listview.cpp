@@ -120,6 +120,7 @@ Word rowClick(Object *object, ListviewData *d, const InputEvent *e)
     if (!d->input) return 0;
     Word eaten = doMethod(d->list, method::HandleEvent, reinterpret_cast<Word>(e));
     if (!eaten) return 0;
+    if (getOr(d->list, attr::ListEditing, 0)) return kEat; // a press inside the cell editor is the editor's
     if (d->multiSelect) markRows(d, e);
     d->clickColumn = Word(e->column);
     changed(object, attr::ListviewClickColumn, Word(e->column));
@@ -175,14 +176,10 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         ListviewData *d = instance<ListviewData>(cls, object);
         const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
         if (!e || getOr(object, attr::Disabled, 0)) return 0;
-        if (d->list && getOr(d->list, attr::ListEditing, 0)) {
-            InputEvent at = *e;
-            if (e->kind == InputEvent::Button && !e->hasValue) {
-                const Rect box = objectBox(object);
-                at.x += box.x, at.y += box.y, at.pointed = true;
-            }
-            if (doMethod(d->list, method::HandleEvent, reinterpret_cast<Word>(&at))) return kEat;
-        }
+        // While the cell editor is open, keys and typing are its own; a press goes
+        // the usual way (the list lets the editor see it first).
+        if (d->list && e->kind != InputEvent::Button && getOr(d->list, attr::ListEditing, 0))
+            if (doMethod(d->list, method::HandleEvent, msg[1])) return kEat;
         if (e->kind == InputEvent::Button && e->hasValue && e->code == kSelectDown && e->value < 0) {
             // The robot's click on the title row.
             pulse(object, attr::ListviewTitleClick, Word(e->column));
