@@ -70,13 +70,15 @@ Word raw_value(const FlNotification *n)
     return tk::getOr(record->object, fl_layer_tag(record->classRow, tag), 0);
 }
 
-// A cell edit packs its place into the value: row in bits 8 to 28, column in
-// bits 0 to 7, a check box flag in bit 29 and the check box state in bit 31.
+// A cell edit packs its place into the value: row in bits 8 to 29, column in
+// bits 0 to 7, a check box flag in bit 30 (so no row number reads as one) and
+// the check box state in bit 31. A listview's value goes with the record.
 void cell_fields(Fields &f, FlNotification *n, Word raw)
 {
-    const long row = long((raw >> 8) & 0x1FFFFF);
+    if (n->element->classRow == FL_CLASS_LISTVIEW) raw = n->extra;
+    const long row = long((raw >> 8) & 0x3FFFFF);
     const int column = int(raw & 0xFF);
-    const bool checkbox = (raw >> 29) & 1;
+    const bool checkbox = (raw >> 30) & 1;
     if (n->element->classRow == FL_CLASS_LISTVIEW) f.number("row", row);
     f.number("column", column);
     if (checkbox) {

@@ -10,6 +10,7 @@
 #include "../core/text_encoding.h"
 #include "../widgets/button_icon.h"
 #include "../widgets/images.h"
+#include "../widgets/listview.h"
 #include "../widgets/method_handlers.h"
 #include "../widgets/pageview.h"
 #include "../widgets/styled_text.h"
@@ -428,6 +429,7 @@ FL_COMMAND(Set)
     // The outer object of an HTML view speaks for it; a leaf's attributes live in its tree.
     if (tk::Object *target = record->object ? fl_method_target(record) : nullptr) tk::setAttrs(target, list);
     if (record->classRow == FL_CLASS_TEXTEDITOR) fl_texteditor_after_set(record, list);
+    if (record->classRow == FL_CLASS_LISTVIEW) fl_listview_after_set(record, list);
     int result = 0;
     for (int p = 0; p < pairs; p++)
         if (items[p].tag == kTagContextMenu) result = context_menu_notification(record, items[p].data != 0);
@@ -443,6 +445,8 @@ FL_COMMAND(Set)
             }
         }
     }
+    // A column's width, hiding, alignment or title shows through its listview's format and title row.
+    if (record->classRow == FL_CLASS_LISTVIEW_COLUMN && !result) result = fl_listview_columns_changed(record);
     for (int p = 0; p < pairs; p++)
         if (items[p].tag == fl_tag::GroupTitle || items[p].tag == kTagIgnore) {
             fl_pageview_page_changed(record);
@@ -465,6 +469,11 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
     KsTagItem *kept = fl_tag_item(record, row->tag);
     if (row->tag == fl_tag::GroupIcon) {
         return push_number(state, record->groupIcon);
+    } else if (record->classRow == FL_CLASS_LISTVIEW_COLUMN && row->tag == fl_tag::ColumnHide) {
+        int index = 0;
+        for (const FlRecord *c = record->parent ? record->parent->firstChild : nullptr; c && c != record; c = c->next)
+            index++;
+        return push_number(state, fl_listview_column_hidden(record->parent, index) ? 1 : 0);
     } else if (row->tag == fl_tag::Count) {
         return push_number(state, fl_entry_count(record));
     } else if (remembered(record->classRow, row->tag)) {

@@ -289,6 +289,7 @@ bool fl_has_searched_children(const FlRecord *record)
     case FL_CLASS_MENUBAR:
     case FL_CLASS_MENU:
     case FL_CLASS_LISTVIEW:
+    case FL_CLASS_LISTVIEW_COLUMN: // its items may have ids
     case FL_CLASS_TREEVIEW:
     case FL_CLASS_TOOLBAR:
     case FL_CLASS_STATUSBAR:

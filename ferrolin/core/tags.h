@@ -77,6 +77,7 @@ constexpr uint32_t ListviewItemIcon = 0x8000006C;
 constexpr uint32_t ColumnTitle = 0x80000007;
 constexpr uint32_t ColumnIcon = 0x8000006B;
 constexpr uint32_t ColumnSortable = 0x800000B3;
+constexpr uint32_t ColumnHide = 0x80000005;
 constexpr uint32_t NodeIcon = 0x80000070;
 
 } // namespace fl_tag
@@ -108,5 +109,13 @@ constexpr uint32_t TextentryMark = 0x80000035;
 constexpr uint32_t TextentryMarkAll = 0x80000036;
 constexpr uint32_t TextentryMarkNone = 0x80000037;
 constexpr uint32_t TextentryGetSelection = 0x80000038;
+// The Listview's row methods (its other methods carry the layer's list ids).
+constexpr uint32_t ListviewInsert = 0x804254D5;
+constexpr uint32_t ListviewRename = 0x80000029;
+constexpr uint32_t ListviewSetState = 0x800000B4;
+constexpr uint32_t ListviewGetState = 0x800000B5;
+constexpr uint32_t ListviewEdit = 0x800000BA;
+constexpr uint32_t ListviewSetDisabled = 0x800000BB;
+constexpr uint32_t ListviewGetDisabled = 0x800000BC;
 
 } // namespace fl_method

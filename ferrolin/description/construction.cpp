@@ -166,6 +166,7 @@ int build_listview(FlRecord *record, FlCreation *creation)
         tk::disposeObject(list);
         return create_failed(record);
     }
+    fl_listview_attach(record);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // display and of file drops, its size, the drawing life and its input. The
 // refreshes are kestrune_widget_refresh.cpp, the input kestrune_widget_input.cpp.
 #include "kestrune_widget.h"
+#include "file_drops.h"
 
 #include "../core/plugin.h"
 #include "../core/records.h"
@@ -23,9 +24,6 @@
 const size_t kFlKestruneDataSize = sizeof(FlKestrune);
 
 namespace {
-
-// Each dropped path is kept to this many characters.
-constexpr size_t kMaxDropPath = 1024;
 
 const KsDisplayServices &D() { return *fl.api->display; }
 
@@ -55,39 +53,11 @@ void set_drop_target(tk::Object *object, bool on)
                      fl_method::KestruneDrop, tk::kTriggerValue);
 }
 
-// The dropped paths one after the other, each ended by a zero byte, and a
-// last zero byte: host memory, or null.
-char *file_list(const tk::DropMessage &drop)
-{
-    size_t total = 1;
-    for (const std::string &f : drop.files) total += std::min(f.size(), kMaxDropPath) + 1;
-    auto *list = static_cast<char *>(fl_system().allocMem(total, 1, "droplist"));
-    if (!list) return nullptr;
-    char *at = list;
-    for (const std::string &f : drop.files) {
-        const size_t n = std::min(f.size(), kMaxDropPath);
-        std::memcpy(at, f.data(), n);
-        at += n + 1;
-    }
-    return list;
-}
-
-// The script hears of a drop through the widget's DropFile notification: the
-// names and the place (x in the high 16 bits, y in the low) go with it.
+// The script hears of a drop through the widget's DropFile notification.
 void dropped(tk::Object *object, const tk::DropMessage *drop)
 {
     FlRecord *record = object->name.empty() ? nullptr : fl_find_object(object->name.c_str());
-    if (!record || !drop) return;
-    for (FlNotification *n = record->notifications; n; n = n->next) {
-        if (!n->row || n->row->tag != fl_tag::DropFile) continue;
-        char *list = file_list(*drop);
-        if (!list) return; // without memory the drop is lost, as a person would see nothing happen
-        if (n->fileList) fl_system().freeMem(n->fileList);
-        n->fileList = list;
-        n->extra = (uint32_t(drop->x) & 0xFFFF) << 16 | (uint32_t(drop->y) & 0xFFFF);
-        tk::pulse(object, fl_tag::DropFile, n->extra);
-        return;
-    }
+    fl_post_drop(record, object, drop);
 }
 
 // The display's new size: the window is laid out again with the widget fixed

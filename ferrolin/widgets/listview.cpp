@@ -1,6 +1,6 @@
-// The list of a Listview as its description gives it: one row per item
-// position, one cell per column. A row is stored as its cell texts joined by
-// the unit separator and shown split again by the display hook.
+// The list of a Listview: the subclass instance with its four list hooks
+// (rows are FlListEntry records owning copies of their cells), the format
+// built from the columns, and the rows the description gives.
 #include "listview.h"
 
 #include "../core/callbacks.h"
@@ -12,158 +12,78 @@
 #include "text_codes.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
+#include "toolkit/notify.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 namespace {
 
 using tk::Word;
 
-constexpr char kCellSeparator = '\x1F';
-constexpr size_t kMaxCells = 16;
+constexpr uint32_t kTagColumnWidth = 0x80000004, kTagColumnHide = 0x80000005, kTagColumnAlign = 0x800000B2;
+constexpr uint32_t kTagColumnCheckbox = 0x800000B0, kTagVRules = 0x80000039;
 
-Word copy_row(tk::Hook *, tk::Object *, void *entry)
+void free_cells(char **cells)
 {
-    return reinterpret_cast<Word>(strdup(static_cast<const char *>(entry)));
+    if (!cells) return;
+    for (char **c = cells; *c; c++) fl_system().freeMem(*c);
+    fl_system().freeMem(cells);
 }
 
-Word free_row(tk::Hook *, tk::Object *, void *entry)
+// A deep copy of a null-ended cell array with `columns` cells at least
+// (missing ones empty), or null when memory runs out.
+char **copy_cells(char *const *cells, int columns)
 {
-    std::free(entry);
-    return 0;
-}
-
-// Fills the cell texts of a row ({const char **cells, entry}); the texts stay
-// valid until the next row is shown, which is as long as the list reads them.
-// The title row (entry 0) shows the column titles the hook carries.
-Word show_row(tk::Hook *hook, tk::Object *, void *message)
-{
-    static std::vector<std::string> cells;
-    auto *words = static_cast<Word *>(message);
-    auto **out = reinterpret_cast<const char **>(words[0]);
-    const char *row = words[1] ? reinterpret_cast<const char *>(words[1]) : static_cast<const char *>(hook->data);
-    cells.clear();
-    if (!row) return 0;
-    for (const char *p = row;;) {
-        const char *end = std::strchr(p, kCellSeparator);
-        cells.emplace_back(p, end ? size_t(end - p) : std::strlen(p));
-        if (!end || cells.size() == kMaxCells) break;
-        p = end + 1;
+    int n = 0;
+    while (cells && cells[n]) n++;
+    if (n < columns) n = columns;
+    auto **copy = static_cast<char **>(fl_system().allocMem(sizeof(char *) * size_t(n + 1), 1, "newentry"));
+    if (!copy) return nullptr;
+    bool ended = !cells;
+    for (int i = 0; i < n; i++) {
+        ended = ended || !cells[i];
+        const char *text = ended ? "" : cells[i];
+        copy[i] = fl_copy_text(text, std::strlen(text), "newentry");
+        if (!copy[i]) {
+            free_cells(copy);
+            return nullptr;
+        }
     }
-    for (size_t i = 0; i < cells.size(); i++) out[i] = cells[i].c_str();
-    return 0;
+    return copy;
 }
 
-tk::Hook g_copyRow{copy_row, nullptr};
-tk::Hook g_freeRow{free_row, nullptr};
-
-// An item's text; a list cannot show shortcuts, so it loses its marker unless NoAutoKey.
-const char *item_text(const FlRecord *item, bool keepMarker)
+Word construct_row(tk::Hook *hook, tk::Object *, void *cells)
 {
-    auto *text = reinterpret_cast<char *>(fl_tag_data(item, fl_tag::ListviewItemText));
-    if (!text) return "";
-    if (!keepMarker) fl_drop_shortcut_marker(text);
-    return text;
-}
-
-// A cell: the item's text, behind its icon when it has one.
-int cell_text(const FlRecord *item, bool keepMarker, std::string *cell)
-{
-    const char *text = item_text(item, keepMarker);
-    const KsTagItem *icon = fl_tag_item(item, fl_tag::ListviewItemIcon);
-    if (!icon) {
-        *cell = text;
+    auto *lv = static_cast<FlListview *>(hook->data);
+    auto *entry = static_cast<FlListEntry *>(fl_system().allocMem(sizeof(FlListEntry), 1, "le"));
+    if (!entry) return 0;
+    if (cells && cells == lv->adopt) {
+        // Insert's own array, one private text per column: the row keeps it.
+        entry->cells = lv->adopt;
+        lv->adopt = nullptr;
+        return reinterpret_cast<Word>(entry);
+    }
+    entry->cells = copy_cells(static_cast<char *const *>(cells), lv->columns);
+    if (!entry->cells) {
+        fl_system().freeMem(entry);
         return 0;
     }
-    char *copy = fl_copy_text(text, std::strlen(text), "lvotext");
-    if (!copy) return KS_ERR_MEMORY;
-    if (int err = fl_prefix_list_icon(int32_t(intptr_t(icon->data)), &copy)) {
-        fl_system().freeMem(copy);
-        return err;
-    }
-    *cell = copy;
-    fl_system().freeMem(copy);
+    return reinterpret_cast<Word>(entry);
+}
+
+Word destruct_row(tk::Hook *, tk::Object *, void *row)
+{
+    auto *entry = static_cast<FlListEntry *>(row);
+    if (!entry) return 0;
+    free_cells(entry->cells);
+    fl_system().freeMem(entry);
     return 0;
-}
-
-bool no_auto_key(const FlRecord *record) { return fl_tag_data(record, fl_tag::NoAutoKey) != 0; }
-
-// The display and compare hooks of one listview, with its column titles joined as a row.
-struct ListShow {
-    tk::Hook hook;
-    tk::Hook compare; // data: the listview's record
-    char titles[1];
-};
-
-// Where a cell of a stored row begins (null when the row has no such cell); `length` receives its length.
-const char *cell_of(const char *row, int column, size_t *length)
-{
-    for (int c = 0; row && c < column; c++) {
-        row = std::strchr(row, kCellSeparator);
-        if (row) row++;
-    }
-    if (!row) return nullptr;
-    const char *end = std::strchr(row, kCellSeparator);
-    *length = end ? size_t(end - row) : std::strlen(row);
-    return row;
-}
-
-// One cell of a stored row, empty when there is none.
-std::string row_cell(const char *row, int column)
-{
-    size_t length = 0;
-    const char *cell = cell_of(row, column, &length);
-    return cell ? std::string(cell, length) : std::string();
-}
-
-// The column a listview sorts by: the last one marked Sortable, else the first.
-int sort_column(const FlRecord *listview)
-{
-    int index = 0, sorted = 0;
-    for (const FlRecord *column = listview->firstChild; column; column = column->next) {
-        if (column->classRow != FL_CLASS_LISTVIEW_COLUMN) continue;
-        if (fl_tag_data(column, fl_tag::ColumnSortable)) sorted = index;
-        index++;
-    }
-    return sorted;
-}
-
-struct ComparePair {
-    const std::string *first, *second;
-};
-
-void compare_fields(ScriptState *state, int table, void *data)
-{
-    const auto *pair = static_cast<const ComparePair *>(data);
-    for (const auto &[key, text] : {std::pair{"entry1", pair->first}, std::pair{"entry2", pair->second}}) {
-        if (fl_push_text(state, text->c_str()) != 1) continue;
-        fl_script().setField(state, table, key);
-    }
-}
-
-// Orders two rows by their cells in the sort column: the script's
-// "CompareItems" callback when it asked for one and answers a number, else
-// the host's text comparison.
-Word compare_rows(tk::Hook *hook, tk::Object *, void *message)
-{
-    auto *listview = static_cast<FlRecord *>(hook->data);
-    const auto *rows = static_cast<const Word *>(message);
-    const int column = sort_column(listview);
-    const std::string first = row_cell(reinterpret_cast<const char *>(rows[0]), column);
-    const std::string second = row_cell(reinterpret_cast<const char *>(rows[1]), column);
-    for (FlNotification *n = listview->notifications; n; n = n->next) {
-        if (!n->row || !n->row->name || std::strcmp(n->row->name, "CompareItems") != 0) continue;
-        ComparePair pair{&first, &second};
-        int64_t answer = 0;
-        if (fl_sync_callback(n, compare_fields, &pair, &answer) == FL_CALLBACK_ANSWERED) return Word(tk::SWord(answer));
-        break;
-    }
-    return Word(tk::SWord(fl_runtime().compare(first.c_str(), second.c_str())));
 }
 
 const char *column_title(const FlRecord *column)
@@ -171,73 +91,321 @@ const char *column_title(const FlRecord *column)
     return reinterpret_cast<const char *>(fl_tag_data(column, fl_tag::ColumnTitle));
 }
 
+// The check mark codes are made when a check box is first shown.
+void need_check_marks(FlListview *lv, tk::Object *list)
+{
+    if (lv->checked[0]) return;
+    std::snprintf(lv->checked, sizeof lv->checked, "\033O[%08lx]",
+                  static_cast<unsigned long>(tk::doMethod(list, tk::method::ListCheckImage, 1)));
+    std::snprintf(lv->unchecked, sizeof lv->unchecked, "\033O[%08lx]",
+                  static_cast<unsigned long>(tk::doMethod(list, tk::method::ListCheckImage, 0)));
+}
+
+// Fills one text per column ({const char **texts, entry, uint32_t *disabled});
+// the title row (entry 0) shows the titles, "Column" where there is none.
+Word display_row(tk::Hook *hook, tk::Object *list, void *message)
+{
+    auto *lv = static_cast<FlListview *>(hook->data);
+    auto *words = static_cast<Word *>(message);
+    auto **out = reinterpret_cast<const char **>(words[0]);
+    const auto *entry = reinterpret_cast<const FlListEntry *>(words[1]);
+    auto *disabled = reinterpret_cast<uint32_t *>(words[2]);
+    int c = 0;
+    for (const FlRecord *column = lv->element->firstChild; column && c < lv->columns; column = column->next, c++) {
+        if (!entry) {
+            const char *title = column_title(column);
+            out[c] = title ? title : "Column";
+            continue;
+        }
+        const char *cell = entry->cells[c] ? entry->cells[c] : "";
+        if (fl_column_flag(column, kTagColumnCheckbox)) {
+            need_check_marks(lv, list);
+            cell = fl_cell_checked(cell) ? lv->checked : lv->unchecked;
+        }
+        out[c] = cell;
+    }
+    if (entry && disabled) *disabled = entry->disabled;
+    return 0;
+}
+
+struct ComparePair {
+    const char *first, *second;
+};
+
+void compare_fields(ScriptState *state, int table, void *data)
+{
+    const auto *pair = static_cast<const ComparePair *>(data);
+    for (const auto &[key, text] : {std::pair{"entry1", pair->first}, std::pair{"entry2", pair->second}}) {
+        if (fl_push_text(state, text) != 1) continue;
+        fl_script().setField(state, table, key);
+    }
+}
+
+const char *cell_or_empty(const FlListEntry *entry, int column)
+{
+    if (!entry || column < 0) return "";
+    for (int c = 0; c <= column; c++)
+        if (!entry->cells[c]) return "";
+    return entry->cells[column];
+}
+
+// Orders two rows by their cells in the sort column: the script's
+// "CompareItems" callback when it asked for one and answers a number, else
+// the host's text comparison.
+Word compare_rows(tk::Hook *hook, tk::Object *, void *message)
+{
+    auto *lv = static_cast<FlListview *>(hook->data);
+    const auto *rows = static_cast<const Word *>(message);
+    // Cells compare by what they show: an icon in front does not count.
+    const char *first =
+        fl_strip_icon_prefix(cell_or_empty(reinterpret_cast<const FlListEntry *>(rows[0]), lv->sortColumn));
+    const char *second =
+        fl_strip_icon_prefix(cell_or_empty(reinterpret_cast<const FlListEntry *>(rows[1]), lv->sortColumn));
+    if (FlNotification *n = fl_listview_handler(lv->element, "CompareItems")) {
+        ComparePair pair{first, second};
+        int64_t answer = 0;
+        const FlCallbackOutcome outcome = fl_sync_callback(n, compare_fields, &pair, &answer);
+        if (outcome == FL_CALLBACK_ANSWERED) return Word(tk::SWord(answer));
+    }
+    return Word(tk::SWord(fl_runtime().compare(first, second)));
+}
+
+bool no_auto_key(const FlRecord *record) { return fl_tag_data(record, fl_tag::NoAutoKey) != 0; }
+
+// A cell from an item: its text (a list cannot show shortcuts, so it loses
+// its marker unless NoAutoKey), behind the icon of an icon column. Host memory.
+int item_cell(const FlRecord *column, const FlRecord *item, bool keepMarker, char **cell)
+{
+    auto *text = reinterpret_cast<char *>(fl_tag_data(item, fl_tag::ListviewItemText));
+    if (text && !keepMarker) fl_drop_shortcut_marker(text);
+    const char *t = text ? text : "";
+    *cell = fl_copy_text(t, std::strlen(t), "newentry");
+    if (!*cell) return KS_ERR_MEMORY;
+    const KsTagItem *icon = fl_tag_item(item, fl_tag::ListviewItemIcon);
+    if (!icon || !fl_column_flag(column, fl_tag::ColumnIcon) || int32_t(intptr_t(icon->data)) == -1) return 0;
+    return fl_prefix_list_icon(int32_t(intptr_t(icon->data)), cell);
+}
+
+// The rows of the description: the k-th item of every column forms row k.
+int insert_items(FlRecord *listview, tk::Object *list, int columns)
+{
+    std::vector<const FlRecord *> column(static_cast<size_t>(columns)), next(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; c++) {
+        column[size_t(c)] = fl_listview_column(listview, c);
+        next[size_t(c)] = column[size_t(c)]->firstChild;
+    }
+    for (;;) {
+        if (!columns || !next[0]) return 0;
+        auto **row = static_cast<char **>(fl_system().allocMem(sizeof(char *) * size_t(columns + 1), 1, "newentry"));
+        if (!row) return KS_ERR_MEMORY;
+        int err = 0;
+        for (int c = 0; c < columns && !err; c++) {
+            if (!next[size_t(c)]) break;
+            err = item_cell(column[size_t(c)], next[size_t(c)], no_auto_key(listview), &row[c]);
+            next[size_t(c)] = next[size_t(c)]->next;
+        }
+        if (!err && !tk::doMethod(list, tk::method::ListInsertSingle, reinterpret_cast<Word>(row),
+                                  Word(tk::method::ListInsertBottom)))
+            err = KS_ERR_MEMORY;
+        free_cells(row);
+        if (err) return err;
+    }
+}
+
 } // namespace
+
+FlListview *fl_listview_of(const FlRecord *listview)
+{
+    if (!listview || listview->classRow != FL_CLASS_LISTVIEW) return nullptr;
+    return reinterpret_cast<FlListview *>(listview->widget[0]);
+}
+
+tk::Object *fl_list_object(const FlRecord *listview)
+{
+    if (!listview->object) return nullptr;
+    return reinterpret_cast<tk::Object *>(tk::getOr(listview->object, tk::attr::ListviewList, 0));
+}
+
+FlRecord *fl_listview_column(const FlRecord *listview, int column)
+{
+    int c = 0;
+    for (FlRecord *child = listview->firstChild; child; child = child->next) {
+        if (child->classRow != FL_CLASS_LISTVIEW_COLUMN) return nullptr;
+        if (c++ == column) return child;
+    }
+    return nullptr;
+}
+
+bool fl_column_flag(const FlRecord *column, uint32_t tag) { return column && fl_tag_data(column, tag) != 0; }
+
+bool fl_cell_checked(const char *text)
+{
+    return text && (strcasecmp(text, "true") == 0 || strcasecmp(text, "on") == 0 || std::strcmp(text, "1") == 0);
+}
+
+FlNotification *fl_listview_handler(const FlRecord *listview, const char *name)
+{
+    for (FlNotification *n = listview->notifications; n; n = n->next)
+        if (n->row && n->row->name && std::strcmp(n->row->name, name) == 0 && !n->inactive) return n;
+    return nullptr;
+}
+
+void fl_listview_report(FlRecord *listview, const char *name, uint32_t value)
+{
+    FlNotification *n = fl_listview_handler(listview, name);
+    if (!n || !listview->object) return;
+    n->extra = value;
+    tk::pulse(listview->object, n->row->tag, value);
+}
+
+int fl_listview_format(const FlRecord *listview, char **format)
+{
+    std::string text;
+    const bool bars = fl_tag_data(listview, kTagVRules) != 0;
+    for (int c = 0;; c++) {
+        const FlRecord *column = fl_listview_column(listview, c);
+        if (!column) break;
+        if (c) text += ',';
+        auto word = [&](const std::string &w) {
+            if (!text.empty() && text.back() != ' ' && text.back() != ',') text += ' ';
+            text += w;
+        };
+        if (const KsTagItem *width = fl_tag_item(column, kTagColumnWidth))
+            word("MINWIDTH=" + std::to_string(int32_t(intptr_t(width->data))) + "px");
+        if (fl_column_flag(column, kTagColumnHide)) word("HIDDEN");
+        const int32_t align = int32_t(fl_tag_data(column, kTagColumnAlign));
+        if (align == 1) word("PREPARSE=\033c");
+        if (align == 2) word("PREPARSE=\033r");
+        if (bars) word("BAR");
+    }
+    *format = fl_copy_text(text.c_str(), text.size(), "lvformat");
+    return *format ? 0 : KS_ERR_MEMORY;
+}
+
+bool fl_listview_column_hidden(const FlRecord *listview, int column)
+{
+    const FlListview *lv = fl_listview_of(listview);
+    const char *p = lv && lv->format ? lv->format : "";
+    for (int c = 0; c < column; c++) {
+        p = std::strchr(p, ',');
+        if (!p) return false;
+        p++;
+    }
+    const char *end = std::strchr(p, ',');
+    if (!end) end = p + std::strlen(p);
+    for (const char *w = p; w < end;) {
+        while (w < end && *w == ' ') w++;
+        const char *e = w;
+        while (e < end && *e != ' ') e++;
+        const size_t n = size_t(e - w);
+        if ((n == 6 && std::strncmp(w, "HIDDEN", 6) == 0) || (n == 1 && *w == 'H')) return true;
+        w = e;
+    }
+    return false;
+}
+
+int fl_listview_columns_changed(FlRecord *column)
+{
+    FlRecord *listview = column->parent;
+    FlListview *lv = fl_listview_of(listview);
+    if (!lv) return 0;
+    char *format = nullptr;
+    if (int err = fl_listview_format(listview, &format)) return err;
+    if (lv->format) fl_system().freeMem(lv->format);
+    lv->format = format;
+    if (tk::Object *list = fl_list_object(listview))
+        tk::set(list, tk::attr::ListFormat, reinterpret_cast<Word>(format));
+    return 0;
+}
 
 void fl_free_list_show(FlRecord *listview)
 {
-    if (listview->classRow != FL_CLASS_LISTVIEW || !listview->widget[0]) return;
-    fl_system().freeMem(reinterpret_cast<void *>(listview->widget[0]));
+    FlListview *lv = fl_listview_of(listview);
+    if (!lv) return;
+    if (lv->format) fl_system().freeMem(lv->format);
+    fl_system().freeMem(lv);
     listview->widget[0] = 0;
 }
 
 int fl_build_list_of(FlRecord *listview, tk::Object **built)
 {
     *built = nullptr;
-    // The titles row, when any column has a title.
-    std::string titles;
-    bool titled = false;
-    for (const FlRecord *column = listview->firstChild; column; column = column->next) {
-        if (column->classRow != FL_CLASS_LISTVIEW_COLUMN) continue;
-        if (column != listview->firstChild) titles += kCellSeparator;
-        if (const char *title = column_title(column)) titles += title, titled = true;
-    }
-    auto *show = static_cast<ListShow *>(fl_system().allocMem(sizeof(ListShow) + titles.size(), 1, "lvshow"));
-    if (!show) return KS_ERR_MEMORY;
-    std::memcpy(show->titles, titles.c_str(), titles.size() + 1);
-    show->hook = tk::Hook{show_row, show->titles};
-    show->compare = tk::Hook{compare_rows, listview};
+    auto *lv = static_cast<FlListview *>(fl_system().allocMem(sizeof(FlListview), 1, "lvinst"));
+    if (!lv) return KS_ERR_MEMORY;
     fl_free_list_show(listview);
-    listview->widget[0] = reinterpret_cast<uintptr_t>(show);
+    listview->widget[0] = reinterpret_cast<uintptr_t>(lv);
+    lv->element = listview;
+    lv->editColumn = -1;
+    lv->editRow = -1;
+    bool titled = false;
+    for (FlRecord *column; (column = fl_listview_column(listview, lv->columns)) != nullptr; lv->columns++) {
+        column->parent = listview; // a column finds its listview when it is set or read
+        if (fl_column_flag(column, kTagColumnCheckbox)) lv->hasCheckbox = 1;
+        if (fl_column_flag(column, fl_tag::ColumnSortable)) lv->sortColumn = lv->columns;
+        if (column_title(column)) titled = true;
+    }
+    if (int err = fl_listview_format(listview, &lv->format)) return err;
+    lv->construct = tk::Hook{construct_row, lv};
+    lv->destruct = tk::Hook{destruct_row, lv};
+    lv->display = tk::Hook{display_row, lv};
+    lv->compare = tk::Hook{compare_rows, lv};
+    fl_listview_install_input(lv);
     tk::Object *list =
         tk::newObject("List.mui", tk::TagList{{tk::attr::Frame, tk::kFrameReadList},
-                                              {tk::attr::ListConstructHook, reinterpret_cast<Word>(&g_copyRow)},
-                                              {tk::attr::ListDestructHook, reinterpret_cast<Word>(&g_freeRow)},
-                                              {tk::attr::ListDisplayHook, reinterpret_cast<Word>(&show->hook)},
-                                              {tk::attr::ListCompareHook, reinterpret_cast<Word>(&show->compare)},
+                                              {tk::attr::ListConstructHook, reinterpret_cast<Word>(&lv->construct)},
+                                              {tk::attr::ListDestructHook, reinterpret_cast<Word>(&lv->destruct)},
+                                              {tk::attr::ListDisplayHook, reinterpret_cast<Word>(&lv->display)},
+                                              {tk::attr::ListCompareHook, reinterpret_cast<Word>(&lv->compare)},
+                                              {tk::attr::ListEditHook, reinterpret_cast<Word>(&lv->edit)},
+                                              {tk::attr::ListFormat, reinterpret_cast<Word>(lv->format)},
                                               {tk::attr::ListTitle, titled ? 1u : 0u},
                                               {tk::kTagDone, 0}}
                                       .data());
     if (!list) return fl_error_with_string(FL_ERR_CREATE_OBJECT, "Listview");
-    // The columns' items side by side; the columns are balanced by the parser.
-    std::vector<const FlRecord *> next;
-    for (const FlRecord *column = listview->firstChild; column; column = column->next)
-        if (column->classRow == FL_CLASS_LISTVIEW_COLUMN) next.push_back(column->firstChild);
-    for (;;) {
-        std::string row;
-        bool any = false;
-        for (size_t c = 0; c < next.size(); c++) {
-            if (c) row += kCellSeparator;
-            if (!next[c]) continue;
-            std::string cell;
-            if (int err = cell_text(next[c], no_auto_key(listview), &cell)) {
-                tk::disposeObject(list);
-                return err;
-            }
-            row += cell;
-            next[c] = next[c]->next;
-            any = true;
-        }
-        if (!any) break;
-        tk::doMethod(list, tk::method::ListInsertSingle, row.c_str(), tk::method::ListInsertBottom);
+    if (int err = insert_items(listview, list, lv->columns)) {
+        tk::disposeObject(list);
+        return err;
     }
     *built = list;
     return 0;
 }
 
+FlListEntry *fl_list_entry(const FlRecord *listview, long row)
+{
+    tk::Object *list = fl_list_object(listview);
+    if (!list || row < -1) return nullptr;
+    Word entry = 0;
+    tk::doMethod(list, tk::method::ListGetEntry, Word(tk::SWord(row)), &entry);
+    return reinterpret_cast<FlListEntry *>(entry);
+}
+
 const char *fl_list_cell(FlRecord *listview, long row, int column, size_t *length)
 {
-    if (!listview->object || row < 0 || column < 0) return nullptr;
-    Word entry = 0;
-    tk::doMethod(listview->object, tk::method::ListGetEntry, Word(row), &entry);
-    return cell_of(reinterpret_cast<const char *>(entry), column, length);
+    const FlListEntry *entry = row < 0 ? nullptr : fl_list_entry(listview, row);
+    if (!entry || column < 0) return nullptr;
+    for (int c = 0; c <= column; c++)
+        if (!entry->cells[c]) return nullptr;
+    *length = std::strlen(entry->cells[column]);
+    return entry->cells[column];
+}
+
+int fl_list_replace_cells(FlRecord *listview, FlListEntry *entry, long row, char *const *cells)
+{
+    const FlListview *lv = fl_listview_of(listview);
+    char **copy = copy_cells(cells, lv ? lv->columns : 0);
+    if (!copy) return KS_ERR_MEMORY;
+    free_cells(entry->cells);
+    entry->cells = copy;
+    if (tk::Object *list = fl_list_object(listview)) tk::doMethod(list, tk::method::ListRedraw, Word(tk::SWord(row)));
+    return 0;
+}
+
+int fl_list_set_cell(FlRecord *listview, FlListEntry *entry, long row, int column, const char *text)
+{
+    int n = 0;
+    while (entry->cells[n]) n++;
+    if (column < 0 || column >= n) return 0;
+    std::vector<char *> cells(entry->cells, entry->cells + n + 1);
+    cells[size_t(column)] = const_cast<char *>(text);
+    return fl_list_replace_cells(listview, entry, row, cells.data());
 }

@@ -41,6 +41,17 @@ int fl_pageview_get_page_id(FlMethodCall *call, bool *handled);
 // List hooks that keep a private copy of each text entry (host memory) and free it.
 extern tk::Hook fl_copy_entry_hook, fl_free_entry_hook;
 
+// The Listview's row methods (listview_methods.cpp).
+int fl_listview_insert(FlMethodCall *call, bool *handled);
+int fl_listview_rename(FlMethodCall *call, bool *handled);
+int fl_listview_get_entry(FlMethodCall *call, bool *handled);
+int fl_listview_set_state(FlMethodCall *call, bool *handled);
+int fl_listview_get_state(FlMethodCall *call, bool *handled);
+int fl_listview_set_disabled(FlMethodCall *call, bool *handled);
+int fl_listview_get_disabled(FlMethodCall *call, bool *handled);
+int fl_listview_edit(FlMethodCall *call, bool *handled);
+int fl_listview_get_selection(FlMethodCall *call, bool *handled);
+
 // ShowModal and EndModal of a Dialog (modal_dialog.cpp). Each may answer
 // the free signal (fl_modal_free_signal): the call succeeded and the dialog
 // is to be freed now.

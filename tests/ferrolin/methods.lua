@@ -71,6 +71,9 @@ tiko.DoMethod("lv", "Insert", "Bottom", -1, "e")        -- missing texts read as
 tiko.DoMethod("dlg", "ShowModal", function() return 0, 1 end) -- optional value
 tiko.DoMethod("dlg", "ShowModal", function() end, {1, 2})     -- a value of any type, released after the call
 tiko.DoMethod("dlg", "EndModal", 1)
+-- The two new rows are the list's (host memory); without them nothing is left over.
+tiko.DoMethod("lv", "Remove", "Last")
+tiko.DoMethod("lv", "Remove", "Last")
 T.eq(HeldMemory(), held, "successful calls keep nothing either")
 T.eq(select("#", tiko.DoMethod("b1", "Redraw")), 0, "the generic table serves widgets; no results")
 T.eq(select("#", tiko.DoMethod("lv", "Jump", "Top", "extra")), 0, "methods without results push nothing")

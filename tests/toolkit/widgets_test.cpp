@@ -185,17 +185,26 @@ TEST_F(Widgets, ListsOwnTheirEntriesThroughHooks)
                         {{attr::ListConstructHook, w(&owned.construct)}, {attr::ListDestructHook, w(&owned.destruct)}});
     for (const char *s : {"pear", "apple", "fig"})
         doMethod(list, method::ListInsertSingle, w(s), Word(method::ListInsertBottom));
+    // A sorted insertion into an unsorted list sorts it first.
     doMethod(list, method::ListInsertSingle, w("banana"), Word(method::ListInsertSorted));
     EXPECT_EQ(owned.alive, 4);
-    set(list, attr::ListActive, 1);
-    doMethod(list, method::ListSort);
     Word entry = 0;
+    std::string order;
+    for (Word i = 0; i < 4; ++i) {
+        doMethod(list, method::ListGetEntry, i, &entry);
+        order += std::string(reinterpret_cast<const char *>(entry)) + " ";
+    }
+    EXPECT_EQ(order, "apple banana fig pear ");
+    doMethod(list, method::ListInsertSingle, w("kiwi"), Word(method::ListInsertTop));
+    set(list, attr::ListActive, 0);
+    doMethod(list, method::ListSort);
     doMethod(list, method::ListGetEntry, Word(-1), &entry);
-    EXPECT_STREQ(reinterpret_cast<const char *>(entry), "pear") << "the active entry follows the sort";
+    EXPECT_STREQ(reinterpret_cast<const char *>(entry), "kiwi") << "the active entry follows the sort";
+    EXPECT_EQ(SWord(getOr(list, attr::ListActive, 0)), 3);
     doMethod(list, method::ListRemove, Word(-1));
-    EXPECT_EQ(owned.alive, 3);
+    EXPECT_EQ(owned.alive, 4);
     doMethod(list, method::ListGetEntry, Word(-1), &entry);
-    EXPECT_STREQ(reinterpret_cast<const char *>(entry), "fig") << "the next entry becomes active";
+    EXPECT_STREQ(reinterpret_cast<const char *>(entry), "pear") << "the next entry becomes active";
     doMethod(list, method::ListSelect, 0, 1, 0);
     doMethod(list, method::ListSelect, 2, 1, 0);
     std::vector<SWord> selected;

@@ -264,7 +264,13 @@ int cmd_Row(ScriptState *s)
 {
     tk::Target target;
     if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
-    tk::clickRow(target, long(S().checkInteger(s, 2)), int(S().optInteger(s, 3, 0)), S().optInteger(s, 4, 0) != 0);
+    uint32_t qualifier = 0;
+    std::string unknown;
+    size_t n = 0;
+    if (S().argCount(s) >= 5 && !readQualifiers(S().checkString(s, 5, &n), &qualifier, &unknown))
+        return badOption(unknown.c_str());
+    tk::clickRow(target, long(S().checkInteger(s, 2)), int(S().optInteger(s, 3, 0)), S().optInteger(s, 4, 0) != 0,
+                 qualifier);
     return 0;
 }
 
@@ -664,6 +670,23 @@ int cmd_Method(ScriptState *s)
     return 1;
 }
 
+// ListInsert(target, position, texts...): a row of texts (a null-ended array of
+// them) inserted straight into a list widget, which keeps what its construct
+// hook makes of it; the list's answer.
+int cmd_ListInsert(ScriptState *s)
+{
+    tk::Object *object = widgetArgument(s, 1);
+    if (!object) return KS_ERR_USAGE;
+    const tk::Word position = tk::Word(tk::SWord(S().checkInteger(s, 2)));
+    std::vector<const char *> texts;
+    size_t n;
+    for (int i = 3; i <= S().argCount(s); ++i) texts.push_back(S().checkString(s, i, &n));
+    texts.push_back(nullptr);
+    S().pushInteger(s, int64_t(tk::doMethod(object, tk::method::ListInsertSingle, reinterpret_cast<tk::Word>(texts.data()),
+                                            position)));
+    return 1;
+}
+
 // Set(target, tag, number): sets one attribute of a widget straight on the layer.
 int cmd_Set(ScriptState *s)
 {
@@ -751,6 +774,7 @@ const CommandEntry kCommands[] = {
     {"Get", cmd_Get},
     {"Set", cmd_Set},
     {"Method", cmd_Method},
+    {"ListInsert", cmd_ListInsert},
     {"Object", cmd_Object},
     {"Screen", cmd_Screen},
     {"Clipboard", cmd_Clipboard},
@@ -778,7 +802,7 @@ const HelpString kHelp[] = {
     {"robot.CloseMenu() -- close the open menu", 0},
     {"robot.Close(target) -- click a window's close gadget", 0},
     {"robot.Drag(target,value) -- drag a slider or scrollbar to a value", 0},
-    {"robot.Row(target,row[,column,double]) -- click a list row", 0},
+    {"robot.Row(target,row[,column,double,qualifiers]) -- click a list row (-1: its title row)", 0},
     {"robot.Drop(target,x,y,files) -- drop files at a point", 0},
     {"robot.Wheel(target,steps) -- turn the mouse wheel (negative: up)", 0},
     {"robot.Point(target,x,y[,\"move\"]) -- click (or only move the pointer) at x, y inside a widget", 0},
@@ -809,6 +833,7 @@ const HelpString kHelp[] = {
     {"ok=robot.Resize(window$,w,h) -- resize a window's inside", 0},
     {"v=robot.Get(target,tag[,\"text\"]) -- an attribute of a widget, a number or a text; nothing when unknown", 0},
     {"robot.Set(target,tag,n) -- set a numeric attribute of a widget", 0},
+    {"n=robot.ListInsert(target,position,texts...) -- insert a row of texts straight into a list", 0},
     {"r=robot.Method(target,id[,word...]) -- send a method with number arguments straight to a widget", 0},
     {"obj=robot.Object(target) -- the widget as a light pointer, for Get and Set without a name lookup", 0},
     {"ok=robot.Screen(w,h,depth[,format]) -- configure the screen while no window is open", 0},

@@ -165,6 +165,10 @@ constexpr Word kMethodGroupPlaceAt = 0xFA000104;
 // Internal method (int y): the row of a list shown at height `y` (window
 // coordinates), answered plus one; 0 when no row is shown there.
 constexpr Word kMethodListRowAt = 0xFA000105;
+// (SWord x): the column of the list under a window x (column + 1), 0 for none.
+constexpr Word kMethodListColumnAt = 0xFA000177;
+// (SWord y): 1 when a window y is on the list's title row.
+constexpr Word kMethodListTitleAt = 0xFA000178;
 
 // Internal method (Rect *box): where a widget's focus ring goes, when it is
 // not the usual place inside its frame (a radio: around its active entry);

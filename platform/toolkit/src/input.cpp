@@ -740,9 +740,10 @@ void drag(const Target &target, long value)
     queueAction(a);
 }
 
-void clickRow(const Target &target, long row, int column, bool doubleClick)
+void clickRow(const Target &target, long row, int column, bool doubleClick, uint32_t qualifier)
 {
     InputAction a = make(InputAction::RowClick, target);
+    a.qualifier = qualifier;
     a.value = row;
     a.column = column;
     a.doubleClick = doubleClick;

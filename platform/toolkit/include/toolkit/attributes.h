@@ -296,13 +296,23 @@ constexpr Word ListCompareHook = 0x80425C14;
 constexpr Word ListFormat = 0x80423C0A;
 constexpr Word ListTitle = 0x80423E66;
 constexpr Word ListSourceArray = 0x8042C0A0;
+// The list's display hook gets {const char **texts, Word entry, uint32_t *disabled}: one text per
+// column (entry 0: the title row) and, for a row, the mask of its disabled cells (bit n: column n).
+// The edit hook gets {Word finished, SWord row, SWord column, const char *text} when the cell
+// editor ends (text only when finished).
+constexpr Word ListEditHook = 0xFA000173;
+constexpr Word ListEditing = 0xFA000174;     // G: 1 while the cell editor is open
+constexpr Word ListClickRow = 0xFA000175;    // G: the row of the last click, -1 for none
+constexpr Word ListviewTitleClick = 0x80422FD9; // pulse: the column of a click on the title row
 constexpr Word ListviewList = 0x8042BCCE;
 constexpr Word ListviewDoubleClick = 0x80424635; // pulse: the row
 constexpr Word ListviewMultiSelect = 0x80427E08;
 constexpr Word ListviewClickColumn = 0x8042D1B3;
 constexpr Word ListviewDefClickColumn = 0x8042B296;
 constexpr Word ListviewInput = 0x8042682D;
-constexpr Word ListviewActivate = 0x804214C2; // pulse: the row activated by a click or return
+constexpr Word ListviewActivate = 0x804214C2; // pulse: the row activated by a double click or Return
+// I: the column Space reports as clicked on the active row (-1, the default: Space does nothing).
+constexpr Word ListviewSpaceColumn = 0xFA000176;
 
 constexpr SWord ListActiveOff = -1;
 constexpr SWord ListActiveTop = -2;

@@ -137,7 +137,8 @@ TK_API void openMenu(const Target &target, const char *path);
 TK_API void closeMenu();
 TK_API void closeWindow(const Target &target);
 TK_API void drag(const Target &target, long value);
-TK_API void clickRow(const Target &target, long row, int column = 0, bool doubleClick = false);
+// Row -1 is the title row. `qualifier` is held during the click (Shift, Ctrl for marking rows).
+TK_API void clickRow(const Target &target, long row, int column = 0, bool doubleClick = false, uint32_t qualifier = 0);
 TK_API void dropFiles(const Target &target, int x, int y, const std::vector<std::string> &files);
 TK_API void wheel(const Target &target, long steps);
 TK_API void rawEvent(const Target &target, const InputEvent &event);

@@ -92,6 +92,11 @@ constexpr Word ListRedraw = 0x80427993;       // (SWord position)
 constexpr Word ListSort = 0x80422275;         // ()
 constexpr Word ListSelect = 0x804252D8;       // (SWord position, SWord how, Word *state)
 constexpr Word ListNextSelected = 0x80425F17; // (SWord *position): -1 starts, -1 again at the end
+// Opens the inline cell editor over a row's cell with a text; its end is
+// reported through the list's ListEditHook. 1, or 0 when there is no such cell.
+constexpr Word ListEdit = 0xFA000170;       // (SWord row, SWord column, const char *text)
+constexpr Word ListEditEnd = 0xFA000171;    // (Word finish): ends an open editor (1 finish, 0 cancel)
+constexpr Word ListCheckImage = 0xFA000172; // (Word ticked): the image key of a check box picture
 
 constexpr SWord ListInsertTop = 0;
 constexpr SWord ListInsertActive = -1;

@@ -1,7 +1,13 @@
 // List.mui: rows of entries. Without a construct hook an entry is stored as
 // given; with one the hook makes the stored entry (and the destruct hook
-// frees it). Sorting uses the compare hook, or compares entries as texts.
+// frees it). Sorting uses the compare hook, or compares entries as texts;
+// a sorted insertion sorts the list once, then finds the place by halving.
+// The format places the columns (list_columns.h); the inline cell editor
+// (cell_editor.h) edits one cell at a time.
 #include "class_support.h"
+#include "classes/cell_editor.h"
+#include "classes/list_columns.h"
+#include "classes/list_rows.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
 #include "toolkit/input.h"
@@ -15,17 +21,23 @@ namespace tk {
 namespace {
 
 struct ListData {
-    std::vector<Word> entries;
-    std::vector<bool> selected;
+    ListRows rows;
     long active = -1, first = 0, visible = 8;
     bool quiet = false;
-    Hook *construct = nullptr, *destruct = nullptr, *display = nullptr, *compare = nullptr;
+    Hook *construct = nullptr, *destruct = nullptr, *display = nullptr, *compare = nullptr, *edit = nullptr;
     std::string format;
+    std::vector<ColumnFormat> columns; // parsed from the format
     Word title = 0;
     ScrollBarState bar;
+    bool sorted = false; // the rows are in compare order (a sort ran and nothing moved since)
+    long clickRow = -1;
+    CellEditor *editor = nullptr;
+    long editRow = -1;
+    int editColumn = -1;
+    Object *self = nullptr;
 };
 
-long count(const ListData *d) { return long(d->entries.size()); }
+long count(const ListData *d) { return d->rows.size(); }
 
 Word makeEntry(Object *object, ListData *d, Word entry)
 {
@@ -68,6 +80,21 @@ void setActive(Object *object, ListData *d, SWord value, bool quiet)
     changed(object, attr::ListActive, Word(SWord(active)), quiet);
 }
 
+// Sorts the rows with the compare hook (stable, n log n comparisons); the active row stays with its entry.
+void sortRows(Object *object, ListData *d)
+{
+    const Word active = d->active >= 0 ? d->rows.entry(d->active) : 0;
+    std::vector<ListRow> all = d->rows.takeAll();
+    std::stable_sort(all.begin(), all.end(), [&](const ListRow &a, const ListRow &b) {
+        return compareEntries(object, d, a.entry, b.entry) < 0;
+    });
+    if (d->active >= 0)
+        d->active = long(std::find_if(all.begin(), all.end(), [&](const ListRow &r) { return r.entry == active; }) -
+                         all.begin());
+    d->rows.assign(all);
+    d->sorted = true;
+}
+
 long insertAt(Object *object, ListData *d, Word entry, SWord position)
 {
     Word stored = makeEntry(object, d, entry);
@@ -77,15 +104,24 @@ long insertAt(Object *object, ListData *d, Word entry, SWord position)
     case method::ListInsertTop: at = 0; break;
     case method::ListInsertActive: at = d->active >= 0 ? d->active : 0; break;
     case method::ListInsertSorted: {
-        at = 0;
-        while (at < count(d) && compareEntries(object, d, d->entries[size_t(at)], stored) <= 0) ++at;
+        if (!d->sorted) sortRows(object, d);
+        // After the last row that does not come later than the new one.
+        long low = 0, high = count(d);
+        while (low < high) {
+            const long mid = low + (high - low) / 2;
+            if (compareEntries(object, d, stored, d->rows.entry(mid)) < 0)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        at = low;
         break;
     }
     case method::ListInsertBottom: at = count(d); break;
     default: at = position < 0 ? count(d) : std::min(long(position), count(d)); break;
     }
-    d->entries.insert(d->entries.begin() + at, stored);
-    d->selected.insert(d->selected.begin() + at, false);
+    if (position != method::ListInsertSorted) d->sorted = false;
+    d->rows.insert(at, ListRow{stored, false});
     if (d->active >= at) ++d->active; // the active entry stays the same entry
     return at;
 }
@@ -113,9 +149,7 @@ long resolveMove(const ListData *d, SWord position, long other)
 void removeAt(Object *object, ListData *d, long at)
 {
     if (at < 0 || at >= count(d)) return;
-    Word entry = d->entries[size_t(at)];
-    d->entries.erase(d->entries.begin() + at);
-    d->selected.erase(d->selected.begin() + at);
+    const Word entry = d->rows.erase(at).entry;
     freeEntry(object, d, entry);
     if (at < d->active) {
         --d->active;
@@ -140,8 +174,16 @@ void applySet(Object *object, ListData *d, const TagItem *tags)
         case attr::ListConstructHook: d->construct = reinterpret_cast<Hook *>(v); break;
         case attr::ListDestructHook: d->destruct = reinterpret_cast<Hook *>(v); break;
         case attr::ListDisplayHook: d->display = reinterpret_cast<Hook *>(v); break;
-        case attr::ListCompareHook: d->compare = reinterpret_cast<Hook *>(v); break;
-        case attr::ListFormat: d->format = v ? reinterpret_cast<const char *>(v) : ""; break;
+        case attr::ListCompareHook:
+            d->compare = reinterpret_cast<Hook *>(v);
+            d->sorted = false;
+            break;
+        case attr::ListEditHook: d->edit = reinterpret_cast<Hook *>(v); break;
+        case attr::ListClickRow: d->clickRow = long(SWord(v)); break;
+        case attr::ListFormat:
+            d->format = v ? reinterpret_cast<const char *>(v) : "";
+            d->columns = parseColumnFormat(d->format.c_str());
+            break;
         case attr::ListTitle: d->title = v; break;
         }
     }
@@ -199,35 +241,73 @@ void keepVisible(Object *object, ListData *d, long row)
     setFirst(d, d->first, axisOf(object, d));
 }
 
-// The columns of a row: the display hook fills up to 16 texts for an entry
-// (0 for the title row) through {char **columns, entry}; without one an
-// entry is a text.
-std::vector<std::string> columnsOf(Object *object, ListData *d, Word entry)
+// The texts of a row's columns (entry 0: the title row) and its disabled
+// cells: the display hook fills one text per column through {char **texts,
+// entry, uint32_t *disabled}; without a hook an entry is one text.
+struct ShownRow {
+    std::vector<const char *> texts;
+    uint32_t disabled = 0;
+    int count = 0;
+};
+
+// The columns the list shows: those of its format, or as many as the hook fills when it has none.
+int formatColumns(const ListData *d) { return d->format.empty() ? 0 : int(d->columns.size()); }
+
+void rowTexts(Object *object, ListData *d, Word entry, ShownRow *row)
 {
-    std::vector<std::string> columns;
+    const int columns = formatColumns(d);
+    row->texts.assign(size_t(std::max(columns, 16)) + 1, nullptr);
+    row->disabled = 0;
     if (d->display && d->display->entry) {
-        const char *texts[16] = {};
-        Word message[2] = {reinterpret_cast<Word>(texts), entry};
+        Word message[3] = {reinterpret_cast<Word>(row->texts.data()), entry, reinterpret_cast<Word>(&row->disabled)};
         d->display->entry(d->display, object, message);
-        for (const char *t : texts) {
-            if (!t) break;
-            columns.push_back(t);
-        }
     } else if (entry) {
-        columns.push_back(reinterpret_cast<const char *>(entry));
+        row->texts[0] = reinterpret_cast<const char *>(entry);
     }
-    return columns;
+    row->count = columns;
+    if (!columns)
+        while (size_t(row->count) < row->texts.size() - 1 && row->texts[size_t(row->count)]) ++row->count;
 }
 
-void drawRow(RastPort *rp, const Rect &row, const std::vector<std::string> &columns, uint32_t colour)
+std::vector<ColumnSpan> spansOf(const ListData *d, int count, const Rect &row)
 {
-    if (columns.empty()) return;
-    TextOptions o;
-    o.colour = colour;
-    const int width = row.width / int(columns.size());
-    for (size_t c = 0; c < columns.size(); ++c)
-        drawText(rp, Rect{row.x + int(c) * width + scaled(2), row.y, width - scaled(4), row.height}, columns[c].c_str(),
-                 o);
+    return layoutColumns(d->columns, count, row.x, row.width);
+}
+
+void drawRow(RastPort *rp, const ListData *d, const Rect &row, const ShownRow &shown, uint32_t colour)
+{
+    if (!shown.count) return;
+    const RowCells cells{shown.texts.data(), shown.count, shown.disabled};
+    drawRowCells(rp, row, d->columns, spansOf(d, shown.count, row), cells, colour);
+}
+
+// The rows' area without the bar; the column count of the title row decides the columns.
+Rect cellsBox(Object *object, ListData *d)
+{
+    Rect in = rowsBox(object, d);
+    if (axisOf(object, d).last() > 0) in.width = std::max(0, in.width - kScrollBarThickness - 1);
+    return in;
+}
+
+int shownColumns(Object *object, ListData *d)
+{
+    if (formatColumns(d)) return formatColumns(d);
+    ShownRow title;
+    rowTexts(object, d, d->rows.empty() ? 0 : d->rows.entry(0), &title);
+    return title.count;
+}
+
+// The rectangle of a shown row's cell (window coordinates); empty when the row is not shown.
+Rect cellBox(Object *object, ListData *d, long row, int column)
+{
+    const Rect in = cellsBox(object, d);
+    const long rows = shownRows(object, d);
+    if (row < d->first || row >= d->first + rows) return Rect{};
+    const int height = int(rowHeight());
+    const Rect line{in.x, in.y + int(row - d->first) * height, in.width, height};
+    const std::vector<ColumnSpan> spans = spansOf(d, shownColumns(object, d), line);
+    if (column < 0 || size_t(column) >= spans.size()) return Rect{};
+    return Rect{spans[size_t(column)].x, line.y, spans[size_t(column)].width, height};
 }
 
 void drawRows(Object *object, ListData *d)
@@ -243,18 +323,24 @@ void drawRows(Object *object, ListData *d)
     }
     const int row = int(rowHeight());
     int y = in.y;
+    ShownRow shown;
     if (hasTitle(d)) {
-        drawRow(rp, Rect{in.x, y, in.width, row}, columnsOf(object, d, 0), kColText);
+        rowTexts(object, d, 0, &shown);
+        drawRow(rp, d, Rect{in.x, y, in.width, row}, shown, kColText);
         drawLine(rp, in.x, y + row, in.x + in.width - 1, y + row, kColShadow);
         y += row + 1;
     }
     // A row cut by the bottom edge shows only its part inside the list.
     pushLimit(rp, in);
     for (long i = d->first; i < count(d) && y < in.y + in.height && isAlive(object); ++i, y += row) {
-        const bool marked = i == d->active || (size_t(i) < d->selected.size() && d->selected[size_t(i)]);
+        const bool marked = i == d->active || d->rows.selected(i);
         if (marked) rectFill(rp, in.x, y, in.x + in.width - 1, y + row - 1, kColFill);
-        drawRow(rp, Rect{in.x, y, in.width, row}, columnsOf(object, d, d->entries[size_t(i)]),
-                marked ? kColFillText : kColText);
+        rowTexts(object, d, d->rows.entry(i), &shown);
+        drawRow(rp, d, Rect{in.x, y, in.width, row}, shown, marked ? kColFillText : kColText);
+    }
+    if (d->editor) {
+        moveCellEditor(d->editor, cellBox(object, d, d->editRow, d->editColumn));
+        drawCellEditor(d->editor, rp);
     }
     popLimit(rp);
 }
@@ -262,10 +348,82 @@ void drawRows(Object *object, ListData *d)
 // ------------------------------------------------------------- methods
 // Each method of the class gets its level's data (null for New).
 
+// ------------------------------------------------------------- editing
+
+// The editor's reports go to the edit hook as {finished, row, column, text}.
+void editEnded(ListData *d, bool finished, const char *text)
+{
+    const long row = d->editRow;
+    const int column = d->editColumn;
+    d->editor = nullptr;
+    d->editRow = -1;
+    d->editColumn = -1;
+    Object *object = d->self;
+    if (d->edit && d->edit->entry) {
+        Word message[4] = {finished ? 1u : 0u, Word(SWord(row)), Word(SWord(column)), reinterpret_cast<Word>(text)};
+        d->edit->entry(d->edit, object, message);
+    }
+    if (isAlive(object)) redraw(object, kDrawUpdate);
+}
+
+void editFinished(void *data, const char *text) { editEnded(static_cast<ListData *>(data), true, text); }
+void editCancelled(void *data) { editEnded(static_cast<ListData *>(data), false, nullptr); }
+
+Word listEdit(Class *, Object *object, ListData *d, const Word *msg)
+{
+    const long row = long(SWord(msg[1]));
+    const int column = int(SWord(msg[2]));
+    if (row < 0 || row >= count(d) || column < 0 || column >= shownColumns(object, d)) return 0;
+    if (d->editor) finishCellEditor(d->editor);
+    if (row >= count(d)) return 0; // the finished edit's owner changed the rows
+    keepVisible(object, d, row);
+    d->editRow = row;
+    d->editColumn = column;
+    d->editor = openCellEditor(object, cellBox(object, d, row, column), reinterpret_cast<const char *>(msg[3]),
+                               CellEditorOwner{editFinished, editCancelled, d});
+    return 1;
+}
+
+Word listEditEnd(Class *, Object *, ListData *d, const Word *msg)
+{
+    if (!d->editor) return 0;
+    if (msg[1])
+        finishCellEditor(d->editor);
+    else
+        cancelCellEditor(d->editor);
+    return 1;
+}
+
+// Rows going away end an open editor as Escape would.
+void cancelEditing(ListData *d)
+{
+    if (d->editor) cancelCellEditor(d->editor);
+}
+
+Word listCheckImage(Class *, Object *, ListData *, const Word *msg) { return checkMarkImage(msg[1] != 0); }
+
+// The column under a window x (column + 1), 0 for none.
+Word listColumnAt(Class *, Object *object, ListData *d, const Word *msg)
+{
+    const Rect in = cellsBox(object, d);
+    const int column = columnAtX(spansOf(d, shownColumns(object, d), in), int(SWord(msg[1])));
+    return column >= 0 ? Word(column + 1) : 0;
+}
+
+// 1 when a window y is on the title row.
+Word listTitleAt(Class *, Object *object, ListData *d, const Word *msg)
+{
+    if (!hasTitle(d)) return 0;
+    const Rect in = innerBox(object);
+    const long y = long(SWord(msg[1]));
+    return y >= in.y && y < in.y + rowHeight() ? 1 : 0;
+}
+
 Word listNew(Class *cls, Object *object, ListData *, const Word *msg)
 {
     ListData *d = constructData<ListData>(cls, object, msg);
     if (!d) return 0;
+    d->self = object;
     applySet(object, d, msgTags(msg));
     const Word *source = reinterpret_cast<const Word *>(tagData(msgTags(msg), attr::ListSourceArray, 0));
     for (size_t i = 0; source && source[i]; ++i) insertAt(object, d, source[i], method::ListInsertBottom);
@@ -274,8 +432,9 @@ Word listNew(Class *cls, Object *object, ListData *, const Word *msg)
 
 Word listDispose(Class *cls, Object *object, ListData *d, const Word *msg)
 {
-    for (Word e : d->entries) freeEntry(object, d, e);
-    d->entries.clear();
+    if (d->editor) closeCellEditor(d->editor);
+    d->editor = nullptr;
+    for (const ListRow &r : d->rows.takeAll()) freeEntry(object, d, r.entry);
     return destroyData<ListData>(cls, object, msg);
 }
 
@@ -299,6 +458,9 @@ Word listGet(Class *cls, Object *object, ListData *d, const Word *msg)
     case attr::ListDestructHook: return answer(msg, reinterpret_cast<Word>(d->destruct));
     case attr::ListDisplayHook: return answer(msg, reinterpret_cast<Word>(d->display));
     case attr::ListCompareHook: return answer(msg, reinterpret_cast<Word>(d->compare));
+    case attr::ListEditHook: return answer(msg, reinterpret_cast<Word>(d->edit));
+    case attr::ListEditing: return answer(msg, d->editor ? 1 : 0);
+    case attr::ListClickRow: return answer(msg, Word(SWord(d->clickRow)));
     }
     return doSuperMethodA(cls, object, msg);
 }
@@ -330,10 +492,8 @@ Word listRowAt(Class *, Object *object, ListData *d, const Word *msg)
 
 Word listClear(Class *, Object *object, ListData *d, const Word *)
 {
-    std::vector<Word> old;
-    old.swap(d->entries);
-    d->selected.clear();
-    for (Word e : old) freeEntry(object, d, e);
+    cancelEditing(d);
+    for (const ListRow &r : d->rows.takeAll()) freeEntry(object, d, r.entry);
     d->first = 0;
     setActive(object, d, attr::ListActiveOff, false);
     return 1;
@@ -361,6 +521,7 @@ Word listInsert(Class *, Object *object, ListData *d, const Word *msg)
 
 Word listRemove(Class *, Object *object, ListData *d, const Word *msg)
 {
+    cancelEditing(d);
     removeAt(object, d, resolveRemove(d, SWord(msg[1])));
     return 1;
 }
@@ -369,7 +530,7 @@ Word listGetEntry(Class *, Object *, ListData *d, const Word *msg)
 {
     Word *out = reinterpret_cast<Word *>(msg[2]);
     long at = SWord(msg[1]) == -1 ? d->active : long(SWord(msg[1]));
-    Word entry = at >= 0 && at < count(d) ? d->entries[size_t(at)] : 0;
+    Word entry = at >= 0 && at < count(d) ? d->rows.entry(at) : 0;
     if (out) *out = entry;
     return entry;
 }
@@ -380,16 +541,15 @@ Word listExchangeOrMove(Class *, Object *, ListData *d, const Word *msg)
     long a = resolveMove(d, SWord(msg[1]), d->active);
     long b = resolveMove(d, SWord(msg[2]), a);
     if (a < 0 || b < 0 || a >= count(d) || b >= count(d) || a == b) return 0;
+    d->sorted = false;
     if (msg[0] == method::ListExchange) {
-        std::swap(d->entries[size_t(a)], d->entries[size_t(b)]);
-        std::vector<bool>::swap(d->selected[size_t(a)], d->selected[size_t(b)]);
+        const ListRow first = d->rows.at(a), second = d->rows.at(b);
+        d->rows.erase(a);
+        d->rows.insert(a, second);
+        d->rows.erase(b);
+        d->rows.insert(b, first);
     } else {
-        Word e = d->entries[size_t(a)];
-        bool s = d->selected[size_t(a)];
-        d->entries.erase(d->entries.begin() + a);
-        d->selected.erase(d->selected.begin() + a);
-        d->entries.insert(d->entries.begin() + b, e);
-        d->selected.insert(d->selected.begin() + b, s);
+        d->rows.insert(b, d->rows.erase(a));
     }
     return 1;
 }
@@ -402,14 +562,16 @@ Word listJump(Class *, Object *, ListData *d, const Word *msg)
     return 1;
 }
 
-Word listRedraw(Class *, Object *, ListData *, const Word *) { return 1; }
+// A row's entry may have changed its contents: the order is not known any more.
+Word listRedraw(Class *, Object *, ListData *d, const Word *)
+{
+    d->sorted = false;
+    return 1;
+}
 
 Word listSort(Class *, Object *object, ListData *d, const Word *)
 {
-    Word active = d->active >= 0 ? d->entries[size_t(d->active)] : 0;
-    std::stable_sort(d->entries.begin(), d->entries.end(),
-                     [&](Word a, Word b) { return compareEntries(object, d, a, b) < 0; });
-    if (d->active >= 0) d->active = long(std::find(d->entries.begin(), d->entries.end(), active) - d->entries.begin());
+    sortRows(object, d);
     return 1;
 }
 
@@ -420,11 +582,10 @@ Word listSelect(Class *, Object *, ListData *d, const Word *msg)
     Word *state = reinterpret_cast<Word *>(msg[3]);
     long from = position == -2 ? 0 : position == -1 ? d->active : long(position);
     long to = position == -2 ? count(d) - 1 : from;
+    if (how == 0 && d->rows.selectedCount() == 0) return 1; // nothing to unmark
     for (long i = from; i >= 0 && i <= to && i < count(d); ++i) {
-        std::vector<bool>::reference s = d->selected[size_t(i)];
-        if (how == 0) s = false;
-        if (how == 1) s = true;
-        if (how == 2) s = !s;
+        const bool s = d->rows.selected(i);
+        if (how == 0 || how == 1 || how == 2) d->rows.select(i, how == 1 || (how == 2 && !s));
         if (how == 3 && state) *state = s ? 1 : 0;
     }
     return 1;
@@ -434,14 +595,14 @@ Word listNextSelected(Class *, Object *, ListData *d, const Word *msg)
 {
     SWord *position = reinterpret_cast<SWord *>(msg[1]);
     if (!position) return 0;
-    const bool any = std::find(d->selected.begin(), d->selected.end(), true) != d->selected.end();
+    const bool any = d->rows.selectedCount() > 0;
     long at = *position < 0 ? 0 : long(*position) + 1;
     if (!any) {
         // Without marked rows the active row is the selection.
         *position = *position < 0 && d->active >= 0 ? d->active : -1;
         return 1;
     }
-    while (at < count(d) && !d->selected[size_t(at)]) ++at;
+    while (at < count(d) && !d->rows.selected(at)) ++at;
     *position = at < count(d) ? at : -1;
     return 1;
 }
@@ -480,9 +641,20 @@ Word barInput(Object *object, ListData *d, const InputEvent *e)
 Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    if (e && d->editor) {
+        // The editor's box is in window coordinates; a pointer press comes relative to the list.
+        InputEvent at = *e;
+        if (e->kind == InputEvent::Button && e->pointed) {
+            const Rect box = objectBox(object);
+            at.x += box.x;
+            at.y += box.y;
+        }
+        if (cellEditorInput(d->editor, at)) return kEat;
+    }
     if (e && !getOr(object, attr::Disabled, 0)) {
         if (e->kind == InputEvent::Button && e->code == kSelectDown && e->hasValue) {
             if (e->value < 0 || e->value >= count(d)) return 0;
+            d->clickRow = e->value;
             setActive(object, d, e->value, false);
             keepVisible(object, d, d->active);
             return kEat;
@@ -533,6 +705,11 @@ const ListMethod kMethods[] = {
     {method::ListSelect, listSelect, true},
     {method::ListNextSelected, listNextSelected, false},
     {method::HandleEvent, listHandleEvent, true},
+    {method::ListEdit, listEdit, true},
+    {method::ListEditEnd, listEditEnd, true},
+    {method::ListCheckImage, listCheckImage, false},
+    {kMethodListColumnAt, listColumnAt, false},
+    {kMethodListTitleAt, listTitleAt, false},
 };
 
 Word dispatch(Class *cls, Object *object, const Word *msg)
@@ -541,7 +718,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         if (m.id != msg[0]) continue;
         ListData *d = msg[0] == method::New ? nullptr : instance<ListData>(cls, object);
         const Word result = m.handle(cls, object, d, msg);
-        if (m.redraws) redraw(object, kDrawUpdate);
+        // A quiet list takes changes without showing each; it shows them when it is quiet no more.
+        if (m.redraws && isAlive(object) && !instance<ListData>(cls, object)->quiet) redraw(object, kDrawUpdate);
         return result;
     }
     return doSuperMethodA(cls, object, msg);

@@ -1,7 +1,14 @@
 // Listview.mui: shows a List with a frame and scrolling. The list's
 // attributes and methods can be used on the listview directly; its active
-// row is reported by the listview too. Clicking a row twice within the
-// double-click time reports a double click.
+// row is reported by the listview too. Every click on a row reports its
+// column (ClickColumn, even when it is the same as before) and leaves its row
+// in the list's ListClickRow; clicking a row twice within the double-click
+// time reports a double click and activates the row, as Return does. A click
+// on the title row reports its column (TitleClick). With MultiSelect, Shift
+// marks the rows from the last clicked one, Ctrl marks or unmarks one row.
+// While the list's cell editor is open, the list gets all input first.
+#include <algorithm>
+
 #include "class_support.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
@@ -17,7 +24,8 @@ struct ListviewData {
     Object *list = nullptr;
     bool multiSelect = false;
     Word clickColumn = 0, defClickColumn = 0, input = 1;
-    long lastRow = -1;
+    SWord spaceColumn = -1;
+    long lastRow = -1, anchor = -1;
     uint64_t lastClickMs = 0;
 };
 
@@ -35,6 +43,9 @@ bool isListAttribute(Word tag)
     case attr::ListCompareHook:
     case attr::ListFormat:
     case attr::ListTitle:
+    case attr::ListEditHook:
+    case attr::ListEditing:
+    case attr::ListClickRow:
     case attr::NoNotify: return true;
     }
     return false;
@@ -54,7 +65,10 @@ bool isListMethod(Word id)
     case method::ListRedraw:
     case method::ListSort:
     case method::ListSelect:
-    case method::ListNextSelected: return true;
+    case method::ListNextSelected:
+    case method::ListEdit:
+    case method::ListEditEnd:
+    case method::ListCheckImage: return true;
     }
     return false;
 }
@@ -66,9 +80,11 @@ void applySet(Object *object, ListviewData *d, const TagItem *tags)
         switch (w.tag()) {
         case attr::ListviewMultiSelect: d->multiSelect = w.data() != 0; break;
         case attr::ListviewDefClickColumn: d->defClickColumn = w.data(); break;
+        case attr::ListviewSpaceColumn: d->spaceColumn = SWord(w.data()); break;
         case attr::ListviewInput: d->input = w.data(); break;
         case attr::ListviewClickColumn:
-            setField(object, d->clickColumn, attr::ListviewClickColumn, w.data(), w.quiet());
+            d->clickColumn = w.data();
+            changed(object, attr::ListviewClickColumn, w.data(), w.quiet());
             break;
         case attr::ListviewDoubleClick: pulse(object, attr::ListviewDoubleClick, w.data(), w.quiet()); break;
         }
@@ -80,16 +96,39 @@ void applySet(Object *object, ListviewData *d, const TagItem *tags)
     }
 }
 
+// The marks of a click with MultiSelect: plain clears them, Shift marks the
+// rows from the anchor, Ctrl flips the one row.
+void markRows(ListviewData *d, const InputEvent *e)
+{
+    const long row = e->value;
+    if (e->qualifier & kQualShift && d->anchor >= 0) {
+        doMethod(d->list, method::ListSelect, Word(-2), 0, 0);
+        for (long r = std::min(d->anchor, row); r <= std::max(d->anchor, row); ++r)
+            doMethod(d->list, method::ListSelect, Word(r), 1, 0);
+        return;
+    }
+    if (e->qualifier & kQualControl) {
+        doMethod(d->list, method::ListSelect, Word(row), 2, 0);
+    } else {
+        doMethod(d->list, method::ListSelect, Word(-2), 0, 0);
+    }
+    d->anchor = row;
+}
+
 Word rowClick(Object *object, ListviewData *d, const InputEvent *e)
 {
     if (!d->input) return 0;
     Word eaten = doMethod(d->list, method::HandleEvent, reinterpret_cast<Word>(e));
     if (!eaten) return 0;
-    set(object, attr::ListviewClickColumn, Word(e->column));
-    pulse(object, attr::ListviewActivate, Word(e->value));
+    if (getOr(d->list, attr::ListEditing, 0)) return kEat; // a press inside the cell editor is the editor's
+    if (d->multiSelect) markRows(d, e);
+    d->clickColumn = Word(e->column);
+    changed(object, attr::ListviewClickColumn, Word(e->column));
+    if (!isAlive(object)) return kEat;
     if (d->lastRow == e->value && e->timeMs - d->lastClickMs <= world().doubleClickMs) {
         d->lastRow = -1;
         pulse(object, attr::ListviewDoubleClick, Word(e->value));
+        if (isAlive(object)) pulse(object, attr::ListviewActivate, Word(e->value));
     } else {
         d->lastRow = long(e->value);
         d->lastClickMs = e->timeMs;
@@ -137,20 +176,46 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         ListviewData *d = instance<ListviewData>(cls, object);
         const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
         if (!e || getOr(object, attr::Disabled, 0)) return 0;
+        // While the cell editor is open, keys and typing are its own; a press goes
+        // the usual way (the list lets the editor see it first).
+        if (d->list && e->kind != InputEvent::Button && getOr(d->list, attr::ListEditing, 0))
+            if (doMethod(d->list, method::HandleEvent, msg[1])) return kEat;
+        if (e->kind == InputEvent::Button && e->hasValue && e->code == kSelectDown && e->value < 0) {
+            // The robot's click on the title row.
+            pulse(object, attr::ListviewTitleClick, Word(e->column));
+            return kEat;
+        }
         if (e->kind == InputEvent::Button && e->hasValue) return rowClick(object, d, e);
         if (e->kind == InputEvent::Button && e->code == kSelectDown) {
-            // A real pointer: the row under it.
-            const Word row = doMethod(d->list, kMethodListRowAt, Word(SWord(objectBox(object).y + e->y)));
-            if (!row) return 0;
+            // A real pointer: the row and the column under it, or the title row.
+            const Rect box = objectBox(object);
+            const Word column = doMethod(d->list, kMethodListColumnAt, Word(SWord(box.x + e->x)));
+            if (doMethod(d->list, kMethodListTitleAt, Word(SWord(box.y + e->y)))) {
+                if (column) pulse(object, attr::ListviewTitleClick, column - 1);
+                return kEat;
+            }
+            const Word row = doMethod(d->list, kMethodListRowAt, Word(SWord(box.y + e->y)));
+            if (!row) return doMethod(d->list, method::HandleEvent, msg[1]);
             InputEvent at = *e;
             at.value = long(row) - 1;
             at.hasValue = true;
+            at.column = column ? int(column) - 1 : 0;
             return rowClick(object, d, &at);
         }
-        if (e->kind == InputEvent::Key && e->code == kKeyReturn) {
+        if (e->kind == InputEvent::Key && (e->code == kKeyReturn || e->code == 0x40)) {
             long row = long(SWord(getOr(d->list, attr::ListActive, Word(-1))));
-            if (row >= 0) pulse(object, attr::ListviewActivate, Word(row));
-            return row >= 0 ? kEat : 0;
+            if (row < 0) return 0;
+            if (e->code == 0x40) {
+                // Space: a click on the active row's check box column, when the owner named one.
+                if (d->spaceColumn < 0) return 0;
+                set(d->list, attr::ListClickRow, Word(row));
+                d->clickColumn = Word(d->spaceColumn);
+                changed(object, attr::ListviewClickColumn, d->clickColumn);
+                return kEat;
+            }
+            d->clickColumn = d->defClickColumn;
+            pulse(object, attr::ListviewActivate, Word(row));
+            return kEat;
         }
         return doMethod(d->list, method::HandleEvent, msg[1]);
     }

@@ -1,0 +1,137 @@
+// The inline cell editor's text, keys and drawing.
+#include "classes/cell_editor.h"
+
+#include "toolkit/charset.h"
+#include "toolkit/object.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+
+#include <algorithm>
+
+namespace tk {
+
+struct CellEditor {
+    Object *object = nullptr;
+    Rect box;
+    std::string text;
+    size_t cursor = 0; // a byte offset at a character's start
+    CellEditorOwner owner;
+};
+
+namespace {
+
+size_t previousChar(const std::string &text, size_t at)
+{
+    size_t p = 0, last = 0;
+    while (p < at) {
+        last = p;
+        p += std::max<size_t>(1, charLength(text, p));
+    }
+    return last;
+}
+
+size_t nextChar(const std::string &text, size_t at)
+{
+    return std::min(text.size(), at + std::max<size_t>(1, charLength(text, at)));
+}
+
+bool inside(const Rect &r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height; }
+
+void report(CellEditor *editor, bool finished)
+{
+    const CellEditorOwner owner = editor->owner;
+    const std::string text = editor->text;
+    delete editor;
+    if (finished && owner.finished) owner.finished(owner.data, text.c_str());
+    if (!finished && owner.cancelled) owner.cancelled(owner.data);
+}
+
+bool key(CellEditor *editor, uint32_t code)
+{
+    std::string &t = editor->text;
+    size_t &c = editor->cursor;
+    switch (code) {
+    case kKeyReturn: report(editor, true); return true;
+    case kKeyEscape: report(editor, false); return true;
+    case kKeyBackspace:
+        if (c > 0) {
+            const size_t p = previousChar(t, c);
+            t.erase(p, c - p);
+            c = p;
+        }
+        return true;
+    case kKeyDelete:
+        if (c < t.size()) t.erase(c, nextChar(t, c) - c);
+        return true;
+    case kKeyLeft: c = c > 0 ? previousChar(t, c) : 0; return true;
+    case kKeyRight: c = c < t.size() ? nextChar(t, c) : c; return true;
+    case kKeyHome: c = 0; return true;
+    case kKeyEnd: c = t.size(); return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CellEditor *openCellEditor(Object *object, const Rect &box, const char *text, const CellEditorOwner &owner)
+{
+    auto *editor = new CellEditor;
+    editor->object = object;
+    editor->box = box;
+    editor->text = text ? text : "";
+    editor->cursor = editor->text.size();
+    editor->owner = owner;
+    return editor;
+}
+
+bool cellEditorInput(CellEditor *editor, const InputEvent &e)
+{
+    switch (e.kind) {
+    case InputEvent::Key:
+        if (e.code & 0x80) return true; // releases belong to the editor too
+        if (key(editor, e.code)) return true;
+        return e.code != kKeyTab && e.code != kKeyUp && e.code != kKeyDown && e.code != kKeyPageUp &&
+               e.code != kKeyPageDown;
+    case InputEvent::Character:
+        if (e.character < 32 || e.character == 127) return true;
+        editor->text.insert(editor->cursor, encodeChar(e.character));
+        editor->cursor = nextChar(editor->text, editor->cursor);
+        return true;
+    case InputEvent::Button:
+        if (e.code != kSelectDown) return false;
+        if (e.pointed && inside(editor->box, e.x, e.y)) return true;
+        report(editor, true); // a press elsewhere ends editing and does its own work
+        return false;
+    default: return false;
+    }
+}
+
+void finishCellEditor(CellEditor *editor) { report(editor, true); }
+void cancelCellEditor(CellEditor *editor) { report(editor, false); }
+void closeCellEditor(CellEditor *editor) { delete editor; }
+void moveCellEditor(CellEditor *editor, const Rect &box) { editor->box = box; }
+
+void drawCellEditor(const CellEditor *editor, RastPort *rp)
+{
+    const Rect &b = editor->box;
+    if (b.width <= 2 || b.height <= 2) return;
+    rectFill(rp, b.x, b.y, b.x + b.width - 1, b.y + b.height - 1, kColField);
+    drawLine(rp, b.x, b.y, b.x + b.width - 1, b.y, kColShadow);
+    drawLine(rp, b.x, b.y, b.x, b.y + b.height - 1, kColShadow);
+    drawLine(rp, b.x, b.y + b.height - 1, b.x + b.width - 1, b.y + b.height - 1, kColShadow);
+    drawLine(rp, b.x + b.width - 1, b.y, b.x + b.width - 1, b.y + b.height - 1, kColShadow);
+    TextOptions o;
+    const int pad = scaled(2);
+    // Text codes are shown as typed, not obeyed: the escape character is taken out of what is drawn.
+    std::string shown;
+    for (char ch : editor->text) shown += ch == '\033' ? ' ' : ch;
+    pushLimit(rp, b);
+    drawText(rp, Rect{b.x + pad, b.y, b.width - 2 * pad, b.height}, shown.c_str(), o);
+    const int cursorX = b.x + pad + measureText(shown.substr(0, editor->cursor).c_str(), o).width;
+    drawLine(rp, cursorX, b.y + 1, cursorX, b.y + b.height - 2, kColText);
+    popLimit(rp);
+}
+
+const std::string &cellEditorText(const CellEditor *editor) { return editor->text; }
+
+} // namespace tk
