@@ -16,6 +16,7 @@
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
 #include "../widgets/texteditor.h"
+#include "../widgets/treeview.h"
 #include "methods.h"
 #include "named_values.h"
 #include "notifications.h"
@@ -198,6 +199,10 @@ int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *
 {
     out->tag = row->tag;
     const char *text = v.text ? v.text : "";
+    // A tree's active entry by id; a node's name and icon go to its entry before they are kept.
+    bool tree = false;
+    if (int err = fl_tree_set(record, row->tag, v.text, number_of(v), &out->data, &tree)) return err;
+    if (tree) return 0;
     switch (row->type) {
     case FL_TYPE_TEXT: {
         if (row->tag == kTagContextMenu) return context_menu(text, &out->data);
@@ -463,6 +468,9 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
 {
     Word raw = 0;
     KsTagItem *kept = fl_tag_item(record, row->tag);
+    bool tree = false;
+    const int pushed = fl_tree_get(state, record, row->tag, &tree);
+    if (tree) return pushed;
     if (row->tag == fl_tag::GroupIcon) {
         return push_number(state, record->groupIcon);
     } else if (row->tag == fl_tag::Count) {

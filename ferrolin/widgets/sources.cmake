@@ -4,6 +4,8 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/button_icon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icon_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/treeview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/treeview_methods.cpp
   ${CMAKE_CURRENT_LIST_DIR}/size_limits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_alignment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scrollbar_target.cpp
