@@ -129,6 +129,27 @@ void free_records(FlRecord *tree, const std::vector<std::string> &ids)
     }
 }
 
+bool is_decimal(const char *text)
+{
+    if (*text == '-') text++;
+    if (!*text) return false;
+    for (; *text; text++)
+        if (*text < '0' || *text > '9') return false;
+    return true;
+}
+
+// The icon brush number at a script position, -1 when there is no number there.
+intptr_t node_icon(FlMethodCall *call, int position)
+{
+    if (position > call->argumentCount) return -1;
+    const int type = fl_script().typeOf(call->state, position);
+    size_t length = 0;
+    if (type == KS_TYPE_STRING && !is_decimal(fl_script().toString(call->state, position, &length))) return -1;
+    if (type != KS_TYPE_STRING && type != KS_TYPE_NUMBER) return -1;
+    int isNumber = 0;
+    return fl_script_number(fl_script().toNumber(call->state, position, &isNumber));
+}
+
 } // namespace
 
 int fl_treeview_insert(FlMethodCall *call, bool *)
@@ -156,12 +177,10 @@ int fl_treeview_insert(FlMethodCall *call, bool *)
     std::vector<int32_t> icons(columns, -1);
     char *name = nullptr;
     if (node) {
-        // A node takes a name and, when the argument after it is a number, an icon.
+        // A node takes a name and, when the argument after it is a number, an icon. The column texts read
+        // before may have turned that number into its text on the script stack: digits count as a number.
         constexpr int kName = 6;
-        const bool icon =
-            kName + 1 <= call->argumentCount && fl_script().typeOf(call->state, kName + 1) == KS_TYPE_NUMBER;
-        int isNumber = 0;
-        in.word4 = icon ? fl_script_number(fl_script().toNumber(call->state, kName + 1, &isNumber)) : -1;
+        in.word4 = node_icon(call, kName + 1);
         char *given;
         if (int err = argument_text(call, kName, &given)) return err;
         owned.texts.push_back(given);
@@ -289,17 +308,16 @@ static void edit_fields(ScriptState *state, int table, void *data)
     if (fl_push_text(state, q->item) == 1) fl_script().setField(state, table, "item");
 }
 
-// Starts editing a cell of an entry: a folder's name only with EditableNodes, a leaf's item only in an
-// Editable column; a closed folder around the entry opens first; a StartEditing handler may refuse.
+// Starts editing a cell of an entry that shows (the folders around it opened first): a folder's name only
+// with EditableNodes, a leaf's item only in an Editable column; a StartEditing handler may refuse.
 static int edit_entry(FlRecord *tree, tk::TreeEntry *entry, int column)
 {
+    const long row = long(SWord(tk::doMethod(tree->object, tk::method::TreeShowEntry, word_of(entry))));
     const bool node = (entry->flags & tk::kTreeList) != 0;
     const FlRecord *columnRecord = fl_tree_column(tree, size_t(column));
     const bool editable = node ? fl_tag_data(tree, kTagEditableNodes) != 0
                                : columnRecord && fl_tag_data(columnRecord, kTagColumnEditable) != 0;
-    if (!editable) return 0;
-    const long row = long(SWord(tk::doMethod(tree->object, tk::method::TreeShowEntry, word_of(entry))));
-    if (row < 0) return 0;
+    if (!editable || row < 0) return 0;
     for (FlNotification *n = tree->notifications; n; n = n->next) {
         if (!n->row || !n->row->name || std::strcmp(n->row->name, "StartEditing") != 0) continue;
         EditQuestion q{fl_tree_entry_id(entry), column};

@@ -403,7 +403,7 @@ Word treeAskMinMax(Class *cls, Object *object, TreeData *, const Word *msg)
 {
     doSuperMethodA(cls, object, msg);
     const long row = rowHeight();
-    addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(60), scaled(200), kMaxMax, row * 3, row * 8, kMaxMax);
+    addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(60), scaled(240), kMaxMax, row * 3, row * 10, kMaxMax);
     return 0;
 }
 
