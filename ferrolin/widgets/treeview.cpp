@@ -378,6 +378,8 @@ int fl_tree_set(FlRecord *record, uint32_t tag, const char *text, int32_t number
         return 0;
     }
     if (record->classRow != FL_CLASS_NODE || (tag != kTagNodeName && tag != fl_tag::NodeIcon)) return 0;
+    // A name the conversion will refuse (line breaks, tabs) leaves the entry as it is.
+    if (tag == kTagNodeName && text && std::strpbrk(text, "\n\r\t")) return 0;
     // A node's new label or icon goes to its entry at once; the value is kept in the record too.
     tk::TreeEntry *entry = fl_tree_entry_of(record);
     if (!entry) return fl_error_with_string(FL_ERR_NO_OBJECT, record->id ? record->id : "");
