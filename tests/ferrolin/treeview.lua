@@ -129,6 +129,8 @@ T.eq(tiko.DoMethod("b", "GetItem", 1) .. tiko.DoMethod("b", "GetState", 1), "Off
 -- Node and leaf attributes through Set and Get; texts count characters (UTF-8).
 tiko.Set("inbox", "Name", "Eingänge ✉")
 T.eq(tiko.Get("inbox", "Name"), "Eingänge ✉", "Node Name")
+T.fails("Invalid characters used in string parameter!", tiko.Set, "inbox", "Name", "two\nlines")
+T.eq(tiko.Get("inbox", "Name"), "Eingänge ✉", "a refused name leaves the entry as it was")
 T.eq(entry("mail", "Head"), "inbox", "the same entry")
 local _, renamed = tiko.DoMethod("tree", "GetEntry", "mail", "Head")
 T.eq(renamed.items[0], "Eingänge ✉", "GetEntry gives the new name")
