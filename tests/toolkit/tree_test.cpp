@@ -123,12 +123,14 @@ TEST_F(Tree, RelationsOpeningAndRows)
     EXPECT_EQ(SWord(doMethod(tree, method::TreeShowEntry, w(a2))), 3);
     // Closing a folder around the active entry makes the folder active; removing the active
     // entry makes the one taking its row active.
+    Recorder active;
+    active.watch(tree, attr::TreeActive, kEveryTime);
     set(tree, attr::TreeActive, w(a1x));
     doMethod(tree, method::TreeClose, 0, w(a));
-    EXPECT_EQ(getOr(tree, attr::TreeActive, 0), w(a));
     doMethod(tree, method::TreeRemove, 0, Word(method::kTreeActive));
-    EXPECT_EQ(getOr(tree, attr::TreeActive, 0), w(b));
     EXPECT_EQ(rows(tree), "b");
+    doMethod(tree, method::TreeRemove, 0, w(b));
+    EXPECT_EQ(active.values, (std::vector<Word>{w(a1x), w(a), w(b), 0})) << "set, closed over, removed twice";
     disposeObject(tree);
 }
 

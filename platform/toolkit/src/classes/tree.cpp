@@ -435,7 +435,6 @@ Word treeRemoveMethod(Class *, Object *object, TreeData *d, const Word *msg)
     TreeEntry *entry = SWord(msg[2]) == method::kTreeActive ? m.active : entryOf(d, msg[2]);
     if (!entry) return 0;
     if (SWord(msg[2]) != method::kTreeActive && entry->parent != treeFolder(m, SWord(msg[1]))) return 0;
-    TreeEntry *before = m.active;
     bool activeGoes = false;
     for (TreeEntry *e = m.active; e; e = e->parent) activeGoes = activeGoes || e == entry;
     const long row = treeRowOf(m, entry);
@@ -445,10 +444,10 @@ Word treeRemoveMethod(Class *, Object *object, TreeData *d, const Word *msg)
         // The entry that takes the row becomes the active one; past the end, the new last one.
         const std::vector<TreeEntry *> &rows = treeRows(m);
         m.active = rows.empty() || row < 0 ? nullptr : rows[size_t(std::min(row, long(rows.size()) - 1))];
-        if (m.active == before) m.active = nullptr;
     }
     setFirst(d, d->first, axisOf(object, d));
-    reportActive(object, d, activeGoes ? nullptr : before);
+    // The active entry went: whatever took its place (or none) is a change.
+    if (activeGoes) changed(object, attr::TreeActive, reinterpret_cast<Word>(m.active));
     return 1;
 }
 
