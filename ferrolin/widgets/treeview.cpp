@@ -332,13 +332,6 @@ const char *fl_tree_entry_id(const tk::TreeEntry *entry)
     return row && *row->id ? row->id : "(none)";
 }
 
-tk::TreeEntry *fl_tree_entry_word(FlRecord *tree, uintptr_t word)
-{
-    if (!word || !tree->object) return nullptr;
-    if (tk::doMethod(tree->object, tk::method::TreeIsEntry, Word(word))) return as_entry(word);
-    return fl_tree_entry_of(reinterpret_cast<FlRecord *>(word));
-}
-
 const char *fl_tree_active_id(const FlRecord *tree)
 {
     return fl_tree_entry_id(as_entry(tree->object ? tk::getOr(tree->object, tk::attr::TreeActive, 0) : 0));

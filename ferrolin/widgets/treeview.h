@@ -62,8 +62,6 @@ FlTreeRow *fl_tree_row(const tk::TreeEntry *entry);
 tk::TreeEntry *fl_tree_entry_of(FlRecord *record);
 // The id an entry is known by, "(none)" for none.
 const char *fl_tree_entry_id(const tk::TreeEntry *entry);
-// An entry a method word names: a live entry of the tree, or the element record of one of its entries.
-tk::TreeEntry *fl_tree_entry_word(FlRecord *tree, uintptr_t word);
 
 // Set and Get of the tree's own values: Treeview "Active", Node "Name" and
 // "Icon", Node and Leaf "UID". *handled is false for every other attribute.

@@ -281,8 +281,14 @@ int fl_treeview_get_entry(FlMethodCall *call, bool *)
     const SWord which = SWord(call->message[1]);
     Word base = Word(which);
     if (which != tk::method::kTreeRoot && which != tk::method::kTreeActive) {
-        tk::TreeEntry *entry = fl_tree_entry_word(tree, call->message[1]);
-        base = word_of(entry);
+        // A uid (a light pointer) must be a live entry of this tree; an id names an element record.
+        constexpr int kEntryArgument = 3;
+        const bool uid = call->argumentCount >= kEntryArgument &&
+                         fl_script().typeOf(call->state, kEntryArgument) == KS_TYPE_LIGHTPOINTER;
+        if (uid)
+            base = tk::doMethod(tree->object, tk::method::TreeIsEntry, call->message[1]) ? call->message[1] : 0;
+        else
+            base = word_of(fl_tree_entry_of(reinterpret_cast<FlRecord *>(call->message[1])));
     }
     const Word found = base || which == tk::method::kTreeRoot
                            ? tk::doMethod(tree->object, tk::method::TreeGetEntry, base, call->message[2], 0)

@@ -188,7 +188,9 @@ tiko.DoMethod("tree", "InsertLeaf", "", "Root", "Tail", -1, "no id", "")
 T.eq(entry("Root", "Tail"), "(none)", "an entry without an id")
 
 -- Removing at run time: the entry, what is inside it, and their ids go.
+local vole = tiko.Get("v", "UID")
 tiko.DoMethod("tree", "Remove", "v")
+T.eq(entry(vole, "Head"), "-", "the uid of a removed entry finds nothing")
 T.fails("Cannot find TIKO object \"u\"!", tiko.Get, "u", "UID")
 T.fails("Cannot find TIKO object \"v\"!", tiko.DoMethod, "v", "Edit")
 tiko.DoMethod("tree", "InsertNode", "v", "Root", "Head", "Vole again")
