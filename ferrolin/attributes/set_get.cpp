@@ -96,7 +96,7 @@ uintptr_t layer_value(int classRow, uint32_t tag, uintptr_t value)
 
 bool remembered(int classRow, uint32_t tag)
 {
-    if (classRow == FL_CLASS_LISTVIEW_COLUMN) return true;
+    if (classRow == FL_CLASS_LISTVIEW_COLUMN || classRow == FL_CLASS_TREEVIEW_COLUMN) return true;
     for (const RememberedTag &row : kRemembered)
         if ((row.classRow < 0 || row.classRow == classRow) && row.tag == tag) return true;
     return false;
@@ -448,6 +448,7 @@ FL_COMMAND(Set)
             }
         }
     }
+    if (record->classRow == FL_CLASS_TREEVIEW_COLUMN && !result) result = fl_tree_columns_changed(record);
     for (int p = 0; p < pairs; p++)
         if (items[p].tag == fl_tag::GroupTitle || items[p].tag == kTagIgnore) {
             fl_pageview_page_changed(record);

@@ -309,6 +309,23 @@ void fl_free_tree_show(FlRecord *tree)
     tree->widget[0] = 0;
 }
 
+int fl_tree_columns_changed(FlRecord *column)
+{
+    FlRecord *tree = fl_tree_of(column);
+    TreeShow *show = show_of(tree);
+    if (!show || !tree->object) return 0;
+    const std::string format = format_of(tree);
+    char *copy = fl_copy_text(format.c_str(), format.size(), "tvformat");
+    if (!copy) return KS_ERR_MEMORY;
+    fl_system().freeMem(show->format);
+    show->format = copy;
+    tk::setAttrs(tree->object, tk::TagList{{tk::attr::TreeFormat, reinterpret_cast<Word>(show->format)},
+                                           {tk::attr::TreeTitle, any_title(tree) ? 1u : 0u},
+                                           {tk::kTagDone, 0}}
+                                   .data());
+    return 0;
+}
+
 tk::TreeEntry *fl_tree_entry_of(FlRecord *record)
 {
     if (!record || (record->classRow != FL_CLASS_NODE && record->classRow != FL_CLASS_LEAF) || !record->id)

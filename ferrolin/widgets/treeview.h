@@ -50,6 +50,8 @@ int fl_treeview_creation_tags(FlRecord *tree, std::vector<tk::TagItem> *tags);
 // Inserts the description's nodes and leaves into the made tree list. 0 or an error id.
 int fl_fill_treeview(FlRecord *tree);
 void fl_free_tree_show(FlRecord *tree);
+// A column's Title, Width, Hide or Align was set: the tree takes its columns anew. 0 or 1000.
+int fl_tree_columns_changed(FlRecord *column);
 
 // The columns of a treeview: its leading Column children.
 size_t fl_tree_column_count(const FlRecord *tree);

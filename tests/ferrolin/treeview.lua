@@ -28,7 +28,7 @@ local function app(extra)
     <vgroup>
       <treeview id="tree" notify="Active;DoubleClick" %s>
         <column title="Subject" icon="true" editable="true" width="150"/>
-        <column title="From"/>
+        <column id="from" title="From"/>
         <node id="mail" name="Mail">
           <node id="inbox" name="Inbox">
             <leaf id="a"><item icon="7">Lunch</item><item>Ann</item></leaf>
@@ -281,4 +281,21 @@ for x = l, l + w - 1 do
   if robot.Pixel("main", x, y) == 0xE02020 then reds = reds + 1 end
 end
 T.ok(reds >= 5, "the icon of a leaf shows (" .. reds .. " red pixels)")
+-- A column hidden at run time: its texts no longer show, and it reads back as hidden.
+local function darkRight()
+  local dark = 0
+  for x = l + w // 2, l + w - 20 do
+    for dy = -4, 4 do
+      local c = robot.Pixel("main", x, y + dy)
+      if (c >> 16) < 0x60 and ((c >> 8) & 0xFF) < 0x60 and (c & 0xFF) < 0x60 then dark = dark + 1 end
+    end
+  end
+  return dark
+end
+T.ok(darkRight() > 10, "the second column shows Ann")
+tiko.Set("from", "Hide", true)
+T.eq(darkRight(), 0, "a hidden column shows nothing")
+T.eq(tiko.Get("from", "Hide"), 1, "Hide reads back")
+tiko.Set("from", "Hide", false)
+T.ok(darkRight() > 10, "shown again")
 tiko.FreeApp()
