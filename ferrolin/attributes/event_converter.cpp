@@ -89,7 +89,9 @@ void cell_fields(Fields &f, FlNotification *n, Word raw)
     size_t length = 0;
     const char *cell =
         n->element->classRow == FL_CLASS_LISTVIEW ? fl_list_cell(n->element, row, column, &length) : nullptr;
-    const std::string text = tree ? fl_tree_edited_cell(n->element, column) : cell ? std::string(cell, length) : std::string();
+    const std::string text = tree   ? fl_tree_edited_cell(n->element, column)
+                             : cell ? std::string(cell, length)
+                                    : std::string();
     f.text("triggervalue", fl_strip_icon_prefix(text.c_str()));
 }
 

@@ -8,11 +8,11 @@
 #include "html_history.h"
 #include "texteditor.h"
 #include "textentry.h"
-#include "treeview.h"
 #include "toolkit/editor.h"
 #include "toolkit/htmlview.h"
 #include "toolkit/methods.h"
 #include "toolkit/tree.h"
+#include "treeview.h"
 
 #include <cstdint>
 
