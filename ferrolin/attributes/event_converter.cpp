@@ -10,6 +10,7 @@
 #include "../core/text_encoding.h"
 #include "../widgets/listview.h"
 #include "../widgets/text_codes.h"
+#include "../widgets/treeview.h"
 #include "context_menu_picks.h"
 #include "notifications.h"
 #include "set_get.h"
@@ -79,7 +80,9 @@ void cell_fields(Fields &f, FlNotification *n, Word raw)
     const long row = long((raw >> 8) & 0x3FFFFF);
     const int column = int(raw & 0xFF);
     const bool checkbox = (raw >> 30) & 1;
+    const bool tree = n->element->classRow == FL_CLASS_TREEVIEW;
     if (n->element->classRow == FL_CLASS_LISTVIEW) f.number("row", row);
+    if (tree) f.text("item", fl_tree_edited_id(n->element));
     f.number("column", column);
     if (checkbox) {
         f.number("triggervalue", (raw >> 31) & 1);
@@ -88,7 +91,9 @@ void cell_fields(Fields &f, FlNotification *n, Word raw)
     size_t length = 0;
     const char *cell =
         n->element->classRow == FL_CLASS_LISTVIEW ? fl_list_cell(n->element, row, column, &length) : nullptr;
-    const std::string text = cell ? std::string(cell, length) : std::string();
+    const std::string text = tree   ? fl_tree_edited_cell(n->element, column)
+                             : cell ? std::string(cell, length)
+                                    : std::string();
     f.text("triggervalue", fl_strip_icon_prefix(text.c_str()));
 }
 
@@ -114,6 +119,8 @@ void trigger_field(Fields &f, FlNotification *n, Word raw)
     const uint32_t tag = n->row->tag;
     if (named(n, "ValueChange") || named(n, "AbortEditing")) {
         cell_fields(f, n, raw);
+    } else if (n->element->classRow == FL_CLASS_TREEVIEW && (named(n, "Active") || named(n, "DoubleClick"))) {
+        f.text("triggervalue", fl_tree_active_id(n->element));
     } else if (named(n, "TitleClick")) {
         f.number("triggervalue", n->extra);
     } else if (named(n, "DropFile")) {

@@ -167,9 +167,10 @@ int tree_entry_of(FlMethodCall *call, const MethodParam &slot, uintptr_t *word, 
         return 0;
     }
     FlRecord *entry = fl_find_object(id);
-    const bool inTree = entry && (entry->classRow == FL_CLASS_NODE || entry->classRow == FL_CLASS_LEAF) &&
+    if (!entry) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    const bool inTree = (entry->classRow == FL_CLASS_NODE || entry->classRow == FL_CLASS_LEAF) &&
                         tree_of(entry) == tree_of(call->record);
-    if (!inTree) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+    if (!inTree) return fl_error_with_string(FL_ERR_TREE_ENTRY_EXPECTED, id);
     if (nodeOnly && entry->classRow != FL_CLASS_NODE) return fl_error_with_string(FL_ERR_TREE_NODE_EXPECTED, id);
     *word = reinterpret_cast<uintptr_t>(entry);
     return 0;
@@ -193,7 +194,7 @@ int entry_or_uid(FlMethodCall *call, const MethodParam &slot, uintptr_t *word)
         *word = reinterpret_cast<uintptr_t>(fl_script().toPointer(call->state, position));
         return 0;
     }
-    return name(call, slot, word);
+    return tree_entry(call, slot, word);
 }
 
 int function(FlMethodCall *call, const MethodParam &, uintptr_t *word)

@@ -17,6 +17,7 @@
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
 #include "../widgets/texteditor.h"
+#include "../widgets/treeview.h"
 #include "methods.h"
 #include "named_values.h"
 #include "notifications.h"
@@ -96,7 +97,7 @@ uintptr_t layer_value(int classRow, uint32_t tag, uintptr_t value)
 
 bool remembered(int classRow, uint32_t tag)
 {
-    if (classRow == FL_CLASS_LISTVIEW_COLUMN) return true;
+    if (classRow == FL_CLASS_LISTVIEW_COLUMN || classRow == FL_CLASS_TREEVIEW_COLUMN) return true;
     for (const RememberedTag &row : kRemembered)
         if ((row.classRow < 0 || row.classRow == classRow) && row.tag == tag) return true;
     return false;
@@ -199,6 +200,10 @@ int convert_set(FlRecord *record, AttributeRow *row, const Value &v, Converted *
 {
     out->tag = row->tag;
     const char *text = v.text ? v.text : "";
+    // A tree's active entry by id; a node's name and icon go to its entry before they are kept.
+    bool tree = false;
+    if (int err = fl_tree_set(record, row->tag, v.text, number_of(v), &out->data, &tree)) return err;
+    if (tree) return 0;
     switch (row->type) {
     case FL_TYPE_TEXT: {
         if (row->tag == kTagContextMenu) return context_menu(text, &out->data);
@@ -447,6 +452,7 @@ FL_COMMAND(Set)
     }
     // A column's width, hiding, alignment or title shows through its listview's format and title row.
     if (record->classRow == FL_CLASS_LISTVIEW_COLUMN && !result) result = fl_listview_columns_changed(record);
+    if (record->classRow == FL_CLASS_TREEVIEW_COLUMN && !result) result = fl_tree_columns_changed(record);
     for (int p = 0; p < pairs; p++)
         if (items[p].tag == fl_tag::GroupTitle || items[p].tag == kTagIgnore) {
             fl_pageview_page_changed(record);
@@ -467,6 +473,9 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
 {
     Word raw = 0;
     KsTagItem *kept = fl_tag_item(record, row->tag);
+    bool tree = false;
+    const int pushed = fl_tree_get(state, record, row->tag, &tree);
+    if (tree) return pushed;
     if (row->tag == fl_tag::GroupIcon) {
         return push_number(state, record->groupIcon);
     } else if (record->classRow == FL_CLASS_LISTVIEW_COLUMN && row->tag == fl_tag::ColumnHide) {

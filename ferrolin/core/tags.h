@@ -99,6 +99,17 @@ constexpr uint32_t ItemsRemove = 0x800000DF;
 constexpr uint32_t ItemsGetEntry = 0x800000E0;
 constexpr uint32_t ItemsInsert = 0x800000E1;
 constexpr uint32_t ItemsRename = 0x800000E2;
+// The methods of tree nodes and leaves.
+constexpr uint32_t NodeEdit = 0x800000C9;
+constexpr uint32_t LeafSetItem = 0x800000C0;
+constexpr uint32_t LeafSetIcon = 0x800000C1;
+constexpr uint32_t LeafSetState = 0x800000C2;
+constexpr uint32_t LeafSetDisabled = 0x800000C3;
+constexpr uint32_t LeafGetItem = 0x800000C4;
+constexpr uint32_t LeafGetIcon = 0x800000C5;
+constexpr uint32_t LeafGetState = 0x800000C6;
+constexpr uint32_t LeafGetDisabled = 0x800000C7;
+constexpr uint32_t LeafEdit = 0x800000C8;
 // A Dialog's modal run and its end.
 constexpr uint32_t DialogShowModal = 0x8000005D;
 constexpr uint32_t DialogEndModal = 0x8000005E;

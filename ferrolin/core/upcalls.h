@@ -17,6 +17,9 @@ struct FlUpcalls {
     // description: frees a dialog made by CreateDialog (out of the application first). 0 or an error id; a
     // dialog the description declared lives as long as the application and is refused.
     int (*freeDialog)(FlRecord *dialog);
+    // description: frees a record and the records under it, taken out of the records around it already
+    // (the entries a treeview's Remove took out).
+    void (*freeRecordTree)(FlRecord *record);
 };
 
 extern const FlUpcalls fl_upcalls;

@@ -15,6 +15,7 @@
 #include "../widgets/listview.h"
 #include "../widgets/menu_items.h"
 #include "../widgets/pageview.h"
+#include "../widgets/treeview.h"
 #include "parser.h"
 #include "preparation.h"
 #include "record_freeing.h"
@@ -170,6 +171,20 @@ int build_listview(FlRecord *record, FlCreation *creation)
     return 0;
 }
 
+// A treeview is the layer's tree list with the hooks of its row records; then its nodes and leaves go in.
+int build_treeview(FlRecord *record, FlCreation *creation)
+{
+    if (int err = fl_treeview_creation_tags(record, &creation->tags)) return err;
+    record->object = fl_create_prepared(record, creation);
+    if (!record->object) return create_failed(record);
+    if (int err = fl_fill_treeview(record)) {
+        tk::disposeObject(record->object);
+        record->object = nullptr;
+        return err;
+    }
+    return 0;
+}
+
 // A status bar is a row of texts, one per item.
 int build_statusbar(FlRecord *record, FlCreation *creation)
 {
@@ -208,6 +223,7 @@ int build_widget(FlRecord *record)
     switch (record->classRow) {
     case FL_CLASS_CHECKBOX: return build_checkbox(record, &creation);
     case FL_CLASS_LISTVIEW: return build_listview(record, &creation);
+    case FL_CLASS_TREEVIEW: return build_treeview(record, &creation);
     case FL_CLASS_STATUSBAR: return build_statusbar(record, &creation);
     case FL_CLASS_HTMLVIEW:
         creation.tags.push_back({tk::kTagDone, 0});

@@ -11,6 +11,7 @@
 #include "../widgets/images.h"
 #include "../widgets/listview.h"
 #include "../widgets/modal_state.h"
+#include "../widgets/treeview.h"
 #include "levels.h"
 #include "toolkit/object.h"
 
@@ -28,6 +29,7 @@ void free_record(FlRecord *record)
     fl_modal_forget(record);
     fl_unindex_record(record);
     fl_free_list_show(record);
+    fl_free_tree_show(record);
     fl_free_notifications(record);
     fl_free_tag_list(record->classRow, record->tags);
     free_text_array(record->entries, record->entryCount);

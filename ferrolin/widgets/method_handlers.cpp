@@ -11,6 +11,8 @@
 #include "toolkit/editor.h"
 #include "toolkit/htmlview.h"
 #include "toolkit/methods.h"
+#include "toolkit/tree.h"
+#include "treeview.h"
 
 #include <cstdint>
 
@@ -66,6 +68,21 @@ const HandlerRow kHandlers[] = {
     {FL_CLASS_TEXTENTRY, fl_method::TextentryMarkAll, fl_textentry_mark},
     {FL_CLASS_TEXTENTRY, fl_method::TextentryMarkNone, fl_textentry_mark},
     {FL_CLASS_TEXTENTRY, fl_method::TextentryGetSelection, fl_textentry_get_selection},
+    {FL_CLASS_TREEVIEW, tk::method::TreeInsert, fl_treeview_insert},
+    {FL_CLASS_TREEVIEW, tk::method::TreeRemove, fl_treeview_remove},
+    {FL_CLASS_TREEVIEW, tk::method::TreeOpen, fl_treeview_open},
+    {FL_CLASS_TREEVIEW, tk::method::TreeClose, fl_treeview_close},
+    {FL_CLASS_TREEVIEW, tk::method::TreeGetEntry, fl_treeview_get_entry},
+    {FL_CLASS_NODE, fl_method::NodeEdit, fl_node_edit},
+    {FL_CLASS_LEAF, fl_method::LeafSetItem, fl_leaf_set_item},
+    {FL_CLASS_LEAF, fl_method::LeafSetIcon, fl_leaf_set_icon},
+    {FL_CLASS_LEAF, fl_method::LeafSetState, fl_leaf_set_state},
+    {FL_CLASS_LEAF, fl_method::LeafSetDisabled, fl_leaf_set_disabled},
+    {FL_CLASS_LEAF, fl_method::LeafGetItem, fl_leaf_get_item},
+    {FL_CLASS_LEAF, fl_method::LeafGetIcon, fl_leaf_get_icon},
+    {FL_CLASS_LEAF, fl_method::LeafGetState, fl_leaf_get_state},
+    {FL_CLASS_LEAF, fl_method::LeafGetDisabled, fl_leaf_get_disabled},
+    {FL_CLASS_LEAF, fl_method::LeafEdit, fl_leaf_edit},
 };
 
 } // namespace

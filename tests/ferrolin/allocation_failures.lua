@@ -15,6 +15,7 @@ local description = [[
       <radio id="r"><item>A</item></radio>
       <checkbox id="cb">C</checkbox>
       <listview id="lv"><column title="A"><item>1</item><item>2</item></column><column><item>3</item><item>4</item></column></listview>
+      <treeview id="tv"><column title="A"/><column/><node id="tn" name="N"><leaf id="tl"><item>1</item><item>2</item></leaf></node><leaf><item>3</item></leaf></treeview>
       <colgroup columns="2"><text>a</text><text>b</text></colgroup>
       <scrollgroup><vgroup><text>in\nside</text></vgroup></scrollgroup>
       <pageview><vgroup title="P1"><text>p</text></vgroup></pageview>
@@ -58,6 +59,20 @@ end)
 T.ok(failures > 5, "CreateObject allocations failed (" .. failures .. ")")
 print("CreateObject: " .. failures .. " allocations swept")
 tiko.FreeObject("new")
+
+-- An entry inserted into a tree at run time: a failed allocation leaves neither the entry nor its id behind.
+for _, call in ipairs{{"InsertNode", "tn2", "tn", "Tail", "Node"}, {"InsertLeaf", "tl2", "tn", "Head", "x", "y"}} do
+  local before = HeldMemory()
+  local where = call[4]
+  failures = sweep(call[1], function() tiko.DoMethod("tv", table.unpack(call)) end, function(n)
+    local what = call[1] .. ": allocation " .. n
+    T.eq(tiko.HaveObject(call[2]), 0, what .. " leaves no object")
+    T.eq(select(2, tiko.DoMethod("tv", "GetEntry", "tn", where)).id, "tl", what .. " leaves the tree as it was")
+    T.eq(HeldMemory(), before, what .. " holds no memory")
+  end)
+  T.ok(failures > 3, call[1] .. " allocations failed (" .. failures .. ")")
+  T.eq(select(2, tiko.DoMethod("tv", "GetEntry", "tn", where)).id, call[2], call[1] .. " after the sweep")
+end
 tiko.FreeApp()
 
 -- The id index and the set of live notification records grow in host memory

@@ -150,22 +150,23 @@ TEST_F(Methods, TreeEntriesNewIdsAndNames)
         // new id: one in use is refused, whatever its case
         {tree, "InsertNode", 0, {text("docs")}, "ID \"%s\" already used by this application! docs"},
         {tree, "InsertNode", 0, {text("DOCS")}, "ID \"%s\" already used by this application! DOCS"},
-        // tree node: a name of the table, or a node of this treeview
+        // tree node: a name of the table, or a node of this treeview; an object that is no entry of it is named
         {tree, "InsertNode", 1, {text("root")}, word(intptr_t(0))},
         {tree, "InsertNode", 1, {text("docs")}, word(docs)},
         {tree, "InsertNode", 1, {text("letter")}, "Expected a treeview node! (object \"%s\") letter"},
-        {tree, "InsertNode", 1, {text("elsewhere")}, "Cannot find TIKO object \"%s\"! elsewhere"},
-        {tree, "InsertNode", 1, {text("ed")}, "Cannot find TIKO object \"%s\"! ed"},
+        {tree, "InsertNode", 1, {text("elsewhere")}, "Expected a treeview node or leaf! (object \"%s\") elsewhere"},
+        {tree, "InsertNode", 1, {text("ed")}, "Expected a treeview node or leaf! (object \"%s\") ed"},
         {tree, "InsertNode", 1, {text("ghost")}, "Cannot find TIKO object \"%s\"! ghost"},
         // tree entry: a name, or a node or leaf of this treeview
         {tree, "InsertNode", 2, {text("Tail")}, word(intptr_t(-1))},
         {tree, "InsertNode", 2, {text("letter")}, word(letter)},
         {tree, "Remove", 0, {text("active")}, word(intptr_t(-2))},
-        {tree, "Remove", 0, {text("elsewhere")}, "Cannot find TIKO object \"%s\"! elsewhere"},
-        // tree entry or UID: a light pointer as it is, or a name
+        {tree, "Remove", 0, {text("elsewhere")}, "Expected a treeview node or leaf! (object \"%s\") elsewhere"},
+        // tree entry or UID: a light pointer as it is, a name, or a node or leaf of this treeview
         {tree, "GetEntry", 0, {pointer(&uid)}, word(&uid)},
         {tree, "GetEntry", 0, {text("Active")}, word(intptr_t(-2))},
-        {tree, "GetEntry", 0, {text("letter")}, "Unknown value \"%s\" for this tag! letter"},
+        {tree, "GetEntry", 0, {text("letter")}, word(letter)},
+        {tree, "GetEntry", 0, {text("ghost")}, "Cannot find TIKO object \"%s\"! ghost"},
         {tree, "GetEntry", 1, {text("Parent")}, word(intptr_t(-5))},
         {tree, "GetEntry", 1, {number(-3)}, word(intptr_t(-3))},
         {tree, "GetEntry", 1, {text("-4")}, word(intptr_t(-4))},

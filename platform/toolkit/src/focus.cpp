@@ -21,8 +21,8 @@ namespace {
 
 // Kinds a person works with the keyboard, besides buttons and check boxes
 // (which have an input mode).
-constexpr const char *kKeyboardKinds[] = {"Cycle.mui",  "Radio.mui",    "Slider.mui",
-                                          "String.mui", "Listview.mui", "TextEditor.mcc"};
+constexpr const char *kKeyboardKinds[] = {"Cycle.mui",    "Radio.mui",      "Slider.mui",  "String.mui",
+                                          "Listview.mui", "TextEditor.mcc", "Listtree.mcc"};
 
 bool pressable(Object *object)
 {

@@ -24,4 +24,5 @@
 #include "toolkit/taglist.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/tree.h"
 #include "toolkit/versions.h"

@@ -1,0 +1,440 @@
+// A Treeview is the widget layer's tree list with three hooks: the construct
+// hook makes every entry's row record from the insertion data, the destruct
+// hook frees it, the display hook shows a leaf's items (a folder's name the
+// tree draws itself). The columns become the tree's format text.
+#include "treeview.h"
+
+#include "../core/class_registry.h"
+#include "../core/plugin.h"
+#include "../core/records.h"
+#include "../core/tags.h"
+#include "../core/text_encoding.h"
+#include "text_codes.h"
+#include "toolkit/attributes.h"
+#include "toolkit/object.h"
+#include "toolkit/theme.h"
+#include "toolkit/tree.h"
+#include "toolkit/versions.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <strings.h>
+
+namespace {
+
+using tk::Word;
+
+constexpr uint32_t kTagNodeName = 0x80000022;
+constexpr uint32_t kTagColumnWidth = 0x80000004, kTagColumnHide = 0x80000005, kTagColumnAlign = 0x800000B2;
+constexpr uint32_t kTagColumnCheckbox = 0x800000B0;
+constexpr uint32_t kTagVRules = 0x80000039, kTagHRules = 0x8000003A;
+constexpr size_t kShownTexts = 16;
+
+// The hooks of one treeview and what they need.
+struct TreeShow {
+    tk::Hook construct, destruct, display;
+    FlRecord *tree;
+    tk::TreeEntry *edited; // the entry whose cell is being edited
+    char *format;          // the column format (host memory)
+};
+
+TreeShow *show_of(const FlRecord *tree)
+{
+    return tree && tree->classRow == FL_CLASS_TREEVIEW ? reinterpret_cast<TreeShow *>(tree->widget[0]) : nullptr;
+}
+
+void free_row(FlTreeRow *row)
+{
+    if (!row) return;
+    if (row->texts)
+        for (char **t = row->texts; *t; t++) fl_system().freeMem(*t);
+    for (void *block : {static_cast<void *>(row->texts), static_cast<void *>(row->icons)})
+        if (block) fl_system().freeMem(block);
+    fl_system().freeMem(row);
+}
+
+// The construct hook: one block for the record and its id, the leaf's arrays copied.
+Word make_row(tk::Hook *, tk::Object *, void *data)
+{
+    const auto *in = static_cast<const FlTreeInsertion *>(data);
+    const char *id = in->id ? in->id : "";
+    const size_t idLength = std::strlen(id);
+    auto *row = static_cast<FlTreeRow *>(fl_system().allocMem(sizeof(FlTreeRow) + idLength + 1, 1, "constructhook"));
+    if (!row) return 0;
+    char *copy = reinterpret_cast<char *>(row + 1);
+    std::memcpy(copy, id, idLength + 1);
+    row->word0 = in->word0;
+    row->id = copy;
+    row->word2 = in->word2;
+    row->word4 = in->word4;
+    if (in->word0 & tk::kTreeList) return reinterpret_cast<Word>(row);
+    const size_t columns = in->word2;
+    row->icons = static_cast<int32_t *>(fl_system().allocMem(sizeof(int32_t) * (columns + 1), 1, "constructhook2"));
+    row->texts = static_cast<char **>(fl_system().allocMem(sizeof(char *) * (columns + 1), 1, "constructhook2"));
+    if (!row->icons || !row->texts) {
+        free_row(row);
+        return 0;
+    }
+    for (size_t c = 0; c < columns; c++) {
+        row->icons[c] = in->icons ? in->icons[c] : -1;
+        const char *text = in->texts && in->texts[c] ? in->texts[c] : "";
+        row->texts[c] = fl_copy_text(text, std::strlen(text), "constructhook2");
+        if (!row->texts[c]) {
+            free_row(row);
+            return 0;
+        }
+    }
+    return reinterpret_cast<Word>(row);
+}
+
+Word drop_row(tk::Hook *, tk::Object *, void *data)
+{
+    free_row(static_cast<FlTreeRow *>(data));
+    return 0;
+}
+
+// The display hook: the title row shows each column's title ("Column" without
+// one); a leaf its items, a check-box column a check mark; a folder nothing.
+Word show_row(tk::Hook *hook, tk::Object *, void *message)
+{
+    const auto *show = static_cast<const TreeShow *>(hook->data);
+    auto *words = static_cast<Word *>(message);
+    auto **out = reinterpret_cast<const char **>(words[0]);
+    const auto *entry = reinterpret_cast<const tk::TreeEntry *>(words[1]);
+    const size_t columns = fl_tree_column_count(show->tree);
+    for (size_t c = 0; c < columns && c < kShownTexts; c++) {
+        const FlRecord *column = fl_tree_column(show->tree, c);
+        if (!entry) {
+            const char *title = reinterpret_cast<const char *>(fl_tag_data(column, fl_tag::ColumnTitle));
+            out[c] = title ? title : "Column";
+            continue;
+        }
+        if (entry->flags & tk::kTreeList) return 0;
+        const FlTreeRow *row = fl_tree_row(entry);
+        const char *text = row && row->texts ? row->texts[c] : "";
+        out[c] = fl_tag_data(column, kTagColumnCheckbox) ? (fl_tree_truth(text) ? "[x]" : "[ ]") : text;
+    }
+    return 0;
+}
+
+bool any_title(const FlRecord *tree)
+{
+    for (size_t c = 0; c < fl_tree_column_count(tree); c++)
+        if (fl_tag_data(fl_tree_column(tree, c), fl_tag::ColumnTitle)) return true;
+    return false;
+}
+
+// The format text: one segment per column, its words parted by blanks.
+std::string format_of(const FlRecord *tree)
+{
+    std::string format;
+    const bool four = tk::isVersion4();
+    const bool rules = fl_tag_data(tree, kTagVRules) != 0;
+    for (size_t c = 0; c < fl_tree_column_count(tree); c++) {
+        const FlRecord *column = fl_tree_column(tree, c);
+        if (c) format += ',';
+        auto word = [&format](const std::string &w) {
+            if (!format.empty() && format.back() != ' ' && format.back() != ',') format += ' ';
+            format += w;
+        };
+        if (four && fl_tag_item(column, kTagColumnWidth))
+            word("MINWIDTH=" + std::to_string(int32_t(fl_tag_data(column, kTagColumnWidth))) + "px");
+        if (four && fl_tag_data(column, kTagColumnHide)) word("HIDDEN");
+        const uintptr_t align = fl_tag_data(column, kTagColumnAlign);
+        if (align == 1) word("PREPARSE=\033c");
+        if (align == 2) word("PREPARSE=\033r");
+        if (rules) word("BAR");
+    }
+    return format;
+}
+
+tk::TreeEntry *as_entry(Word word) { return reinterpret_cast<tk::TreeEntry *>(word); }
+
+// Inserts one entry of the description and, for a node, its entries.
+int insert_declared(FlRecord *tree, FlRecord *record, tk::TreeEntry *folder)
+{
+    const size_t columns = fl_tree_column_count(tree);
+    FlTreeInsertion in{0, record->id, columns, -1, nullptr, nullptr};
+    std::string name;
+    std::vector<char *> cells;
+    struct Cells {
+        std::vector<char *> &list;
+        ~Cells()
+        {
+            for (char *c : list)
+                if (c) fl_system().freeMem(c);
+        }
+    } owned{cells};
+    std::vector<int32_t> icons(columns, -1);
+    if (record->classRow == FL_CLASS_NODE) {
+        in.word0 = tk::kTreeList;
+        const KsTagItem *icon = fl_tag_item(record, fl_tag::NodeIcon);
+        in.word4 = icon ? intptr_t(int32_t(icon->data)) : -1;
+        const char *given = reinterpret_cast<const char *>(fl_tag_data(record, kTagNodeName));
+        char *label = nullptr;
+        if (int err = fl_tree_icon_cell(int32_t(in.word4), given ? given : "", &label)) return err;
+        name = label;
+        fl_system().freeMem(label);
+    } else {
+        cells.assign(columns + 1, nullptr);
+        for (size_t c = 0; c < columns; c++) {
+            const bool iconColumn = fl_tag_data(fl_tree_column(tree, c), fl_tag::ColumnIcon) != 0;
+            const int32_t brush = iconColumn && record->icons && c < record->entryCount ? record->icons[c] : -1;
+            icons[c] = brush;
+            const char *text = record->entries && c < record->entryCount ? record->entries[c] : "";
+            if (int err = fl_tree_icon_cell(brush, text ? text : "", &cells[c])) return err;
+        }
+        in.icons = icons.data();
+        in.texts = cells.data();
+    }
+    Word entry = tk::doMethod(tree->object, tk::method::TreeInsert, reinterpret_cast<Word>(name.c_str()),
+                              reinterpret_cast<Word>(&in), reinterpret_cast<Word>(folder), Word(tk::method::kTreeTail),
+                              Word(in.word0));
+    if (!entry) return KS_ERR_MEMORY;
+    record->widget[0] = entry;
+    for (FlRecord *child = record->firstChild; child; child = child->next)
+        if (child->classRow == FL_CLASS_NODE || child->classRow == FL_CLASS_LEAF)
+            if (int err = insert_declared(tree, child, as_entry(entry))) return err;
+    return 0;
+}
+
+// Depth first from `folder` for the entry with this id.
+tk::TreeEntry *find_by_id(tk::TreeEntry *folder, const char *id)
+{
+    for (tk::TreeEntry *e : folder->children) {
+        const FlTreeRow *row = fl_tree_row(e);
+        if (row && strcasecmp(row->id, id) == 0) return e;
+        if (tk::TreeEntry *found = find_by_id(e, id)) return found;
+    }
+    return nullptr;
+}
+
+tk::TreeEntry *root_of(const FlRecord *tree)
+{
+    // The top-level entries' folder is the root: the parent of the first one.
+    Word first = tree->object ? tk::doMethod(tree->object, tk::method::TreeGetEntry, Word(tk::method::kTreeRoot),
+                                             Word(tk::method::kTreeHead), 0)
+                              : 0;
+    return first ? as_entry(first)->parent : nullptr;
+}
+
+} // namespace
+
+int fl_tree_icon_cell(int32_t brush, const char *text, char **cell)
+{
+    *cell = nullptr;
+    char *prefix = fl_copy_text("", 0, "treecell");
+    if (!prefix) return KS_ERR_MEMORY;
+    if (brush != -1)
+        if (int err = fl_prefix_list_icon(brush, &prefix)) {
+            fl_system().freeMem(prefix);
+            return err;
+        }
+    const std::string joined = std::string(prefix) + (text ? text : "");
+    fl_system().freeMem(prefix);
+    *cell = fl_copy_text(joined.c_str(), joined.size(), "treecell");
+    return *cell ? 0 : KS_ERR_MEMORY;
+}
+
+bool fl_tree_truth(const char *text)
+{
+    return text && (strcasecmp(text, "true") == 0 || strcasecmp(text, "on") == 0 || std::strcmp(text, "1") == 0);
+}
+
+size_t fl_tree_column_count(const FlRecord *tree)
+{
+    size_t n = 0;
+    for (const FlRecord *c = tree ? tree->firstChild : nullptr; c && c->classRow == FL_CLASS_TREEVIEW_COLUMN;
+         c = c->next)
+        n++;
+    return n;
+}
+
+const FlRecord *fl_tree_column(const FlRecord *tree, size_t index)
+{
+    const FlRecord *c = tree->firstChild;
+    for (size_t i = 0; c && i < index; i++) c = c->next;
+    return c;
+}
+
+FlRecord *fl_tree_of(const FlRecord *record)
+{
+    while (record && record->classRow != FL_CLASS_TREEVIEW) record = record->owner;
+    return const_cast<FlRecord *>(record);
+}
+
+FlTreeRow *fl_tree_row(const tk::TreeEntry *entry)
+{
+    return entry ? reinterpret_cast<FlTreeRow *>(entry->user) : nullptr;
+}
+
+int fl_treeview_creation_tags(FlRecord *tree, std::vector<tk::TagItem> *tags)
+{
+    fl_free_tree_show(tree);
+    auto *show = static_cast<TreeShow *>(fl_system().allocMem(sizeof(TreeShow), 1, "tvshow"));
+    if (!show) return KS_ERR_MEMORY;
+    show->construct = tk::Hook{make_row, show};
+    show->destruct = tk::Hook{drop_row, show};
+    show->display = tk::Hook{show_row, show};
+    show->tree = tree;
+    tree->widget[0] = reinterpret_cast<uintptr_t>(show);
+    const std::string format = format_of(tree);
+    show->format = fl_copy_text(format.c_str(), format.size(), "tvformat");
+    if (!show->format) return KS_ERR_MEMORY;
+    tags->push_back({tk::attr::Frame, tk::kFrameReadList});
+    tags->push_back({tk::attr::TreeConstructHook, reinterpret_cast<Word>(&show->construct)});
+    tags->push_back({tk::attr::TreeDestructHook, reinterpret_cast<Word>(&show->destruct)});
+    tags->push_back({tk::attr::TreeDisplayHook, reinterpret_cast<Word>(&show->display)});
+    tags->push_back({tk::attr::TreeFormat, reinterpret_cast<Word>(show->format)});
+    tags->push_back({tk::attr::TreeTitle, any_title(tree) ? 1u : 0u});
+    tags->push_back({tk::attr::TreeHRules, fl_tag_data(tree, kTagHRules) ? 1u : 0u});
+    return 0;
+}
+
+int fl_fill_treeview(FlRecord *tree)
+{
+    for (FlRecord *child = tree->firstChild; child; child = child->next)
+        if (child->classRow == FL_CLASS_NODE || child->classRow == FL_CLASS_LEAF)
+            if (int err = insert_declared(tree, child, nullptr)) return err;
+    return 0;
+}
+
+void fl_free_tree_show(FlRecord *tree)
+{
+    TreeShow *show = show_of(tree);
+    if (!show) return;
+    if (show->format) fl_system().freeMem(show->format);
+    fl_system().freeMem(show);
+    tree->widget[0] = 0;
+}
+
+int fl_tree_columns_changed(FlRecord *column)
+{
+    FlRecord *tree = fl_tree_of(column);
+    TreeShow *show = show_of(tree);
+    if (!show || !tree->object) return 0;
+    const std::string format = format_of(tree);
+    char *copy = fl_copy_text(format.c_str(), format.size(), "tvformat");
+    if (!copy) return KS_ERR_MEMORY;
+    fl_system().freeMem(show->format);
+    show->format = copy;
+    tk::setAttrs(tree->object, tk::TagList{{tk::attr::TreeFormat, reinterpret_cast<Word>(show->format)},
+                                           {tk::attr::TreeTitle, any_title(tree) ? 1u : 0u},
+                                           {tk::kTagDone, 0}}
+                                   .data());
+    return 0;
+}
+
+tk::TreeEntry *fl_tree_entry_of(FlRecord *record)
+{
+    if (!record || (record->classRow != FL_CLASS_NODE && record->classRow != FL_CLASS_LEAF) || !record->id)
+        return nullptr;
+    FlRecord *tree = fl_tree_of(record);
+    if (!tree || !tree->object) return nullptr;
+    // The entry found last, while it is still this record's; else the tree is searched by id.
+    tk::TreeEntry *kept = as_entry(record->widget[0]);
+    if (kept && tk::doMethod(tree->object, tk::method::TreeIsEntry, reinterpret_cast<Word>(kept)) &&
+        strcasecmp(fl_tree_row(kept)->id, record->id) == 0)
+        return kept;
+    tk::TreeEntry *root = root_of(tree);
+    tk::TreeEntry *found = root ? find_by_id(root, record->id) : nullptr;
+    record->widget[0] = reinterpret_cast<uintptr_t>(found);
+    return found;
+}
+
+const char *fl_tree_entry_id(const tk::TreeEntry *entry)
+{
+    const FlTreeRow *row = fl_tree_row(entry);
+    return row && *row->id ? row->id : "(none)";
+}
+
+const char *fl_tree_active_id(const FlRecord *tree)
+{
+    return fl_tree_entry_id(as_entry(tree->object ? tk::getOr(tree->object, tk::attr::TreeActive, 0) : 0));
+}
+
+const char *fl_tree_edited_id(const FlRecord *tree)
+{
+    const TreeShow *show = show_of(tree);
+    return fl_tree_entry_id(show ? show->edited : nullptr);
+}
+
+const char *fl_tree_edited_cell(const FlRecord *tree, int column)
+{
+    const TreeShow *show = show_of(tree);
+    const tk::TreeEntry *entry = show ? show->edited : nullptr;
+    if (!entry || !tree->object || !tk::doMethod(tree->object, tk::method::TreeIsEntry, reinterpret_cast<Word>(entry)))
+        return "";
+    const FlTreeRow *row = fl_tree_row(entry);
+    if (!row || !row->texts || column < 0 || size_t(column) >= row->word2)
+        return fl_strip_icon_prefix(entry->name.c_str());
+    return fl_strip_icon_prefix(row->texts[column]);
+}
+
+int fl_tree_set(FlRecord *record, uint32_t tag, const char *text, int32_t number, uintptr_t *data, bool *handled)
+{
+    *handled = false;
+    if (record->classRow == FL_CLASS_TREEVIEW && tag == tk::attr::TreeActive) {
+        *handled = true;
+        if (!text || strcasecmp(text, "Off") == 0 || (!*text && !number)) {
+            *data = 0;
+            return 0;
+        }
+        FlRecord *entry = fl_find_object(text);
+        tk::TreeEntry *found = entry && fl_tree_of(entry) == record ? fl_tree_entry_of(entry) : nullptr;
+        if (!found) return fl_error_with_string(FL_ERR_NO_OBJECT, text);
+        *data = reinterpret_cast<uintptr_t>(found);
+        return 0;
+    }
+    if (record->classRow != FL_CLASS_NODE || (tag != kTagNodeName && tag != fl_tag::NodeIcon)) return 0;
+    // A name the conversion will refuse (line breaks, tabs) leaves the entry as it is.
+    if (tag == kTagNodeName && text && std::strpbrk(text, "\n\r\t")) return 0;
+    // A node's new label or icon goes to its entry at once; the value is kept in the record too.
+    tk::TreeEntry *entry = fl_tree_entry_of(record);
+    if (!entry) return fl_error_with_string(FL_ERR_NO_OBJECT, record->id ? record->id : "");
+    FlTreeRow *row = fl_tree_row(entry);
+    const bool name = tag == kTagNodeName;
+    if (!name) row->word4 = number;
+    const std::string label = name && text ? text : fl_strip_icon_prefix(entry->name.c_str());
+    char *shown = nullptr;
+    if (int err = fl_tree_icon_cell(int32_t(row->word4), label.c_str(), &shown)) return err;
+    tk::doMethod(fl_tree_of(record)->object, tk::method::TreeRename, reinterpret_cast<Word>(entry),
+                 reinterpret_cast<Word>(shown), 0, 0);
+    fl_system().freeMem(shown);
+    return 0;
+}
+
+int fl_tree_get(ScriptState *state, FlRecord *record, uint32_t tag, bool *handled)
+{
+    *handled = true;
+    if (record->classRow == FL_CLASS_TREEVIEW && tag == tk::attr::TreeActive) {
+        const Word active = record->object ? tk::getOr(record->object, tk::attr::TreeActive, 0) : 0;
+        return fl_push_text(state, active ? fl_tree_entry_id(as_entry(active)) : "Off");
+    }
+    const bool entryClass = record->classRow == FL_CLASS_NODE || record->classRow == FL_CLASS_LEAF;
+    const bool nodeValue = record->classRow == FL_CLASS_NODE && (tag == kTagNodeName || tag == fl_tag::NodeIcon);
+    if (!entryClass || (!nodeValue && tag != 0x800000AA)) {
+        *handled = false;
+        return 0;
+    }
+    tk::TreeEntry *entry = fl_tree_entry_of(record);
+    if (!entry) return fl_error_with_string(FL_ERR_NO_OBJECT, record->id ? record->id : "");
+    if (tag == kTagNodeName) return fl_push_text(state, fl_strip_icon_prefix(entry->name.c_str()));
+    if (tag == fl_tag::NodeIcon) {
+        fl_script().pushInteger(state, fl_tree_row(entry)->word4);
+        return 1;
+    }
+    fl_script().pushLightPointer(state, entry);
+    return 1;
+}
+
+int fl_tree_start_edit(FlRecord *tree, tk::TreeEntry *entry, long row, int column)
+{
+    (void)row;
+    (void)column;
+    // The inline cell editor is shared with the Listview and not part of the widget layer yet: the entry is
+    // remembered for the events, and the call is refused.
+    if (TreeShow *show = show_of(tree)) show->edited = entry;
+    return fl_error_with_string(FL_ERR_CREATE_OBJECT, "cell editor");
+}

@@ -1,0 +1,97 @@
+// The Treeview over the widget layer's tree list: its columns, the row
+// record every entry keeps (made and freed by the tree's hooks), the entries
+// of the description, and the way between element records and tree entries.
+#pragma once
+
+#include "kestrune.h"
+#include "toolkit/base.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tk {
+struct Object;
+struct TreeEntry;
+} // namespace tk
+struct FlRecord;
+
+// What the construct hook keeps for every entry ("constructhook", with the
+// id's copy right behind it).
+struct FlTreeRow {
+    uintptr_t word0;   // insertion word 0: the entry's flags (folder or not)
+    const char *id;    // the entry's id, empty when it has none
+    uintptr_t word2;   // insertion word 2: the tree's column count
+    intptr_t word4;    // insertion word 4: a folder's icon brush number, -1 for none
+    int32_t *icons;    // leaves: one brush number per column, -1 for none ("constructhook2")
+    char **texts;      // leaves: one text per column, null-ended, with the icon code in front of icon cells
+    uint32_t disabled; // leaves: bit n, the item of column n is disabled
+};
+
+// What an insertion hands the construct hook (the tree list's user word).
+struct FlTreeInsertion {
+    uintptr_t word0;
+    const char *id;
+    uintptr_t word2;
+    intptr_t word4;
+    const int32_t *icons; // leaves: one per column
+    char *const *texts;   // leaves: one per column
+};
+
+// A cell shown with the image of a brush and a blank in front of its text
+// (the text alone for -1): host memory for the caller. 0 or an error id.
+int fl_tree_icon_cell(int32_t brush, const char *text, char **cell);
+// A check-box cell's truth: "true", "on" (either case) or "1".
+bool fl_tree_truth(const char *text);
+
+// The tags a Treeview's tree list is made with (hooks, column format, title
+// row); the hooks live in the record until fl_free_tree_show. 0 or 1000.
+int fl_treeview_creation_tags(FlRecord *tree, std::vector<tk::TagItem> *tags);
+// Inserts the description's nodes and leaves into the made tree list. 0 or an error id.
+int fl_fill_treeview(FlRecord *tree);
+void fl_free_tree_show(FlRecord *tree);
+// A column's Title, Width, Hide or Align was set: the tree takes its columns anew. 0 or 1000.
+int fl_tree_columns_changed(FlRecord *column);
+
+// The columns of a treeview: its leading Column children.
+size_t fl_tree_column_count(const FlRecord *tree);
+const FlRecord *fl_tree_column(const FlRecord *tree, size_t index);
+// The treeview a node, leaf or column belongs to (the record itself for a treeview).
+FlRecord *fl_tree_of(const FlRecord *record);
+// The row record of an entry.
+FlTreeRow *fl_tree_row(const tk::TreeEntry *entry);
+// The entry of a node or leaf record, or null when it is not in its tree (any more).
+tk::TreeEntry *fl_tree_entry_of(FlRecord *record);
+// The id an entry is known by, "(none)" for none.
+const char *fl_tree_entry_id(const tk::TreeEntry *entry);
+
+// Set and Get of the tree's own values: Treeview "Active", Node "Name" and
+// "Icon", Node and Leaf "UID". *handled is false for every other attribute.
+int fl_tree_set(FlRecord *record, uint32_t tag, const char *text, int32_t number, uintptr_t *data, bool *handled);
+int fl_tree_get(ScriptState *state, FlRecord *record, uint32_t tag, bool *handled);
+// The callback fields of a tree's "Active" and "DoubleClick" (the active entry's id) and of a cell edit
+// ("item" and the text of the edited cell). Pushed texts: 0 or an error id.
+const char *fl_tree_active_id(const FlRecord *tree);
+const char *fl_tree_edited_id(const FlRecord *tree);
+const char *fl_tree_edited_cell(const FlRecord *tree, int column);
+
+// The methods of Treeview, Node and Leaf (method handler rows).
+struct FlMethodCall;
+int fl_treeview_insert(FlMethodCall *call, bool *handled);
+int fl_treeview_remove(FlMethodCall *call, bool *handled);
+int fl_treeview_open(FlMethodCall *call, bool *handled);
+int fl_treeview_close(FlMethodCall *call, bool *handled);
+int fl_treeview_get_entry(FlMethodCall *call, bool *handled);
+int fl_node_edit(FlMethodCall *call, bool *handled);
+int fl_leaf_set_item(FlMethodCall *call, bool *handled);
+int fl_leaf_set_icon(FlMethodCall *call, bool *handled);
+int fl_leaf_set_state(FlMethodCall *call, bool *handled);
+int fl_leaf_set_disabled(FlMethodCall *call, bool *handled);
+int fl_leaf_get_item(FlMethodCall *call, bool *handled);
+int fl_leaf_get_icon(FlMethodCall *call, bool *handled);
+int fl_leaf_get_state(FlMethodCall *call, bool *handled);
+int fl_leaf_get_disabled(FlMethodCall *call, bool *handled);
+int fl_leaf_edit(FlMethodCall *call, bool *handled);
+
+// Starts inline editing of an entry's cell at a row that shows. 0 or an error id.
+int fl_tree_start_edit(FlRecord *tree, tk::TreeEntry *entry, long row, int column);

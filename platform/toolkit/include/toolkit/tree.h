@@ -1,0 +1,94 @@
+// The tree list class (Listtree.mcc, an add-on class): folder entries that
+// open and close and hold further entries, and plain entries, shown one row
+// each in one or more columns. An entry is a TreeEntry the class owns; a
+// program names entries by their address (the class answers nothing for an
+// address that is not one of its live entries). Every entry keeps a user
+// word: with a construct hook the hook makes it from what the insertion
+// hands in, and the destruct hook frees it when the entry goes.
+//
+// Rows are the entries that show: the top-level entries and, inside each open
+// folder, its entries, depth first. Only the rows in view are drawn.
+#pragma once
+
+#include "toolkit/base.h"
+
+#include <string>
+#include <vector>
+
+namespace tk {
+
+// Entry flags.
+constexpr Word kTreeOpen = 1; // a folder whose entries show
+constexpr Word kTreeList = 2; // a folder (it may hold entries)
+
+struct TreeEntry {
+    std::string name; // shown in the first column of a folder (a copy)
+    Word flags = 0;
+    Word user = 0;               // what the construct hook made, or the word inserted
+    TreeEntry *parent = nullptr; // the folder it is in; the class's root for a top-level entry
+    std::vector<TreeEntry *> children;
+    long row = -1; // the class's note of its row while it shows
+};
+
+} // namespace tk
+
+namespace tk::attr {
+
+constexpr Word TreeActive = 0x80020020;        // ISGN: the active entry (TreeEntry *), 0 none
+constexpr Word TreeDoubleClick = 0x8002000D;   // N pulse: the entry double clicked
+constexpr Word TreeConstructHook = 0xFA000900; // IS: Hook *, message: the user word inserted; answers the stored one
+constexpr Word TreeDestructHook = 0xFA000901;  // IS: Hook *, message: the stored user word
+constexpr Word TreeDisplayHook = 0xFA000902;   // IS: Hook *, message {const char **texts (16), TreeEntry *}
+constexpr Word TreeFormat = 0xFA000903;        // ISG: the column format (tree_columns: ",", MINWIDTH=, HIDDEN, ...)
+constexpr Word TreeTitle = 0xFA000904;         // ISG: a title row (the display hook's texts for entry 0)
+constexpr Word TreeHRules = 0xFA000905;        // ISG: a line under every row
+constexpr Word TreeRows = 0xFA000906;          // G: rows that show now
+constexpr Word TreeFirst = 0xFA000907;         // SG: the first row in view
+constexpr Word TreeVisible = 0xFA000908;       // G: rows in view at once
+constexpr Word TreeClickColumn = 0xFA000909;   // G: the column of the last click
+constexpr Word TreeActivation = 0x804214C2;    // N pulse: the row activated by a click or Return (as a list's)
+constexpr Word TreeDrawnRows = 0xFA00090A;     // G: rows the last draw painted (for tests and benchmarks)
+
+} // namespace tk::attr
+
+namespace tk::method {
+
+// Where an entry goes, or which entry is meant, relative to a folder.
+constexpr SWord kTreeRoot = 0;      // the root list (as a folder argument)
+constexpr SWord kTreeHead = 0;      // the first entry of the folder
+constexpr SWord kTreeTail = -1;     // the last entry
+constexpr SWord kTreeActive = -2;   // the active entry (as a folder: the active entry itself)
+constexpr SWord kTreeNext = -3;     // GetEntry: the entry after
+constexpr SWord kTreePrevious = -4; // GetEntry: the entry before; Insert: in name order (kTreeSorted)
+constexpr SWord kTreeSorted = -4;
+constexpr SWord kTreeParent = -5; // GetEntry: the folder it is in (0 for a top-level entry)
+
+// (const char *name, Word user, TreeEntry *folder or kTreeRoot, TreeEntry *after or a position, Word flags):
+// the new entry, or 0 (no such folder, `after` not in it, or the construct hook answered 0).
+constexpr Word TreeInsert = 0x80020011;
+// (TreeEntry *folder or kTreeRoot, TreeEntry *entry or kTreeActive): the entry and everything in it go
+// (destruct hook for each); 1, or 0 when it is not in that folder.
+constexpr Word TreeRemove = 0x80020012;
+// (TreeEntry *folder or kTreeRoot, TreeEntry *node or kTreeActive or kTreeRoot, Word all): opens the node and
+// the folders around it; with `all` every folder inside it too. kTreeRoot opens every folder.
+constexpr Word TreeOpen = 0x8002001E;
+// (TreeEntry *folder or kTreeRoot, TreeEntry *node or kTreeActive or kTreeRoot): closes the node; kTreeRoot
+// closes every folder.
+constexpr Word TreeClose = 0x8002001F;
+// (TreeEntry *entry or kTreeRoot or kTreeActive, SWord position, Word flags): the entry found or 0.
+// Head and Tail: the first and last entry inside it; Next, Previous: its neighbours; Parent: its folder;
+// Active: the active entry.
+constexpr Word TreeGetEntry = 0x8002002B;
+// (TreeEntry *entry, const char *name or null, Word user, Word replaceUser): a new name (null keeps it);
+// with replaceUser the construct hook makes a new user word and the old one is destructed. 1 or 0.
+constexpr Word TreeRename = 0xFA000910;
+// (long row): the entry at a row that shows, or 0.
+constexpr Word TreeEntryAt = 0xFA000911;
+// (TreeEntry *entry): its row (the folders around it opened first), or -1 for no entry of the tree.
+constexpr Word TreeShowEntry = 0xFA000912;
+// (TreeEntry *entry): whether it is a live entry of this tree.
+constexpr Word TreeIsEntry = 0xFA000913;
+// (TreeEntry *entry): draws its row again.
+constexpr Word TreeRedrawEntry = 0xFA000914;
+
+} // namespace tk::method

@@ -1,0 +1,571 @@
+// Listtree.mcc: a tree list. Folders open and close (a click on the mark in
+// front of a folder, the keys Right/Left, + and -, * opens everything inside
+// the active folder), a click makes a row's entry the active one, two clicks
+// on one entry within the double-click time report a double click. Only the
+// rows in view are drawn; the model (tree_model.h) keeps the rows that show.
+#include "class_support.h"
+#include "classes/scrolling.h"
+#include "classes/tree_columns.h"
+#include "classes/tree_model.h"
+#include "draw/parts.h"
+#include "toolkit/input.h"
+#include "toolkit/layout.h"
+#include "world.h"
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+struct TreeData {
+    TreeModel model;
+    Hook *display = nullptr;
+    std::string format;
+    bool title = false, hrules = false;
+    long first = 0, visible = 8, drawn = 0;
+    Word clickColumn = 0;
+    ScrollBarState bar;
+    TreeEntry *lastClick = nullptr;
+    uint64_t lastClickMs = 0;
+};
+
+constexpr size_t kMaxTexts = 16;
+
+long rowHeight() { return fontHeight(kFontNormal) + scaled(2); }
+int indentStep() { return scaled(14); }
+
+long rowCount(TreeData *d) { return long(treeRows(d->model).size()); }
+
+Rect rowsBox(Object *object, const TreeData *d)
+{
+    Rect in = innerBox(object);
+    if (d->title && d->display) {
+        const int title = int(rowHeight()) + 1;
+        in.y += title;
+        in.height = std::max(0, in.height - title);
+    }
+    return in;
+}
+
+long shownRows(Object *object, TreeData *d)
+{
+    if (object->shown) d->visible = std::max(1L, long(rowsBox(object, d).height / rowHeight()));
+    return d->visible;
+}
+
+ScrollAxis axisOf(Object *object, TreeData *d)
+{
+    ScrollAxis a;
+    a.total = rowCount(d);
+    a.visible = shownRows(object, d);
+    a.first = d->first;
+    return a;
+}
+
+Rect barTrack(Object *object, const TreeData *d)
+{
+    const Rect rows = rowsBox(object, d);
+    return Rect{rows.x + rows.width - kScrollBarThickness, rows.y, kScrollBarThickness, rows.height};
+}
+
+void setFirst(TreeData *d, long first, const ScrollAxis &a) { d->first = std::clamp(first, 0L, a.last()); }
+
+void keepVisible(Object *object, TreeData *d, long row)
+{
+    if (row < 0) return;
+    const long rows = shownRows(object, d);
+    if (row < d->first) d->first = row;
+    if (row >= d->first + rows) d->first = row - rows + 1;
+    setFirst(d, d->first, axisOf(object, d));
+}
+
+// Reports a new active entry (it shows: the folders around it open).
+void setActive(Object *object, TreeData *d, TreeEntry *entry, bool quiet)
+{
+    TreeModel &m = d->model;
+    if (entry && !treeHas(m, entry)) return;
+    if (entry && entry->parent != &m.root) treeOpen(m, entry->parent, true, false);
+    if (entry) keepVisible(object, d, treeRowOf(m, entry));
+    if (entry == m.active) return;
+    m.active = entry;
+    changed(object, attr::TreeActive, reinterpret_cast<Word>(entry), quiet);
+}
+
+// After a change that may have moved the active entry (closing a folder around it, removing it).
+void reportActive(Object *object, TreeData *d, TreeEntry *before)
+{
+    if (d->model.active != before) changed(object, attr::TreeActive, reinterpret_cast<Word>(d->model.active));
+}
+
+void applySet(Object *object, TreeData *d, const TagItem *tags)
+{
+    for (TagWalker w(tags); w.next();) {
+        const Word v = w.data();
+        switch (w.tag()) {
+        case attr::TreeActive: setActive(object, d, reinterpret_cast<TreeEntry *>(v), w.quiet()); break;
+        case attr::TreeConstructHook: d->model.construct = reinterpret_cast<Hook *>(v); break;
+        case attr::TreeDestructHook: d->model.destruct = reinterpret_cast<Hook *>(v); break;
+        case attr::TreeDisplayHook: d->display = reinterpret_cast<Hook *>(v); break;
+        case attr::TreeFormat: d->format = v ? reinterpret_cast<const char *>(v) : ""; break;
+        case attr::TreeTitle: d->title = v != 0; break;
+        case attr::TreeHRules: d->hrules = v != 0; break;
+        case attr::TreeFirst: setFirst(d, long(SWord(v)), axisOf(object, d)); break;
+        }
+    }
+}
+
+// The texts of a row from the display hook (the title row for null). A
+// folder shows its name in the first column when the hook gives none; so
+// does every entry without a hook.
+size_t textsOf(TreeData *d, Object *object, TreeEntry *entry, const char **texts)
+{
+    std::fill(texts, texts + kMaxTexts, nullptr);
+    if (d->display && d->display->entry) {
+        Word message[2] = {reinterpret_cast<Word>(texts), reinterpret_cast<Word>(entry)};
+        d->display->entry(d->display, object, message);
+    }
+    if (entry && !texts[0] && ((entry->flags & kTreeList) || !d->display)) texts[0] = entry->name.c_str();
+    size_t n = kMaxTexts;
+    while (n && !texts[n - 1]) --n;
+    return n;
+}
+
+// The columns placed across the rows' width.
+std::vector<TreeColumn> placedColumns(TreeData *d, const Rect &in)
+{
+    std::vector<TreeColumn> columns = parseTreeFormat(d->format, 1);
+    placeTreeColumns(columns, in.x, in.width);
+    return columns;
+}
+
+int firstColumnX(const std::vector<TreeColumn> &columns)
+{
+    for (const TreeColumn &c : columns)
+        if (!c.hidden) return c.x;
+    return columns.empty() ? 0 : columns.front().x;
+}
+
+// The open mark of a folder: an arrow pointing right when closed, down when open.
+Rect markBox(const std::vector<TreeColumn> &columns, int depth, int y)
+{
+    return Rect{firstColumnX(columns) + depth * indentStep(), y, indentStep(), int(rowHeight())};
+}
+
+// The area the rows take, the bar's room left out when it shows.
+Rect rowsArea(Object *object, TreeData *d, bool *barShows)
+{
+    Rect in = innerBox(object);
+    *barShows = axisOf(object, d).last() > 0;
+    if (*barShows) in.width = std::max(0, in.width - kScrollBarThickness - 1);
+    return in;
+}
+
+void drawRows(Object *object, TreeData *d)
+{
+    TreeModel &m = d->model;
+    RastPort *rp = rastPortOf(object);
+    const std::vector<TreeEntry *> &rows = treeRows(m);
+    const ScrollAxis axis = axisOf(object, d);
+    setFirst(d, d->first, axis);
+    clearInner(object, kColField);
+    bool barShows = false;
+    Rect in = rowsArea(object, d, &barShows);
+    if (barShows) drawScrollBar(rp, barTrack(object, d), false, axis, d->bar);
+    const std::vector<TreeColumn> columns = placedColumns(d, in);
+    const int row = int(rowHeight());
+    const char *texts[kMaxTexts];
+    int y = in.y;
+    if (d->title && d->display) {
+        const size_t n = textsOf(d, object, nullptr, texts);
+        drawTreeCells(rp, Rect{in.x, y, in.width, row}, columns, texts, n, 0, kColText);
+        drawLine(rp, in.x, y + row, in.x + in.width - 1, y + row, kColShadow);
+        y += row + 1;
+    }
+    pushLimit(rp, Rect{in.x, y, in.width, std::max(0, in.y + in.height - y)});
+    d->drawn = 0;
+    for (long i = d->first; i < long(rows.size()) && y < in.y + in.height && isAlive(object); ++i, y += row) {
+        TreeEntry *entry = rows[size_t(i)];
+        const bool marked = entry == m.active;
+        if (marked) rectFill(rp, in.x, y, in.x + in.width - 1, y + row - 1, kColFill);
+        const uint32_t colour = marked ? kColFillText : kColText;
+        const int depth = treeDepth(entry);
+        if (entry->flags & kTreeList) {
+            const Rect mark = markBox(columns, depth, y);
+            const int inset = scaled(3);
+            drawArrow(rp, Rect{mark.x + inset, mark.y + inset, mark.width - 2 * inset, mark.height - 2 * inset},
+                      (entry->flags & kTreeOpen) ? 3 : 1, colour);
+        }
+        const size_t n = textsOf(d, object, entry, texts);
+        drawTreeCells(rp, Rect{in.x, y, in.width, row}, columns, texts, n, (depth + 1) * indentStep(), colour);
+        if (d->hrules) drawLine(rp, in.x, y + row - 1, in.x + in.width - 1, y + row - 1, kColBackground);
+        ++d->drawn;
+    }
+    popLimit(rp);
+}
+
+// ------------------------------------------------------------- input
+
+Word barInput(Object *object, TreeData *d, const InputEvent *e)
+{
+    const ScrollAxis a = axisOf(object, d);
+    if (a.last() == 0 && !d->bar.dragging && !d->bar.hover) return 0;
+    InputEvent at = *e;
+    const Rect box = objectBox(object);
+    at.x += box.x;
+    at.y += box.y;
+    long first = d->first;
+    bool look = false;
+    const bool took = scrollBarPointer(d->bar, barTrack(object, d), false, a, at, &first, &look);
+    if (d->bar.hover) noteLitBar(object);
+    const bool moved = first != d->first;
+    setFirst(d, first, a);
+    return took || look || moved ? kEat : 0;
+}
+
+// A click on a row: the entry becomes the active one and the activation is
+// reported; a second click on it within the double-click time is a double click.
+Word clickRow(Object *object, TreeData *d, long row, int column, uint64_t timeMs)
+{
+    const std::vector<TreeEntry *> &rows = treeRows(d->model);
+    if (row < 0 || row >= long(rows.size())) return 0;
+    TreeEntry *entry = rows[size_t(row)];
+    setActive(object, d, entry, false);
+    d->clickColumn = Word(column);
+    if (!isAlive(object)) return kEat;
+    pulse(object, attr::TreeActivation, Word(row));
+    if (!isAlive(object)) return kEat;
+    if (d->lastClick == entry && timeMs - d->lastClickMs <= world().doubleClickMs) {
+        d->lastClick = nullptr;
+        pulse(object, attr::TreeDoubleClick, reinterpret_cast<Word>(entry));
+    } else {
+        d->lastClick = entry;
+        d->lastClickMs = timeMs;
+    }
+    return kEat;
+}
+
+// Opens or closes a folder as a person does; the active entry may move to it.
+void openFolder(Object *object, TreeData *d, TreeEntry *entry, bool open, bool all)
+{
+    TreeEntry *before = d->model.active;
+    treeOpen(d->model, entry, open, all);
+    reportActive(object, d, before);
+}
+
+// A press at a place: on a folder's mark it opens or closes the folder, elsewhere on a row it clicks the row.
+Word pointerPress(Object *object, TreeData *d, const InputEvent *e)
+{
+    const Rect box = objectBox(object);
+    const int x = box.x + e->x, y = box.y + e->y;
+    const Rect rowsAt = rowsBox(object, d);
+    if (y < rowsAt.y || y >= rowsAt.y + rowsAt.height) return 0;
+    const long row = d->first + (y - rowsAt.y) / rowHeight();
+    const std::vector<TreeEntry *> &rows = treeRows(d->model);
+    if (row >= long(rows.size())) return 0;
+    bool barShows = false;
+    const std::vector<TreeColumn> columns = placedColumns(d, rowsArea(object, d, &barShows));
+    TreeEntry *entry = rows[size_t(row)];
+    const Rect mark = markBox(columns, treeDepth(entry), 0);
+    if ((entry->flags & kTreeList) && x >= mark.x && x < mark.x + mark.width) {
+        openFolder(object, d, entry, !(entry->flags & kTreeOpen), false);
+        return kEat;
+    }
+    int column = 0;
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (!columns[i].hidden && x >= columns[i].x && x < columns[i].x + columns[i].width) column = int(i);
+    return clickRow(object, d, row, column, e->timeMs);
+}
+
+// The keys that move the active row: by a row, a page, to the ends.
+long movedRow(Object *object, TreeData *d, uint32_t code, long at, long count)
+{
+    const long page = std::max(1L, shownRows(object, d) - 1);
+    switch (code) {
+    case kKeyUp: return at < 0 ? 0 : std::max(0L, at - 1);
+    case kKeyDown: return at < 0 ? 0 : std::min(count - 1, at + 1);
+    case kKeyPageUp: return std::max(0L, at - page);
+    case kKeyPageDown: return std::min(count - 1, std::max(0L, at) + page);
+    case kKeyHome: return 0;
+    case kKeyEnd: return count - 1;
+    default: return -2;
+    }
+}
+
+Word treeKey(Object *object, TreeData *d, const InputEvent *e)
+{
+    TreeModel &m = d->model;
+    TreeEntry *active = m.active;
+    const bool folder = active && (active->flags & kTreeList);
+    const bool open = folder && (active->flags & kTreeOpen);
+    switch (e->character) {
+    case '+':
+        if (folder) openFolder(object, d, active, true, false);
+        return folder ? kEat : 0;
+    case '-':
+        if (folder) openFolder(object, d, active, false, false);
+        return folder ? kEat : 0;
+    case '*': openFolder(object, d, folder ? active : &m.root, true, true); return kEat;
+    default: break;
+    }
+    if (e->kind != InputEvent::Key) return 0;
+    switch (e->code) {
+    case kKeyRight:
+        // A closed folder opens; an open one hands the activity to its first entry.
+        if (open && !active->children.empty())
+            setActive(object, d, active->children.front(), false);
+        else if (folder)
+            openFolder(object, d, active, true, false);
+        return active ? kEat : 0;
+    case kKeyLeft:
+        // An open folder closes; anything else hands the activity to its folder.
+        if (open)
+            openFolder(object, d, active, false, false);
+        else if (active && active->parent != &m.root)
+            setActive(object, d, active->parent, false);
+        return active ? kEat : 0;
+    case kKeyReturn: {
+        const long row = treeRowOf(m, active);
+        if (row >= 0) pulse(object, attr::TreeActivation, Word(row));
+        return row >= 0 ? kEat : 0;
+    }
+    default: break;
+    }
+    const long count = rowCount(d);
+    const long to = movedRow(object, d, e->code, treeRowOf(m, active), count);
+    if (to == -2 || count == 0) return 0;
+    setActive(object, d, treeRows(m)[size_t(to)], false);
+    return kEat;
+}
+
+Word treeHandleEvent(Class *cls, Object *object, TreeData *d, const Word *msg)
+{
+    const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    if (e && !getOr(object, attr::Disabled, 0)) {
+        if (e->kind == InputEvent::Button && e->code == kSelectDown && e->hasValue)
+            return clickRow(object, d, e->value, e->column, e->timeMs);
+        if ((e->kind == InputEvent::Button || e->kind == InputEvent::Move) && !e->hasValue)
+            if (Word eaten = barInput(object, d, e)) return eaten;
+        if (e->kind == InputEvent::Button && e->code == kSelectDown) return pointerPress(object, d, e);
+        if (e->kind == InputEvent::Wheel) {
+            setFirst(d, scrollWheel(*e, axisOf(object, d), kWheelLines), axisOf(object, d));
+            return kEat;
+        }
+        if ((e->kind == InputEvent::Key || e->kind == InputEvent::Character) && !(e->code & 0x80))
+            if (Word eaten = treeKey(object, d, e)) return eaten;
+    }
+    return doSuperMethodA(cls, object, msg);
+}
+
+// ------------------------------------------------------------- methods
+
+Word treeNew(Class *cls, Object *object, TreeData *, const Word *msg)
+{
+    TreeData *d = constructData<TreeData>(cls, object, msg);
+    if (!d) return 0;
+    applySet(object, d, msgTags(msg));
+    return reinterpret_cast<Word>(object);
+}
+
+Word treeDispose(Class *cls, Object *object, TreeData *d, const Word *msg)
+{
+    treeClear(object, d->model);
+    return destroyData<TreeData>(cls, object, msg);
+}
+
+Word treeSet(Class *cls, Object *object, TreeData *d, const Word *msg)
+{
+    applySet(object, d, msgTags(msg));
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word treeGet(Class *cls, Object *object, TreeData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::TreeActive: return answer(msg, reinterpret_cast<Word>(d->model.active));
+    case attr::TreeDoubleClick: return answer(msg, 0);
+    case attr::TreeFormat: return answer(msg, textWord(d->format));
+    case attr::TreeTitle: return answer(msg, d->title);
+    case attr::TreeHRules: return answer(msg, d->hrules);
+    case attr::TreeRows: return answer(msg, Word(rowCount(d)));
+    case attr::TreeFirst: return answer(msg, Word(d->first));
+    case attr::TreeVisible: return answer(msg, Word(shownRows(object, d)));
+    case attr::TreeClickColumn: return answer(msg, d->clickColumn);
+    case attr::TreeDrawnRows: return answer(msg, Word(d->drawn));
+    case attr::TreeConstructHook: return answer(msg, reinterpret_cast<Word>(d->model.construct));
+    case attr::TreeDestructHook: return answer(msg, reinterpret_cast<Word>(d->model.destruct));
+    case attr::TreeDisplayHook: return answer(msg, reinterpret_cast<Word>(d->display));
+    }
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word treeAskMinMax(Class *cls, Object *object, TreeData *, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    const long row = rowHeight();
+    addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(60), scaled(240), kMaxMax, row * 3, row * 10, kMaxMax);
+    return 0;
+}
+
+Word treeDraw(Class *cls, Object *object, TreeData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    drawRows(object, d);
+    return 0;
+}
+
+// The entry a word names: a live entry of the tree, or null.
+TreeEntry *entryOf(TreeData *d, Word word)
+{
+    auto *entry = reinterpret_cast<TreeEntry *>(word);
+    return treeHas(d->model, entry) ? entry : nullptr;
+}
+
+Word treeInsertMethod(Class *, Object *object, TreeData *d, const Word *msg)
+{
+    TreeEntry *folder = treeFolder(d->model, SWord(msg[3]));
+    if (!folder) return 0;
+    return reinterpret_cast<Word>(
+        treeInsert(object, d->model, reinterpret_cast<const char *>(msg[1]), msg[2], folder, SWord(msg[4]), msg[5]));
+}
+
+Word treeRemoveMethod(Class *, Object *object, TreeData *d, const Word *msg)
+{
+    TreeModel &m = d->model;
+    TreeEntry *entry = SWord(msg[2]) == method::kTreeActive ? m.active : entryOf(d, msg[2]);
+    if (!entry) return 0;
+    if (SWord(msg[2]) != method::kTreeActive && entry->parent != treeFolder(m, SWord(msg[1]))) return 0;
+    bool activeGoes = false;
+    for (TreeEntry *e = m.active; e; e = e->parent) activeGoes = activeGoes || e == entry;
+    const long row = treeRowOf(m, entry);
+    d->lastClick = nullptr; // the clicked entry may go with it
+    treeRemove(object, m, entry);
+    if (activeGoes) {
+        // The entry that takes the row becomes the active one; past the end, the new last one.
+        const std::vector<TreeEntry *> &rows = treeRows(m);
+        m.active = rows.empty() || row < 0 ? nullptr : rows[size_t(std::min(row, long(rows.size()) - 1))];
+    }
+    setFirst(d, d->first, axisOf(object, d));
+    // The active entry went: whatever took its place (or none) is a change.
+    if (activeGoes) changed(object, attr::TreeActive, reinterpret_cast<Word>(m.active));
+    return 1;
+}
+
+// The node of Open and Close: kTreeRoot the root, kTreeActive the active folder, else a live folder.
+TreeEntry *nodeOf(TreeData *d, Word word)
+{
+    if (SWord(word) == method::kTreeRoot) return &d->model.root;
+    TreeEntry *entry = SWord(word) == method::kTreeActive ? d->model.active : entryOf(d, word);
+    return entry && (entry->flags & kTreeList) ? entry : nullptr;
+}
+
+Word treeOpenMethod(Class *, Object *object, TreeData *d, const Word *msg)
+{
+    TreeEntry *node = nodeOf(d, msg[2]);
+    if (!node) return 0;
+    openFolder(object, d, node, true, msg[3] != 0);
+    return 1;
+}
+
+Word treeCloseMethod(Class *, Object *object, TreeData *d, const Word *msg)
+{
+    TreeEntry *node = nodeOf(d, msg[2]);
+    if (!node) return 0;
+    openFolder(object, d, node, false, node == &d->model.root);
+    return 1;
+}
+
+Word treeGetEntryMethod(Class *, Object *, TreeData *d, const Word *msg)
+{
+    TreeModel &m = d->model;
+    const SWord base = SWord(msg[1]);
+    TreeEntry *entry = base == method::kTreeRoot     ? &m.root
+                       : base == method::kTreeActive ? m.active
+                                                     : entryOf(d, msg[1]);
+    if (!entry) return 0;
+    return reinterpret_cast<Word>(treeRelative(m, entry, SWord(msg[2])));
+}
+
+Word treeRenameMethod(Class *, Object *object, TreeData *d, const Word *msg)
+{
+    TreeModel &m = d->model;
+    TreeEntry *entry = entryOf(d, msg[1]);
+    if (!entry) return 0;
+    if (msg[4]) {
+        Word user = msg[3];
+        if (m.construct && m.construct->entry) {
+            user = m.construct->entry(m.construct, object, reinterpret_cast<void *>(user));
+            if (!user) return 0;
+        }
+        const Word old = entry->user;
+        entry->user = user;
+        if (m.destruct && m.destruct->entry) m.destruct->entry(m.destruct, object, reinterpret_cast<void *>(old));
+    }
+    if (msg[2]) entry->name = reinterpret_cast<const char *>(msg[2]);
+    return 1;
+}
+
+Word treeEntryAt(Class *, Object *, TreeData *d, const Word *msg)
+{
+    const std::vector<TreeEntry *> &rows = treeRows(d->model);
+    const long row = long(SWord(msg[1]));
+    return row >= 0 && row < long(rows.size()) ? reinterpret_cast<Word>(rows[size_t(row)]) : 0;
+}
+
+Word treeShowEntry(Class *, Object *object, TreeData *d, const Word *msg)
+{
+    TreeEntry *entry = entryOf(d, msg[1]);
+    if (!entry) return Word(SWord(-1));
+    if (entry->parent != &d->model.root) openFolder(object, d, entry->parent, true, false);
+    const long row = treeRowOf(d->model, entry);
+    keepVisible(object, d, row);
+    return Word(SWord(row));
+}
+
+Word treeIsEntry(Class *, Object *, TreeData *d, const Word *msg) { return entryOf(d, msg[1]) ? 1 : 0; }
+
+Word treeRedraw(Class *, Object *, TreeData *, const Word *) { return 1; }
+
+struct TreeMethod {
+    Word id;
+    Word (*handle)(Class *cls, Object *object, TreeData *d, const Word *msg);
+    bool redraws;
+};
+
+const TreeMethod kMethods[] = {
+    {method::New, treeNew, false},
+    {method::Dispose, treeDispose, false},
+    {method::Set, treeSet, true},
+    {method::Get, treeGet, false},
+    {method::AskMinMax, treeAskMinMax, false},
+    {method::Draw, treeDraw, false},
+    {method::TreeInsert, treeInsertMethod, true},
+    {method::TreeRemove, treeRemoveMethod, true},
+    {method::TreeOpen, treeOpenMethod, true},
+    {method::TreeClose, treeCloseMethod, true},
+    {method::TreeGetEntry, treeGetEntryMethod, false},
+    {method::TreeRename, treeRenameMethod, true},
+    {method::TreeEntryAt, treeEntryAt, false},
+    {method::TreeShowEntry, treeShowEntry, true},
+    {method::TreeIsEntry, treeIsEntry, false},
+    {method::TreeRedrawEntry, treeRedraw, true},
+    {method::HandleEvent, treeHandleEvent, true},
+};
+
+Word dispatch(Class *cls, Object *object, const Word *msg)
+{
+    for (const TreeMethod &m : kMethods) {
+        if (m.id != msg[0]) continue;
+        TreeData *d = msg[0] == method::New ? nullptr : instance<TreeData>(cls, object);
+        const Word result = m.handle(cls, object, d, msg);
+        if (m.redraws && isAlive(object)) redraw(object, kDrawUpdate);
+        return result;
+    }
+    return doSuperMethodA(cls, object, msg);
+}
+
+} // namespace
+
+extern const ClassDef kTreeClass = {"Listtree.mcc", "Area.mui", sizeof(TreeData), dispatch, true};
+
+} // namespace tk

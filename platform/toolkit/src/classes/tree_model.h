@@ -1,0 +1,52 @@
+// The entries of a tree list: folders holding entries, the rows that show
+// (top-level entries and the insides of open folders, depth first), the
+// active entry, and the hooks that make and free the entries' user words.
+// The rows are kept as one array, made again only after a change of what
+// shows, so finding the entry of a row and the row of an entry take constant
+// time.
+#pragma once
+
+#include "toolkit/object.h"
+#include "toolkit/tree.h"
+
+#include <unordered_set>
+#include <vector>
+
+namespace tk {
+
+struct TreeModel {
+    TreeEntry root; // its children are the top-level entries; always open
+    std::unordered_set<const TreeEntry *> live;
+    std::vector<TreeEntry *> rows;
+    bool rowsStale = false;
+    TreeEntry *active = nullptr;
+    Hook *construct = nullptr, *destruct = nullptr;
+
+    TreeModel() { root.flags = kTreeList | kTreeOpen; }
+};
+
+// Whether `entry` is one of the model's live entries.
+bool treeHas(const TreeModel &m, const TreeEntry *entry);
+// The folder a folder argument names: kTreeRoot the root, kTreeActive the active entry, else a live folder
+// entry; null when none.
+TreeEntry *treeFolder(TreeModel &m, SWord folder);
+// A new entry in `folder`, after `after` (an entry of the folder or a position: kTreeHead, kTreeTail,
+// kTreeActive, kTreeSorted). Null when `after` is not in the folder or the construct hook refused.
+TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user, TreeEntry *folder, SWord after,
+                      Word flags);
+// Takes an entry and everything inside it out (destruct hook for each, innermost first).
+void treeRemove(Object *object, TreeModel &m, TreeEntry *entry);
+// Removes every entry (when the tree goes).
+void treeClear(Object *object, TreeModel &m);
+// The entry at a position relative to `entry` (the root for top-level relations), or null.
+TreeEntry *treeRelative(TreeModel &m, TreeEntry *entry, SWord position);
+// Opens or closes one folder; opening also opens the folders around it. With `all`, every folder inside too.
+void treeOpen(TreeModel &m, TreeEntry *entry, bool open, bool all);
+// The rows that show, made again when stale.
+const std::vector<TreeEntry *> &treeRows(TreeModel &m);
+// The row of an entry that shows, else -1.
+long treeRowOf(TreeModel &m, const TreeEntry *entry);
+// How deep an entry stands: 0 for a top-level entry.
+int treeDepth(const TreeEntry *entry);
+
+} // namespace tk
