@@ -10,6 +10,7 @@
 #include "../core/text_encoding.h"
 #include "../widgets/listview.h"
 #include "../widgets/text_codes.h"
+#include "../widgets/toolbar.h"
 #include "context_menu_picks.h"
 #include "notifications.h"
 #include "set_get.h"
@@ -118,6 +119,8 @@ void trigger_field(Fields &f, FlNotification *n, Word raw)
         file_list_field(f, n);
     } else if (n->element->classRow == FL_CLASS_TEXTEDITOR && tag == kTagTexteditorColor) {
         f.number("triggervalue", raw & 0xFFFFFF);
+    } else if (tag == tk::attr::TheBarHover && n->element->classRow == FL_CLASS_TOOLBAR) {
+        f.text("triggervalue", fl_toolbar_button_id(n->element, tk::SWord(raw)));
     } else if (tag == tk::attr::ContextMenuTrigger) {
         // The picked item's identifier: the one event of a context menu pick.
         const char *picked = fl_context_menu_pick(n);

@@ -8,7 +8,7 @@ extern const ClassDef kNotifyClass, kAreaClass, kApplicationClass, kWindowClass,
     kScrollgroupClass, kRegisterClass, kRectangleClass, kTextClass, kFloattextClass, kStringClass, kCycleClass,
     kRadioClass, kGaugeClass, kSliderClass, kScrollbarClass, kImageClass, kMenustripClass, kMenuClass, kMenuitemClass,
     kPopstringClass, kPopaslClass, kPoppenClass, kPopobjectClass, kBusyClass, kListClass, kListviewClass,
-    kHtmlviewClass, kEditorAreaClass, kTextEditorClass;
+    kHtmlviewClass, kEditorAreaClass, kTextEditorClass, kToolbarClass, kToolbarButtonClass;
 
 const ClassDef *const kClassTable[] = {
     &kNotifyClass,      &kAreaClass,     &kApplicationClass, &kWindowClass,    &kGroupClass,     &kVirtgroupClass,
@@ -16,7 +16,7 @@ const ClassDef *const kClassTable[] = {
     &kCycleClass,       &kRadioClass,    &kGaugeClass,       &kSliderClass,    &kScrollbarClass, &kImageClass,
     &kMenustripClass,   &kMenuClass,     &kMenuitemClass,    &kPopstringClass, &kPopaslClass,    &kPoppenClass,
     &kPopobjectClass,   &kBusyClass,     &kListClass,        &kListviewClass,  &kHtmlviewClass,  &kEditorAreaClass,
-    &kTextEditorClass,  nullptr,
+    &kTextEditorClass,  &kToolbarClass,  &kToolbarButtonClass, nullptr,
 };
 
 } // namespace tk
