@@ -32,8 +32,7 @@ local painters = {
     DrawText(6, 1, "B", 0x202020); DrawText(7, 1, "B", 0x202020)
   end,
   italic = function()
-    SetFont("Bitstream Vera Serif", 20)
-    DrawText(7, 1, "I", 0x202020); Line(9, 20, 15, 3, 0x202020, 2)
+    Line(9, 19, 15, 4, 0x202020, 2); Line(6, 19, 12, 19, 0x202020, 2); Line(12, 4, 18, 4, 0x202020, 2)
   end,
   left = function()
     for i, w in ipairs{16, 10, 16, 12} do FillRect(4, 2 + i * 4, w, 2, 0x404040) end
