@@ -90,6 +90,14 @@ for _, case in ipairs(clicks) do
   T.eq(click(case[1]), case[2], "click on " .. case[1])
   T.eq(selected(), case[3], "states after a click on " .. case[1])
 end
+-- The robot's click on a button by name is a click at its middle.
+local function clickByName(id)
+  robot.Click(id)
+  return took()
+end
+T.eq(clickByName("italic"), "italic.Selected=0", "the robot's click by name")
+T.eq(clickByName("italic"), "italic.Selected=1", "the robot's second click by name")
+T.eq(clickByName("open"), "", "the robot's click on a disabled button")
 -- A press let go beside the button is no click (the pointer ends over Right: only the report of it).
 local x, y, w, h = box("bold")
 robot.Mouse("tools", x + 2, y + 2, "leftdown")

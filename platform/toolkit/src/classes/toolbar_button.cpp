@@ -1,10 +1,12 @@
 // Toolbarbutton.mui: one button of a button bar, kept as a child of the bar.
 // It holds what the bar draws (label, tooltip, type) and the states a script
-// sets and reads (disabled, selected); a press reports Pressed. A change the
+// sets and reads (disabled, selected); a press reports Pressed, and a click
+// given to the button itself is its bar's at the button's middle. A change the
 // bar shows draws the bar again; a radio button chosen leaves its group to
 // the bar, which unchooses the others.
 #include "class_support.h"
 #include "toolkit/draw.h"
+#include "toolkit/input.h"
 
 namespace tk {
 
@@ -48,6 +50,18 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         return doSuperMethodA(cls, object, msg);
     }
     case method::Dispose: return destroyData<ButtonData>(cls, object, msg);
+    case method::HandleEvent: {
+        // A press or release given to the button itself (the robot's click on it by name) is its bar's at
+        // the button's middle.
+        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+        const SWord at = object->parent ? SWord(childIndex(object->parent, object)) : -1;
+        if (!e || e->kind != InputEvent::Button || at < 0) return 0;
+        InputEvent middle = *e;
+        auto part = [&](Word n) { return int(SWord(doMethod(object->parent, method::TheBarButtonBox, Word(at), n))); };
+        middle.x = part(0) + part(2) / 2;
+        middle.y = part(1) + part(3) / 2;
+        return doMethod(object->parent, method::HandleEvent, &middle);
+    }
     case method::Get: {
         const ButtonData *d = instance<ButtonData>(cls, object);
         switch (msgGetAttr(msg)) {
