@@ -7,6 +7,7 @@
 #include "../core/plugin.h"
 #include "../core/records.h"
 #include "../core/script_values.h"
+#include "../core/tags.h"
 #include "../core/text_encoding.h"
 #include "../widgets/listview.h"
 #include "../widgets/text_codes.h"
@@ -64,6 +65,10 @@ Word raw_value(const FlNotification *n)
     const uint32_t tag = n->row->tag;
     if (record->classRow == FL_CLASS_MENU_ITEM && tag == kTagItemTrigger)
         return tk::getOr(record->object, kTagItemChecked, 0);
+    Word state = 0; // a toolbar button's Selected, as its bar reports it
+    if (record->classRow == FL_CLASS_TOOLBAR_BUTTON && tag == tk::attr::Selected &&
+        fl_toolbar_button_get(record, fl_tag::ToolbarButtonSelected, &state))
+        return state;
     if (record->classRow == FL_CLASS_POPCOLOR && named(n, "RGB")) {
         const Word colour = tk::getOr(record->object, tk::attr::PenRgb, 0);
         return colour ? fl_collect_colour(reinterpret_cast<const uint32_t *>(colour)) : 0;
