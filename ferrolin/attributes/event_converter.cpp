@@ -7,9 +7,11 @@
 #include "../core/plugin.h"
 #include "../core/records.h"
 #include "../core/script_values.h"
+#include "../core/tags.h"
 #include "../core/text_encoding.h"
 #include "../widgets/listview.h"
 #include "../widgets/text_codes.h"
+#include "../widgets/toolbar.h"
 #include "../widgets/treeview.h"
 #include "context_menu_picks.h"
 #include "notifications.h"
@@ -64,6 +66,10 @@ Word raw_value(const FlNotification *n)
     const uint32_t tag = n->row->tag;
     if (record->classRow == FL_CLASS_MENU_ITEM && tag == kTagItemTrigger)
         return tk::getOr(record->object, kTagItemChecked, 0);
+    Word state = 0; // a toolbar button's Selected, as its bar reports it
+    if (record->classRow == FL_CLASS_TOOLBAR_BUTTON && tag == tk::attr::Selected &&
+        fl_toolbar_button_get(record, fl_tag::ToolbarButtonSelected, &state))
+        return state;
     if (record->classRow == FL_CLASS_POPCOLOR && named(n, "RGB")) {
         const Word colour = tk::getOr(record->object, tk::attr::PenRgb, 0);
         return colour ? fl_collect_colour(reinterpret_cast<const uint32_t *>(colour)) : 0;
@@ -127,6 +133,8 @@ void trigger_field(Fields &f, FlNotification *n, Word raw)
         file_list_field(f, n);
     } else if (n->element->classRow == FL_CLASS_TEXTEDITOR && tag == kTagTexteditorColor) {
         f.number("triggervalue", raw & 0xFFFFFF);
+    } else if (tag == tk::attr::TheBarHover && n->element->classRow == FL_CLASS_TOOLBAR) {
+        f.text("triggervalue", fl_toolbar_button_id(n->element, tk::SWord(raw)));
     } else if (tag == tk::attr::ContextMenuTrigger) {
         // The picked item's identifier: the one event of a context menu pick.
         const char *picked = fl_context_menu_pick(n);

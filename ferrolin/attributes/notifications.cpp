@@ -8,6 +8,7 @@
 #include "../core/plugin.h"
 #include "../core/records.h"
 #include "../widgets/key_bindings.h"
+#include "../widgets/toolbar.h"
 #include "context_menu_picks.h"
 #include "set_get.h"
 #include "table_search.h"
@@ -72,6 +73,11 @@ int fl_add_notification(AttributeRow *table, const char *name, FlRecord *record,
         return append(record, row, added);
     }
     return FL_NOT_FOUND;
+}
+
+int fl_add_notification_row(FlRecord *record, AttributeRow *row)
+{
+    return has_row(record, row) ? 0 : append(record, row, nullptr);
 }
 
 int fl_add_notification_by_tag(FlRecord *record, uint32_t tag, bool generic)
@@ -172,7 +178,9 @@ void fl_install_notification(FlNotification *n)
     }
     if (!record->object) return;
     const Word tag = n->row ? fl_layer_tag(record->classRow, n->row->tag) : tk::attr::WinCloseRequest;
-    const Word trigger = n->row ? n->row->trigger : tk::kEveryTime;
+    const Word trigger = !n->row                                     ? tk::kEveryTime
+                         : record->classRow == FL_CLASS_TOOLBAR_BUTTON ? fl_toolbar_button_trigger(record, n->row)
+                                                                       : n->row->trigger;
     const Word message[] = {
         tk::method::Notify,        tag, trigger, reinterpret_cast<Word>(app->object), 2, tk::method::AppReturnID,
         reinterpret_cast<Word>(n), 0};

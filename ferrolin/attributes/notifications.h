@@ -23,6 +23,9 @@ int fl_add_notification_named(FlRecord *record, const char *name, FlNotification
 // of the class's own table, unless the object has one for such a row. 0, or
 // 1000 when the record cannot be made (a lost request is an error, not silence).
 int fl_add_notification_by_tag(FlRecord *record, uint32_t tag, bool generic);
+// Appends a record for a row that is no row of the class's tables (a widget's
+// own report), unless the object has one for it. 0 or 1000.
+int fl_add_notification_row(FlRecord *record, AttributeRow *row);
 // The "notify" attribute of an element: names separated by ";". 0, or the
 // error of the first name that fails ("Unknown notification %s" with
 // "\"name\" in line n!").

@@ -17,6 +17,7 @@
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
 #include "../widgets/texteditor.h"
+#include "../widgets/toolbar.h"
 #include "../widgets/treeview.h"
 #include "methods.h"
 #include "named_values.h"
@@ -432,7 +433,10 @@ FL_COMMAND(Set)
                               layer_value(record->classRow, items[p].tag, items[p].data)};
     list[pairs] = tk::TagItem{tk::kTagDone, 0};
     // The outer object of an HTML view speaks for it; a leaf's attributes live in its tree.
-    if (tk::Object *target = record->object ? fl_method_target(record) : nullptr) tk::setAttrs(target, list);
+    if (record->classRow == FL_CLASS_TOOLBAR_BUTTON) // a toolbar's button is set through its bar
+        fl_toolbar_button_set(record, list);
+    else if (tk::Object *target = record->object ? fl_method_target(record) : nullptr)
+        tk::setAttrs(target, list);
     if (record->classRow == FL_CLASS_TEXTEDITOR) fl_texteditor_after_set(record, list);
     if (record->classRow == FL_CLASS_LISTVIEW) fl_listview_after_set(record, list);
     int result = 0;
@@ -485,6 +489,7 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
         return push_number(state, fl_listview_column_hidden(record->parent, index) ? 1 : 0);
     } else if (row->tag == fl_tag::Count) {
         return push_number(state, fl_entry_count(record));
+    } else if (record->classRow == FL_CLASS_TOOLBAR_BUTTON && fl_toolbar_button_get(record, row->tag, &raw)) {
     } else if (remembered(record->classRow, row->tag)) {
         raw = kept ? kept->data : 0;
     } else if (!record->object || !tk::get(fl_method_target(record), fl_layer_tag(record->classRow, row->tag), &raw)) {

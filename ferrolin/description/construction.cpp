@@ -15,6 +15,7 @@
 #include "../widgets/listview.h"
 #include "../widgets/menu_items.h"
 #include "../widgets/pageview.h"
+#include "../widgets/toolbar.h"
 #include "../widgets/treeview.h"
 #include "parser.h"
 #include "preparation.h"
@@ -216,6 +217,19 @@ int build_statusbar(FlRecord *record, FlCreation *creation)
     return 0;
 }
 
+// A toolbar's buttons are objects of its bar; a toolbar that shares its window
+// with a statusbar reports the button under the pointer, for the help texts.
+int build_toolbar(FlRecord *record, FlCreation *creation)
+{
+    if (int err = fl_toolbar_buttons(record, &creation->tags)) return err;
+    record->object = fl_create_prepared(record, creation);
+    if (!record->object) {
+        forget_objects(record);
+        return create_failed(record);
+    }
+    return fl_toolbar_help_item(record) ? fl_add_notification_row(record, &fl_toolbar_hover_row) : 0;
+}
+
 int build_widget(FlRecord *record)
 {
     FlCreation creation;
@@ -225,6 +239,7 @@ int build_widget(FlRecord *record)
     case FL_CLASS_LISTVIEW: return build_listview(record, &creation);
     case FL_CLASS_TREEVIEW: return build_treeview(record, &creation);
     case FL_CLASS_STATUSBAR: return build_statusbar(record, &creation);
+    case FL_CLASS_TOOLBAR: return build_toolbar(record, &creation);
     case FL_CLASS_HTMLVIEW:
         creation.tags.push_back({tk::kTagDone, 0});
         return fl_build_htmlview(record, creation.tags.data());

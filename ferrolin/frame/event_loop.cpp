@@ -8,6 +8,7 @@
 #include "../core/plugin.h"
 #include "../core/records.h"
 #include "../widgets/modal_state.h"
+#include "../widgets/toolbar.h"
 #include "entries.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
@@ -91,6 +92,9 @@ uint32_t fl_event_pump()
             default_close(n);
             break;
         }
+        // The toolbar's help texts follow the pointer whether or not the script listens.
+        if (n->row->tag == tk::attr::TheBarHover && n->element->classRow == FL_CLASS_TOOLBAR)
+            fl_toolbar_show_help(n->element);
         const bool menuPick = n->row->tag == kTagItemTrigger && n->element->classRow == FL_CLASS_MENU_ITEM;
         if ((!menuPick || menu_pick_wanted(n)) && post(n)) break;
     }

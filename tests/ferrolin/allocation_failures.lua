@@ -4,12 +4,15 @@
 local T = dofile(os.getenv("KS_TESTLIB"))
 Require("ferrolin")
 
+CreateBrush(7, 8, 8, 0xFF3070C0)
+
 local description = [[
 <application>
   <menubar id="bar"><menu title="_File"><item id="open">_Open</item><menu title="Sub"><item>S</item></menu></menu></menubar>
   <menuitem id="loose">Loose</menuitem>
   <window id="main" title="Sweep" menubar="bar" defaultobject="name">
     <vgroup>
+      <toolbar id="tb"><button id="tb1" icon="7" help="h" tooltip="t">T</button><button type="Toggle">U</button></toolbar>
       <hgroup frame="true" frametitle="F"><label>Name</label><textentry id="name" userdata="u">x</textentry></hgroup>
       <choice id="ch" notify="Active"><item>A</item><item>B</item></choice>
       <radio id="r"><item>A</item></radio>

@@ -46,6 +46,11 @@ local refused = {
   {window("<colgroup><text/></colgroup>"), "<colgroup> does not defined any columns!"},
   {window("<vgroup><statusbar><item>s</item></statusbar></vgroup>"),
    "<statusbar> must always be the last element of the window's root group!"},
+  {window("<text/><toolbar><button>b</button></toolbar>"),
+   "<toolbar> must always be the first element of the window's root group!"},
+  {window("<toolbar/>"), "Expected a <button> element! (line 4)"},
+  {window('<toolbar><button icon="97">b</button></toolbar>'), "Error obtaining graphics data from brush 97!"},
+  {window('<toolbar><button type="Sticky">b</button></toolbar>'), 'Unknown value "Sticky" for this tag!'},
   {app('<menu id="m" title="M"><item>x</item></menu><window menubar="m"><vgroup><text/></vgroup></window>'),
    'TIKO object "m" is not a <menubar> instance!'},
   {app('<menubar id="b"><menu><item>x</item></menu></menubar>' ..

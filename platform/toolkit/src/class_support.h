@@ -175,6 +175,15 @@ constexpr Word kMethodListTitleAt = 0xFA000178;
 // 1 when the widget filled in `box`.
 constexpr Word kMethodFocusBox = 0xFA000106;
 
+// Internal method (int x, int y, SWord *part): the help text of the part of
+// a widget under a window point (a button bar's button), as a text pointer,
+// with the part's number in *part; 0 when the widget has no parts there.
+constexpr Word kMethodHelpAt = 0xFA0001F0;
+
+// Internal method (Object *button): a radio button of a button bar was
+// chosen; the bar unchooses the others of its group.
+constexpr Word kMethodToolbarChosen = 0xFA0001F1;
+
 // Fires one notification record of an object with a value (key bindings).
 void fireRecord(Object *object, NotifyRecord *record, Word value);
 

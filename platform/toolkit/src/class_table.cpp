@@ -8,7 +8,8 @@ extern const ClassDef kNotifyClass, kAreaClass, kApplicationClass, kWindowClass,
     kScrollgroupClass, kRegisterClass, kRectangleClass, kTextClass, kFloattextClass, kStringClass, kCycleClass,
     kRadioClass, kGaugeClass, kSliderClass, kScrollbarClass, kImageClass, kMenustripClass, kMenuClass, kMenuitemClass,
     kPopstringClass, kPopaslClass, kPoppenClass, kPopobjectClass, kBusyClass, kListClass, kListviewClass,
-    kHtmlviewClass, kEditorAreaClass, kTextEditorClass, kTreeClass;
+    kHtmlviewClass, kEditorAreaClass, kTextEditorClass, kTreeClass, kToolbarClass,
+    kToolbarButtonClass;
 
 const ClassDef *const kClassTable[] = {
     &kNotifyClass,      &kAreaClass,     &kApplicationClass, &kWindowClass,    &kGroupClass,     &kVirtgroupClass,
@@ -16,7 +17,7 @@ const ClassDef *const kClassTable[] = {
     &kCycleClass,       &kRadioClass,    &kGaugeClass,       &kSliderClass,    &kScrollbarClass, &kImageClass,
     &kMenustripClass,   &kMenuClass,     &kMenuitemClass,    &kPopstringClass, &kPopaslClass,    &kPoppenClass,
     &kPopobjectClass,   &kBusyClass,     &kListClass,        &kListviewClass,  &kHtmlviewClass,  &kEditorAreaClass,
-    &kTextEditorClass,  &kTreeClass,       nullptr,
+    &kTextEditorClass,  &kTreeClass,       &kToolbarClass,  &kToolbarButtonClass, nullptr,
 };
 
 } // namespace tk

@@ -36,11 +36,23 @@ const char *helpOf(Object *object)
     return help && *help ? help : nullptr;
 }
 
-// The innermost widget around `hit` with help.
-Object *helpOwner(Object *window, Object *hit)
+// The help of a widget at a window point: a part's own (a button of a
+// button bar, *part its number), else the widget's (*part -1).
+const char *helpAt(Object *object, int x, int y, SWord *part)
+{
+    *part = -1;
+    if (const Word text = doMethod(object, kMethodHelpAt, Word(x), Word(y), reinterpret_cast<Word>(part)))
+        return reinterpret_cast<const char *>(text);
+    *part = -1;
+    return helpOf(object);
+}
+
+// The innermost widget around `hit` with help there.
+Object *helpOwner(Object *window, Object *hit, int x, int y, SWord *part)
 {
     for (Object *o = hit; o && o != window; o = o->parent)
-        if (helpOf(o)) return o;
+        if (helpAt(o, x, y, part)) return o;
+    *part = -1;
     return nullptr;
 }
 
@@ -88,12 +100,15 @@ uint64_t nowMs()
 void restAt(Object *window, Object *hit, int x, int y, uint64_t timeMs)
 {
     World &w = world();
-    Object *owner = window ? helpOwner(window, hit) : nullptr;
+    SWord part = -1;
+    Object *owner = window ? helpOwner(window, hit, x, y, &part) : nullptr;
     Object *before = alive(w.tipOwner, w.tipOwnerSerial);
+    const bool same = owner == before && part == w.tipPart;
     // Shown, or dismissed by a press: either stays so while the pointer is inside.
-    if (owner == before && (alive(w.tipWindow, w.tipWindowSerial) || w.restSinceMs == kDismissed)) return;
-    if (owner != before && alive(w.tipWindow, w.tipWindowSerial)) hideShown();
+    if (same && (alive(w.tipWindow, w.tipWindowSerial) || w.restSinceMs == kDismissed)) return;
+    if (!same && alive(w.tipWindow, w.tipWindowSerial)) hideShown();
     w.tipOwner = owner;
+    w.tipPart = part;
     w.tipOwnerSerial = owner ? owner->serial : 0;
     w.restSinceMs = timeMs;
     w.tipX = x;
@@ -118,7 +133,8 @@ void updateTooltip()
     const uint64_t now = nowMs();
     if (now < w.restSinceMs + kTipDelayMs) return;
     Object *window = windowOf(owner);
-    const char *help = helpOf(owner);
+    SWord part = -1;
+    const char *help = helpAt(owner, w.tipX, w.tipY, &part);
     if (!window || !help || !owner->shown || !getOr(window, attr::WinOpen, 0)) return;
     w.tipWindow = window;
     w.tipWindowSerial = window->serial;

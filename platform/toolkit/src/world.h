@@ -82,6 +82,7 @@ struct World {
     int hoverX = 0, hoverY = 0; // the pointer in the hovered widget's window
     Object *tipOwner = nullptr; // the widget with help the pointer rests on (serial below)
     uint64_t tipOwnerSerial = 0;
+    SWord tipPart = -1; // which part of it (a button bar's button), -1: the whole widget
     uint64_t restSinceMs = 0;    // when the pointer came to rest on it
     Object *tipWindow = nullptr; // the window the shown tooltip is drawn into; null: none shown
     uint64_t tipWindowSerial = 0;

@@ -279,6 +279,19 @@ constexpr Word PenTitle = 0x8042AD3D;
 constexpr Word PopaslTypeFile = 0;
 constexpr Word PopaslTypeFont = 1;
 
+// Button bar (add-on class TheBar.mcc) and its buttons (Toolbarbutton.mui,
+// children given with FamilyChild). GroupHoriz (default 1) lays the buttons
+// out in a row or a column.
+constexpr Word TheBarViewMode = 0xF76B023B; // ISG: 0 picture above text, 1 picture, 2 text
+constexpr Word TheBarHover = 0xF76B0274;    // G: the button under the pointer, -1 for none (notifies)
+constexpr Word TheBarButtonDisabled = 0xF76B022E; // the button attributes of TheBarSetAttr and TheBarGetAttr
+constexpr Word TheBarButtonSelected = 0xF76B022F;
+constexpr Word TheButtonLabel = 0xF76B02E0;   // ISG: the label; may begin with an inline image code and a blank
+constexpr Word TheButtonTooltip = 0xF76B02E1; // ISG: shown when the pointer rests on the button
+constexpr Word TheButtonType = 0xF76B02E2;    // ISG: TheButtonNormal, TheButtonToggle, TheButtonRadio
+constexpr Word TheButtonNormal = 0, TheButtonToggle = 1, TheButtonRadio = 2;
+// A button also answers Disabled, Selected and Pressed (a pulse: 1 on press, 0 on release).
+
 // Busy bar (add-on class).
 constexpr Word BusySpeed = 0x80020049;
 constexpr Word BusyPosition = 0xFA000040; // G: how many steps it has moved

@@ -107,6 +107,12 @@ constexpr SWord ListInsertBottom = -3;
 // the active index stays as it is, as when the whole array is set anew.
 constexpr Word CycleInsert = 0xFA000140; // (SWord position, const char *text)
 
+// Button bar. A button is named by its place among the bar's buttons, from 0.
+constexpr Word TheBarSetAttr = 0xF76B0233;         // (index, attribute, value): TheBarButtonDisabled or ...Selected
+constexpr Word TheBarNoNotifySetAttr = 0xF76B023B; // the same without notifying
+constexpr Word TheBarGetAttr = 0xF76B0234;         // (index, attribute): the value (0 for no such button)
+constexpr Word TheBarButtonBox = 0xF76B02F0;       // (SWord index, Word part): left, top, width, height (0-3) inside; -1: none
+
 // Busy bar.
 constexpr Word BusyMove = 0x80020001; // ()
 

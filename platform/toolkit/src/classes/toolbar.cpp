@@ -1,0 +1,230 @@
+// TheBar.mcc (add-on): a bar of buttons with pictures and labels, in a row
+// or a column, showing picture and text, the picture or the text. Buttons
+// are Toolbarbutton.mui children: Normal ones report Pressed on a click,
+// Toggle ones flip Selected, Radio ones choose themselves and unchoose the
+// other Radio buttons next to them (a run of Radio buttons is one group).
+// A disabled button is greyed and takes no press. The button under the
+// pointer is lit and reported (TheBarHover, -1 for none); its tooltip shows
+// when the pointer rests on it. Scripts reach a button by its place through
+// TheBarSetAttr, TheBarNoNotifySetAttr and TheBarGetAttr.
+#include "toolbar.h"
+
+#include "class_support.h"
+#include "scrolling.h"
+#include "toolkit/draw.h"
+#include "toolkit/input.h"
+#include "toolkit/layout.h"
+
+#include <cstdlib>
+
+namespace tk {
+
+ButtonFace buttonFace(const char *label)
+{
+    ButtonFace face;
+    const std::string text = label ? label : "";
+    const size_t close = text.find(']');
+    if (text.compare(0, 3, "\033A[") != 0 || close == std::string::npos) {
+        face.text = text;
+        return face;
+    }
+    face.image = uint32_t(std::strtoul(text.substr(3, close - 3).c_str(), nullptr, 16));
+    face.text = text.substr(close + 1 < text.size() && text[close + 1] == ' ' ? close + 2 : close + 1);
+    return face;
+}
+
+namespace {
+
+Object *buttonOf(Object *bar, SWord index)
+{
+    if (index < 0 || size_t(index) >= bar->children.size()) return nullptr;
+    return bar->children[size_t(index)];
+}
+
+bool usable(Object *button) { return button && !getOr(button, attr::Disabled, 0); }
+
+long buttonAt(Object *bar, const ToolbarData *d, int x, int y)
+{
+    const std::vector<Rect> boxes = toolbarButtonBoxes(bar, d);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i].contains(x, y)) return long(i);
+    return -1;
+}
+
+void setHover(Object *bar, ToolbarData *d, long hover)
+{
+    // Told when the pointer goes elsewhere, as lit scroll knobs and tabs are.
+    if (hover >= 0) noteLitBar(bar);
+    if (hover == d->hover) return;
+    d->hover = hover;
+    redraw(bar, kDrawObject);
+    changed(bar, attr::TheBarHover, Word(SWord(hover)));
+}
+
+// Unchooses the other Radio buttons of the chosen one's run.
+void unchooseOthers(Object *bar, Object *chosen)
+{
+    const long at = childIndex(bar, chosen);
+    if (at < 0) return;
+    auto radio = [bar](long i) {
+        return i >= 0 && size_t(i) < bar->children.size() &&
+               getOr(bar->children[size_t(i)], attr::TheButtonType, 0) == attr::TheButtonRadio;
+    };
+    long first = at, last = at;
+    while (radio(first - 1)) --first;
+    while (radio(last + 1)) ++last;
+    for (long i = first; i <= last; ++i)
+        if (i != at && getOr(bar->children[size_t(i)], attr::Selected, 0))
+            set(bar->children[size_t(i)], attr::Selected, 0);
+}
+
+// A click on a button: what its type does.
+void activate(Object *button)
+{
+    switch (getOr(button, attr::TheButtonType, 0)) {
+    case attr::TheButtonToggle: set(button, attr::Selected, getOr(button, attr::Selected, 0) ? 0 : 1); break;
+    case attr::TheButtonRadio:
+        if (!getOr(button, attr::Selected, 0)) set(button, attr::Selected, 1);
+        break;
+    default: set(button, attr::Pressed, 0); break;
+    }
+}
+
+Word handleEvent(Object *bar, ToolbarData *d, const InputEvent &e)
+{
+    switch (e.kind) {
+    case InputEvent::Button: {
+        if (e.code == kSelectDown) {
+            const long at = buttonAt(bar, d, e.x, e.y);
+            Object *button = buttonOf(bar, SWord(at));
+            if (!usable(button)) return 0; // a disabled button stays silent
+            d->pressed = at;
+            d->pressedInside = true;
+            if (getOr(button, attr::TheButtonType, 0) == attr::TheButtonNormal) set(button, attr::Pressed, 1);
+            redraw(bar, kDrawObject);
+            return kEat;
+        }
+        if (e.code != kSelectUp || d->pressed < 0) return 0;
+        Object *button = buttonOf(bar, SWord(d->pressed));
+        const bool inside = buttonAt(bar, d, e.x, e.y) == d->pressed;
+        d->pressed = -1;
+        d->pressedInside = false;
+        if (usable(button) && inside)
+            activate(button);
+        else if (button) // let go elsewhere: no click
+            setQuiet(button, attr::Pressed, 0);
+        if (isAlive(bar)) redraw(bar, kDrawObject);
+        return kEat;
+    }
+    case InputEvent::Move: {
+        const long at = buttonAt(bar, d, e.x, e.y);
+        if (d->pressed >= 0 && d->pressedInside != (at == d->pressed)) {
+            d->pressedInside = at == d->pressed;
+            redraw(bar, kDrawObject);
+        }
+        setHover(bar, d, at);
+        return 0;
+    }
+    default: return 0;
+    }
+}
+
+// TheBarSetAttr and TheBarGetAttr: a button attribute of the bar's methods.
+Word buttonAttribute(Word attribute)
+{
+    if (attribute == attr::TheBarButtonDisabled) return attr::Disabled;
+    if (attribute == attr::TheBarButtonSelected) return attr::Selected;
+    return 0;
+}
+
+Word setButton(Object *bar, const Word *msg, bool quiet)
+{
+    Object *button = buttonOf(bar, SWord(msg[1]));
+    const Word attribute = buttonAttribute(msg[2]);
+    if (!button || !attribute) return 0;
+    const Word value = msg[3] ? 1 : 0;
+    // The chosen button of a radio group stays chosen until another is.
+    if (attribute == attr::Selected && !value && getOr(button, attr::TheButtonType, 0) == attr::TheButtonRadio)
+        return 1;
+    if (quiet)
+        setQuiet(button, attribute, value);
+    else
+        set(button, attribute, value);
+    return 1;
+}
+
+Word dispatch(Class *cls, Object *object, const Word *msg)
+{
+    switch (msg[0]) {
+    case method::New:
+    case method::Set: {
+        ToolbarData *d =
+            msg[0] == method::New ? constructData<ToolbarData>(cls, object, msg) : instance<ToolbarData>(cls, object);
+        if (!d) return 0;
+        bool look = false;
+        for (TagWalker w(msgTags(msg)); w.next();) {
+            if (w.tag() == attr::GroupHoriz) d->horiz = w.data() != 0, look = true;
+            if (w.tag() == attr::TheBarViewMode) d->viewMode = int(w.data() > 2 ? 0 : w.data()), look = true;
+        }
+        if (msg[0] == method::New) return reinterpret_cast<Word>(object);
+        if (look) contentChanged(object);
+        return doSuperMethodA(cls, object, msg);
+    }
+    case method::Dispose: return destroyData<ToolbarData>(cls, object, msg);
+    case method::AskMinMax:
+        doSuperMethodA(cls, object, msg);
+        toolbarMinMax(object, instance<ToolbarData>(cls, object), reinterpret_cast<MinMax *>(msg[1]));
+        return 0;
+    case method::Draw:
+        doSuperMethodA(cls, object, msg);
+        drawToolbar(object, instance<ToolbarData>(cls, object));
+        return 0;
+    case method::HandleEvent: {
+        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+        if (e && handleEvent(object, instance<ToolbarData>(cls, object), *e) & kEat) return kEat;
+        break;
+    }
+    case method::Get: {
+        const ToolbarData *d = instance<ToolbarData>(cls, object);
+        switch (msgGetAttr(msg)) {
+        case attr::GroupHoriz: return answer(msg, d->horiz);
+        case attr::TheBarViewMode: return answer(msg, Word(d->viewMode));
+        case attr::TheBarHover: return answer(msg, Word(SWord(d->hover)));
+        }
+        break;
+    }
+    case method::TheBarSetAttr: return setButton(object, msg, false);
+    case method::TheBarNoNotifySetAttr: return setButton(object, msg, true);
+    case method::TheBarGetAttr: {
+        Object *button = buttonOf(object, SWord(msg[1]));
+        const Word attribute = buttonAttribute(msg[2]);
+        return button && attribute ? getOr(button, attribute, 0) : 0;
+    }
+    case method::TheBarButtonBox: {
+        // One number, so scripts and tests can aim at a button.
+        const std::vector<Rect> boxes = toolbarButtonBoxes(object, instance<ToolbarData>(cls, object));
+        const SWord index = SWord(msg[1]);
+        if (index < 0 || size_t(index) >= boxes.size() || msg[2] > 3) return Word(SWord(-1));
+        const Rect &b = boxes[size_t(index)];
+        const int parts[] = {b.x, b.y, b.width, b.height};
+        return Word(SWord(parts[msg[2]]));
+    }
+    case kMethodToolbarChosen: unchooseOthers(object, reinterpret_cast<Object *>(msg[1])); return 1;
+    case kMethodHelpAt: {
+        const Rect box = objectBox(object);
+        const long at = buttonAt(object, instance<ToolbarData>(cls, object), int(msg[1]) - box.x, int(msg[2]) - box.y);
+        Object *button = buttonOf(object, SWord(at));
+        const char *tip = button ? reinterpret_cast<const char *>(getOr(button, attr::TheButtonTooltip, 0)) : nullptr;
+        if (!tip || !*tip) return 0;
+        *reinterpret_cast<SWord *>(msg[3]) = SWord(at);
+        return reinterpret_cast<Word>(tip);
+    }
+    }
+    return doSuperMethodA(cls, object, msg);
+}
+
+} // namespace
+
+extern const ClassDef kToolbarClass = {"TheBar.mcc", "Area.mui", sizeof(ToolbarData), dispatch, true};
+
+} // namespace tk

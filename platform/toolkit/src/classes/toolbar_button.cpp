@@ -1,0 +1,85 @@
+// Toolbarbutton.mui: one button of a button bar, kept as a child of the bar.
+// It holds what the bar draws (label, tooltip, type) and the states a script
+// sets and reads (disabled, selected); a press reports Pressed, and a click
+// given to the button itself is its bar's at the button's middle. A change the
+// bar shows draws the bar again; a radio button chosen leaves its group to
+// the bar, which unchooses the others.
+#include "class_support.h"
+#include "toolkit/draw.h"
+#include "toolkit/input.h"
+
+namespace tk {
+
+namespace {
+
+struct ButtonData {
+    std::string label, tooltip;
+    Word type = attr::TheButtonNormal;
+    bool disabled = false, selected = false, pressed = false;
+};
+
+Word dispatch(Class *cls, Object *object, const Word *msg)
+{
+    switch (msg[0]) {
+    case method::New:
+    case method::Set: {
+        ButtonData *d =
+            msg[0] == method::New ? constructData<ButtonData>(cls, object, msg) : instance<ButtonData>(cls, object);
+        if (!d) return 0;
+        bool look = false, chosen = false;
+        for (TagWalker w(msgTags(msg)); w.next();) {
+            const Word v = w.data();
+            const bool q = w.quiet();
+            switch (w.tag()) {
+            case attr::TheButtonLabel: setText(object, d->label, w.tag(), v, q), look = true; break;
+            case attr::TheButtonTooltip: setText(object, d->tooltip, w.tag(), v, q); break;
+            case attr::TheButtonType: setField(object, d->type, w.tag(), v, q), look = true; break;
+            case attr::Disabled: setFlag(object, d->disabled, w.tag(), v, q), look = true; break;
+            case attr::Pressed: setFlag(object, d->pressed, w.tag(), v, q); break;
+            case attr::Selected:
+                chosen = chosen || (v && !d->selected);
+                setFlag(object, d->selected, w.tag(), v, q);
+                look = true;
+                break;
+            }
+        }
+        if (msg[0] == method::New) return reinterpret_cast<Word>(object);
+        if (chosen && d->type == attr::TheButtonRadio && object->parent)
+            doMethod(object->parent, kMethodToolbarChosen, reinterpret_cast<Word>(object));
+        if (look && object->parent) redraw(object->parent, kDrawObject);
+        return doSuperMethodA(cls, object, msg);
+    }
+    case method::Dispose: return destroyData<ButtonData>(cls, object, msg);
+    case method::HandleEvent: {
+        // A press or release given to the button itself (the robot's click on it by name) is its bar's at
+        // the button's middle.
+        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+        const SWord at = object->parent ? SWord(childIndex(object->parent, object)) : -1;
+        if (!e || e->kind != InputEvent::Button || at < 0) return 0;
+        InputEvent middle = *e;
+        auto part = [&](Word n) { return int(SWord(doMethod(object->parent, method::TheBarButtonBox, Word(at), n))); };
+        middle.x = part(0) + part(2) / 2;
+        middle.y = part(1) + part(3) / 2;
+        return doMethod(object->parent, method::HandleEvent, &middle);
+    }
+    case method::Get: {
+        const ButtonData *d = instance<ButtonData>(cls, object);
+        switch (msgGetAttr(msg)) {
+        case attr::TheButtonLabel: return answer(msg, textWord(d->label));
+        case attr::TheButtonTooltip: return answer(msg, textWord(d->tooltip));
+        case attr::TheButtonType: return answer(msg, d->type);
+        case attr::Disabled: return answer(msg, d->disabled);
+        case attr::Selected: return answer(msg, d->selected);
+        case attr::Pressed: return answer(msg, d->pressed);
+        }
+        break;
+    }
+    }
+    return doSuperMethodA(cls, object, msg);
+}
+
+} // namespace
+
+extern const ClassDef kToolbarButtonClass = {"Toolbarbutton.mui", "Notify.mui", sizeof(ButtonData), dispatch, false};
+
+} // namespace tk
