@@ -79,6 +79,16 @@ constexpr uint32_t ColumnIcon = 0x8000006B;
 constexpr uint32_t ColumnSortable = 0x800000B3;
 constexpr uint32_t NodeIcon = 0x80000070;
 
+// Scrollcanvas and painted groups.
+constexpr uint32_t ScrollcanvasVirtWidth = 0x80000098;
+constexpr uint32_t ScrollcanvasVirtHeight = 0x80000099;
+constexpr uint32_t ScrollcanvasAutoBars = 0x8000009B;
+constexpr uint32_t ScrollcanvasStepSize = 0x8000009C;
+constexpr uint32_t ScrollcanvasUseWinBorder = 0x8000009F;
+constexpr uint32_t ScrollcanvasUseLeftBorder = 0x800000A0;
+// The record of an element the script paints (its creation list carries it to the widget).
+constexpr uint32_t PaintElement = 0x80000097;
+
 } // namespace fl_tag
 
 namespace fl_method {
@@ -108,5 +118,7 @@ constexpr uint32_t TextentryMark = 0x80000035;
 constexpr uint32_t TextentryMarkAll = 0x80000036;
 constexpr uint32_t TextentryMarkNone = 0x80000037;
 constexpr uint32_t TextentryGetSelection = 0x80000038;
+// The Scrollcanvas's scroll to a position (x, y).
+constexpr uint32_t ScrollcanvasScroll = 0x8000009D;
 
 } // namespace fl_method

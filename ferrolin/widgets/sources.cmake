@@ -28,4 +28,7 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/textentry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_bindings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_items.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/class_version.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/class_version.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/painted_brush.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/painted_group.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scrollcanvas.cpp)

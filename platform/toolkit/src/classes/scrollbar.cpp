@@ -124,6 +124,10 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
     case method::Dispose: return destroyData<ScrollbarData>(cls, object, msg);
     case method::AskMinMax:
         doSuperMethodA(cls, object, msg);
+        // A bar in the window's border takes no room in its group (border_scrollers.cpp places it).
+        if (const Word side = instance<ScrollbarData>(cls, object)->useWinBorder;
+            side >= attr::PropWinBorderLeft && side <= attr::PropWinBorderBottom)
+            return 0;
         if (instance<ScrollbarData>(cls, object)->horiz)
             addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(30), scaled(100), kMaxMax, kThickness, kThickness,
                     kThickness);

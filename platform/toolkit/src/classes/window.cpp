@@ -3,6 +3,7 @@
 // objects, its title, the requested size and position (special values kept
 // as given), and a sleep counter during which it takes no input.
 #include "class_support.h"
+#include "classes/border_scrollers.h"
 #include "classes/scrolling.h"
 #include "draw/window_frame.h"
 #include "menubar.h"
@@ -48,6 +49,7 @@ void drawFrameOf(Object *object, WindowData *d)
     if (!d->bitmap) return;
     drawWindowFrame(&d->rp, d->bitmap->width, d->bitmap->height, d->border, d->title.c_str(), d->activate,
                     d->closeGadget, d->sizeGadget);
+    drawBorderScrollers(d->root);
     noteDamage(object, Rect{0, 0, d->bitmap->width, d->bitmap->height});
 }
 
@@ -71,6 +73,7 @@ void layoutWindow(Object *object, WindowData *d, long wantW, long wantH)
 {
     Screen &s = screen();
     windowBorders(d->borderless != 0, d->dragBar, d->sizeGadget, d->border);
+    if (!d->borderless) borderScrollerBorders(d->root, d->border);
     const long extraW = d->border[0] + d->border[1] + 2 * kWindowMargin;
     const long bar = menuBarHeight(object); // the menu bar stands above the root
     const long extraH = d->border[2] + d->border[3] + 2 * kWindowMargin + bar;
@@ -112,8 +115,10 @@ void layoutWindow(Object *object, WindowData *d, long wantW, long wantH)
         d->boxHeight = boxH;
     }
     ++s.layouts;
-    if (d->root)
+    if (d->root) {
         placeObject(d->root, d->border[0] + kWindowMargin, d->border[2] + int(bar) + kWindowMargin, innerW, innerH);
+        placeBorderScrollers(d->root, int(boxW), int(boxH), d->border);
+    }
     drawWindow(object, d);
     if (resized && s.observer.windowShown) s.observer.windowShown(s.observer.data, object);
 }
