@@ -93,6 +93,9 @@ constexpr uint32_t PaintElement = 0x80000097;
 
 namespace fl_method {
 
+// The application's About window.
+constexpr uint32_t AppAboutFerrolin = 0x80000027;
+
 // The Kestrune widget's own: a refresh its callback passes on (kind, data), files dropped on it (DropMessage *).
 constexpr uint32_t KestruneRefresh = 0x800000F0;
 constexpr uint32_t KestruneDrop = 0x800000F1;
