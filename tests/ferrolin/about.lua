@@ -14,11 +14,7 @@ Require("ferrolin")
 
 local WIN_TITLE, WIN_OPEN, FLOAT_TEXT, ACTIVE_PAGE = 0x8042AD3D, 0x80428AA0, 0x8042D16A, 0x80424199
 
-local function settle()
-  T.drain()
-  robot.Pump()
-  T.drain()
-end
+local settle = T.settle
 
 tiko.CreateApp([[<application id="app"><window id="win" title="Main"><vgroup>
   <button id="go">About</button></vgroup></window></application>]])

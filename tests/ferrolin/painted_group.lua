@@ -22,11 +22,7 @@ InstallEventHandler{Ferrolin = function(msg)
   FillRect(0, 0, msg.viewwidth // 2, msg.viewheight, LEFT)
 end}
 
-local function settle()
-  T.drain()
-  robot.Pump()
-  T.drain()
-end
+local settle = T.settle
 
 tiko.CreateApp([[<application><window id="win" title="Painted" width="300" height="120">
   <vgroup id="pg" notify="paint" frame="true">

@@ -35,11 +35,7 @@ InstallEventHandler{Ferrolin = function(msg)
   if fail then error("the painter broke") end
 end}
 
-local function settle()
-  T.drain()
-  robot.Pump()
-  T.drain()
-end
+local settle = T.settle
 
 local function last() return paints[#paints] end
 
