@@ -111,7 +111,8 @@ constexpr Word WinBorderless = 0x80429B79;
 
 // The window on the screen, after layout (the layer's own, G): its bitmap
 // and rastport while open, its place and size with the borders, and the
-// borders themselves.
+// borders themselves (the frame: scroll bars in the border stand inside it,
+// where a desktop window shows them).
 constexpr Word WinBitMap = 0xFA000050;
 constexpr Word WinRastPort = 0xFA000051;
 constexpr Word WinBoxLeft = 0xFA000052;
