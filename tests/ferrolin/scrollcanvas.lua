@@ -177,3 +177,23 @@ app('virtwidth="1000" virtheight="800" usewinborder="true" useleftborder="true" 
 l, t, w, h = robot.Box("sc")
 T.ok(l >= BAR, "the vertical bar stands in the left border, the group right of it")
 tiko.FreeApp()
+
+-- ---------------------------------------------------------- palette screens
+-- On a screen of 8 bit planes the brushes of a canvas and of a painted group
+-- reach the window through the palette drawing context.
+local code, out = T.runHost([=[
+  LoadPlugin("robot"); robot.Screen(800, 600, 8)
+  Require("ferrolin")
+  InstallEventHandler{Ferrolin = function(e) SelectBrush(e.brush) Clear(0xFF0000) end}
+  tiko.CreateApp([[<application><window id="win" title="Palette"><vgroup>
+    <scrollcanvas id="sc" virtwidth="50" virtheight="50" notify="Paint"/>
+    <vgroup id="pg" notify="Paint"><label>On the picture</label></vgroup></vgroup></window></application>]])
+  CheckEvents()
+  for _, id in ipairs{"sc", "pg"} do
+    local l, t = robot.Box(id)
+    local shown = robot.Pixel("win", l + 2, t + 2)
+    assert(shown == 0xFF0000, id .. string.format(" shows %06X", shown))
+  end
+  tiko.FreeApp()
+]=])
+T.eq(code, 0, "palette screen:\n" .. out)
