@@ -6,7 +6,6 @@
 #include "../core/callbacks.h"
 #include "../core/plugin.h"
 #include "../core/records.h"
-#include "../core/script_values.h"
 
 #include "toolkit/bitmap.h"
 #include "toolkit/rastport.h"
