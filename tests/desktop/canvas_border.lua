@@ -27,7 +27,9 @@ local dw, dh = w - bl - br, h - bt - bb -- the desktop window's inside
 D.act({
   "xdotool windowactivate --sync " .. id,
   "xwd -id " .. id .. " -silent -out " .. shot,
-  D.move(id, dw - BAR - 12, dh - BAR // 2), "xdotool click 1",
+  -- Without --sync: the pointer may start at that very place, and a synced move would wait for ever.
+  string.format("xdotool mousemove --window %d %d %d", id, dw - BAR - 12, dh - BAR // 2), "sleep 0.2",
+  "xdotool click 1",
   "sleep 0.3",
   "wmctrl -i -c " .. id,
 }, data .. "/desktop_canvas_border.log")
