@@ -269,10 +269,7 @@ Word treeEdit(Class *, Object *object, TreeData *d, const Word *msg)
 Word treeEditEnd(Class *, Object *, TreeData *d, const Word *msg)
 {
     if (!d->editor) return 0;
-    if (msg[1])
-        finishCellEditor(d->editor);
-    else
-        cancelCellEditor(d->editor);
+    endCellEditor(d->editor, msg[1] != 0);
     return 1;
 }
 
