@@ -40,15 +40,15 @@ constexpr Word TreeConstructHook = 0xFA000900; // IS: Hook *, message: the user 
 constexpr Word TreeDestructHook = 0xFA000901;  // IS: Hook *, message: the stored user word
 // IS: Hook *, message {const char **texts (16), TreeEntry *, uint32_t *disabled (bit n: column n greyed)}
 constexpr Word TreeDisplayHook = 0xFA000902;
-constexpr Word TreeFormat = 0xFA000903; // ISG: the column format, as a list's (",", MINWIDTH=, HIDDEN, BAR, ...)
-constexpr Word TreeTitle = 0xFA000904;         // ISG: a title row (the display hook's texts for entry 0)
-constexpr Word TreeHRules = 0xFA000905;        // ISG: a line under every row
-constexpr Word TreeRows = 0xFA000906;          // G: rows that show now
-constexpr Word TreeFirst = 0xFA000907;         // SG: the first row in view
-constexpr Word TreeVisible = 0xFA000908;       // G: rows in view at once
-constexpr Word TreeClickColumn = 0xFA000909;   // GN: the column of a click on a row (reported at every click)
-constexpr Word TreeActivation = 0x804214C2;    // N pulse: the row activated by a double click or Return
-constexpr Word TreeDrawnRows = 0xFA00090A;     // G: rows the last draw painted (for tests and benchmarks)
+constexpr Word TreeFormat = 0xFA000903;      // ISG: the column format, as a list's (",", MINWIDTH=, HIDDEN, BAR, ...)
+constexpr Word TreeTitle = 0xFA000904;       // ISG: a title row (the display hook's texts for entry 0)
+constexpr Word TreeHRules = 0xFA000905;      // ISG: a line under every row
+constexpr Word TreeRows = 0xFA000906;        // G: rows that show now
+constexpr Word TreeFirst = 0xFA000907;       // SG: the first row in view
+constexpr Word TreeVisible = 0xFA000908;     // G: rows in view at once
+constexpr Word TreeClickColumn = 0xFA000909; // GN: the column of a click on a row (reported at every click)
+constexpr Word TreeActivation = 0x804214C2;  // N pulse: the row activated by a double click or Return
+constexpr Word TreeDrawnRows = 0xFA00090A;   // G: rows the last draw painted (for tests and benchmarks)
 constexpr Word TreeDefClickColumn = 0xFA00090B; // ISG: the column Return activates (TreeClickColumn then)
 // IS: Hook *, called when an inline edit ends, message {Word finished, TreeEntry *, SWord column, const char *text}
 // (text null when cancelled).
