@@ -79,10 +79,10 @@ Word raw_value(const FlNotification *n)
 
 // A cell edit packs its place into the value: row in bits 8 to 29, column in
 // bits 0 to 7, a check box flag in bit 30 (so no row number reads as one) and
-// the check box state in bit 31. A listview's value goes with the record.
+// the check box state in bit 31. A listview's or treeview's value goes with the record.
 void cell_fields(Fields &f, FlNotification *n, Word raw)
 {
-    if (n->element->classRow == FL_CLASS_LISTVIEW) raw = n->extra;
+    if (n->element->classRow == FL_CLASS_LISTVIEW || n->element->classRow == FL_CLASS_TREEVIEW) raw = n->extra;
     const long row = long((raw >> 8) & 0x3FFFFF);
     const int column = int(raw & 0xFF);
     const bool checkbox = (raw >> 30) & 1;

@@ -439,6 +439,7 @@ FL_COMMAND(Set)
         tk::setAttrs(target, list);
     if (record->classRow == FL_CLASS_TEXTEDITOR) fl_texteditor_after_set(record, list);
     if (record->classRow == FL_CLASS_LISTVIEW) fl_listview_after_set(record, list);
+    if (record->classRow == FL_CLASS_TREEVIEW) fl_treeview_after_set(record, list);
     int result = 0;
     for (int p = 0; p < pairs; p++)
         if (items[p].tag == kTagContextMenu) result = context_menu_notification(record, items[p].data != 0);

@@ -10,6 +10,7 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/file_drops.cpp
   ${CMAKE_CURRENT_LIST_DIR}/treeview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/treeview_methods.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/treeview_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/size_limits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_alignment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scrollbar_target.cpp

@@ -31,18 +31,9 @@ constexpr uint32_t kTagColumnCheckbox = 0x800000B0;
 constexpr uint32_t kTagVRules = 0x80000039, kTagHRules = 0x8000003A;
 constexpr size_t kShownTexts = 16;
 
-// The hooks of one treeview and what they need.
-struct TreeShow {
-    tk::Hook construct, destruct, display;
-    FlRecord *tree;
-    tk::TreeEntry *edited; // the entry whose cell is being edited
-    char *format;          // the column format (host memory)
-};
+using TreeShow = FlTreeShow;
 
-TreeShow *show_of(const FlRecord *tree)
-{
-    return tree && tree->classRow == FL_CLASS_TREEVIEW ? reinterpret_cast<TreeShow *>(tree->widget[0]) : nullptr;
-}
+TreeShow *show_of(const FlRecord *tree) { return fl_tree_show(tree); }
 
 void free_row(FlTreeRow *row)
 {
@@ -94,15 +85,29 @@ Word drop_row(tk::Hook *, tk::Object *, void *data)
     return 0;
 }
 
-// The display hook: the title row shows each column's title ("Column" without
-// one); a leaf its items, a check-box column a check mark; a folder nothing.
-Word show_row(tk::Hook *hook, tk::Object *, void *message)
+// The image codes of the two check-box pictures, made when first shown.
+void check_codes(TreeShow *show, tk::Object *tree)
 {
-    const auto *show = static_cast<const TreeShow *>(hook->data);
+    if (show->checked[0]) return;
+    std::snprintf(show->checked, sizeof show->checked, "\033O[%08lx]",
+                  static_cast<unsigned long>(tk::doMethod(tree, tk::method::TreeCheckImage, 1)));
+    std::snprintf(show->unchecked, sizeof show->unchecked, "\033O[%08lx]",
+                  static_cast<unsigned long>(tk::doMethod(tree, tk::method::TreeCheckImage, 0)));
+}
+
+// The display hook: the title row shows each column's title ("Column" without
+// one); a leaf its items and its disabled items, a check-box column the
+// checked or unchecked picture; a folder nothing.
+Word show_row(tk::Hook *hook, tk::Object *object, void *message)
+{
+    auto *show = static_cast<TreeShow *>(hook->data);
     auto *words = static_cast<Word *>(message);
     auto **out = reinterpret_cast<const char **>(words[0]);
     const auto *entry = reinterpret_cast<const tk::TreeEntry *>(words[1]);
+    auto *disabled = reinterpret_cast<uint32_t *>(words[2]);
     const size_t columns = fl_tree_column_count(show->tree);
+    if (entry && !(entry->flags & tk::kTreeList) && disabled && fl_tree_row(entry))
+        *disabled = fl_tree_row(entry)->disabled;
     for (size_t c = 0; c < columns && c < kShownTexts; c++) {
         const FlRecord *column = fl_tree_column(show->tree, c);
         if (!entry) {
@@ -113,7 +118,11 @@ Word show_row(tk::Hook *hook, tk::Object *, void *message)
         if (entry->flags & tk::kTreeList) return 0;
         const FlTreeRow *row = fl_tree_row(entry);
         const char *text = row && row->texts ? row->texts[c] : "";
-        out[c] = fl_tag_data(column, kTagColumnCheckbox) ? (fl_tree_truth(text) ? "[x]" : "[ ]") : text;
+        if (fl_tag_data(column, kTagColumnCheckbox)) {
+            check_codes(show, object);
+            text = fl_tree_truth(text) ? show->checked : show->unchecked;
+        }
+        out[c] = text;
     }
     return 0;
 }
@@ -274,6 +283,7 @@ int fl_treeview_creation_tags(FlRecord *tree, std::vector<tk::TagItem> *tags)
     fl_free_tree_show(tree);
     auto *show = static_cast<TreeShow *>(fl_system().allocMem(sizeof(TreeShow), 1, "tvshow"));
     if (!show) return KS_ERR_MEMORY;
+    fl_tree_install_input(show);
     show->construct = tk::Hook{make_row, show};
     show->destruct = tk::Hook{drop_row, show};
     show->display = tk::Hook{show_row, show};
@@ -289,6 +299,7 @@ int fl_treeview_creation_tags(FlRecord *tree, std::vector<tk::TagItem> *tags)
     tags->push_back({tk::attr::TreeFormat, reinterpret_cast<Word>(show->format)});
     tags->push_back({tk::attr::TreeTitle, any_title(tree) ? 1u : 0u});
     tags->push_back({tk::attr::TreeHRules, fl_tag_data(tree, kTagHRules) ? 1u : 0u});
+    tags->push_back({tk::attr::TreeEditHook, reinterpret_cast<Word>(&show->edit)});
     return 0;
 }
 
@@ -297,6 +308,7 @@ int fl_fill_treeview(FlRecord *tree)
     for (FlRecord *child = tree->firstChild; child; child = child->next)
         if (child->classRow == FL_CLASS_NODE || child->classRow == FL_CLASS_LEAF)
             if (int err = insert_declared(tree, child, nullptr)) return err;
+    fl_tree_attach(tree);
     return 0;
 }
 
@@ -354,10 +366,18 @@ const char *fl_tree_active_id(const FlRecord *tree)
     return fl_tree_entry_id(as_entry(tree->object ? tk::getOr(tree->object, tk::attr::TreeActive, 0) : 0));
 }
 
+FlTreeShow *fl_tree_show(const FlRecord *tree)
+{
+    return tree && tree->classRow == FL_CLASS_TREEVIEW ? reinterpret_cast<FlTreeShow *>(tree->widget[0]) : nullptr;
+}
+
 const char *fl_tree_edited_id(const FlRecord *tree)
 {
     const TreeShow *show = show_of(tree);
-    return fl_tree_entry_id(show ? show->edited : nullptr);
+    tk::TreeEntry *entry = show ? show->edited : nullptr;
+    // The entry may have gone since the edit was reported.
+    if (entry && !tk::doMethod(tree->object, tk::method::TreeIsEntry, reinterpret_cast<Word>(entry))) entry = nullptr;
+    return fl_tree_entry_id(entry);
 }
 
 const char *fl_tree_edited_cell(const FlRecord *tree, int column)
@@ -393,14 +413,18 @@ int fl_tree_set(FlRecord *record, uint32_t tag, const char *text, int32_t number
     // A node's new label or icon goes to its entry at once; the value is kept in the record too.
     tk::TreeEntry *entry = fl_tree_entry_of(record);
     if (!entry) return fl_error_with_string(FL_ERR_NO_OBJECT, record->id ? record->id : "");
-    FlTreeRow *row = fl_tree_row(entry);
     const bool name = tag == kTagNodeName;
-    if (!name) row->word4 = number;
+    if (!name) fl_tree_row(entry)->word4 = number;
     const std::string label = name && text ? text : fl_strip_icon_prefix(entry->name.c_str());
+    return fl_tree_rename_node(fl_tree_of(record), entry, label.c_str());
+}
+
+int fl_tree_rename_node(FlRecord *tree, tk::TreeEntry *entry, const char *label)
+{
     char *shown = nullptr;
-    if (int err = fl_tree_icon_cell(int32_t(row->word4), label.c_str(), &shown)) return err;
-    tk::doMethod(fl_tree_of(record)->object, tk::method::TreeRename, reinterpret_cast<Word>(entry),
-                 reinterpret_cast<Word>(shown), 0, 0);
+    if (int err = fl_tree_icon_cell(int32_t(fl_tree_row(entry)->word4), label, &shown)) return err;
+    tk::doMethod(tree->object, tk::method::TreeRename, reinterpret_cast<Word>(entry), reinterpret_cast<Word>(shown), 0,
+                 0);
     fl_system().freeMem(shown);
     return 0;
 }
@@ -431,10 +455,15 @@ int fl_tree_get(ScriptState *state, FlRecord *record, uint32_t tag, bool *handle
 
 int fl_tree_start_edit(FlRecord *tree, tk::TreeEntry *entry, long row, int column)
 {
-    (void)row;
-    (void)column;
-    // The inline cell editor is shared with the Listview and not part of the widget layer yet: the entry is
-    // remembered for the events, and the call is refused.
-    if (TreeShow *show = show_of(tree)) show->edited = entry;
-    return fl_error_with_string(FL_ERR_CREATE_OBJECT, "cell editor");
+    TreeShow *show = show_of(tree);
+    if (!show || !tree->object) return 0;
+    // The editor gets the folder's name or the leaf's item, without the icon code in front.
+    const FlTreeRow *record = fl_tree_row(entry);
+    const bool leaf = !(entry->flags & tk::kTreeList) && record && record->texts && size_t(column) < record->word2;
+    const std::string text = fl_strip_icon_prefix(leaf ? record->texts[column] : entry->name.c_str());
+    show->edited = entry;
+    show->editRow = row;
+    tk::doMethod(tree->object, tk::method::TreeEdit, reinterpret_cast<Word>(entry), Word(tk::SWord(column)),
+                 reinterpret_cast<Word>(text.c_str()));
+    return 0;
 }

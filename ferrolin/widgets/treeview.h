@@ -38,6 +38,20 @@ struct FlTreeInsertion {
     char *const *texts;   // leaves: one per column
 };
 
+// The hooks and state of one treeview (kept in its record's first widget
+// word from creation until fl_free_tree_show, after the tree list is gone).
+struct FlTreeShow {
+    tk::Hook construct, destruct, display;      // the tree list's entries
+    tk::Hook edit, clicked, activated, dropped; // input (treeview_input.cpp)
+    FlRecord *tree;
+    tk::TreeEntry *edited; // the entry whose cell is or was last edited or toggled
+    long editRow;          // its row when the edit began
+    char *format;          // the column format (host memory)
+    char checked[32];      // the image codes of the two check-box pictures, empty until first shown
+    char unchecked[32];
+};
+FlTreeShow *fl_tree_show(const FlRecord *tree);
+
 // A cell shown with the image of a brush and a blank in front of its text
 // (the text alone for -1): host memory for the caller. 0 or an error id.
 int fl_tree_icon_cell(int32_t brush, const char *text, char **cell);
@@ -95,3 +109,19 @@ int fl_leaf_edit(FlMethodCall *call, bool *handled);
 
 // Starts inline editing of an entry's cell at a row that shows. 0 or an error id.
 int fl_tree_start_edit(FlRecord *tree, tk::TreeEntry *entry, long row, int column);
+// Starts editing as a person's activation or Edit asks: a folder's name only with EditableNodes, a leaf's
+// item only in an Editable column; the folders around the entry open; a StartEditing handler may refuse.
+int fl_tree_edit_entry(FlRecord *tree, tk::TreeEntry *entry, int column);
+// A folder's new name, its icon kept in front. 0 or an error id.
+int fl_tree_rename_node(FlRecord *tree, tk::TreeEntry *entry, const char *label);
+// A leaf's record made anew with one item's text and icon. 0 or an error id.
+int fl_tree_rebuild_leaf(FlRecord *tree, tk::TreeEntry *entry, size_t column, const char *text, int32_t brush);
+// A leaf's check-box item set to On or Off, its row redrawn.
+int fl_tree_set_state(FlRecord *tree, tk::TreeEntry *entry, size_t column, bool on);
+
+// Input (treeview_input.cpp): the hooks of a new show, attached to the tree
+// list once it exists; DropTarget on or off; a Set's items that concern input.
+void fl_tree_install_input(FlTreeShow *show);
+void fl_tree_attach(FlRecord *tree);
+void fl_tree_set_drop_target(FlRecord *tree, bool on);
+void fl_treeview_after_set(FlRecord *tree, const tk::TagItem *list);

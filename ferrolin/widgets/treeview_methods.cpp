@@ -316,7 +316,7 @@ static void edit_fields(ScriptState *state, int table, void *data)
 
 // Starts editing a cell of an entry that shows (the folders around it opened first): a folder's name only
 // with EditableNodes, a leaf's item only in an Editable column; a StartEditing handler may refuse.
-static int edit_entry(FlRecord *tree, tk::TreeEntry *entry, int column)
+int fl_tree_edit_entry(FlRecord *tree, tk::TreeEntry *entry, int column)
 {
     const long row = long(SWord(tk::doMethod(tree->object, tk::method::TreeShowEntry, word_of(entry))));
     const bool node = (entry->flags & tk::kTreeList) != 0;
@@ -340,7 +340,7 @@ int fl_node_edit(FlMethodCall *call, bool *)
     if (!entry) return no_object(call->record);
     FlRecord *tree = fl_tree_of(call->record);
     tk::doMethod(tree->object, tk::method::TreeOpen, folder_word(entry), word_of(entry), 0);
-    return edit_entry(tree, entry, 0);
+    return fl_tree_edit_entry(tree, entry, 0);
 }
 
 // ------------------------------------------------------------- leaf items
@@ -357,7 +357,7 @@ static int leaf_and_column(FlMethodCall *call, tk::TreeEntry **entry, size_t *co
 }
 
 // A new record for the leaf with one item or icon changed (the tree's rename: construct, then destruct).
-static int rebuild_leaf(FlMethodCall *call, tk::TreeEntry *entry, size_t column, const char *text, int32_t brush)
+int fl_tree_rebuild_leaf(FlRecord *tree, tk::TreeEntry *entry, size_t column, const char *text, int32_t brush)
 {
     const FlTreeRow *row = fl_tree_row(entry);
     const size_t columns = row->word2;
@@ -370,7 +370,6 @@ static int rebuild_leaf(FlMethodCall *call, tk::TreeEntry *entry, size_t column,
     texts[column] = cell.texts[0];
     const uint32_t disabled = row->disabled;
     FlTreeInsertion in{row->word0, row->id, row->word2, row->word4, icons.data(), texts.data()};
-    FlRecord *tree = fl_tree_of(call->record);
     if (!tk::doMethod(tree->object, tk::method::TreeRename, word_of(entry), 0, word_of(&in), 1)) return KS_ERR_MEMORY;
     fl_tree_row(entry)->disabled = disabled;
     return 0;
@@ -382,7 +381,8 @@ int fl_leaf_set_item(FlMethodCall *call, bool *)
     size_t column;
     if (int err = leaf_and_column(call, &entry, &column)) return err;
     const char *text = reinterpret_cast<const char *>(call->message[2]);
-    return rebuild_leaf(call, entry, column, text ? text : "", fl_tree_row(entry)->icons[column]);
+    return fl_tree_rebuild_leaf(fl_tree_of(call->record), entry, column, text ? text : "",
+                                fl_tree_row(entry)->icons[column]);
 }
 
 int fl_leaf_set_icon(FlMethodCall *call, bool *)
@@ -393,7 +393,7 @@ int fl_leaf_set_icon(FlMethodCall *call, bool *)
     if (!fl_tag_data(fl_tree_column(fl_tree_of(call->record), column), fl_tag::ColumnIcon))
         return fl_error(FL_ERR_NO_ICON_COLUMN);
     const std::string text = fl_strip_icon_prefix(fl_tree_row(entry)->texts[column]);
-    return rebuild_leaf(call, entry, column, text.c_str(), int32_t(call->message[2]));
+    return fl_tree_rebuild_leaf(fl_tree_of(call->record), entry, column, text.c_str(), int32_t(call->message[2]));
 }
 
 int fl_leaf_get_item(FlMethodCall *call, bool *)
@@ -418,13 +418,18 @@ int fl_leaf_set_state(FlMethodCall *call, bool *)
     tk::TreeEntry *entry;
     size_t column;
     if (int err = leaf_and_column(call, &entry, &column)) return err;
-    const char *state = call->message[2] ? "On" : "Off";
+    return fl_tree_set_state(fl_tree_of(call->record), entry, column, call->message[2] != 0);
+}
+
+int fl_tree_set_state(FlRecord *tree, tk::TreeEntry *entry, size_t column, bool on)
+{
+    const char *state = on ? "On" : "Off";
     char *copy = fl_copy_text(state, std::strlen(state), "constructhook2");
     if (!copy) return KS_ERR_MEMORY;
     FlTreeRow *row = fl_tree_row(entry);
     fl_system().freeMem(row->texts[column]);
     row->texts[column] = copy;
-    tk::doMethod(fl_tree_of(call->record)->object, tk::method::TreeRedrawEntry, word_of(entry));
+    tk::doMethod(tree->object, tk::method::TreeRedrawEntry, word_of(entry));
     return 0;
 }
 
@@ -463,5 +468,5 @@ int fl_leaf_edit(FlMethodCall *call, bool *)
     tk::TreeEntry *entry;
     size_t column;
     if (int err = leaf_and_column(call, &entry, &column)) return err;
-    return edit_entry(fl_tree_of(call->record), entry, int(column));
+    return fl_tree_edit_entry(fl_tree_of(call->record), entry, int(column));
 }

@@ -10,6 +10,8 @@ Require("robot")
 local data = os.getenv("KS_TEST_DATA") or "/tmp"
 
 local kRows, kFirst = 0xFA000906, 0xFA000907
+-- Inside the tree's frame the title line and its rule take 17 px, then rows follow every 16 px.
+local frame, row, title = 4, 16, 17
 local red, blue = 7, 8
 CreateBrush(red, 10, 10, 0xFFE02020)
 CreateBrush(blue, 10, 10, 0xFF2040E0)
@@ -205,32 +207,171 @@ log()
 tiko.FreeApp()
 
 -- Editing: a folder only with EditableNodes, a leaf only in an Editable column; a leaf in a closed
--- folder opens it first; the StartEditing callback may refuse. The inline cell editor itself is not
--- there yet, so an edit that would start reports that.
-local editor = "Error creating TIKO object \"cell editor\"!"
-app()
+-- folder opens it first; the StartEditing callback may refuse. The editor gets the text without its
+-- icon code; Return finishes (ValueChange with the item's id), Escape cancels (AbortEditing), a click
+-- elsewhere finishes; the icon in front of the text stays.
+local kEditing = 0xFA00090D
+local function editing()
+  T.drain()
+  return robot.Get(tree(), kEditing)
+end
+local function editApp(extra)
+  app(extra)
+  tiko.Notify("tree", "ValueChange", 1)
+  tiko.Notify("tree", "AbortEditing", 1)
+end
+editApp()
 T.eq(rows(), 3, "every folder closed")
 tiko.DoMethod("inbox", "Edit")
-T.eq(rows(), 7, "Node Edit opened the node (and its folder); without EditableNodes no edit starts")
+T.eq(rows() .. " " .. editing(), "7 0", "Node Edit opened the node (and its folder); without EditableNodes no edit")
 tiko.DoMethod("tree", "Close", "Root")
 tiko.DoMethod("a", "Edit", 1)
-T.eq(rows(), 7, "Leaf Edit in a column that is not Editable opens the folders but starts no edit")
+T.eq(rows() .. " " .. editing(), "7 0", "Leaf Edit in a column that is not Editable opens the folders, no edit")
 tiko.DoMethod("tree", "Close", "Root")
-T.fails(editor, tiko.DoMethod, "c", "Edit", 0)
-T.eq(rows(), 6, "Leaf Edit opened the closed folders around the leaf first")
+tiko.DoMethod("c", "Edit", 0)
+T.eq(rows() .. " " .. editing(), "6 1", "Leaf Edit opened the closed folders around the leaf first, then edits")
+robot.Type("tree", "!")
+robot.Key("tree", "return")
+T.eq(log(), "tree.ValueChange=Re: Lunch!@c:0", "Return finishes: ValueChange with the leaf's id and text")
+T.eq(tiko.DoMethod("c", "GetItem", 0) .. " " .. editing(), "Re: Lunch! 0", "the leaf's item changed, editor gone")
+-- An icon cell: the editor has the text alone, the icon stays in front of the new text.
+tiko.DoMethod("a", "Edit", 0)
+robot.Key("tree", "backspace")
+robot.Key("tree", "backspace")
+robot.Type("tree", "ü")
+robot.Key("tree", "return")
+T.eq(log(), "tree.ValueChange=Lunü@a:0", "one character per backspace; the text without its icon code")
+T.eq(tiko.DoMethod("a", "GetIcon", 0) .. tiko.DoMethod("a", "GetItem", 0), red .. "Lunü", "the icon kept")
+tiko.DoMethod("b", "Edit", 0)
+robot.Type("tree", "zzz")
+robot.Key("tree", "escape")
+T.eq(log() .. " " .. tiko.DoMethod("b", "GetItem", 0), "tree.AbortEditing=Report@b:0 Report", "Escape cancels")
+tiko.DoMethod("b", "Edit", 0)
+robot.Type("tree", "X")
+robot.Row("tree", 0)
+T.eq(log(), "tree.ValueChange=ReportX@b:0 tree.Active=mail", "a click elsewhere finishes, then does its work")
+-- Activation: a double click on an editable cell, or Return on the active row, starts an edit; a
+-- double click on a cell that is not editable, or on a folder without EditableNodes, does not.
+local place = {{2, 1, 0}, {0, 0, 0}, {2, 0, 1}}
+for _, case in ipairs(place) do
+  robot.Clock(1000)
+  robot.Row("tree", case[1], case[2], 1)
+  T.eq(editing(), case[3], "double click on row " .. case[1] .. " column " .. case[2])
+  robot.Key("tree", "escape")
+  log()
+end
+tiko.Set("tree", "Active", "notes")
+robot.Key("tree", "return")
+robot.Type("tree", "!")
+robot.Key("tree", "return")
+-- (The activation is reported too, as an event without an attribute name.)
+T.eq(log(), "tree.Active=notes tree.=0 tree.ValueChange=Notes!@notes:0", "Return edits the first editable column")
 tiko.FreeApp()
-app([[editablenodes="true"]])
-T.fails(editor, tiko.DoMethod, "trash", "Edit")
-local asked = {}
+
+-- With EditableNodes a folder's name is edited, its icon kept; Return on a folder edits it too.
+editApp([[editablenodes="true"]])
+tiko.DoMethod("trash", "Edit")
+robot.Key("tree", "backspace")
+robot.Type("tree", "ß✉")
+robot.Key("tree", "return")
+T.eq(log() .. " " .. tiko.Get("trash", "Name"), "tree.ValueChange=Trasß✉@trash:0 Trasß✉", "a folder renamed")
+tiko.Set("tree", "Active", "sent")
+log()
+robot.Key("tree", "return")
+robot.Type("tree", " box")
+robot.Key("tree", "return")
+T.eq(log(), "tree.=0 tree.ValueChange=Sent box@sent:0", "Return on a folder edits its name")
+T.eq(tiko.Get("sent", "Icon") .. tiko.Get("sent", "Name"), blue .. "Sent box", "the folder's icon kept")
+local asked, answer = {}, 0
 tiko.Notify("tree", "StartEditing", 1)
 InstallEventHandler{Ferrolin = function(msg)
-  if msg.attribute == "StartEditing" then asked[#asked + 1] = msg.item .. ":" .. msg.column end
+  if msg.attribute == "StartEditing" then
+    asked[#asked + 1] = msg.item .. ":" .. msg.column
+    return answer
+  end
   return 0
 end}
 tiko.DoMethod("a", "Edit", 0)
-T.eq(table.concat(asked, " "), "a:0", "the StartEditing callback refused")
+T.eq(table.concat(asked, " ") .. " " .. editing(), "a:0 0", "the StartEditing callback refused")
+answer = 1
+tiko.DoMethod("mail", "Edit")
+T.eq(table.concat(asked, " ") .. " " .. editing(), "a:0 mail:0 1", "and agreed")
 tiko.FreeApp()
-log = T.eventLog(function(msg) return msg.id .. "." .. msg.attribute .. "=" .. tostring(msg.triggervalue) end)
+
+-- Check-box columns: a leaf's cell shows a picture and a click on it toggles it (ValueChange with
+-- the new state, the leaf's id and the column); folders have none; a disabled cell stays silent.
+-- Files dropped on a drop target reach DropFile; DropTarget can change at run time.
+local drops = {}
+log = T.eventLog(function(msg)
+  if msg.attribute == "DropFile" then
+    drops[#drops + 1] = msg
+    return "drop"
+  end
+  return msg.id .. "." .. msg.attribute .. "=" .. tostring(msg.triggervalue) .. "@" .. tostring(msg.item) .. ":" ..
+    tostring(msg.column)
+end)
+tiko.CreateApp([[
+<application>
+  <window id="todos" title="Tasks">
+    <vgroup>
+      <treeview id="todo" notify="ValueChange;DropFile" droptarget="true">
+        <column title="Task" editable="true"/>
+        <column id="done" title="Done" checkbox="true"/>
+        <node id="week" name="Week">
+          <leaf id="t1"><item>Shop</item><item>off</item></leaf>
+          <leaf id="t2"><item>Cook</item><item>on</item></leaf>
+        </node>
+      </treeview>
+    </vgroup>
+  </window>
+</application>]])
+tiko.DoMethod("todo", "Open", "week")
+local toggles = {
+  {1, 1, "todo.ValueChange=1@t1:1", "a click on the unchecked box"},
+  {1, 1, "todo.ValueChange=0@t1:1", "and again"},
+  {0, 1, "", "a folder has no check box"},
+  {2, 0, "", "a click on another column"},
+}
+for _, case in ipairs(toggles) do
+  robot.Clock(1000)
+  robot.Row("todo", case[1], case[2])
+  T.eq(log(), case[3], case[4])
+end
+T.eq(tiko.DoMethod("t1", "GetState", 1) .. tiko.DoMethod("t2", "GetState", 1), "01", "the states")
+tiko.DoMethod("t2", "SetDisabled", 1, 1)
+robot.Clock(1000)
+robot.Row("todo", 2, 1)
+T.eq(log() .. tiko.DoMethod("t2", "GetState", 1), "1", "a disabled check box stays as it is, silently")
+-- The pictures: a box's edge is a straight line as long as the box (text would have none).
+T.eq(robot.Screenshot(data .. "/treeview_checks.png", "todos"), 1, "picture of check boxes")
+local function longestRun(rowIndex)
+  local l, top, w = robot.Box("todo")
+  local best = 0
+  for y = top + frame + title + rowIndex * row, top + frame + title + rowIndex * row + row - 1 do
+    local run, last = 0, nil
+    for x = l + w // 2, l + w - frame - 1 do
+      local c = robot.Pixel("todos", x, y)
+      run = (c == last and c ~= robot.Pixel("todos", l + w - frame - 2, y)) and run + 1 or 0
+      last = c
+      if run > best then best = run end
+    end
+  end
+  return best
+end
+T.ok(longestRun(1) >= 8, "an unchecked box is drawn (" .. longestRun(1) .. " px edge)")
+T.ok(longestRun(0) < 4, "a folder's row has none (" .. longestRun(0) .. ")")
+-- Drops: declared on, off and on again at run time.
+robot.Drop("todo", 5, 6, {"/tmp/a.txt", "/tmp/b.txt"})
+T.eq(log(), "drop", "a declared drop target")
+T.eq(drops[1].triggervalue[0] .. " " .. drops[1].triggervalue[1] .. " " .. drops[1].x .. "," .. drops[1].y,
+  "/tmp/a.txt /tmp/b.txt 5,6", "the names at 0 and 1 and the place")
+tiko.Set("todo", "DropTarget", 0)
+robot.Drop("todo", 5, 6, {"/tmp/c.txt"})
+T.eq(log() .. tiko.Get("todo", "DropTarget"), "0", "no longer a drop target")
+tiko.Set("todo", "DropTarget", 1)
+robot.Drop("todo", 7, 8, {"/tmp/d.txt"})
+T.eq(log() .. " " .. drops[2].triggervalue[0], "drop /tmp/d.txt", "a drop target again")
+tiko.FreeApp()
 
 -- Clicks, double clicks, marks and keys through the robot. (The tree's activation report, which starts
 -- inline editing, comes as an event without an attribute name; it is left out here.)
@@ -250,7 +391,6 @@ robot.Clock(600)
 robot.Row("tree", 3)
 T.eq(events(), "tree.Active=b", "two clicks further apart are no double click")
 -- The open mark of the first row: a click there closes Mail (the active entry moves to it), another opens it.
-local frame, row, title = 4, 16, 17
 robot.Point("tree", frame + 7, frame + title + 8)
 T.eq(events() .. " " .. rows(), "tree.Active=mail 3", "a click on Mail's mark closed it")
 robot.Point("tree", frame + 7, frame + title + 8)

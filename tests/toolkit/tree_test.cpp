@@ -1,7 +1,8 @@
 // The tree list class: insertion at every position, the user words its
 // hooks make and free, relations between entries, opening and closing, the
 // rows that show, the active entry when folders close and entries go, and
-// drawing only the rows in view.
+// drawing only the rows in view, the inline editor's ends and what
+// activates a row.
 #include "fixture.h"
 
 #include <string>
@@ -151,6 +152,66 @@ TEST_F(Tree, DrawsOnlyTheRowsInView)
     EXPECT_EQ(getOr(tree, attr::TreeFirst, 0), 2000 - inView);
     EXPECT_EQ(getOr(tree, attr::TreeActive, 0), doMethod(tree, method::TreeEntryAt, 1999));
     disposeObject(a.app);
+}
+
+// The edit hook hears every end once: {finished, entry, column, text}.
+struct Edits {
+    std::string log;
+    static Word ended(Hook *h, Object *, void *message)
+    {
+        const auto *m = static_cast<const Word *>(message);
+        auto *e = static_cast<Edits *>(h->data);
+        const char *text = reinterpret_cast<const char *>(m[3]);
+        e->log += (e->log.empty() ? "" : " ") + std::string(m[0] ? "done:" : "off:") +
+                  reinterpret_cast<TreeEntry *>(m[1])->name + ":" + std::to_string(SWord(m[2])) + ":" +
+                  (text ? text : "-");
+        return 0;
+    }
+    Hook hook{ended, this};
+};
+
+TEST_F(Tree, EditsOneCellAtATimeAndReportsItsEnd)
+{
+    Edits edits;
+    Object *tree = make("Listtree.mcc", {{attr::TreeEditHook, w(&edits.hook)}, {attr::TreeFormat, w(",")}});
+    TreeEntry *box = insert(tree, "box", nullptr, method::kTreeTail, true);
+    TreeEntry *a = insert(tree, "a", box, method::kTreeTail);
+    TreeEntry *b = insert(tree, "b", nullptr, method::kTreeTail);
+    EXPECT_EQ(doMethod(tree, method::TreeEdit, w(a), 0, w("x")), 0u) << "a hidden entry is not edited";
+    EXPECT_EQ(doMethod(tree, method::TreeEdit, w(b), 2, w("x")), 0u) << "the format has two columns";
+    EXPECT_EQ(doMethod(tree, method::TreeEditEnd, 1), 0u) << "nothing to end";
+    EXPECT_EQ(doMethod(tree, method::TreeEdit, w(b), 1, w("one")), 1u);
+    EXPECT_EQ(getOr(tree, attr::TreeEditing, 0), 1u);
+    EXPECT_EQ(doMethod(tree, method::TreeEdit, w(box), 0, w("two")), 1u) << "the open edit finishes first";
+    EXPECT_EQ(doMethod(tree, method::TreeEditEnd, 0), 1u);
+    doMethod(tree, method::TreeOpen, 0, w(box), 0);
+    EXPECT_EQ(doMethod(tree, method::TreeEdit, w(a), 0, w("three")), 1u);
+    doMethod(tree, method::TreeClose, 0, w(box));
+    EXPECT_EQ(getOr(tree, attr::TreeEditing, 0), 0u) << "a cell that no longer shows is not edited";
+    EXPECT_EQ(doMethod(tree, method::TreeEdit, w(b), 0, w("four")), 1u);
+    doMethod(tree, method::TreeRemove, 0, w(box));
+    EXPECT_EQ(edits.log, "done:b:1:one off:box:0:- off:a:0:- off:b:0:-") << "removing entries cancels";
+    EXPECT_NE(doMethod(tree, method::TreeCheckImage, 1), doMethod(tree, method::TreeCheckImage, 0));
+    disposeObject(tree);
+}
+
+TEST_F(Tree, DoubleClicksAndReturnActivateEveryClickReportsItsColumn)
+{
+    Object *tree = make("Listtree.mcc", {{attr::Name, w("tree")}, {attr::TreeDefClickColumn, 1}});
+    insert(tree, "a", nullptr, method::kTreeTail);
+    insert(tree, "b", nullptr, method::kTreeTail);
+    App app = makeApp({tree});
+    Recorder activated, columns;
+    activated.watch(tree, attr::TreeActivation, kEveryTime);
+    columns.watch(tree, attr::TreeClickColumn, kEveryTime);
+    clickRow(Target::named("tree"), 1, 0, false);
+    clickRow(Target::named("tree"), 0, 2, true);
+    pressKey(Target::named("tree"), "return", 0);
+    pumpAll(app.app);
+    EXPECT_EQ(activated.values, (std::vector<Word>{0, 0})) << "the double click on row 0, then Return there";
+    EXPECT_EQ(columns.values, (std::vector<Word>{0, 2, 2})) << "every click, the same column too";
+    EXPECT_EQ(getOr(tree, attr::TreeClickColumn, 9), 1u) << "Return in the default column";
+    disposeObject(app.app);
 }
 
 } // namespace

@@ -38,16 +38,22 @@ constexpr Word TreeActive = 0x80020020;        // ISGN: the active entry (TreeEn
 constexpr Word TreeDoubleClick = 0x8002000D;   // N pulse: the entry double clicked
 constexpr Word TreeConstructHook = 0xFA000900; // IS: Hook *, message: the user word inserted; answers the stored one
 constexpr Word TreeDestructHook = 0xFA000901;  // IS: Hook *, message: the stored user word
-constexpr Word TreeDisplayHook = 0xFA000902;   // IS: Hook *, message {const char **texts (16), TreeEntry *}
-constexpr Word TreeFormat = 0xFA000903;        // ISG: the column format (tree_columns: ",", MINWIDTH=, HIDDEN, ...)
-constexpr Word TreeTitle = 0xFA000904;         // ISG: a title row (the display hook's texts for entry 0)
-constexpr Word TreeHRules = 0xFA000905;        // ISG: a line under every row
-constexpr Word TreeRows = 0xFA000906;          // G: rows that show now
-constexpr Word TreeFirst = 0xFA000907;         // SG: the first row in view
-constexpr Word TreeVisible = 0xFA000908;       // G: rows in view at once
-constexpr Word TreeClickColumn = 0xFA000909;   // G: the column of the last click
-constexpr Word TreeActivation = 0x804214C2;    // N pulse: the row activated by a click or Return (as a list's)
-constexpr Word TreeDrawnRows = 0xFA00090A;     // G: rows the last draw painted (for tests and benchmarks)
+// IS: Hook *, message {const char **texts (16), TreeEntry *, uint32_t *disabled (bit n: column n greyed)}
+constexpr Word TreeDisplayHook = 0xFA000902;
+constexpr Word TreeFormat = 0xFA000903;      // ISG: the column format, as a list's (",", MINWIDTH=, HIDDEN, BAR, ...)
+constexpr Word TreeTitle = 0xFA000904;       // ISG: a title row (the display hook's texts for entry 0)
+constexpr Word TreeHRules = 0xFA000905;      // ISG: a line under every row
+constexpr Word TreeRows = 0xFA000906;        // G: rows that show now
+constexpr Word TreeFirst = 0xFA000907;       // SG: the first row in view
+constexpr Word TreeVisible = 0xFA000908;     // G: rows in view at once
+constexpr Word TreeClickColumn = 0xFA000909; // GN: the column of a click on a row (reported at every click)
+constexpr Word TreeActivation = 0x804214C2;  // N pulse: the row activated by a double click or Return
+constexpr Word TreeDrawnRows = 0xFA00090A;   // G: rows the last draw painted (for tests and benchmarks)
+constexpr Word TreeDefClickColumn = 0xFA00090B; // ISG: the column Return activates (TreeClickColumn then)
+// IS: Hook *, called when an inline edit ends, message {Word finished, TreeEntry *, SWord column, const char *text}
+// (text null when cancelled).
+constexpr Word TreeEditHook = 0xFA00090C;
+constexpr Word TreeEditing = 0xFA00090D; // G: whether a cell is being edited
 
 } // namespace tk::attr
 
@@ -90,5 +96,12 @@ constexpr Word TreeShowEntry = 0xFA000912;
 constexpr Word TreeIsEntry = 0xFA000913;
 // (TreeEntry *entry): draws its row again.
 constexpr Word TreeRedrawEntry = 0xFA000914;
+// (TreeEntry *entry, SWord column, const char *text): opens the inline cell editor over that cell of an entry
+// that shows (an editor already open finishes first); 1, or 0 for no such cell.
+constexpr Word TreeEdit = 0xFA000915;
+// (Word finish): ends an open edit as Return (1) or Escape (0) would; 1, or 0 when none is open.
+constexpr Word TreeEditEnd = 0xFA000916;
+// (Word ticked): the registered picture of a check box, as lists show it.
+constexpr Word TreeCheckImage = 0xFA000917;
 
 } // namespace tk::method

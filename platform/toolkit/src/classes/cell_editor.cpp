@@ -108,6 +108,7 @@ bool cellEditorInput(CellEditor *editor, const InputEvent &e)
 
 void finishCellEditor(CellEditor *editor) { report(editor, true); }
 void cancelCellEditor(CellEditor *editor) { report(editor, false); }
+void endCellEditor(CellEditor *editor, bool finish) { report(editor, finish); }
 void closeCellEditor(CellEditor *editor) { delete editor; }
 void moveCellEditor(CellEditor *editor, const Rect &box) { editor->box = box; }
 

@@ -37,6 +37,8 @@ bool cellEditorInput(CellEditor *editor, const InputEvent &e);
 // Ends editing as Return would (finish) or Escape would (cancel).
 void finishCellEditor(CellEditor *editor);
 void cancelCellEditor(CellEditor *editor);
+// One of the two, as `finish` says.
+void endCellEditor(CellEditor *editor, bool finish);
 // Closes without a report (the owner is going away).
 void closeCellEditor(CellEditor *editor);
 // Moves the editor (the owner's cell moved or was laid out again).

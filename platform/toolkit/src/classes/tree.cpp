@@ -1,11 +1,16 @@
 // Listtree.mcc: a tree list. Folders open and close (a click on the mark in
 // front of a folder, the keys Right/Left, + and -, * opens everything inside
-// the active folder), a click makes a row's entry the active one, two clicks
-// on one entry within the double-click time report a double click. Only the
-// rows in view are drawn; the model (tree_model.h) keeps the rows that show.
+// the active folder), a click makes a row's entry the active one and reports
+// its column, two clicks on one entry within the double-click time report a
+// double click and activate the row, as Return does. Only the rows in view
+// are drawn; the model (tree_model.h) keeps the rows that show. Columns and
+// cells are a list's (list_columns.h), with the folders' indentation and open
+// marks in the first shown column; one cell at a time may be edited inline
+// (cell_editor.h).
 #include "class_support.h"
-#include "classes/scrolling.h"
-#include "classes/tree_columns.h"
+#include "classes/cell_editor.h"
+#include "classes/list_columns.h"
+#include "classes/row_scrolling.h"
 #include "classes/tree_model.h"
 #include "draw/parts.h"
 #include "toolkit/input.h"
@@ -20,64 +25,40 @@ namespace {
 
 struct TreeData {
     TreeModel model;
-    Hook *display = nullptr;
+    Hook *display = nullptr, *edit = nullptr;
     std::string format;
+    std::vector<ColumnFormat> columns; // parsed from the format
     bool title = false, hrules = false;
-    long first = 0, visible = 8, drawn = 0;
-    Word clickColumn = 0;
-    ScrollBarState bar;
+    RowScroll scroll;
+    long drawn = 0;
+    Word clickColumn = 0, defClickColumn = 0;
     TreeEntry *lastClick = nullptr;
     uint64_t lastClickMs = 0;
+    CellEditor *editor = nullptr;
+    TreeEntry *editEntry = nullptr;
+    int editColumn = -1;
+    Object *self = nullptr;
 };
 
 constexpr size_t kMaxTexts = 16;
 
-long rowHeight() { return fontHeight(kFontNormal) + scaled(2); }
 int indentStep() { return scaled(14); }
 
 long rowCount(TreeData *d) { return long(treeRows(d->model).size()); }
+bool hasTitle(const TreeData *d) { return d->title && d->display; }
 
-Rect rowsBox(Object *object, const TreeData *d)
-{
-    Rect in = innerBox(object);
-    if (d->title && d->display) {
-        const int title = int(rowHeight()) + 1;
-        in.y += title;
-        in.height = std::max(0, in.height - title);
-    }
-    return in;
-}
-
-long shownRows(Object *object, TreeData *d)
-{
-    if (object->shown) d->visible = std::max(1L, long(rowsBox(object, d).height / rowHeight()));
-    return d->visible;
-}
-
-ScrollAxis axisOf(Object *object, TreeData *d)
-{
-    ScrollAxis a;
-    a.total = rowCount(d);
-    a.visible = shownRows(object, d);
-    a.first = d->first;
-    return a;
-}
-
-Rect barTrack(Object *object, const TreeData *d)
-{
-    const Rect rows = rowsBox(object, d);
-    return Rect{rows.x + rows.width - kScrollBarThickness, rows.y, kScrollBarThickness, rows.height};
-}
-
-void setFirst(TreeData *d, long first, const ScrollAxis &a) { d->first = std::clamp(first, 0L, a.last()); }
-
+ScrollAxis axisOf(Object *object, TreeData *d) { return rowsAxis(object, d->scroll, hasTitle(d), rowCount(d)); }
+long shownRows(Object *object, TreeData *d) { return rowsInView(object, d->scroll, hasTitle(d)); }
+void setFirst(TreeData *d, long first, const ScrollAxis &a) { setFirstRow(d->scroll, first, a); }
 void keepVisible(Object *object, TreeData *d, long row)
 {
-    if (row < 0) return;
-    const long rows = shownRows(object, d);
-    if (row < d->first) d->first = row;
-    if (row >= d->first + rows) d->first = row - rows + 1;
-    setFirst(d, d->first, axisOf(object, d));
+    keepRowInView(object, d->scroll, hasTitle(d), rowCount(d), row);
+}
+
+// Rows going away or out of sight end an open edit as Escape would.
+void cancelEditing(TreeData *d)
+{
+    if (d->editor) cancelCellEditor(d->editor);
 }
 
 // Reports a new active entry (it shows: the folders around it open).
@@ -107,58 +88,97 @@ void applySet(Object *object, TreeData *d, const TagItem *tags)
         case attr::TreeConstructHook: d->model.construct = reinterpret_cast<Hook *>(v); break;
         case attr::TreeDestructHook: d->model.destruct = reinterpret_cast<Hook *>(v); break;
         case attr::TreeDisplayHook: d->display = reinterpret_cast<Hook *>(v); break;
-        case attr::TreeFormat: d->format = v ? reinterpret_cast<const char *>(v) : ""; break;
+        case attr::TreeEditHook: d->edit = reinterpret_cast<Hook *>(v); break;
+        case attr::TreeFormat:
+            d->format = v ? reinterpret_cast<const char *>(v) : "";
+            d->columns = parseColumnFormat(d->format.c_str());
+            break;
         case attr::TreeTitle: d->title = v != 0; break;
         case attr::TreeHRules: d->hrules = v != 0; break;
         case attr::TreeFirst: setFirst(d, long(SWord(v)), axisOf(object, d)); break;
+        case attr::TreeDefClickColumn: d->defClickColumn = v; break;
         }
     }
 }
 
-// The texts of a row from the display hook (the title row for null). A
+// The cells of a row from the display hook (the title row for null). A
 // folder shows its name in the first column when the hook gives none; so
 // does every entry without a hook.
-size_t textsOf(TreeData *d, Object *object, TreeEntry *entry, const char **texts)
+struct ShownRow {
+    const char *texts[kMaxTexts + 1];
+    uint32_t disabled = 0;
+};
+
+RowCells cellsOf(TreeData *d, Object *object, TreeEntry *entry, ShownRow *row)
 {
-    std::fill(texts, texts + kMaxTexts, nullptr);
+    std::fill(row->texts, row->texts + kMaxTexts + 1, nullptr);
+    row->disabled = 0;
     if (d->display && d->display->entry) {
-        Word message[2] = {reinterpret_cast<Word>(texts), reinterpret_cast<Word>(entry)};
+        Word message[3] = {reinterpret_cast<Word>(row->texts), reinterpret_cast<Word>(entry),
+                           reinterpret_cast<Word>(&row->disabled)};
         d->display->entry(d->display, object, message);
     }
-    if (entry && !texts[0] && ((entry->flags & kTreeList) || !d->display)) texts[0] = entry->name.c_str();
-    size_t n = kMaxTexts;
-    while (n && !texts[n - 1]) --n;
-    return n;
+    if (entry && !row->texts[0] && ((entry->flags & kTreeList) || !d->display)) row->texts[0] = entry->name.c_str();
+    return RowCells{row->texts, int(kMaxTexts), row->disabled};
 }
 
-// The columns placed across the rows' width.
-std::vector<TreeColumn> placedColumns(TreeData *d, const Rect &in)
+// The columns of the format, one at least.
+int columnCount(const TreeData *d) { return std::max(1, int(d->columns.size())); }
+
+// The rows' area, the bar's room left out when it shows.
+Rect cellsArea(Object *object, TreeData *d)
 {
-    std::vector<TreeColumn> columns = parseTreeFormat(d->format, 1);
-    placeTreeColumns(columns, in.x, in.width);
-    return columns;
+    Rect in = rowsArea(object, hasTitle(d));
+    if (axisOf(object, d).last() > 0) in.width = std::max(0, in.width - kScrollBarThickness - 1);
+    return in;
 }
 
-int firstColumnX(const std::vector<TreeColumn> &columns)
+std::vector<ColumnSpan> spansOf(TreeData *d, const Rect &in)
 {
-    for (const TreeColumn &c : columns)
-        if (!c.hidden) return c.x;
-    return columns.empty() ? 0 : columns.front().x;
+    return layoutColumns(d->columns, columnCount(d), in.x, in.width);
 }
+
+// The first shown column: it holds the indentation and the open marks.
+int firstShown(const std::vector<ColumnSpan> &spans)
+{
+    for (size_t c = 0; c < spans.size(); ++c)
+        if (spans[c].width > 0) return int(c);
+    return -1;
+}
+
+// The spans of an entry's row: the first shown column starts after the entry's indentation.
+std::vector<ColumnSpan> indented(std::vector<ColumnSpan> spans, int indent)
+{
+    const int first = firstShown(spans);
+    if (first < 0) return spans;
+    ColumnSpan &s = spans[size_t(first)];
+    const int in = std::min(indent, s.width);
+    s.x += in;
+    s.width -= in;
+    return spans;
+}
+
+int indentOf(const TreeEntry *entry) { return (treeDepth(entry) + 1) * indentStep(); }
 
 // The open mark of a folder: an arrow pointing right when closed, down when open.
-Rect markBox(const std::vector<TreeColumn> &columns, int depth, int y)
+Rect markBox(const std::vector<ColumnSpan> &spans, int depth, int y)
 {
-    return Rect{firstColumnX(columns) + depth * indentStep(), y, indentStep(), int(rowHeight())};
+    const int first = firstShown(spans);
+    const int x = first < 0 ? 0 : spans[size_t(first)].x;
+    return Rect{x + depth * indentStep(), y, indentStep(), int(rowLineHeight())};
 }
 
-// The area the rows take, the bar's room left out when it shows.
-Rect rowsArea(Object *object, TreeData *d, bool *barShows)
+// The rectangle of an entry's cell (window coordinates); empty when its row is not in view.
+Rect cellBox(Object *object, TreeData *d, TreeEntry *entry, int column)
 {
-    Rect in = innerBox(object);
-    *barShows = axisOf(object, d).last() > 0;
-    if (*barShows) in.width = std::max(0, in.width - kScrollBarThickness - 1);
-    return in;
+    const long row = treeRowOf(d->model, entry);
+    if (row < d->scroll.first || row >= d->scroll.first + shownRows(object, d)) return Rect{};
+    const Rect in = cellsArea(object, d);
+    const int height = int(rowLineHeight());
+    const std::vector<ColumnSpan> spans = indented(spansOf(d, in), indentOf(entry));
+    if (column < 0 || size_t(column) >= spans.size()) return Rect{};
+    const ColumnSpan &s = spans[size_t(column)];
+    return Rect{s.x, in.y + int(row - d->scroll.first) * height, s.width, height};
 }
 
 void drawRows(Object *object, TreeData *d)
@@ -167,64 +187,99 @@ void drawRows(Object *object, TreeData *d)
     RastPort *rp = rastPortOf(object);
     const std::vector<TreeEntry *> &rows = treeRows(m);
     const ScrollAxis axis = axisOf(object, d);
-    setFirst(d, d->first, axis);
+    setFirst(d, d->scroll.first, axis);
     clearInner(object, kColField);
-    bool barShows = false;
-    Rect in = rowsArea(object, d, &barShows);
-    if (barShows) drawScrollBar(rp, barTrack(object, d), false, axis, d->bar);
-    const std::vector<TreeColumn> columns = placedColumns(d, in);
-    const int row = int(rowHeight());
-    const char *texts[kMaxTexts];
+    if (axis.last() > 0) drawScrollBar(rp, rowsBarTrack(object, hasTitle(d)), false, axis, d->scroll.bar);
+    Rect in = innerBox(object);
+    const Rect cells = cellsArea(object, d);
+    in.width = cells.width;
+    const std::vector<ColumnSpan> spans = spansOf(d, in);
+    const int row = int(rowLineHeight());
+    ShownRow shown;
     int y = in.y;
-    if (d->title && d->display) {
-        const size_t n = textsOf(d, object, nullptr, texts);
-        drawTreeCells(rp, Rect{in.x, y, in.width, row}, columns, texts, n, 0, kColText);
+    if (hasTitle(d)) {
+        drawRowCells(rp, Rect{in.x, y, in.width, row}, d->columns, spans, cellsOf(d, object, nullptr, &shown),
+                     kColText);
         drawLine(rp, in.x, y + row, in.x + in.width - 1, y + row, kColShadow);
         y += row + 1;
     }
     pushLimit(rp, Rect{in.x, y, in.width, std::max(0, in.y + in.height - y)});
     d->drawn = 0;
-    for (long i = d->first; i < long(rows.size()) && y < in.y + in.height && isAlive(object); ++i, y += row) {
+    for (long i = d->scroll.first; i < long(rows.size()) && y < in.y + in.height && isAlive(object); ++i, y += row) {
         TreeEntry *entry = rows[size_t(i)];
         const bool marked = entry == m.active;
         if (marked) rectFill(rp, in.x, y, in.x + in.width - 1, y + row - 1, kColFill);
         const uint32_t colour = marked ? kColFillText : kColText;
-        const int depth = treeDepth(entry);
         if (entry->flags & kTreeList) {
-            const Rect mark = markBox(columns, depth, y);
+            const Rect mark = markBox(spans, treeDepth(entry), y);
             const int inset = scaled(3);
             drawArrow(rp, Rect{mark.x + inset, mark.y + inset, mark.width - 2 * inset, mark.height - 2 * inset},
                       (entry->flags & kTreeOpen) ? 3 : 1, colour);
         }
-        const size_t n = textsOf(d, object, entry, texts);
-        drawTreeCells(rp, Rect{in.x, y, in.width, row}, columns, texts, n, (depth + 1) * indentStep(), colour);
+        const RowCells texts = cellsOf(d, object, entry, &shown);
+        drawRowCells(rp, Rect{in.x, y, in.width, row}, d->columns, indented(spans, indentOf(entry)), texts, colour);
         if (d->hrules) drawLine(rp, in.x, y + row - 1, in.x + in.width - 1, y + row - 1, kColBackground);
         ++d->drawn;
+    }
+    if (d->editor) {
+        moveCellEditor(d->editor, cellBox(object, d, d->editEntry, d->editColumn));
+        drawCellEditor(d->editor, rp);
     }
     popLimit(rp);
 }
 
-// ------------------------------------------------------------- input
+// ------------------------------------------------------------- editing
 
-Word barInput(Object *object, TreeData *d, const InputEvent *e)
+// The editor's reports go to the edit hook as {finished, entry, column, text}.
+void editEnded(TreeData *d, bool finished, const char *text)
 {
-    const ScrollAxis a = axisOf(object, d);
-    if (a.last() == 0 && !d->bar.dragging && !d->bar.hover) return 0;
-    InputEvent at = *e;
-    const Rect box = objectBox(object);
-    at.x += box.x;
-    at.y += box.y;
-    long first = d->first;
-    bool look = false;
-    const bool took = scrollBarPointer(d->bar, barTrack(object, d), false, a, at, &first, &look);
-    if (d->bar.hover) noteLitBar(object);
-    const bool moved = first != d->first;
-    setFirst(d, first, a);
-    return took || look || moved ? kEat : 0;
+    TreeEntry *entry = d->editEntry;
+    const int column = d->editColumn;
+    d->editor = nullptr;
+    d->editEntry = nullptr;
+    d->editColumn = -1;
+    Object *object = d->self;
+    if (d->edit && d->edit->entry) {
+        Word message[4] = {finished ? 1u : 0u, reinterpret_cast<Word>(entry), Word(SWord(column)),
+                           reinterpret_cast<Word>(text)};
+        d->edit->entry(d->edit, object, message);
+    }
+    if (isAlive(object)) redraw(object, kDrawUpdate);
 }
 
-// A click on a row: the entry becomes the active one and the activation is
-// reported; a second click on it within the double-click time is a double click.
+void editFinished(void *data, const char *text) { editEnded(static_cast<TreeData *>(data), true, text); }
+void editCancelled(void *data) { editEnded(static_cast<TreeData *>(data), false, nullptr); }
+
+Word treeEdit(Class *, Object *object, TreeData *d, const Word *msg)
+{
+    auto *entry = reinterpret_cast<TreeEntry *>(msg[1]);
+    const int column = int(SWord(msg[2]));
+    if (!treeHas(d->model, entry) || column < 0 || column >= columnCount(d)) return 0;
+    if (d->editor) finishCellEditor(d->editor);
+    // The finished edit's owner may have changed the tree meanwhile.
+    if (!treeHas(d->model, entry) || treeRowOf(d->model, entry) < 0) return 0;
+    keepVisible(object, d, treeRowOf(d->model, entry));
+    d->editEntry = entry;
+    d->editColumn = column;
+    d->editor = openCellEditor(object, cellBox(object, d, entry, column), reinterpret_cast<const char *>(msg[3]),
+                               CellEditorOwner{editFinished, editCancelled, d});
+    return 1;
+}
+
+Word treeEditEnd(Class *, Object *, TreeData *d, const Word *msg)
+{
+    if (!d->editor) return 0;
+    endCellEditor(d->editor, msg[1] != 0);
+    return 1;
+}
+
+Word treeCheckImage(Class *, Object *, TreeData *, const Word *msg) { return checkMarkImage(msg[1] != 0); }
+
+// ------------------------------------------------------------- input
+
+// A click on a row: the entry becomes the active one and the column is
+// reported; a second click on it within the double-click time is a double
+// click, and activates the row.
 Word clickRow(Object *object, TreeData *d, long row, int column, uint64_t timeMs)
 {
     const std::vector<TreeEntry *> &rows = treeRows(d->model);
@@ -233,11 +288,13 @@ Word clickRow(Object *object, TreeData *d, long row, int column, uint64_t timeMs
     setActive(object, d, entry, false);
     d->clickColumn = Word(column);
     if (!isAlive(object)) return kEat;
-    pulse(object, attr::TreeActivation, Word(row));
+    changed(object, attr::TreeClickColumn, Word(column));
     if (!isAlive(object)) return kEat;
     if (d->lastClick == entry && timeMs - d->lastClickMs <= world().doubleClickMs) {
         d->lastClick = nullptr;
         pulse(object, attr::TreeDoubleClick, reinterpret_cast<Word>(entry));
+        const long at = treeRowOf(d->model, entry);
+        if (isAlive(object) && at >= 0) pulse(object, attr::TreeActivation, Word(at));
     } else {
         d->lastClick = entry;
         d->lastClickMs = timeMs;
@@ -245,12 +302,14 @@ Word clickRow(Object *object, TreeData *d, long row, int column, uint64_t timeMs
     return kEat;
 }
 
-// Opens or closes a folder as a person does; the active entry may move to it.
+// Opens or closes a folder as a person does; the active entry may move to
+// it, and an edit whose cell no longer shows ends.
 void openFolder(Object *object, TreeData *d, TreeEntry *entry, bool open, bool all)
 {
     TreeEntry *before = d->model.active;
     treeOpen(d->model, entry, open, all);
-    reportActive(object, d, before);
+    if (d->editor && treeRowOf(d->model, d->editEntry) < 0) cancelEditing(d);
+    if (isAlive(object)) reportActive(object, d, before);
 }
 
 // A press at a place: on a folder's mark it opens or closes the folder, elsewhere on a row it clicks the row.
@@ -258,23 +317,19 @@ Word pointerPress(Object *object, TreeData *d, const InputEvent *e)
 {
     const Rect box = objectBox(object);
     const int x = box.x + e->x, y = box.y + e->y;
-    const Rect rowsAt = rowsBox(object, d);
+    const Rect rowsAt = rowsArea(object, hasTitle(d));
     if (y < rowsAt.y || y >= rowsAt.y + rowsAt.height) return 0;
-    const long row = d->first + (y - rowsAt.y) / rowHeight();
+    const long row = d->scroll.first + (y - rowsAt.y) / rowLineHeight();
     const std::vector<TreeEntry *> &rows = treeRows(d->model);
     if (row >= long(rows.size())) return 0;
-    bool barShows = false;
-    const std::vector<TreeColumn> columns = placedColumns(d, rowsArea(object, d, &barShows));
+    const std::vector<ColumnSpan> spans = spansOf(d, cellsArea(object, d));
     TreeEntry *entry = rows[size_t(row)];
-    const Rect mark = markBox(columns, treeDepth(entry), 0);
+    const Rect mark = markBox(spans, treeDepth(entry), 0);
     if ((entry->flags & kTreeList) && x >= mark.x && x < mark.x + mark.width) {
         openFolder(object, d, entry, !(entry->flags & kTreeOpen), false);
         return kEat;
     }
-    int column = 0;
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (!columns[i].hidden && x >= columns[i].x && x < columns[i].x + columns[i].width) column = int(i);
-    return clickRow(object, d, row, column, e->timeMs);
+    return clickRow(object, d, row, std::max(0, columnAtX(spans, x)), e->timeMs);
 }
 
 // The keys that move the active row: by a row, a page, to the ends.
@@ -325,9 +380,12 @@ Word treeKey(Object *object, TreeData *d, const InputEvent *e)
             setActive(object, d, active->parent, false);
         return active ? kEat : 0;
     case kKeyReturn: {
+        // Return activates the active row in the owner's column, as a double click there would.
         const long row = treeRowOf(m, active);
-        if (row >= 0) pulse(object, attr::TreeActivation, Word(row));
-        return row >= 0 ? kEat : 0;
+        if (row < 0) return 0;
+        d->clickColumn = d->defClickColumn;
+        pulse(object, attr::TreeActivation, Word(row));
+        return kEat;
     }
     default: break;
     }
@@ -341,11 +399,22 @@ Word treeKey(Object *object, TreeData *d, const InputEvent *e)
 Word treeHandleEvent(Class *cls, Object *object, TreeData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    if (e && d->editor) {
+        // The editor's box is in window coordinates; a pointer press comes relative to the tree.
+        InputEvent at = *e;
+        if (e->kind == InputEvent::Button && e->pointed) {
+            const Rect box = objectBox(object);
+            at.x += box.x;
+            at.y += box.y;
+        }
+        if (cellEditorInput(d->editor, at)) return kEat;
+        if (!isAlive(object)) return kEat;
+    }
     if (e && !getOr(object, attr::Disabled, 0)) {
         if (e->kind == InputEvent::Button && e->code == kSelectDown && e->hasValue)
             return clickRow(object, d, e->value, e->column, e->timeMs);
         if ((e->kind == InputEvent::Button || e->kind == InputEvent::Move) && !e->hasValue)
-            if (Word eaten = barInput(object, d, e)) return eaten;
+            if (Word eaten = rowsBarInput(object, d->scroll, hasTitle(d), rowCount(d), e)) return eaten;
         if (e->kind == InputEvent::Button && e->code == kSelectDown) return pointerPress(object, d, e);
         if (e->kind == InputEvent::Wheel) {
             setFirst(d, scrollWheel(*e, axisOf(object, d), kWheelLines), axisOf(object, d));
@@ -363,12 +432,15 @@ Word treeNew(Class *cls, Object *object, TreeData *, const Word *msg)
 {
     TreeData *d = constructData<TreeData>(cls, object, msg);
     if (!d) return 0;
+    d->self = object;
     applySet(object, d, msgTags(msg));
     return reinterpret_cast<Word>(object);
 }
 
 Word treeDispose(Class *cls, Object *object, TreeData *d, const Word *msg)
 {
+    if (d->editor) closeCellEditor(d->editor);
+    d->editor = nullptr;
     treeClear(object, d->model);
     return destroyData<TreeData>(cls, object, msg);
 }
@@ -388,13 +460,16 @@ Word treeGet(Class *cls, Object *object, TreeData *d, const Word *msg)
     case attr::TreeTitle: return answer(msg, d->title);
     case attr::TreeHRules: return answer(msg, d->hrules);
     case attr::TreeRows: return answer(msg, Word(rowCount(d)));
-    case attr::TreeFirst: return answer(msg, Word(d->first));
+    case attr::TreeFirst: return answer(msg, Word(d->scroll.first));
     case attr::TreeVisible: return answer(msg, Word(shownRows(object, d)));
     case attr::TreeClickColumn: return answer(msg, d->clickColumn);
     case attr::TreeDrawnRows: return answer(msg, Word(d->drawn));
     case attr::TreeConstructHook: return answer(msg, reinterpret_cast<Word>(d->model.construct));
     case attr::TreeDestructHook: return answer(msg, reinterpret_cast<Word>(d->model.destruct));
     case attr::TreeDisplayHook: return answer(msg, reinterpret_cast<Word>(d->display));
+    case attr::TreeEditHook: return answer(msg, reinterpret_cast<Word>(d->edit));
+    case attr::TreeEditing: return answer(msg, d->editor ? 1 : 0);
+    case attr::TreeDefClickColumn: return answer(msg, d->defClickColumn);
     }
     return doSuperMethodA(cls, object, msg);
 }
@@ -402,7 +477,7 @@ Word treeGet(Class *cls, Object *object, TreeData *d, const Word *msg)
 Word treeAskMinMax(Class *cls, Object *object, TreeData *, const Word *msg)
 {
     doSuperMethodA(cls, object, msg);
-    const long row = rowHeight();
+    const long row = rowLineHeight();
     addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(60), scaled(240), kMaxMax, row * 3, row * 10, kMaxMax);
     return 0;
 }
@@ -439,13 +514,15 @@ Word treeRemoveMethod(Class *, Object *object, TreeData *d, const Word *msg)
     for (TreeEntry *e = m.active; e; e = e->parent) activeGoes = activeGoes || e == entry;
     const long row = treeRowOf(m, entry);
     d->lastClick = nullptr; // the clicked entry may go with it
+    cancelEditing(d);
+    if (!isAlive(object) || !treeHas(m, entry)) return 0;
     treeRemove(object, m, entry);
     if (activeGoes) {
         // The entry that takes the row becomes the active one; past the end, the new last one.
         const std::vector<TreeEntry *> &rows = treeRows(m);
         m.active = rows.empty() || row < 0 ? nullptr : rows[size_t(std::min(row, long(rows.size()) - 1))];
     }
-    setFirst(d, d->first, axisOf(object, d));
+    setFirst(d, d->scroll.first, axisOf(object, d));
     // The active entry went: whatever took its place (or none) is a change.
     if (activeGoes) changed(object, attr::TreeActive, reinterpret_cast<Word>(m.active));
     return 1;
@@ -550,6 +627,9 @@ const TreeMethod kMethods[] = {
     {method::TreeIsEntry, treeIsEntry, false},
     {method::TreeRedrawEntry, treeRedraw, true},
     {method::HandleEvent, treeHandleEvent, true},
+    {method::TreeEdit, treeEdit, true},
+    {method::TreeEditEnd, treeEditEnd, true},
+    {method::TreeCheckImage, treeCheckImage, false},
 };
 
 Word dispatch(Class *cls, Object *object, const Word *msg)
