@@ -170,8 +170,9 @@ void fl_install_notification(FlNotification *n)
     if (record->object || record->classRow == FL_CLASS_ACCELERATOR_ITEM) fl_bind_item_keys(n);
     const bool contextMenu = n->row && n->row->tag == kTagContextMenuTrigger && record->object;
     if (contextMenu) fl_install_context_menu(n);
-    // A listview's activation starts cell editing (the listview's own hook); it never reaches the script.
-    const bool activation = record->classRow == FL_CLASS_LISTVIEW && n->row && n->row->tag == kTagListActivation;
+    // A list's or tree's activation starts cell editing (the widget's own hook); it never reaches the script.
+    const bool activation = (record->classRow == FL_CLASS_LISTVIEW || record->classRow == FL_CLASS_TREEVIEW) &&
+                            n->row && n->row->tag == kTagListActivation;
     if (contextMenu || activation || record->classRow == FL_CLASS_ACCELERATOR_ITEM) {
         n->installed = 1;
         return;

@@ -265,7 +265,7 @@ robot.Key("tree", "return")
 robot.Type("tree", "!")
 robot.Key("tree", "return")
 -- (The activation is reported too, as an event without an attribute name.)
-T.eq(log(), "tree.Active=notes tree.=0 tree.ValueChange=Notes!@notes:0", "Return edits the first editable column")
+T.eq(log(), "tree.Active=notes tree.ValueChange=Notes!@notes:0", "Return edits the first editable column")
 tiko.FreeApp()
 
 -- With EditableNodes a folder's name is edited, its icon kept; Return on a folder edits it too.
@@ -280,7 +280,7 @@ log()
 robot.Key("tree", "return")
 robot.Type("tree", " box")
 robot.Key("tree", "return")
-T.eq(log(), "tree.=0 tree.ValueChange=Sent box@sent:0", "Return on a folder edits its name")
+T.eq(log(), "tree.ValueChange=Sent box@sent:0", "Return on a folder edits its name")
 T.eq(tiko.Get("sent", "Icon") .. tiko.Get("sent", "Name"), blue .. "Sent box", "the folder's icon kept")
 local asked, answer = {}, 0
 tiko.Notify("tree", "StartEditing", 1)
