@@ -77,23 +77,21 @@ int run(FlMethodCall *call)
 int fl_apply_method(ScriptState *state, FlRecord *record, const MethodRow *row, int *results)
 {
     *results = 0;
-    // The call is large (the message alone is 64 words) and the same for every method: one at a time
-    // cannot be assumed (a handler may run script code), so each call has its own.
-    auto *call = static_cast<FlMethodCall *>(fl_system().allocMem(sizeof(FlMethodCall), 1, "methodcall"));
-    if (!call) return KS_ERR_MEMORY;
-    call->state = state;
-    call->record = record;
-    call->row = row;
-    call->nextArgument = 3;
-    call->argumentCount = fl_script().argCount(state);
+    // Each call has its own block (a handler may run script code that calls a method again), on the
+    // stack: a heap block of this size per call would make the allocator tidy up its free lists each time.
+    FlMethodCall call{};
+    call.state = state;
+    call.record = record;
+    call.row = row;
+    call.nextArgument = 3;
+    call.argumentCount = fl_script().argCount(state);
     const int top = fl_script().top(state);
-    int err = run(call);
+    int err = run(&call);
     if (err)
         fl_script().pop(state, fl_script().top(state) - top); // nothing half-pushed reaches the script
     else
-        *results = call->results;
-    clean_up(call);
-    fl_system().freeMem(call);
+        *results = call.results;
+    clean_up(&call);
     return err;
 }
 

@@ -92,13 +92,13 @@ const char *column_title(const FlRecord *column)
 }
 
 // The check mark codes are made when a check box is first shown.
-void need_check_marks(FlListview *lv, tk::Object *list)
+const char *check_mark(FlListview *lv, tk::Object *list, bool ticked, bool faint)
 {
-    if (lv->checked[0]) return;
-    std::snprintf(lv->checked, sizeof lv->checked, "\033O[%08lx]",
-                  static_cast<unsigned long>(tk::doMethod(list, tk::method::ListCheckImage, 1)));
-    std::snprintf(lv->unchecked, sizeof lv->unchecked, "\033O[%08lx]",
-                  static_cast<unsigned long>(tk::doMethod(list, tk::method::ListCheckImage, 0)));
+    char *code = lv->checkMarks[faint ? 1 : 0][ticked ? 1 : 0];
+    if (!code[0])
+        std::snprintf(code, sizeof lv->checkMarks[0][0], "\033O[%08lx]",
+                      static_cast<unsigned long>(tk::doMethod(list, tk::method::ListCheckImage, ticked, faint)));
+    return code;
 }
 
 // Fills one text per column ({const char **texts, entry, uint32_t *disabled});
@@ -118,10 +118,8 @@ Word display_row(tk::Hook *hook, tk::Object *list, void *message)
             continue;
         }
         const char *cell = entry->cells[c] ? entry->cells[c] : "";
-        if (fl_column_flag(column, kTagColumnCheckbox)) {
-            need_check_marks(lv, list);
-            cell = fl_cell_checked(cell) ? lv->checked : lv->unchecked;
-        }
+        if (fl_column_flag(column, kTagColumnCheckbox))
+            cell = check_mark(lv, list, fl_cell_checked(cell), c < 32 && (entry->disabled >> c & 1));
         out[c] = cell;
     }
     if (entry && disabled) *disabled = entry->disabled;

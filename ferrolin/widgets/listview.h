@@ -30,8 +30,9 @@ struct FlListview {
     int32_t sortColumn; // the last Sortable column, else 0
     int hasCheckbox;    // a column is a check box column
     int columns;        // column children before the first other child
-    char checked[32];   // the image codes of the two check marks ("\eO[%08lx]"), empty until first shown
-    char unchecked[32];
+    // The image codes of the check marks ("\eO[%08lx]"), [faint][ticked]: a
+    // disabled cell shows them faint. Empty until first shown.
+    char checkMarks[2][2][32];
     int editColumn; // the cell being edited, -1 when none
     long editRow;
     char *format; // the list's format text (host memory)

@@ -63,7 +63,11 @@ void *alloc_mem(size_t size, int clear, const char *tag)
     g_head = b;
     b->size = size;
     b->magic = kMagic;
-    std::snprintf(b->tag, sizeof b->tag, "%s", tag ? tag : "(none)");
+    // The tag is copied as it is, cut to fit (formatting it would cost more than the allocation).
+    const char *name = tag ? tag : "(none)";
+    const size_t length = strnlen(name, sizeof b->tag - 1);
+    std::memcpy(b->tag, name, length);
+    b->tag[length] = '\0';
     return b + 1;
 }
 

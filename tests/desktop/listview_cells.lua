@@ -1,6 +1,7 @@
 -- A listview's cells on a real (virtual) desktop: a click on a check box cell
 -- toggles it, a double click on an editable cell opens the editor over it,
--- and typing and Return change the cell.
+-- and typing and Return change the cell; a click on a title reports its
+-- column.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local D = dofile("desktop.lua")
 Require("ferrolin")
@@ -11,7 +12,7 @@ tiko.CreateApp([[
 <application>
   <window id="main" title="Cells" width="320" height="200" notify="CloseRequest">
     <vgroup>
-      <listview id="list" notify="ValueChange">
+      <listview id="list" notify="ValueChange;TitleClick">
         <column title="Name" editable="true"><item>Apple</item><item>Banana</item><item>Cherry</item></column>
         <column title="Done" checkbox="true"><item>off</item><item>off</item><item>on</item></column>
       </listview>
@@ -26,6 +27,7 @@ local id = D.window("main")
 local function rowY(n) return select(2, D.at("main", "list", 0.5, 0)) + 4 + 17 + n * 16 + 8 end
 local nameX = D.at("main", "list", 0.25)
 local doneX = D.at("main", "list", 0.75)
+local titleY = select(2, D.at("main", "list", 0.5, 0)) + 4 + 8
 D.act({
   "xdotool windowactivate --sync " .. id,
   D.move(id, doneX, rowY(1)), "xdotool mousedown 1 mouseup 1",
@@ -34,6 +36,8 @@ D.act({
   "sleep 0.3",
   "xdotool type --delay 50 pie",
   "xdotool key Return",
+  "sleep 0.7",
+  D.move(id, doneX, titleY), "xdotool mousedown 1 mouseup 1",
   "sleep 0.3",
   "wmctrl -i -c " .. id,
 }, data .. "/listview_cells.log")
@@ -43,10 +47,11 @@ InstallEventHandler{Ferrolin = function(msg)
   if msg.attribute == "ValueChange" then
     got[#got + 1] = msg.row .. "/" .. msg.column .. "=" .. tostring(msg.triggervalue)
   end
+  if msg.attribute == "TitleClick" then got[#got + 1] = "title " .. tostring(msg.triggervalue) end
   if msg.id == "main" then EndEventLoop() end
 end}
 RunEventLoop()
-T.eq(table.concat(got, ", "), "1/1=1, 0/0=Applepie", "a check box toggled, then a cell edited")
+T.eq(table.concat(got, ", "), "1/1=1, 0/0=Applepie, title 1", "a check box toggled, a cell edited, a title clicked")
 T.eq(tiko.DoMethod("list", "GetState", 1, 1), 1, "the check box is on")
 T.eq((tiko.DoMethod("list", "GetEntry", 0)), "Applepie", "the edited cell")
 tiko.FreeApp()

@@ -235,6 +235,69 @@ T.eq(describe(took()), "", "no longer a drop target")
 
 tiko.FreeApp()
 
+-- An open edit follows its row when rows move, come or go around it (the edited row removed
+-- cancels it); a press on the title row finishes it as any press elsewhere does.
+tiko.CreateApp([[
+<application>
+  <window id="edits" title="Edits">
+    <vgroup>
+      <listview id="ed" notify="ValueChange;AbortEditing;TitleClick">
+        <column title="Name" editable="true"/>
+      </listview>
+    </vgroup>
+  </window>
+</application>]])
+took()
+local function fill(...)
+  tiko.DoMethod("ed", "Clear")
+  for _, text in ipairs({...}) do tiko.DoMethod("ed", "Insert", "Bottom", text) end
+end
+local follows = {
+  -- rows, edited row, change, event, the rows afterwards
+  {{"a", "b", "c", "d", "e"}, 2, {"Exchange", 2, 4}, "ValueChange:4/0=c!", "a b e d c!"},
+  {{"a", "b", "c", "d", "e"}, 2, {"Exchange", 0, 2}, "ValueChange:0/0=c!", "c! b a d e"},
+  {{"a", "b", "c", "d", "e"}, 2, {"Move", 2, "Top"}, "ValueChange:0/0=c!", "c! a b d e"},
+  {{"a", "b", "c", "d", "e"}, 2, {"Move", 0, 3}, "ValueChange:1/0=c!", "b c! d a e"},
+  {{"a", "b", "c", "d", "e"}, 2, {"Move", 4, 1}, "ValueChange:3/0=c!", "a e b c! d"},
+  {{"a", "b", "c", "d", "e"}, 2, {"Move", 3, 4}, "ValueChange:2/0=c!", "a b c! e d"},
+  {{"e", "c", "d", "b", "a"}, 1, {"Sort"}, "ValueChange:2/0=c!", "a b c! d e"},
+  {{"a", "b", "c"}, 2, {"Insert", "Top", "z"}, "ValueChange:3/0=c!", "z a b c!"},
+  {{"a", "b", "c"}, 1, {"Insert", "Bottom", "z"}, "ValueChange:1/0=b!", "a b! c z"},
+  {{"a", "b", "c"}, 2, {"Remove", 0}, "ValueChange:1/0=c!", "b c!"},
+  {{"a", "b", "c"}, 1, {"Remove", "Last"}, "ValueChange:1/0=b!", "a b!"},
+}
+local function rows()
+  local all = {}
+  for r = 0, tiko.Get("ed", "Entries") - 1 do all[#all + 1] = (tiko.DoMethod("ed", "GetEntry", r)) end
+  return table.concat(all, " ")
+end
+for _, case in ipairs(follows) do
+  fill(table.unpack(case[1]))
+  tiko.DoMethod("ed", "Edit", case[2], 0)
+  tiko.DoMethod("ed", table.unpack(case[3]))
+  robot.Type("ed", "!")
+  robot.Key("ed", "return")
+  local what = table.concat(case[3], " ")
+  T.eq(describe(took()), case[4], what .. ": the edit followed its row")
+  T.eq(rows(), case[5], what .. ": the rows")
+end
+fill("a", "b", "c")
+tiko.DoMethod("ed", "Edit", 1, 0)
+robot.Type("ed", "!")
+tiko.DoMethod("ed", "Remove", 1)
+-- (The event's value is read when the script gets it: the row is gone by then.)
+T.eq(describe(took()):match("^[^=]*"), "AbortEditing:1/0", "removing the edited row cancels the edit")
+T.eq(tiko.Get("ed", "Entries") .. " " .. rows(), "2 a c", "the row is gone")
+robot.Key("ed", "escape")
+T.eq(describe(took()), "", "no editor is left open")
+tiko.DoMethod("ed", "Edit", 1, 0)
+robot.Type("ed", "!")
+robot.Row("ed", -1, 0)
+T.eq(describe(took()), "ValueChange:1/0=c! TitleClick:nil/nil=0", "a title click finishes the edit")
+robot.Key("ed", "escape")
+T.eq(describe(took()), "", "the editor is closed")
+tiko.FreeApp()
+
 -- A picture: four columns with an icon, check boxes, a right-aligned column, a hidden one and rules,
 -- sorted by the sortable size column through the script's comparison (numbers, not texts).
 tiko.CreateApp([[
@@ -263,6 +326,25 @@ local sizes = {}
 for r = 0, 5 do sizes[#sizes + 1] = select(3, tiko.DoMethod("dl", "GetEntry", r)) end
 T.eq(table.concat(sizes, " "), "3 12 840 1200 4100 15000", "sorted by the sortable column through the script")
 tiko.DoMethod("dl", "SetDisabled", 2, 1, 1)
+tiko.DoMethod("dl", "SetDisabled", 3, 1, 1)
 tiko.Set("dl", "Active", 1)
 T.eq(robot.Screenshot(data .. "/listview_columns.png", "shot"), 1, "the list's picture")
+-- A disabled check box cell draws its picture faint: the darkest pixel of its box is lighter than an
+-- enabled one's. Inside the list's frame (4 px) the three shown columns share the width; rows follow
+-- the title line (17 px) every 16 px.
+local left, top, width = robot.Box("dl", "inner")
+local share = (width - 8) // 3
+local function darkest(row)
+  local least = 765
+  for x = left + 4 + share + 1, left + 4 + share + 24 do
+    for y = top + 4 + 17 + row * 16 + 1, top + 4 + 17 + row * 16 + 14 do
+      local rgb = robot.Pixel("shot", x, y)
+      least = math.min(least, (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF))
+    end
+  end
+  return least
+end
+local ticked, faintTicked, empty, faintEmpty = darkest(0), darkest(3), darkest(4), darkest(2)
+T.ok(ticked < faintTicked and empty < faintEmpty, "disabled check boxes are faint")
+T.ok(faintTicked < 600 and faintEmpty < 600, "but still drawn")
 tiko.FreeApp()

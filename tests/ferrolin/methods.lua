@@ -267,11 +267,11 @@ for _, version in ipairs({19, 21}) do
   tiko.FreeObject("n2")
 end
 -- On an old toolkit the plugin sorts the children itself: without memory for the order (the
--- call's own record is the first allocation, the sort buffer the second) the child stays at the end.
+-- sort buffer) the child stays at the end.
 for _, case in ipairs({{19, "b1 b2 n1"}, {21, "n1 b1 b2"}}) do
   robot.SetVersion(case[1], 0)
   tiko.CreateObject('<button id="n1">N1</button>', "main")
-  FailAllocation(2)
+  FailAllocation(1, "sortbuf")
   tiko.DoMethod("row", "Prepend", "n1")
   FailAllocation(0)
   T.eq(order(), case[2], "Prepend without a second allocation on toolkit " .. case[1])
@@ -280,12 +280,13 @@ for _, case in ipairs({{19, "b1 b2 n1"}, {21, "n1 b1 b2"}}) do
 end
 robot.SetVersion(21, 1)
 
--- Every allocation of a call may fail: the call fails, and keeps and changes nothing.
+-- Every allocation of a call may fail: the call fails, and keeps and changes nothing. (The call's
+-- own block is not host memory: a call that copies nothing, as ShowModal, allocates nothing.)
 local sweeps = {
-  {{"lv", "Insert", "Bottom", brush, "d\27A[" .. brush .. "]", "4", "w"}, function() return 0 end},
-  {{"ch", "Insert", "Top", "Fresh"}, function() return tiko.DoMethod("ch", "GetEntry", 1) end},
-  {{"cb", "Insert", "Top", "Fresh"}, function() return tiko.DoMethod("cb", "GetEntry", 0) end},
-  {{"dlg", "ShowModal", function() end, "value"}, function() return 0 end},
+  {{"lv", "Insert", "Bottom", brush, "d\27A[" .. brush .. "]", "4", "w"}, function() return 0 end, true},
+  {{"ch", "Insert", "Top", "Fresh"}, function() return tiko.DoMethod("ch", "GetEntry", 1) end, true},
+  {{"cb", "Insert", "Top", "Fresh"}, function() return tiko.DoMethod("cb", "GetEntry", 0) end, true},
+  {{"dlg", "ShowModal", function() end, "value"}, function() return 0 end, false},
 }
 for i, case in ipairs(sweeps) do
   local before, state = HeldMemory(), case[2]()
@@ -299,7 +300,7 @@ for i, case in ipairs(sweeps) do
     T.eq(case[2](), state, "sweep " .. i .. ": allocation " .. n .. " failed, object changed")
     n = n + 1
   end
-  T.ok(n > 1, "sweep " .. i .. " failed at least one allocation")
+  T.eq(n > 1, case[3], "sweep " .. i .. " failed at least one allocation")
 end
 
 tiko.FreeApp()

@@ -99,7 +99,7 @@ constexpr Word ListNextSelected = 0x80425F17; // (SWord *position): -1 starts, -
 // reported through the list's ListEditHook. 1, or 0 when there is no such cell.
 constexpr Word ListEdit = 0xFA000170;       // (SWord row, SWord column, const char *text)
 constexpr Word ListEditEnd = 0xFA000171;    // (Word finish): ends an open editor (1 finish, 0 cancel)
-constexpr Word ListCheckImage = 0xFA000172; // (Word ticked): the image key of a check box picture
+constexpr Word ListCheckImage = 0xFA000172; // (Word ticked, Word faint): the image key of a check box picture
 
 constexpr SWord ListInsertTop = 0;
 constexpr SWord ListInsertActive = -1;

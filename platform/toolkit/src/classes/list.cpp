@@ -10,6 +10,7 @@
 #include "classes/list_rows.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
+#include "toolkit/images.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 
@@ -80,17 +81,22 @@ void setActive(Object *object, ListData *d, SWord value, bool quiet)
     changed(object, attr::ListActive, Word(SWord(active)), quiet);
 }
 
-// Sorts the rows with the compare hook (stable, n log n comparisons); the active row stays with its entry.
+// Sorts the rows with the compare hook (stable, n log n comparisons); the
+// active row and the edited row stay with their entries.
 void sortRows(Object *object, ListData *d)
 {
     const Word active = d->active >= 0 ? d->rows.entry(d->active) : 0;
+    const Word edited = d->editor ? d->rows.entry(d->editRow) : 0;
     std::vector<ListRow> all = d->rows.takeAll();
     std::stable_sort(all.begin(), all.end(), [&](const ListRow &a, const ListRow &b) {
         return compareEntries(object, d, a.entry, b.entry) < 0;
     });
-    if (d->active >= 0)
-        d->active = long(std::find_if(all.begin(), all.end(), [&](const ListRow &r) { return r.entry == active; }) -
-                         all.begin());
+    auto rowOf = [&](Word entry) {
+        return long(std::find_if(all.begin(), all.end(), [&](const ListRow &r) { return r.entry == entry; }) -
+                    all.begin());
+    };
+    if (d->active >= 0) d->active = rowOf(active);
+    if (d->editor) d->editRow = rowOf(edited);
     d->rows.assign(all);
     d->sorted = true;
 }
@@ -122,7 +128,8 @@ long insertAt(Object *object, ListData *d, Word entry, SWord position)
     }
     if (position != method::ListInsertSorted) d->sorted = false;
     d->rows.insert(at, ListRow{stored, false});
-    if (d->active >= at) ++d->active; // the active entry stays the same entry
+    if (d->active >= at) ++d->active;                // the active entry stays the same entry
+    if (d->editor && d->editRow >= at) ++d->editRow; // and so does the edited one
     return at;
 }
 
@@ -146,9 +153,19 @@ long resolveMove(const ListData *d, SWord position, long other)
     }
 }
 
+// Ends an open editor as Escape would.
+void cancelEditing(ListData *d)
+{
+    if (d->editor) cancelCellEditor(d->editor);
+}
+
+// Removing the edited row cancels its edit; a row removed above it moves the edit up with its row.
 void removeAt(Object *object, ListData *d, long at)
 {
     if (at < 0 || at >= count(d)) return;
+    if (d->editor && at == d->editRow) cancelEditing(d);
+    if (at >= count(d)) return; // the cancel's owner changed the rows
+    if (d->editor && at < d->editRow) --d->editRow;
     const Word entry = d->rows.erase(at).entry;
     freeEntry(object, d, entry);
     if (at < d->active) {
@@ -394,13 +411,35 @@ Word listEditEnd(Class *, Object *, ListData *d, const Word *msg)
     return 1;
 }
 
-// Rows going away end an open editor as Escape would.
-void cancelEditing(ListData *d)
+// A picture drawn faint, as a disabled cell's text is: every pixel mixed
+// with the field's colour a little more than half way.
+uint32_t faintImage(uint32_t key)
 {
-    if (d->editor) cancelCellEditor(d->editor);
+    const InlineImage *image = findImage(key);
+    if (!image) return 0;
+    std::vector<uint32_t> argb = image->argb;
+    for (uint32_t &p : argb) {
+        uint32_t mixed = p & 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t c = p >> shift & 0xFF, f = kColField >> shift & 0xFF;
+            mixed |= (c * 9 + f * 11) / 20 << shift;
+        }
+        p = mixed;
+    }
+    return registerImage(image->width, image->height, argb.data(), image->width);
 }
 
-Word listCheckImage(Class *, Object *, ListData *, const Word *msg) { return checkMarkImage(msg[1] != 0); }
+// The key of a check box picture {ticked, faint}; the faint ones are made on
+// first use and kept while the layer lives, as the plain ones are.
+Word listCheckImage(Class *, Object *, ListData *, const Word *msg)
+{
+    const bool ticked = msg[1] != 0;
+    if (!msg[2]) return checkMarkImage(ticked);
+    static uint32_t faint[2];
+    uint32_t &key = faint[ticked ? 1 : 0];
+    if (!key) key = faintImage(checkMarkImage(ticked));
+    return key;
+}
 
 // The column under a window x (column + 1), 0 for none.
 Word listColumnAt(Class *, Object *object, ListData *d, const Word *msg)
@@ -521,7 +560,6 @@ Word listInsert(Class *, Object *object, ListData *d, const Word *msg)
 
 Word listRemove(Class *, Object *object, ListData *d, const Word *msg)
 {
-    cancelEditing(d);
     removeAt(object, d, resolveRemove(d, SWord(msg[1])));
     return 1;
 }
@@ -548,8 +586,16 @@ Word listExchangeOrMove(Class *, Object *, ListData *d, const Word *msg)
         d->rows.insert(a, second);
         d->rows.erase(b);
         d->rows.insert(b, first);
+        if (d->editor) d->editRow = d->editRow == a ? b : d->editRow == b ? a : d->editRow;
     } else {
         d->rows.insert(b, d->rows.erase(a));
+        // The edited row follows: the moved one goes to b, the others close up around it.
+        if (d->editor && d->editRow == a) {
+            d->editRow = b;
+        } else if (d->editor) {
+            if (d->editRow > a) --d->editRow;
+            if (d->editRow >= b) ++d->editRow;
+        }
     }
     return 1;
 }

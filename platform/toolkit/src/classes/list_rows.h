@@ -42,7 +42,11 @@ public:
         ++count_;
         selected_ += row.selected ? 1 : 0;
         if (block.size() > kMaxBlock) {
-            std::vector<ListRow> upper(block.begin() + kMaxBlock / 2, block.end());
+            // The new block gets room for a full block at once: growing it row by row would
+            // reallocate it, and each large allocation makes the allocator tidy its free lists.
+            std::vector<ListRow> upper;
+            upper.reserve(kMaxBlock + 1);
+            upper.assign(block.begin() + kMaxBlock / 2, block.end());
             block.resize(kMaxBlock / 2);
             blocks_.insert(blocks_.begin() + long(b) + 1, std::move(upper));
             starts_.insert(starts_.begin() + long(b) + 1, 0);

@@ -115,6 +115,15 @@ void markRows(ListviewData *d, const InputEvent *e)
     d->anchor = row;
 }
 
+// A press on the title row ends an open edit, as any press outside the cell
+// does, then reports the column (none: -1).
+Word titleClick(Object *object, ListviewData *d, SWord column)
+{
+    if (getOr(d->list, attr::ListEditing, 0)) doMethod(d->list, method::ListEditEnd, 1);
+    if (column >= 0 && isAlive(object)) pulse(object, attr::ListviewTitleClick, Word(column));
+    return kEat;
+}
+
 Word rowClick(Object *object, ListviewData *d, const InputEvent *e)
 {
     if (!d->input) return 0;
@@ -182,8 +191,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             if (doMethod(d->list, method::HandleEvent, msg[1])) return kEat;
         if (e->kind == InputEvent::Button && e->hasValue && e->code == kSelectDown && e->value < 0) {
             // The robot's click on the title row.
-            pulse(object, attr::ListviewTitleClick, Word(e->column));
-            return kEat;
+            return titleClick(object, d, e->column);
         }
         if (e->kind == InputEvent::Button && e->hasValue) return rowClick(object, d, e);
         if (e->kind == InputEvent::Button && e->code == kSelectDown) {
@@ -191,8 +199,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             const Rect box = objectBox(object);
             const Word column = doMethod(d->list, kMethodListColumnAt, Word(SWord(box.x + e->x)));
             if (doMethod(d->list, kMethodListTitleAt, Word(SWord(box.y + e->y)))) {
-                if (column) pulse(object, attr::ListviewTitleClick, column - 1);
-                return kEat;
+                return titleClick(object, d, SWord(column) - 1);
             }
             const Word row = doMethod(d->list, kMethodListRowAt, Word(SWord(box.y + e->y)));
             if (!row) return doMethod(d->list, method::HandleEvent, msg[1]);
