@@ -8,6 +8,7 @@
 #include "classes/cell_editor.h"
 #include "classes/list_columns.h"
 #include "classes/list_rows.h"
+#include "classes/row_scrolling.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
 #include "toolkit/images.h"
@@ -23,13 +24,13 @@ namespace {
 
 struct ListData {
     ListRows rows;
-    long active = -1, first = 0, visible = 8;
+    long active = -1;
+    RowScroll scroll; // the first row in view, the rows that fit, the bar
     bool quiet = false;
     Hook *construct = nullptr, *destruct = nullptr, *display = nullptr, *compare = nullptr, *edit = nullptr;
     std::string format;
     std::vector<ColumnFormat> columns; // parsed from the format
     Word title = 0;
-    ScrollBarState bar;
     bool sorted = false; // the rows are in compare order (a sort ran and nothing moved since)
     long clickRow = -1;
     CellEditor *editor = nullptr;
@@ -72,8 +73,8 @@ void setActive(Object *object, ListData *d, SWord value, bool quiet)
     case attr::ListActiveBottom: active = n - 1; break;
     case attr::ListActiveUp: active = n ? std::max(0L, active - 1) : -1; break;
     case attr::ListActiveDown: active = n ? std::min(n - 1, active + 1) : -1; break;
-    case attr::ListActivePageUp: active = n ? std::max(0L, active - d->visible) : -1; break;
-    case attr::ListActivePageDown: active = n ? std::min(n - 1, active + d->visible) : -1; break;
+    case attr::ListActivePageUp: active = n ? std::max(0L, active - d->scroll.visible) : -1; break;
+    case attr::ListActivePageDown: active = n ? std::min(n - 1, active + d->scroll.visible) : -1; break;
     default: active = value < 0 || value >= n ? -1 : long(value); break;
     }
     if (active == d->active) return;
@@ -176,7 +177,7 @@ void removeAt(Object *object, ListData *d, long at)
         d->active = -2; // force a report: the active entry is another one now
         setActive(object, d, next, false);
     }
-    d->first = std::clamp(d->first, 0L, std::max(0L, count(d) - 1));
+    d->scroll.first = std::clamp(d->scroll.first, 0L, std::max(0L, count(d) - 1));
 }
 
 void applySet(Object *object, ListData *d, const TagItem *tags)
@@ -185,8 +186,8 @@ void applySet(Object *object, ListData *d, const TagItem *tags)
         const Word v = w.data();
         switch (w.tag()) {
         case attr::ListActive: setActive(object, d, SWord(v), w.quiet()); break;
-        case attr::ListFirst: d->first = std::clamp(long(SWord(v)), 0L, std::max(0L, count(d) - 1)); break;
-        case attr::ListVisible: d->visible = std::max(1L, long(SWord(v))); break;
+        case attr::ListFirst: d->scroll.first = std::clamp(long(SWord(v)), 0L, std::max(0L, count(d) - 1)); break;
+        case attr::ListVisible: d->scroll.visible = std::max(1L, long(SWord(v))); break;
         case attr::ListQuiet: d->quiet = v != 0; break;
         case attr::ListConstructHook: d->construct = reinterpret_cast<Hook *>(v); break;
         case attr::ListDestructHook: d->destruct = reinterpret_cast<Hook *>(v); break;
@@ -206,56 +207,21 @@ void applySet(Object *object, ListData *d, const TagItem *tags)
     }
 }
 
-long rowHeight() { return fontHeight(kFontNormal) + scaled(2); }
-
 bool hasTitle(const ListData *d) { return d->title && d->display; }
 
 // Where the rows stand: the inside below the title line.
-Rect rowsBox(Object *object, const ListData *d)
-{
-    Rect in = innerBox(object);
-    if (hasTitle(d)) {
-        const int title = int(rowHeight()) + 1;
-        in.y += title;
-        in.height = std::max(0, in.height - title);
-    }
-    return in;
-}
+Rect rowsBox(Object *object, const ListData *d) { return rowsArea(object, hasTitle(d)); }
 
-// The rows shown at once follow the list's height once it is on the screen.
-long shownRows(Object *object, ListData *d)
-{
-    if (object->shown) d->visible = std::max(1L, long(rowsBox(object, d).height / rowHeight()));
-    return d->visible;
-}
+long shownRows(Object *object, ListData *d) { return rowsInView(object, d->scroll, hasTitle(d)); }
 
-ScrollAxis axisOf(Object *object, ListData *d)
-{
-    ScrollAxis a;
-    a.total = count(d);
-    a.visible = shownRows(object, d);
-    a.first = d->first;
-    a.line = 1;
-    return a;
-}
+ScrollAxis axisOf(Object *object, ListData *d) { return rowsAxis(object, d->scroll, hasTitle(d), count(d)); }
 
-// The vertical bar at the right of the rows, when they do not all fit.
-Rect barTrack(Object *object, const ListData *d)
-{
-    const Rect rows = rowsBox(object, d);
-    return Rect{rows.x + rows.width - kScrollBarThickness, rows.y, kScrollBarThickness, rows.height};
-}
-
-void setFirst(ListData *d, long first, const ScrollAxis &a) { d->first = std::clamp(first, 0L, a.last()); }
+void setFirst(ListData *d, long first, const ScrollAxis &a) { setFirstRow(d->scroll, first, a); }
 
 // Scrolls the least that shows the row.
 void keepVisible(Object *object, ListData *d, long row)
 {
-    const long rows = shownRows(object, d);
-    if (row < 0) return;
-    if (row < d->first) d->first = row;
-    if (row >= d->first + rows) d->first = row - rows + 1;
-    setFirst(d, d->first, axisOf(object, d));
+    keepRowInView(object, d->scroll, hasTitle(d), count(d), row);
 }
 
 // The texts of a row's columns (entry 0: the title row) and its disabled
@@ -319,9 +285,9 @@ Rect cellBox(Object *object, ListData *d, long row, int column)
 {
     const Rect in = cellsBox(object, d);
     const long rows = shownRows(object, d);
-    if (row < d->first || row >= d->first + rows) return Rect{};
-    const int height = int(rowHeight());
-    const Rect line{in.x, in.y + int(row - d->first) * height, in.width, height};
+    if (row < d->scroll.first || row >= d->scroll.first + rows) return Rect{};
+    const int height = int(rowLineHeight());
+    const Rect line{in.x, in.y + int(row - d->scroll.first) * height, in.width, height};
     const std::vector<ColumnSpan> spans = spansOf(d, shownColumns(object, d), line);
     if (column < 0 || size_t(column) >= spans.size()) return Rect{};
     return Rect{spans[size_t(column)].x, line.y, spans[size_t(column)].width, height};
@@ -331,14 +297,14 @@ void drawRows(Object *object, ListData *d)
 {
     RastPort *rp = rastPortOf(object);
     const ScrollAxis axis = axisOf(object, d);
-    setFirst(d, d->first, axis);
+    setFirst(d, d->scroll.first, axis);
     Rect in = innerBox(object);
     clearInner(object, kColField);
     if (axis.last() > 0) {
-        drawScrollBar(rp, barTrack(object, d), false, axis, d->bar);
+        drawScrollBar(rp, rowsBarTrack(object, hasTitle(d)), false, axis, d->scroll.bar);
         in.width = std::max(0, in.width - kScrollBarThickness - 1);
     }
-    const int row = int(rowHeight());
+    const int row = int(rowLineHeight());
     int y = in.y;
     ShownRow shown;
     if (hasTitle(d)) {
@@ -349,7 +315,7 @@ void drawRows(Object *object, ListData *d)
     }
     // A row cut by the bottom edge shows only its part inside the list.
     pushLimit(rp, in);
-    for (long i = d->first; i < count(d) && y < in.y + in.height && isAlive(object); ++i, y += row) {
+    for (long i = d->scroll.first; i < count(d) && y < in.y + in.height && isAlive(object); ++i, y += row) {
         const bool marked = i == d->active || d->rows.selected(i);
         if (marked) rectFill(rp, in.x, y, in.x + in.width - 1, y + row - 1, kColFill);
         rowTexts(object, d, d->rows.entry(i), &shown);
@@ -455,7 +421,7 @@ Word listTitleAt(Class *, Object *object, ListData *d, const Word *msg)
     if (!hasTitle(d)) return 0;
     const Rect in = innerBox(object);
     const long y = long(SWord(msg[1]));
-    return y >= in.y && y < in.y + rowHeight() ? 1 : 0;
+    return y >= in.y && y < in.y + rowLineHeight() ? 1 : 0;
 }
 
 Word listNew(Class *cls, Object *object, ListData *, const Word *msg)
@@ -488,8 +454,8 @@ Word listGet(Class *cls, Object *object, ListData *d, const Word *msg)
     switch (msgGetAttr(msg)) {
     case attr::ListActive: return answer(msg, Word(SWord(d->active)));
     case attr::ListEntries: return answer(msg, Word(count(d)));
-    case attr::ListFirst: return answer(msg, Word(d->first));
-    case attr::ListVisible: return answer(msg, Word(d->visible));
+    case attr::ListFirst: return answer(msg, Word(d->scroll.first));
+    case attr::ListVisible: return answer(msg, Word(d->scroll.visible));
     case attr::ListQuiet: return answer(msg, d->quiet);
     case attr::ListFormat: return answer(msg, textWord(d->format));
     case attr::ListTitle: return answer(msg, d->title);
@@ -507,7 +473,7 @@ Word listGet(Class *cls, Object *object, ListData *d, const Word *msg)
 Word listAskMinMax(Class *cls, Object *object, ListData *, const Word *msg)
 {
     doSuperMethodA(cls, object, msg);
-    const long row = rowHeight();
+    const long row = rowLineHeight();
     addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(60), scaled(160), kMaxMax, row * 3, row * 6, kMaxMax);
     return 0;
 }
@@ -525,7 +491,7 @@ Word listRowAt(Class *, Object *object, ListData *d, const Word *msg)
     const Rect rows = rowsBox(object, d);
     const long y = long(SWord(msg[1])) - rows.y;
     if (y < 0 || y >= rows.height) return 0;
-    const long row = d->first + y / rowHeight();
+    const long row = d->scroll.first + y / rowLineHeight();
     return row < count(d) ? Word(row + 1) : 0;
 }
 
@@ -533,7 +499,7 @@ Word listClear(Class *, Object *object, ListData *d, const Word *)
 {
     cancelEditing(d);
     for (const ListRow &r : d->rows.takeAll()) freeEntry(object, d, r.entry);
-    d->first = 0;
+    d->scroll.first = 0;
     setActive(object, d, attr::ListActiveOff, false);
     return 1;
 }
@@ -603,8 +569,8 @@ Word listExchangeOrMove(Class *, Object *, ListData *d, const Word *msg)
 Word listJump(Class *, Object *, ListData *d, const Word *msg)
 {
     long at = SWord(msg[1]) == -1 ? d->active : SWord(msg[1]) == -2 ? count(d) - 1 : long(SWord(msg[1]));
-    if (at >= 0 && at < count(d) && (at < d->first || at >= d->first + d->visible))
-        d->first = std::max(0L, at < d->first ? at : at - d->visible + 1);
+    if (at >= 0 && at < count(d) && (at < d->scroll.first || at >= d->scroll.first + d->scroll.visible))
+        d->scroll.first = std::max(0L, at < d->scroll.first ? at : at - d->scroll.visible + 1);
     return 1;
 }
 
@@ -667,19 +633,7 @@ constexpr RowKey kRowKeys[] = {
 // The bar takes the pointer first: knob drag, trough paging, hover.
 Word barInput(Object *object, ListData *d, const InputEvent *e)
 {
-    const ScrollAxis a = axisOf(object, d);
-    if (a.last() == 0 && !d->bar.dragging && !d->bar.hover) return 0;
-    InputEvent at = *e;
-    const Rect box = objectBox(object);
-    at.x += box.x;
-    at.y += box.y;
-    long first = d->first;
-    bool look = false;
-    const bool took = scrollBarPointer(d->bar, barTrack(object, d), false, a, at, &first, &look);
-    if (d->bar.hover) noteLitBar(object);
-    const bool moved = first != d->first;
-    setFirst(d, first, a);
-    return took || look || moved ? kEat : 0;
+    return rowsBarInput(object, d->scroll, hasTitle(d), count(d), e);
 }
 
 // A click on a row makes it active, the bar and the wheel scroll, the cursor
