@@ -334,7 +334,6 @@ int fl_build_list_of(FlRecord *listview, tk::Object **built)
     listview->widget[0] = reinterpret_cast<uintptr_t>(lv);
     lv->element = listview;
     lv->editColumn = -1;
-    lv->editRow = -1;
     bool titled = false;
     for (FlRecord *column; (column = fl_listview_column(listview, lv->columns)) != nullptr; lv->columns++) {
         column->parent = listview; // a column finds its listview when it is set or read

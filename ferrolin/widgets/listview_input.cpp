@@ -84,7 +84,6 @@ Word edit_ended(tk::Hook *hook, tk::Object *, void *message)
     const long row = long(SWord(words[1]));
     const int column = int(SWord(words[2]));
     lv->editColumn = -1;
-    lv->editRow = -1;
     const uint32_t place = uint32_t(row) * 256 + uint32_t(column & 0xFF);
     if (!words[0]) {
         fl_listview_report(listview, "AbortEditing", place);
@@ -186,7 +185,6 @@ int fl_listview_start_edit(FlRecord *listview, long row, int column)
     const char *cell = fl_list_cell(listview, row, column, &length);
     if (!cell) return 0;
     lv->editColumn = column;
-    lv->editRow = row;
     tk::doMethod(list, tk::method::ListEdit, Word(SWord(row)), Word(SWord(column)),
                  reinterpret_cast<Word>(fl_strip_icon_prefix(cell)));
     return 0;
