@@ -328,7 +328,10 @@ local handlers = {
   zoomout = function() zoomStep(-1) end,
   fitwidth = function() zoomTo(V.zoom, "width") end,
   fitpage = function() zoomTo(V.zoom, "page") end,
-  findkey = function() tiko.Set("main", "ActiveObject", "find") end,
+  findkey = function() -- the search field takes the keys, its word marked so that typing replaces it
+    tiko.Set("main", "ActiveObject", "find")
+    tiko.DoMethod("find", "MarkAll")
+  end,
   find = find,
   findnext = find,
 }
@@ -390,10 +393,10 @@ tiko.CreateApp([[
         <popfile id="file" weight="60" title="Open a PDF file" pattern="#?.pdf" notify="File"/>
       </hgroup>
       <hgroup>
-        <treeview id="marks" weight="28" droptarget="true" notify="Active;DropFile">
+        <treeview id="marks" weight="22" droptarget="true" notify="Active;DropFile">
           <column title="Bookmarks"/>
         </treeview>
-        <scrollcanvas id="page" weight="100" virtwidth="1" virtheight="1" stepsize="24" notify="Paint;Pressed"/>
+        <scrollcanvas id="page" weight="78" virtwidth="1" virtheight="1" stepsize="24" notify="Paint;Pressed"/>
       </hgroup>
       <statusbar>
         <item id="message">Open a PDF file</item>

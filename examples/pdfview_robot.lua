@@ -35,12 +35,16 @@ tiko.Request = function(title, body, ...)
 end
 
 -- Runs what the robot queued and every event it caused.
-local function settle()
+local function drain()
   for _ = 1, 500 do
-    robot.Pump()
     if CheckEvents() == 0 and robot.Pending() == 0 then return end
   end
   error("the viewer never settled")
+end
+local function settle()
+  drain()
+  robot.Pump() -- what the widget layer deferred
+  drain()
 end
 
 local shots = {}
@@ -69,12 +73,12 @@ local function treeText(entry)
   return table.concat(parts, ", ")
 end
 
--- The rows of the open tree, in order, as ids.
+-- The rows of the open tree, in order: each entry's id and text.
 local function treeRows(entry, rows)
   rows = rows or {}
   local found, e = tiko.DoMethod("marks", "GetEntry", entry, "Head")
   while found == 1 do
-    rows[#rows + 1] = e.id
+    rows[#rows + 1] = {id = e.id, text = e.items[0]}
     if e.node == 1 then treeRows(e.id, rows) end
     found, e = tiko.DoMethod("marks", "GetEntry", e.id, "Next")
   end
@@ -108,12 +112,12 @@ local function walk(file, word, n)
   settle()
 
   -- A bookmark whose page is not the one shown: its row clicked.
-  for row, id in ipairs(treeRows("Root")) do
-    local target = V.targets[tonumber(id:match("%d+"))]
+  for row, entry in ipairs(treeRows("Root")) do
+    local target = V.targets[tonumber(entry.id:match("%d+"))]
     if target > 0 and target ~= V.page then
       robot.Row("marks", row - 1, 0)
       settle()
-      print(string.format("bookmark %q: %s", tiko.DoMethod(id, "GetItem", 0) or id, where()))
+      print(string.format("bookmark %q: %s", entry.text, where()))
       picture(name .. "_bookmark")
       break
     end
@@ -138,7 +142,7 @@ local function walk(file, word, n)
   end
 
   -- A word searched: Ctrl+F, the word, Return, and Return again for the next match.
-  robot.Key("main", "f", "lcontrol")
+  robot.Key("main", "f", "control")
   robot.Type("find", word)
   robot.Key("find", "return")
   settle()

@@ -54,12 +54,16 @@ for r = 1, rounds do
   pdf.CloseDocument(100)
 end
 
-local function settle()
+local function drain()
   for _ = 1, 500 do
-    robot.Pump()
     if CheckEvents() == 0 and robot.Pending() == 0 then return end
   end
   error("the viewer never settled")
+end
+local function settle()
+  drain()
+  robot.Pump() -- what the widget layer deferred
+  drain()
 end
 
 -- The viewer: Open through the file requester until page 1 is painted; PageDown until the next is.
