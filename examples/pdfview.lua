@@ -195,6 +195,7 @@ end
 local function closeDocument()
   if not V.file then return end
   if V.brush then FreeBrush(V.brush) end -- brushes first: they keep the document open
+  V.brush = nil
   for page in pairs(textLoaded) do pdf.FreePage(V.doc, page) end
   pdf.CloseDocument(V.doc)
   while true do -- the bookmarks, top entry by top entry (with what is inside)
@@ -202,12 +203,15 @@ local function closeDocument()
     if found ~= 1 then break end
     tiko.DoMethod("marks", "Remove", entry.id)
   end
-  V.file, V.pages, V.page, V.brush, V.links, V.targets, V.matches, V.match = nil, 0, 0, nil, {}, {}, {}, 0
+
   textLoaded = {}
+  -- The file field keeps the folder, so the requester opens there and picking the same file again is a change.
+  tiko.Set("file", "nonotify", true, "File", V.file:match("^(.*/)") or "")
   tiko.Set("main", "Title", "PDF viewer")
   tiko.Set("doctitle", "Text", "")
   tiko.Set("page", "VirtWidth", 1)
   tiko.Set("page", "VirtHeight", 1)
+  V.file, V.pages, V.page, V.links, V.targets, V.matches, V.match, V.word = nil, 0, 0, {}, {}, {}, 0, nil
   tiko.DoMethod("page", "Redraw")
   showState()
 end
@@ -232,6 +236,7 @@ local function openDocument(file)
   tiko.Set("doctitle", "Text", title)
   tiko.Set("file", "nonotify", true, "File", file)
   addBookmarks(pdf.GetBookmarks(V.doc), "Root")
+  tiko.DoMethod("marks", "Open", "Root") -- every folder open: the whole outline in view
   status(#V.targets .. " bookmarks")
   render(true)
 end
@@ -409,8 +414,8 @@ tiko.CreateApp([[
 </application>]])
 
 showState()
--- A file named on the command line opens at once (not when another script runs this one).
-if arg and arg[0] and arg[0]:match("pdfview%.lua$") then openDocument(arg[1]) end
+-- A file named on the command line opens at once (not when another script drives this one).
+if not PDFVIEW_STEPS and arg and arg[0] and arg[0]:match("pdfview%.lua$") then openDocument(arg[1]) end
 -- A test or the robot may drive the window itself: PDFVIEW_STEPS then runs instead of the loop.
 if PDFVIEW_STEPS then PDFVIEW_STEPS() else RunEventLoop() end
 closeDocument()

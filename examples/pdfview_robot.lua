@@ -159,6 +159,11 @@ PDFVIEW_STEPS = function()
   end
   print("the host is alive: " .. (V.file and V.file:match("[^/]*$") .. ", " .. where() or "no document"))
   picture("pdfview_window")
+  robot.Menu("close") -- the page goes, the canvas shows its hint again
+  settle()
+  local failed = 0 -- requesters of callbacks that failed (the plugin's own, titled "Ferrolin")
+  for _, r in ipairs(robot.Requests()) do if r.title == "Ferrolin" then failed = failed + 1 end end
+  print("closed; callback errors: " .. failed)
 end
 
 dofile(here .. "pdfview.lua")

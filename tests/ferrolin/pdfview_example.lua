@@ -66,6 +66,7 @@ args[#args + 1] = string.format("%q", fx .. "/fake.pdf")
 want[#want + 1] = "requester: Cannot open " .. fx .. "/fake.pdf:"
 want[#want + 1] = "not opened: fake.pdf (the viewer shows links.pdf"
 want[#want + 1] = "the host is alive: links.pdf"
+want[#want + 1] = "closed; callback errors: 0"
 want[#want + 1] = "screenshots written to " .. folder
 
 os.execute("rm -rf '" .. folder .. "'")
