@@ -385,6 +385,8 @@ typedef struct KsScriptServices {
     int (*call)(ScriptState *s, int nargs, int nresults);
     void (*raiseError)(ScriptState *s, int code); /* does not return */
     int (*toBoolean)(ScriptState *s, int pos);    /* 1 for a true value (anything but nil and false), else 0 */
+    /* ---- appended: the script's globals */
+    int (*getGlobal)(ScriptState *s, const char *name); /* pushes the global (nil when unset), returns its type */
 } KsScriptServices;
 
 /*

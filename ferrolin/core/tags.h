@@ -85,9 +85,22 @@ constexpr uint32_t ColumnSortable = 0x800000B3;
 constexpr uint32_t ColumnHide = 0x80000005;
 constexpr uint32_t NodeIcon = 0x80000070;
 
+// Scrollcanvas and painted groups.
+constexpr uint32_t ScrollcanvasVirtWidth = 0x80000098;
+constexpr uint32_t ScrollcanvasVirtHeight = 0x80000099;
+constexpr uint32_t ScrollcanvasAutoBars = 0x8000009B;
+constexpr uint32_t ScrollcanvasStepSize = 0x8000009C;
+constexpr uint32_t ScrollcanvasUseWinBorder = 0x8000009F;
+constexpr uint32_t ScrollcanvasUseLeftBorder = 0x800000A0;
+// The record of an element the script paints (its creation list carries it to the widget).
+constexpr uint32_t PaintElement = 0x80000097;
+
 } // namespace fl_tag
 
 namespace fl_method {
+
+// The application's About window.
+constexpr uint32_t AppAboutFerrolin = 0x80000027;
 
 // The Kestrune widget's own: a refresh its callback passes on (kind, data), files dropped on it (DropMessage *).
 constexpr uint32_t KestruneRefresh = 0x800000F0;
@@ -133,5 +146,7 @@ constexpr uint32_t ListviewGetState = 0x800000B5;
 constexpr uint32_t ListviewEdit = 0x800000BA;
 constexpr uint32_t ListviewSetDisabled = 0x800000BB;
 constexpr uint32_t ListviewGetDisabled = 0x800000BC;
+// The Scrollcanvas's scroll to a position (x, y).
+constexpr uint32_t ScrollcanvasScroll = 0x8000009D;
 
 } // namespace fl_method

@@ -13,6 +13,7 @@
 #include "../widgets/button_icon.h"
 #include "../widgets/class_version.h"
 #include "../widgets/method_handlers.h"
+#include "../widgets/painted_brush.h"
 #include "../widgets/private_classes.h"
 #include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
@@ -29,6 +30,8 @@
 namespace {
 
 using tk::Word;
+
+constexpr int kPaintedGroupClass = 10; // the private class of groups with a Paint handler
 
 void add(FlCreation *c, Word tag, Word data) { c->tags.push_back(tk::TagItem{tag, data}); }
 
@@ -81,6 +84,18 @@ int prepare_group(FlRecord *record, FlCreation *c)
     // A description's "Frame" is a switch; the layer wants the kind of frame.
     if (fl_tag_data(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameGroup);
     if (record->classRow == FL_CLASS_HGROUP) put(c, tk::attr::GroupHoriz, 1);
+    // A group the script paints fills its own background and that of the children on it.
+    if (record->classRow != FL_CLASS_VIRTGROUP && fl_wants_paint(record)) {
+        c->privateClass = kPaintedGroupClass;
+        put(c, tk::attr::CustomBackfill, 1);
+        put(c, fl_tag::PaintElement, reinterpret_cast<Word>(record));
+    }
+    return 0;
+}
+
+int prepare_scrollcanvas(FlRecord *record, FlCreation *c)
+{
+    put(c, fl_tag::PaintElement, reinterpret_cast<Word>(record));
     return 0;
 }
 
@@ -268,7 +283,7 @@ const PreparationRow kPreparations[] = {
     {FL_CLASS_HGROUP, "Group.mui", prepare_group, 0},
     {FL_CLASS_COLGROUP, "Group.mui", prepare_group, 0},
     {FL_CLASS_SCROLLGROUP, "Scrollgroup.mui", nothing, 20},
-    {FL_CLASS_SCROLLCANVAS, "Rectangle.mui", nothing, 0},
+    {FL_CLASS_SCROLLCANVAS, "Group.mui", prepare_scrollcanvas, 9},
     {FL_CLASS_VIRTGROUP, "Virtgroup.mui", prepare_group, 0},
     {FL_CLASS_PAGEVIEW, "Register.mui", prepare_pageview, 0},
     {FL_CLASS_BUTTON, "Text.mui", prepare_button, 0},

@@ -7,6 +7,8 @@
 #include "../description/levels.h"
 #include "../description/record_freeing.h"
 #include "../widgets/html_history.h"
+#include "../widgets/about_logo.h"
+#include "../widgets/about_window.h"
 #include "../widgets/private_classes.h"
 #include "entries.h"
 #include "event_loop.h"
@@ -129,6 +131,8 @@ void FreeLibrary(ScriptState *)
 {
     fl_free_everything();
     fl_delete_html_history_class();
+    fl_free_about_window_class();
+    fl_free_about_logo();
     if (fl.classesExist) fl_delete_private_classes();
     fl.classesExist = 0;
     fl.state = nullptr;

@@ -5,6 +5,7 @@
 #include "../core/method_call.h"
 #include "../core/records.h"
 #include "../core/tags.h"
+#include "about_window.h"
 #include "html_history.h"
 #include "texteditor.h"
 #include "textentry.h"
@@ -25,6 +26,7 @@ struct HandlerRow {
 };
 
 const HandlerRow kHandlers[] = {
+    {FL_CLASS_APPLICATION, fl_method::AppAboutFerrolin, fl_about_ferrolin},
     {FL_CLASS_VGROUP, tk::method::FamilyAddHead, fl_group_prepend},
     {FL_CLASS_VGROUP, tk::method::FamilyInsert, fl_group_insert},
     {FL_CLASS_HGROUP, tk::method::FamilyAddHead, fl_group_prepend},

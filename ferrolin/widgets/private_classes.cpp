@@ -5,6 +5,8 @@
 
 #include "image_widget.h"
 #include "kestrune_widget.h"
+#include "painted_group.h"
+#include "scrollcanvas.h"
 #include "scrollbar_target.h"
 #include "size_limits.h"
 #include "slider_release.h"
@@ -41,9 +43,9 @@ const PrivateClassRow kPrivateClasses[] = {
     {"Group.mui", 8, pass_on},                               // 5
     {"Slider.mui", 40, fl_slider_dispatcher},                // 6 Slider
     {"Scrollbar.mui", 140, fl_scrollbar_dispatcher},         // 7
-    {"Area.mui", 40, pass_on},                               // 8
-    {"Group.mui", 16, pass_on},                              // 9
-    {"Group.mui", 20, pass_on},                              // 10
+    {"Area.mui", kFlCanvasDataSize, fl_canvas_dispatch},                // 8 the Scrollcanvas's canvas
+    {"Group.mui", kFlScrollcanvasGroupDataSize, fl_scrollcanvas_dispatch}, // 9 Scrollcanvas
+    {"Group.mui", kFlPaintedGroupDataSize, fl_painted_group_dispatch},   // 10 painted group
     {"Listtree.mcc", 192, pass_on},                          // 11
     {"Listview.mui", 24, shared_dispatcher},                 // 12
     {"Gauge.mui", 24, shared_dispatcher},                    // 13

@@ -34,4 +34,17 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/textentry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_bindings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_items.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/class_version.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/class_version.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/about_logo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/about_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/about_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/painted_brush.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/painted_group.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scrollcanvas.cpp)
+# The About logo's PNG becomes data of the plugin: its bytes written into a source file of the build.
+set(FL_LOGO_PNG ${CMAKE_CURRENT_LIST_DIR}/about_logo.png)
+file(READ ${FL_LOGO_PNG} FL_LOGO_HEX HEX)
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," FL_LOGO_BYTES "${FL_LOGO_HEX}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/about_logo_data.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/about_logo_data.cpp @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${FL_LOGO_PNG})
+list(APPEND FL_WIDGETS_SOURCES ${CMAKE_CURRENT_BINARY_DIR}/about_logo_data.cpp)

@@ -36,6 +36,7 @@ double toNumber(ScriptState *s, int pos, int *isNumber) { return lua_tonumberx(L
 int64_t toInteger(ScriptState *s, int pos, int *isInteger) { return lua_tointegerx(L_of(s), pos, isInteger); }
 const char *toString(ScriptState *s, int pos, size_t *length) { return lua_tolstring(L_of(s), pos, length); }
 int toBoolean(ScriptState *s, int pos) { return lua_toboolean(L_of(s), pos); }
+int getGlobal(ScriptState *s, const char *name) { return lua_getglobal(L_of(s), name); }
 void *toPointer(ScriptState *s, int pos) { return lua_touserdata(L_of(s), pos); }
 
 void pushNumber(ScriptState *s, double v) { lua_pushnumber(L_of(s), v); }
@@ -107,7 +108,7 @@ const KsScriptServices script_services = {
     pushNil,         pushLightPointer, pushCommand,  pushValue,    newTable,     getField,
     setField,        getIndex,         setIndex,     newMetatable, getMetatable, setMetatable,
     newHandleObject, ensureStack,      top,          pop,          reference,    pushReference,
-    unreference,     protected_call,   raiseError,   toBoolean,
+    unreference,     protected_call,   raiseError,   toBoolean,    getGlobal,
 };
 
 } // namespace host

@@ -95,6 +95,13 @@ function T.drain()
   error("the input never settled", 2)
 end
 
+-- Drains, lets the widget layer run what it deferred (robot.Pump), and drains again.
+function T.settle()
+  T.drain()
+  robot.Pump()
+  T.drain()
+end
+
 -- Collects the GUI plugin's events, each as the text `describe(msg)` makes of it;
 -- the function returned drains the input and answers the texts since its last call,
 -- joined by blanks.

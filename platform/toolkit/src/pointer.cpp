@@ -4,6 +4,7 @@
 #include "toolkit/input.h"
 
 #include "class_support.h"
+#include "classes/border_scrollers.h"
 #include "classes/scrolling.h"
 #include "feedback.h"
 #include "focus.h"
@@ -89,6 +90,7 @@ Object *objectAt(Object *window, int x, int y)
 {
     if (!isAlive(window) || !getOr(window, attr::WinOpen, 0)) return nullptr;
     Object *root = reinterpret_cast<Object *>(getOr(window, attr::WinRootObject, 0));
+    if (Object *bar = isAlive(root) ? borderScrollerAt(root, x, y) : nullptr) return bar;
     if (!isAlive(root) || !shownAt(root, x, y)) return nullptr;
     return innermost(root, x, y);
 }

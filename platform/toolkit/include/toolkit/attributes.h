@@ -53,6 +53,10 @@ constexpr Word ContextMenuTrigger = 0x8042A2C1; // pulse: the picked menu item
 constexpr Word Font = 0x8042BE50;
 constexpr Word AppMessage = 0x80421955; // pulse: a DropMessage* for files dropped on the object
 constexpr Word Dropable = 0x8042FBCE;
+// I: the area paints its own background through method::Backfill, and the
+// children standing on it (those without a background of their own) have
+// their boxes back-filled by it too, so they are drawn over its picture.
+constexpr Word CustomBackfill = 0xFA000070;
 
 // The inside of an area (within frame, frame title and inner spacing), in
 // window coordinates, after layout. G.
@@ -107,7 +111,8 @@ constexpr Word WinBorderless = 0x80429B79;
 
 // The window on the screen, after layout (the layer's own, G): its bitmap
 // and rastport while open, its place and size with the borders, and the
-// borders themselves.
+// borders themselves (the frame: scroll bars in the border stand inside it,
+// where a desktop window shows them).
 constexpr Word WinBitMap = 0xFA000050;
 constexpr Word WinRastPort = 0xFA000051;
 constexpr Word WinBoxLeft = 0xFA000052;
@@ -233,7 +238,8 @@ constexpr Word PropFirst = 0x8042D4B2;
 constexpr Word PropHoriz = 0x8042F4F3;
 constexpr Word PropVisible = 0x8042FEA6;
 constexpr Word PropDeltaFactor = 0x80426C07;
-constexpr Word PropUseWinBorder = 0x8042DEEE;
+constexpr Word PropUseWinBorder = 0x8042DEEE; // I: the bar stands in the window's border (PropWinBorder...)
+constexpr Word PropWinBorderNone = 0, PropWinBorderLeft = 1, PropWinBorderRight = 2, PropWinBorderBottom = 3;
 
 // Image.
 constexpr Word ImageSpec = 0x804233D5;

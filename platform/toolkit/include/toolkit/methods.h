@@ -66,6 +66,9 @@ constexpr Word Redraw = 0x804279D8;      // (Word flags)
 constexpr Word HandleEvent = 0x80426D66; // (const InputEvent *event) -> kEat bits
 // Places an area (window coordinates); groups place their children in turn.
 constexpr Word Layout = 0xFA000200; // (SWord left, SWord top, SWord width, SWord height)
+// Fills a rectangle of an area that has attr::CustomBackfill with its own
+// background; the corners are window coordinates, both included.
+constexpr Word Backfill = 0xFA000210; // (SWord left, SWord top, SWord right, SWord bottom)
 
 // Pop-up gadgets.
 constexpr Word PopstringOpen = 0x804258BA;  // () -> 1 when a requester or pop-up was shown

@@ -37,6 +37,7 @@ struct AreaData {
     Object *contextMenu = nullptr; // not owned: a menu strip of the owner
     Word font = 0;
     bool dropable = true;
+    bool customBackfill = false; // fixed at creation
     long left = 0, top = 0, width = 0, height = 0;
     bool setUp = false, shown = false;
 };
@@ -59,6 +60,23 @@ void askMinMax(Object *object, AreaData *d, MinMax *mm)
     mm->minHeight = mm->defHeight = mm->maxHeight = object->inset[2] + object->inset[3];
 }
 
+// Areas made with attr::CustomBackfill that exist now: while there is none,
+// no draw looks for one above it.
+long g_backfillers = 0;
+
+// The area whose own background shows behind `object`: the object itself or
+// the nearest area above it that back-fills, unless one on the way has a
+// background colour of its own.
+Object *backfillerOf(Object *object)
+{
+    if (g_backfillers == 0) return nullptr;
+    for (Object *o = object; o; o = o->parent) {
+        if (getOr(o, attr::CustomBackfill, 0)) return o;
+        if (getOr(o, attr::Background, 0)) return nullptr;
+    }
+    return nullptr;
+}
+
 void draw(Object *object, AreaData *d, Word flags)
 {
     if (!(flags & kDrawObject)) return;
@@ -74,12 +92,17 @@ void draw(Object *object, AreaData *d, Word flags)
     int hx = 0, hy = 0;
     const bool lit = !down && hoveredAt(object, &hx, &hy) && !isA(object, "Radio.mui");
     const uint32_t fill = down ? kColPressed : lit ? kColHover : background;
-    if (d->fillArea && !(covered && rp->painted == fill))
+    Object *backfiller = d->fillArea && fill == background ? backfillerOf(object) : nullptr;
+    if (backfiller)
+        doMethod(backfiller, method::Backfill, SWord(box.x), SWord(box.y), SWord(box.x + box.width - 1),
+                 SWord(box.y + box.height - 1));
+    else if (d->fillArea && !(covered && rp->painted == fill))
         rectFill(rp, box.x, box.y, box.x + box.width - 1, box.y + box.height - 1, fill);
     const bool pressed = d->selected && d->inputMode != attr::InputModeNone;
     if (d->frame || !d->frameTitle.empty()) drawFrame(rp, box, d->frame, d->frameTitle.c_str(), pressed, background);
     const FrameSpec &look = frameSpec(d->frame);
-    rp->insideKnown = (look.field && look.border > 0) || d->fillArea || covered;
+    // A back-filled inside is a picture: the children fill their own boxes from it again.
+    rp->insideKnown = (look.field && look.border > 0) || (!backfiller && (d->fillArea || covered));
     rp->inside = look.field && look.border > 0 ? kColField : d->fillArea ? fill : rp->painted;
 }
 
@@ -203,9 +226,13 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         AreaData *d = constructData<AreaData>(cls, object, msg);
         if (!d) return 0;
         applySet(object, d, msgTags(msg), true);
+        d->customBackfill = tagData(msgTags(msg), attr::CustomBackfill, 0) != 0;
+        if (d->customBackfill) ++g_backfillers;
         return reinterpret_cast<Word>(object);
     }
-    case method::Dispose: return destroyData<AreaData>(cls, object, msg);
+    case method::Dispose:
+        if (instance<AreaData>(cls, object)->customBackfill) --g_backfillers;
+        return destroyData<AreaData>(cls, object, msg);
     case method::Set: {
         AreaData *d = instance<AreaData>(cls, object);
         const bool selected = d->selected, disabled = d->disabled, showMe = d->showMe;
@@ -253,6 +280,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         case attr::InnerTop: return answer(msg, Word(innerSpacing(d, 2)));
         case attr::InnerBottom: return answer(msg, Word(innerSpacing(d, 3)));
         case attr::FillArea: return answer(msg, d->fillArea);
+        case attr::CustomBackfill: return answer(msg, d->customBackfill);
         case attr::MLeft: return answer(msg, Word(d->left + object->inset[0]));
         case attr::MTop: return answer(msg, Word(d->top + object->inset[2]));
         case attr::MWidth: return answer(msg, Word(std::max(0L, d->width - object->inset[0] - object->inset[1])));

@@ -2,6 +2,7 @@
 // stays between 0 and total - visible. The knob is dragged, the trough pages
 // towards a click, the wheel moves three steps (DeltaFactor each).
 #include "class_support.h"
+#include "classes/border_scrollers.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
 #include "toolkit/input.h"
@@ -61,7 +62,11 @@ void applySet(Object *object, ScrollbarData *d, const TagItem *tags)
         case attr::PropFirst: setFirst(object, d, v, q); break;
         case attr::PropHoriz: d->horiz = v != 0; break;
         case attr::PropDeltaFactor: d->deltaFactor = std::max(1L, v); break;
-        case attr::PropUseWinBorder: d->useWinBorder = w.data(); break;
+        case attr::PropUseWinBorder:
+            if (inWindowBorder(d->useWinBorder) != inWindowBorder(w.data()))
+                noteBorderScroller(inWindowBorder(w.data()) ? 1 : -1);
+            d->useWinBorder = w.data();
+            break;
         }
     }
 }
@@ -121,9 +126,13 @@ Word dispatchMethod(Class *cls, Object *object, const Word *msg)
         applySet(object, d, tags);
         return reinterpret_cast<Word>(object);
     }
-    case method::Dispose: return destroyData<ScrollbarData>(cls, object, msg);
+    case method::Dispose:
+        if (inWindowBorder(instance<ScrollbarData>(cls, object)->useWinBorder)) noteBorderScroller(-1);
+        return destroyData<ScrollbarData>(cls, object, msg);
     case method::AskMinMax:
         doSuperMethodA(cls, object, msg);
+        // A bar in the window's border takes no room in its group (border_scrollers.cpp places it).
+        if (inWindowBorder(instance<ScrollbarData>(cls, object)->useWinBorder)) return 0;
         if (instance<ScrollbarData>(cls, object)->horiz)
             addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(30), scaled(100), kMaxMax, kThickness, kThickness,
                     kThickness);

@@ -3,6 +3,7 @@
 // objects, its title, the requested size and position (special values kept
 // as given), and a sleep counter during which it takes no input.
 #include "class_support.h"
+#include "classes/border_scrollers.h"
 #include "classes/scrolling.h"
 #include "draw/window_frame.h"
 #include "menubar.h"
@@ -41,13 +42,18 @@ struct WindowData {
     PenSet pens;
     long boxLeft = 0, boxTop = 0, boxWidth = 0, boxHeight = 0;
     int border[4] = {0, 0, 0, 0};
+    // The frame alone (what a window manager draws instead on the desktop);
+    // `border` adds the strips that hold scroll bars in the border.
+    int frame[4] = {0, 0, 0, 0};
 };
 
 void drawFrameOf(Object *object, WindowData *d)
 {
     if (!d->bitmap) return;
-    drawWindowFrame(&d->rp, d->bitmap->width, d->bitmap->height, d->border, d->title.c_str(), d->activate,
+    drawWindowFrame(&d->rp, d->bitmap->width, d->bitmap->height, d->frame, d->title.c_str(), d->activate,
                     d->closeGadget, d->sizeGadget);
+    drawBorderStrips(&d->rp, d->bitmap->width, d->bitmap->height, d->frame, d->border);
+    drawBorderScrollers(d->root);
     noteDamage(object, Rect{0, 0, d->bitmap->width, d->bitmap->height});
 }
 
@@ -70,7 +76,9 @@ void drawWindow(Object *object, WindowData *d)
 void layoutWindow(Object *object, WindowData *d, long wantW, long wantH)
 {
     Screen &s = screen();
-    windowBorders(d->borderless != 0, d->dragBar, d->sizeGadget, d->border);
+    windowBorders(d->borderless != 0, d->dragBar, d->sizeGadget, d->frame);
+    std::copy(d->frame, d->frame + 4, d->border);
+    if (!d->borderless) borderScrollerBorders(d->root, d->border);
     const long extraW = d->border[0] + d->border[1] + 2 * kWindowMargin;
     const long bar = menuBarHeight(object); // the menu bar stands above the root
     const long extraH = d->border[2] + d->border[3] + 2 * kWindowMargin + bar;
@@ -112,8 +120,10 @@ void layoutWindow(Object *object, WindowData *d, long wantW, long wantH)
         d->boxHeight = boxH;
     }
     ++s.layouts;
-    if (d->root)
+    if (d->root) {
         placeObject(d->root, d->border[0] + kWindowMargin, d->border[2] + int(bar) + kWindowMargin, innerW, innerH);
+        placeBorderScrollers(d->root, int(boxW), int(boxH), d->frame, d->border[2] + int(bar));
+    }
     drawWindow(object, d);
     if (resized && s.observer.windowShown) s.observer.windowShown(s.observer.data, object);
 }
@@ -344,10 +354,10 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         case attr::WinBoxTop: return answer(msg, Word(d->boxTop));
         case attr::WinBoxWidth: return answer(msg, Word(d->boxWidth));
         case attr::WinBoxHeight: return answer(msg, Word(d->boxHeight));
-        case attr::WinBorderLeft: return answer(msg, Word(d->border[0]));
-        case attr::WinBorderRight: return answer(msg, Word(d->border[1]));
-        case attr::WinBorderTop: return answer(msg, Word(d->border[2]));
-        case attr::WinBorderBottom: return answer(msg, Word(d->border[3]));
+        case attr::WinBorderLeft: return answer(msg, Word(d->frame[0]));
+        case attr::WinBorderRight: return answer(msg, Word(d->frame[1]));
+        case attr::WinBorderTop: return answer(msg, Word(d->frame[2]));
+        case attr::WinBorderBottom: return answer(msg, Word(d->frame[3]));
         }
         return doSuperMethodA(cls, object, msg);
     }
