@@ -184,6 +184,7 @@ AttributeRow kScrollcanvasAttributes[] = {
     {0x80000097, nullptr, NUMBER, nullptr, 0, 0, FIXED},
     {0x8000009F, "UseWinBorder", BOOLEAN, nullptr, 0, 0, I},
     {0x800000A0, "UseLeftBorder", BOOLEAN, nullptr, 0, 0, I},
+    {0x8000009E, "Pressed", NUMBER, nullptr, 0, EVERY, N},
     {},
 };
 

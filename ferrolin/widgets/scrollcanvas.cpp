@@ -15,6 +15,7 @@
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "toolkit/methods.h"
+#include "toolkit/notify.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
 #include "toolkit/taglist.h"
@@ -265,6 +266,22 @@ void draw_canvas(tk::Object *object, CanvasData *c)
     c->drawing--;
 }
 
+// A click (the left button pressed and let go over the canvas): its place in
+// the virtual area goes to the script's "Pressed" notification, packed as a
+// drop's place is (16 bits each).
+void clicked(tk::Object *object, const CanvasData *c, const tk::InputEvent *e)
+{
+    const tk::Rect box = tk::objectBox(object), inner = tk::innerBox(object);
+    const int32_t x = e->x - (inner.x - box.x), y = e->y - (inner.y - box.y);
+    if (!c->element || !c->group || x < 0 || y < 0 || x >= inner.width || y >= inner.height) return;
+    for (FlNotification *n = c->element->notifications; n; n = n->next) {
+        if (!n->row || n->row->tag != fl_tag::ScrollcanvasPressed) continue;
+        n->extra = (uint32_t(x + c->scrollX) & 0xFFFF) << 16 | (uint32_t(y + c->scrollY) & 0xFFFF);
+        tk::pulse(c->group, fl_tag::ScrollcanvasPressed, n->extra);
+        return;
+    }
+}
+
 void ask_canvas(const CanvasData *c, tk::MinMax *mm)
 {
     mm->minWidth += kStartView;
@@ -328,6 +345,12 @@ tk::Word fl_canvas_dispatch(tk::Class *cls, tk::Object *object, const tk::Word *
         if (e && e->kind == tk::InputEvent::Wheel) {
             tk::Object *bar = e->qualifier & tk::kQualShift ? c->hbar : c->vbar;
             return tk::doMethodA(bar, msg);
+        }
+        // The left button: the press is taken so that its release comes here too, and the release is the click.
+        if (e && e->kind == tk::InputEvent::Button && e->pointed && e->code == tk::kSelectDown) return tk::kEat;
+        if (e && e->kind == tk::InputEvent::Button && e->pointed && e->code == tk::kSelectUp) {
+            clicked(object, c, e);
+            return tk::kEat;
         }
         break;
     }
