@@ -11,6 +11,7 @@ Require("robot")
 local pages = tonumber(arg[1]) or 100
 local rounds = tonumber(arg[2]) or 15
 local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "./"
+local settle = dofile(here .. "../../tests/lib/testing.lua").settle -- the robot's input and its events, handled
 local file = os.tmpname() .. ".pdf"
 
 -- The document: a heading, a few lines of text and a box on every page; a bookmark per ten pages.
@@ -52,18 +53,6 @@ for r = 1, rounds do
   FreeBrush(next)
   FreeBrush(brush)
   pdf.CloseDocument(100)
-end
-
-local function drain()
-  for _ = 1, 500 do
-    if CheckEvents() == 0 and robot.Pending() == 0 then return end
-  end
-  error("the viewer never settled")
-end
-local function settle()
-  drain()
-  robot.Pump() -- what the widget layer deferred
-  drain()
 end
 
 -- The viewer: Open through the file requester until page 1 is painted; PageDown until the next is.
