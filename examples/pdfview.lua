@@ -4,7 +4,7 @@
 -- Run it with:  build/bin/kestrune examples/pdfview.lua [FILE.pdf]
 --
 -- Open a file with File/Open… (Ctrl+O), the toolbar's Open, or by dropping it
--- on the bookmark list. PageUp/PageDown step the pages, Home/End go to the
+-- on the page area. PageUp/PageDown step the pages, Home/End go to the
 -- first and last; View zooms (or fits the page to the window). Click a
 -- bookmark to go to its page, a link on the page to follow it. Ctrl+F goes
 -- to the search field; Return there finds the next match.
@@ -53,7 +53,7 @@ local function paint(e)
   V.painted = V.page -- the page on the screen (0: none)
   if not V.brush then
     SetFont("Bitstream Vera Sans", 14)
-    DrawText(24, 24, "Open a PDF file with File/Open… or drop one on the bookmarks.", 0xF0F0F0)
+    DrawText(24, 24, "Open a PDF file with File/Open… or drop one here.", 0xF0F0F0)
     return
   end
   local w, h = GetBrushSize(V.brush)
@@ -314,9 +314,12 @@ icon(106, function() DrawRect(3, 2, 14, 16, 0x35506E) Line(6, 7, 14, 7, 0x35506E
 
 -- ------------------------------------------------------------------ events
 local handlers = {
-  page = function(e) if e.attribute == "Paint" then paint(e) else press(e) end end,
-  marks = function(e)
+  page = function(e)
+    if e.attribute == "Paint" then return paint(e) end
     if e.attribute == "DropFile" then return openDocument(e.triggervalue[0]) end
+    press(e)
+  end,
+  marks = function(e)
     local n = tonumber(tostring(e.triggervalue):match("^bm(%d+)$"))
     if n and V.targets[n] and V.targets[n] > 0 then goTo(V.targets[n]) end
   end,
@@ -398,10 +401,11 @@ tiko.CreateApp([[
         <popfile id="file" weight="60" title="Open a PDF file" pattern="#?.pdf" notify="File"/>
       </hgroup>
       <hgroup>
-        <treeview id="marks" weight="22" droptarget="true" notify="Active;DropFile">
+        <treeview id="marks" weight="22" notify="Active">
           <column title="Bookmarks"/>
         </treeview>
-        <scrollcanvas id="page" weight="78" virtwidth="1" virtheight="1" stepsize="24" notify="Paint;Pressed"/>
+        <scrollcanvas id="page" weight="78" virtwidth="1" virtheight="1" stepsize="24" droptarget="true"
+                      notify="Paint;Pressed;DropFile"/>
       </hgroup>
       <statusbar>
         <item id="message">Open a PDF file</item>

@@ -157,6 +157,11 @@ PDFVIEW_STEPS = function()
     local file, word = spec:match("^(.-)=(.*)$")
     walk(file or spec, word or "report", n)
   end
+  -- A file dropped on the page area opens too.
+  local first = files[1]:match("^(.-)=") or files[1]
+  robot.Drop("page", 30, 30, {first})
+  settle()
+  print("dropped on the page: " .. (V.file and V.file:match("[^/]*$") .. ", " .. where() or "nothing opened"))
   print("the host is alive: " .. (V.file and V.file:match("[^/]*$") .. ", " .. where() or "no document"))
   picture("pdfview_window")
   robot.Menu("close") -- the page goes, the canvas shows its hint again

@@ -7,6 +7,7 @@
 
 #include "../core/records.h"
 #include "../core/tags.h"
+#include "file_drops.h"
 #include "painted_brush.h"
 #include "private_classes.h"
 
@@ -35,12 +36,14 @@ constexpr Word kCanvasVBar = 0xF1A00014;     // I
 constexpr Word kCanvasUpdate = 0xF1A00015;   // method (): read the positions again and draw
 constexpr Word kGroupViewSize = 0xF1A00016;  // method (width, height): the canvas has this size now
 constexpr Word kGroupApplyBars = 0xF1A00017; // method (): the auto-bars rule, run later from the event loop
+constexpr Word kCanvasDrop = 0xF1A00018;     // method (drop message): files dropped, from the group to the canvas
 constexpr int kCanvasClass = 8;              // the private class numbers
 constexpr int32_t kStartView = 16;           // the canvas's view size before its first draw
 
 struct GroupData {
     tk::Object *hbar, *vbar, *canvas;
     int32_t autoBars;
+    int32_t dropTarget;
 };
 
 struct CanvasData {
@@ -77,6 +80,18 @@ void apply_bars(const GroupData *g)
     for (tk::Object *bar : {g->hbar, g->vbar})
         if (bar_wanted(g, bar) != (tk::getOr(bar, tk::attr::ShowMe, 1) != 0))
             tk::set(bar, tk::attr::ShowMe, bar_wanted(g, bar) ? 1 : 0);
+}
+
+// Files dropped on the canvas reach the group through the layer's drop message while it is a drop
+// target (the layer offers a drop to the widget under the pointer and outwards); the canvas posts it.
+void set_drop_target(tk::Object *object, GroupData *g, bool on)
+{
+    g->dropTarget = on ? 1 : 0;
+    tk::doMethod(object, tk::method::KillNotifyObj, tk::attr::AppMessage, tk::kNotifySelf);
+    tk::setQuiet(object, tk::attr::Dropable, on ? 1 : 0);
+    if (on)
+        tk::doMethod(object, tk::method::Notify, tk::attr::AppMessage, tk::kEveryTime, tk::kNotifySelf, 2, kCanvasDrop,
+                     tk::kTriggerValue);
 }
 
 void dispose_made(std::initializer_list<tk::Object *> made)
@@ -144,7 +159,8 @@ tk::Word create_group(tk::Class *cls, tk::Object *object, const Word *msg)
         return 0;
     }
     auto *g = tk::instance<GroupData>(cls, object);
-    *g = GroupData{hbar, vbar, canvas, autoBars ? 1 : 0};
+    *g = GroupData{hbar, vbar, canvas, autoBars ? 1 : 0, 0};
+    if (tk::tagData(tags, fl_tag::DropTarget, 0)) set_drop_target(object, g, true);
     tk::set(canvas, kCanvasOwner, reinterpret_cast<Word>(object));
     tk::doMethod(hbar, tk::method::Notify, tk::attr::PropFirst, tk::kEveryTime, reinterpret_cast<Word>(canvas), 3,
                  tk::method::SetAttr, kCanvasScrollX, tk::kTriggerValue);
@@ -154,7 +170,7 @@ tk::Word create_group(tk::Class *cls, tk::Object *object, const Word *msg)
     return reinterpret_cast<Word>(object);
 }
 
-void set_group(GroupData *g, const tk::TagItem *tags)
+void set_group(tk::Object *object, GroupData *g, const tk::TagItem *tags)
 {
     bool virtChanged = false;
     for (const tk::TagItem *t = tags; t && t->tag != tk::kTagDone; t++) {
@@ -171,6 +187,7 @@ void set_group(GroupData *g, const tk::TagItem *tags)
             tk::set(g->hbar, tk::attr::PropDeltaFactor, t->data);
             tk::set(g->vbar, tk::attr::PropDeltaFactor, t->data);
             break;
+        case fl_tag::DropTarget: set_drop_target(object, g, t->data != 0); break;
         }
     }
     if (!virtChanged) return;
@@ -185,6 +202,7 @@ bool get_group(const GroupData *g, Word attribute, Word *storage)
     case fl_tag::ScrollcanvasVirtHeight: *storage = tk::getOr(g->vbar, tk::attr::PropEntries, 0); return true;
     case fl_tag::ScrollcanvasStepSize: *storage = tk::getOr(g->hbar, tk::attr::PropDeltaFactor, 1); return true;
     case fl_tag::ScrollcanvasAutoBars: *storage = Word(g->autoBars); return true;
+    case fl_tag::DropTarget: *storage = Word(g->dropTarget); return true;
     }
     return false;
 }
@@ -302,7 +320,7 @@ tk::Word fl_scrollcanvas_dispatch(tk::Class *cls, tk::Object *object, const tk::
     if (msg[0] == tk::method::New) return create_group(cls, object, msg);
     auto *g = tk::instance<GroupData>(cls, object);
     switch (msg[0]) {
-    case tk::method::Set: set_group(g, reinterpret_cast<const tk::TagItem *>(msg[1])); break;
+    case tk::method::Set: set_group(object, g, reinterpret_cast<const tk::TagItem *>(msg[1])); break;
     case tk::method::Get:
         if (get_group(g, msg[1], reinterpret_cast<Word *>(msg[2]))) return 1;
         break;
@@ -313,6 +331,7 @@ tk::Word fl_scrollcanvas_dispatch(tk::Class *cls, tk::Object *object, const tk::
         return 0;
     case kGroupViewSize: view_size(object, g, msg[1], msg[2]); return 0;
     case kGroupApplyBars: apply_bars(g); return 0;
+    case kCanvasDrop: return tk::doMethodA(g->canvas, msg);
     }
     return tk::doSuperMethodA(cls, object, msg);
 }
@@ -339,6 +358,8 @@ tk::Word fl_canvas_dispatch(tk::Class *cls, tk::Object *object, const tk::Word *
     case tk::method::Show: fl_painted_show(&c->palette); break;
     case tk::method::Hide: fl_painted_hide(&c->palette); break;
     case kCanvasUpdate: tk::redraw(object, tk::kDrawUpdate); return 0;
+    // The script hears of a drop through the canvas's DropFile notification (the place in the view).
+    case kCanvasDrop: fl_post_drop(c->element, c->group, reinterpret_cast<const tk::DropMessage *>(msg[1])); return 0;
     case tk::method::HandleEvent: {
         // The wheel over the canvas scrolls it as over its vertical bar (with Shift, the horizontal one).
         const auto *e = reinterpret_cast<const tk::InputEvent *>(msg[1]);

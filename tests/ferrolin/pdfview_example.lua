@@ -61,11 +61,13 @@ for _, f in ipairs(files) do
   T.ok(count > 0, name(f[1]) .. ": the word is there to find")
   for _, line in ipairs(lines) do want[#want + 1] = line end
 end
--- A file that is no PDF: a requester, and the viewer keeps the document it had.
+-- A file that is no PDF: a requester, and the viewer keeps the document it had; then the
+-- first file dropped on the page opens again.
 args[#args + 1] = string.format("%q", fx .. "/fake.pdf")
 want[#want + 1] = "requester: Cannot open " .. fx .. "/fake.pdf:"
 want[#want + 1] = "not opened: fake.pdf (the viewer shows links.pdf"
-want[#want + 1] = "the host is alive: links.pdf"
+want[#want + 1] = "dropped on the page: structure.pdf, page 1 of 3"
+want[#want + 1] = "the host is alive: structure.pdf"
 want[#want + 1] = "closed; callback errors: 0"
 want[#want + 1] = "screenshots written to " .. folder
 

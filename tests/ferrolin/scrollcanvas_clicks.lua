@@ -3,12 +3,16 @@
 -- position), so a script can hit-test what it painted there. Only a left
 -- button pressed and let go over the canvas is a click; its bars and other
 -- buttons report nothing, and without the notification nothing is reported.
+-- With DropTarget on, files dropped on the canvas arrive as "DropFile".
 local T = dofile(os.getenv("KS_TESTLIB"))
 Require("robot")
 Require("ferrolin")
 
 local log = T.eventLog(function(msg)
   if msg.attribute == "Paint" then return "paint" end
+  if msg.attribute == "DropFile" then
+    return string.format("%s DropFile %s at %d,%d", msg.id, table.concat(msg.triggervalue, "+", 0), msg.x, msg.y)
+  end
   return string.format("%s %s %s at %d,%d", msg.id, msg.attribute, tostring(msg.triggervalue), msg.x or -1,
                        msg.y or -1)
 end)
@@ -64,14 +68,30 @@ tiko.Notify("sc", "Pressed", 1)
 click(12, 22)
 T.settle()
 T.eq(clicks(), "sc Pressed 0 at 312,172", "asked for again")
+
+-- Files dropped on a drop target; none once DropTarget is off.
+T.eq(tiko.Get("sc", "DropTarget"), 0, "no drop target unless asked")
+robot.Drop("sc", 5, 6, {"/tmp/a.pdf"})
+T.eq(clicks(), "", "not a drop target: nothing")
+tiko.Set("sc", "DropTarget", true)
+tiko.Notify("sc", "DropFile", 1)
+T.eq(tiko.Get("sc", "DropTarget"), 1, "DropTarget reads back")
+robot.Drop("sc", 5, 6, {"/tmp/a.pdf", "/tmp/b.pdf"})
+T.eq(clicks(), "sc DropFile /tmp/a.pdf+/tmp/b.pdf at 5,6", "the files dropped, and where")
+tiko.Set("sc", "DropTarget", false)
+robot.Drop("sc", 5, 6, {"/tmp/a.pdf"})
+T.eq(clicks(), "", "DropTarget off again: nothing")
 tiko.FreeApp()
 
--- Without "Pressed" in the notify list a click reports nothing.
+-- Without "Pressed" in the notify list a click reports nothing; a drop target from the description.
 tiko.CreateApp([[<application><window id="win" title="Canvas" width="220" height="160">
-  <vgroup><scrollcanvas id="sc" virtwidth="1000" virtheight="800" notify="Paint"/></vgroup>
+  <vgroup><scrollcanvas id="sc" virtwidth="1000" virtheight="800" droptarget="true"
+  notify="Paint;DropFile"/></vgroup>
 </window></application>]])
 T.settle()
 click(10, 20)
 T.settle()
 T.eq(clicks(), "", "no notification: no report")
+robot.Drop("sc", 7, 8, {"/tmp/c.pdf"})
+T.eq(clicks(), "sc DropFile /tmp/c.pdf at 7,8", "a drop target from the description")
 tiko.FreeApp()
