@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main job: set up, build, and run the demo scripts: the PDF plugin's tour
-# and report, then the GUI example (on the desktop when there is a display,
-# else driven by the robot, writing screenshots).
+# and report, the GUI example, and last the PDF viewer that puts both plugins
+# together (each on the desktop when there is a display, else driven by the
+# robot, writing screenshots).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -17,4 +18,13 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${KESTRUNE_HEADLESS:-}" ];
 else
   echo "demo: no display; the robot uses the to-do example"
   "$root/build/bin/kestrune" todo_robot.lua "$root/build/todo"
+fi
+# The PDF viewer, on the report just made: on the desktop, or driven by the robot.
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${KESTRUNE_HEADLESS:-}" ]; then
+  echo "demo: the PDF viewer opens the report on your desktop; close its window or pick File/Quit to end it"
+  "$root/build/bin/kestrune" pdfview.lua "$root/build/report/report.pdf"
+else
+  echo "demo: no display; the robot uses the PDF viewer"
+  "$root/build/bin/kestrune" pdfview_robot.lua "$root/build/pdfview" "$root/build/report/report.pdf=sales"
+  echo "demo: the viewer's pictures are in $root/build/pdfview (pdfview_1_page1.png, pdfview_1_search.png, ...)"
 fi

@@ -184,7 +184,9 @@ int fl_event_fields(ScriptState *state, FlNotification *n, int table)
         fl_system().freeMem(n->parentText);
         n->parentText = nullptr;
     }
-    if (named(n, "DropFile")) {
+    // Where the files were dropped, or where a scroll canvas was clicked (in its virtual area).
+    if (named(n, "DropFile") ||
+        (record->classRow == FL_CLASS_SCROLLCANVAS && n->row->tag == fl_tag::ScrollcanvasPressed)) {
         f.number("x", (n->extra >> 16) & 0xFFFF);
         f.number("y", n->extra & 0xFFFF);
     }

@@ -184,6 +184,9 @@ AttributeRow kScrollcanvasAttributes[] = {
     {0x80000097, nullptr, NUMBER, nullptr, 0, 0, FIXED},
     {0x8000009F, "UseWinBorder", BOOLEAN, nullptr, 0, 0, I},
     {0x800000A0, "UseLeftBorder", BOOLEAN, nullptr, 0, 0, I},
+    {0x8000009E, "Pressed", NUMBER, nullptr, 0, EVERY, N},
+    {0x800000DB, "DropTarget", BOOLEAN, nullptr, 0, 0, I | S | G},
+    {0x800000DC, "DropFile", NUMBER, nullptr, 0, EVERY, N},
     {},
 };
 

@@ -197,6 +197,13 @@ const MethodRow kHTMLviewMethods[] = {
 };
 
 // 42 Busybar ("Busy.mcc")
+// 33 Popfile, 34 Poppath, 35 Popfont ("Popasl.mui"): Open shows the requester the pop-up button shows, so a menu
+// item or a key can ask for a file; the picked name becomes the gadget's value and notifies as a person's pick.
+const MethodRow kPopaslMethods[] = {
+    {0x804258BA, "Open", {}},
+    {},
+};
+
 const MethodRow kBusybarMethods[] = {
     {0x80020001, "Move", {}},
     {0x80000086, "Reset", {}},
@@ -268,9 +275,9 @@ const MethodRow *const kClassTables[] = {
     nullptr,              // 30 Image
     nullptr,              // 31 Kestrune
     nullptr,              // 32 Popcolor
-    nullptr,              // 33 Popfile
-    nullptr,              // 34 Poppath
-    nullptr,              // 35 Popfont
+    kPopaslMethods,       // 33 Popfile
+    kPopaslMethods,       // 34 Poppath
+    kPopaslMethods,       // 35 Popfont
     kComboboxMethods,     // 36 Combobox
     kTreeviewMethods,     // 37 Treeview
     nullptr,              // 38 Toolbar

@@ -92,6 +92,8 @@ constexpr uint32_t ScrollcanvasAutoBars = 0x8000009B;
 constexpr uint32_t ScrollcanvasStepSize = 0x8000009C;
 constexpr uint32_t ScrollcanvasUseWinBorder = 0x8000009F;
 constexpr uint32_t ScrollcanvasUseLeftBorder = 0x800000A0;
+// A click on the canvas; the notification's extra value packs the place (x high 16 bits, y low).
+constexpr uint32_t ScrollcanvasPressed = 0x8000009E;
 // The record of an element the script paints (its creation list carries it to the widget).
 constexpr uint32_t PaintElement = 0x80000097;
 

@@ -7,6 +7,7 @@
 
 #include "../core/records.h"
 #include "../core/tags.h"
+#include "file_drops.h"
 #include "painted_brush.h"
 #include "private_classes.h"
 
@@ -15,6 +16,7 @@
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "toolkit/methods.h"
+#include "toolkit/notify.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
 #include "toolkit/taglist.h"
@@ -34,12 +36,14 @@ constexpr Word kCanvasVBar = 0xF1A00014;     // I
 constexpr Word kCanvasUpdate = 0xF1A00015;   // method (): read the positions again and draw
 constexpr Word kGroupViewSize = 0xF1A00016;  // method (width, height): the canvas has this size now
 constexpr Word kGroupApplyBars = 0xF1A00017; // method (): the auto-bars rule, run later from the event loop
+constexpr Word kCanvasDrop = 0xF1A00018;     // method (drop message): files dropped, from the group to the canvas
 constexpr int kCanvasClass = 8;              // the private class numbers
 constexpr int32_t kStartView = 16;           // the canvas's view size before its first draw
 
 struct GroupData {
     tk::Object *hbar, *vbar, *canvas;
     int32_t autoBars;
+    int32_t dropTarget;
 };
 
 struct CanvasData {
@@ -76,6 +80,18 @@ void apply_bars(const GroupData *g)
     for (tk::Object *bar : {g->hbar, g->vbar})
         if (bar_wanted(g, bar) != (tk::getOr(bar, tk::attr::ShowMe, 1) != 0))
             tk::set(bar, tk::attr::ShowMe, bar_wanted(g, bar) ? 1 : 0);
+}
+
+// Files dropped on the canvas reach the group through the layer's drop message while it is a drop
+// target (the layer offers a drop to the widget under the pointer and outwards); the canvas posts it.
+void set_drop_target(tk::Object *object, GroupData *g, bool on)
+{
+    g->dropTarget = on ? 1 : 0;
+    tk::doMethod(object, tk::method::KillNotifyObj, tk::attr::AppMessage, tk::kNotifySelf);
+    tk::setQuiet(object, tk::attr::Dropable, on ? 1 : 0);
+    if (on)
+        tk::doMethod(object, tk::method::Notify, tk::attr::AppMessage, tk::kEveryTime, tk::kNotifySelf, 2, kCanvasDrop,
+                     tk::kTriggerValue);
 }
 
 void dispose_made(std::initializer_list<tk::Object *> made)
@@ -143,7 +159,8 @@ tk::Word create_group(tk::Class *cls, tk::Object *object, const Word *msg)
         return 0;
     }
     auto *g = tk::instance<GroupData>(cls, object);
-    *g = GroupData{hbar, vbar, canvas, autoBars ? 1 : 0};
+    *g = GroupData{hbar, vbar, canvas, autoBars ? 1 : 0, 0};
+    if (tk::tagData(tags, fl_tag::DropTarget, 0)) set_drop_target(object, g, true);
     tk::set(canvas, kCanvasOwner, reinterpret_cast<Word>(object));
     tk::doMethod(hbar, tk::method::Notify, tk::attr::PropFirst, tk::kEveryTime, reinterpret_cast<Word>(canvas), 3,
                  tk::method::SetAttr, kCanvasScrollX, tk::kTriggerValue);
@@ -153,7 +170,7 @@ tk::Word create_group(tk::Class *cls, tk::Object *object, const Word *msg)
     return reinterpret_cast<Word>(object);
 }
 
-void set_group(GroupData *g, const tk::TagItem *tags)
+void set_group(tk::Object *object, GroupData *g, const tk::TagItem *tags)
 {
     bool virtChanged = false;
     for (const tk::TagItem *t = tags; t && t->tag != tk::kTagDone; t++) {
@@ -170,6 +187,7 @@ void set_group(GroupData *g, const tk::TagItem *tags)
             tk::set(g->hbar, tk::attr::PropDeltaFactor, t->data);
             tk::set(g->vbar, tk::attr::PropDeltaFactor, t->data);
             break;
+        case fl_tag::DropTarget: set_drop_target(object, g, t->data != 0); break;
         }
     }
     if (!virtChanged) return;
@@ -184,6 +202,7 @@ bool get_group(const GroupData *g, Word attribute, Word *storage)
     case fl_tag::ScrollcanvasVirtHeight: *storage = tk::getOr(g->vbar, tk::attr::PropEntries, 0); return true;
     case fl_tag::ScrollcanvasStepSize: *storage = tk::getOr(g->hbar, tk::attr::PropDeltaFactor, 1); return true;
     case fl_tag::ScrollcanvasAutoBars: *storage = Word(g->autoBars); return true;
+    case fl_tag::DropTarget: *storage = Word(g->dropTarget); return true;
     }
     return false;
 }
@@ -265,6 +284,22 @@ void draw_canvas(tk::Object *object, CanvasData *c)
     c->drawing--;
 }
 
+// A click (the left button pressed and let go over the canvas): its place in
+// the virtual area goes to the script's "Pressed" notification, packed as a
+// drop's place is (16 bits each).
+void clicked(tk::Object *object, const CanvasData *c, const tk::InputEvent *e)
+{
+    const tk::Rect box = tk::objectBox(object), inner = tk::innerBox(object);
+    const int32_t x = e->x - (inner.x - box.x), y = e->y - (inner.y - box.y);
+    if (!c->element || !c->group || x < 0 || y < 0 || x >= inner.width || y >= inner.height) return;
+    for (FlNotification *n = c->element->notifications; n; n = n->next) {
+        if (!n->row || n->row->tag != fl_tag::ScrollcanvasPressed) continue;
+        n->extra = (uint32_t(x + c->scrollX) & 0xFFFF) << 16 | (uint32_t(y + c->scrollY) & 0xFFFF);
+        tk::pulse(c->group, fl_tag::ScrollcanvasPressed, n->extra);
+        return;
+    }
+}
+
 void ask_canvas(const CanvasData *c, tk::MinMax *mm)
 {
     mm->minWidth += kStartView;
@@ -285,7 +320,7 @@ tk::Word fl_scrollcanvas_dispatch(tk::Class *cls, tk::Object *object, const tk::
     if (msg[0] == tk::method::New) return create_group(cls, object, msg);
     auto *g = tk::instance<GroupData>(cls, object);
     switch (msg[0]) {
-    case tk::method::Set: set_group(g, reinterpret_cast<const tk::TagItem *>(msg[1])); break;
+    case tk::method::Set: set_group(object, g, reinterpret_cast<const tk::TagItem *>(msg[1])); break;
     case tk::method::Get:
         if (get_group(g, msg[1], reinterpret_cast<Word *>(msg[2]))) return 1;
         break;
@@ -296,6 +331,7 @@ tk::Word fl_scrollcanvas_dispatch(tk::Class *cls, tk::Object *object, const tk::
         return 0;
     case kGroupViewSize: view_size(object, g, msg[1], msg[2]); return 0;
     case kGroupApplyBars: apply_bars(g); return 0;
+    case kCanvasDrop: return tk::doMethodA(g->canvas, msg);
     }
     return tk::doSuperMethodA(cls, object, msg);
 }
@@ -322,12 +358,20 @@ tk::Word fl_canvas_dispatch(tk::Class *cls, tk::Object *object, const tk::Word *
     case tk::method::Show: fl_painted_show(&c->palette); break;
     case tk::method::Hide: fl_painted_hide(&c->palette); break;
     case kCanvasUpdate: tk::redraw(object, tk::kDrawUpdate); return 0;
+    // The script hears of a drop through the canvas's DropFile notification (the place in the view).
+    case kCanvasDrop: fl_post_drop(c->element, c->group, reinterpret_cast<const tk::DropMessage *>(msg[1])); return 0;
     case tk::method::HandleEvent: {
         // The wheel over the canvas scrolls it as over its vertical bar (with Shift, the horizontal one).
         const auto *e = reinterpret_cast<const tk::InputEvent *>(msg[1]);
         if (e && e->kind == tk::InputEvent::Wheel) {
             tk::Object *bar = e->qualifier & tk::kQualShift ? c->hbar : c->vbar;
             return tk::doMethodA(bar, msg);
+        }
+        // The left button: the press is taken so that its release comes here too, and the release is the click.
+        if (e && e->kind == tk::InputEvent::Button && e->pointed && e->code == tk::kSelectDown) return tk::kEat;
+        if (e && e->kind == tk::InputEvent::Button && e->pointed && e->code == tk::kSelectUp) {
+            clicked(object, c, e);
+            return tk::kEat;
         }
         break;
     }

@@ -42,6 +42,27 @@ for _, case in ipairs(cases) do
   T.eq(log[1].title, title, gadget .. ": its title")
 end
 
+-- The Open method shows the same requester from the script (a menu item's Open…): the picked
+-- name becomes the gadget's value and reports "File" as a pick with the button does; a
+-- cancelled one leaves the value as it was.
+local picks = {}
+InstallEventHandler{Ferrolin = function(e) picks[#picks + 1] = e.id .. " " .. e.attribute .. " " .. e.triggervalue end}
+tiko.Notify("open", "File", 1)
+for _, case in ipairs({{"open", "Open File", "file", "/tmp/picked.pdf"}, {"open", "Open File", "file", nil},
+                       {"folder", "Choose Folder", "path", nil}}) do
+  local gadget, title, kind, answer = case[1], case[2], case[3], case[4]
+  robot.ClearRequests()
+  if answer then robot.Answer("text", answer) else robot.Answer("cancel") end
+  T.eq(select("#", tiko.DoMethod(gadget, "Open")), 0, gadget .. ": Open answers nothing")
+  local log = robot.Requests()
+  T.eq(#log, 1, gadget .. ": Open shows one requester")
+  T.eq(log[1].kind, kind, gadget .. ": its kind")
+  T.eq(log[1].title, title, gadget .. ": its title")
+  CheckEvents()
+end
+T.eq(tiko.Get("open", "File"), "/tmp/picked.pdf", "the picked name stays after a cancelled Open")
+T.eq(table.concat(picks, "; "), "open File /tmp/picked.pdf", "one File event, for the pick")
+
 -- Message requesters: the script's title, else the application's, else "Message".
 robot.ClearRequests()
 robot.Answer("button", 0)

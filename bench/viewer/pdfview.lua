@@ -1,0 +1,87 @@
+-- The PDF viewer (examples/pdfview.lua) on a document of 100 pages, driven by
+-- the robot: from Open (the file requester answered) to the first page
+-- painted on the canvas, and one page step (PageDown to the next page
+-- painted), against the pdf library alone in the same run: OpenDocument with
+-- GetBrush of page 1, and GetBrush of a page. Medians of ROUNDS runs, wall
+-- time (the engine renders in its own process).
+--   kestrune --headless bench/viewer/pdfview.lua [PAGES] [ROUNDS]
+Require("ferrolin")
+Require("sorvane")
+Require("robot")
+local pages = tonumber(arg[1]) or 100
+local rounds = tonumber(arg[2]) or 15
+local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "./"
+local settle = dofile(here .. "../../tests/lib/testing.lua").settle -- the robot's input and its events, handled
+local file = os.tmpname() .. ".pdf"
+
+-- The document: a heading, a few lines of text and a box on every page; a bookmark per ten pages.
+local doc = pdf.CreateDocument()
+local font = doc:GetFont("Helvetica")
+local root = doc:CreateOutline(nil, "Pages", nil)
+for p = 1, pages do
+  local page = doc:AddPage()
+  page:SetSize(HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT)
+  page:BeginText()
+  page:SetFontAndSize(font, 24)
+  page:TextOut(60, 760, "Page " .. p)
+  page:SetFontAndSize(font, 11)
+  for line = 1, 40 do page:TextOut(60, 720 - line * 15, "Line " .. line .. " of a page of the benchmark document.") end
+  page:EndText()
+  page:SetRGBFill(0.2, 0.4, 0.8)
+  page:Rectangle(60, 60, 200, 60 + p)
+  page:Fill()
+  if p % 10 == 1 then doc:CreateOutline(root, "Page " .. p, nil):SetDestination(page:CreateDestination()) end
+end
+doc:SaveToFile(file)
+doc:Free()
+
+local function median(t)
+  table.sort(t)
+  return t[(#t + 1) // 2]
+end
+
+-- The pdf library alone: open and render page 1; render one page.
+local openAlone, stepAlone = {}, {}
+for r = 1, rounds do
+  local t0 = Clock()
+  pdf.OpenDocument(100, file)
+  local brush = pdf.GetBrush(100, 1, nil)
+  openAlone[r] = Clock() - t0
+  t0 = Clock()
+  local next = pdf.GetBrush(100, 1 + r % pages, nil)
+  stepAlone[r] = Clock() - t0
+  FreeBrush(next)
+  FreeBrush(brush)
+  pdf.CloseDocument(100)
+end
+
+-- The viewer: Open through the file requester until page 1 is painted; PageDown until the next is.
+PDFVIEW_STEPS = function()
+  local V = pdfview
+  local openViewer, stepViewer = {}, {}
+  for r = 1, rounds do
+    robot.Answer("text", file)
+    local t0 = Clock()
+    robot.Menu("open")
+    settle()
+    openViewer[r] = Clock() - t0
+    assert(V.painted == 1 and V.pages == pages, "page 1 of the document painted")
+    t0 = Clock()
+    robot.Key("page", "pagedown")
+    settle()
+    stepViewer[r] = Clock() - t0
+    assert(V.painted == 2, "page 2 painted")
+    robot.Menu("close")
+    settle()
+  end
+  local function row(what, viewer, alone)
+    print(string.format("%-38s viewer %7.2f ms   pdf.GetBrush alone %7.2f ms   ratio %.2f", what,
+                        median(viewer) * 1000, median(alone) * 1000, median(viewer) / median(alone)))
+  end
+  print(string.format("%d pages, medians of %d rounds", pages, rounds))
+  row("Open to the first page shown", openViewer, openAlone)
+  row("a page step (PageDown)", stepViewer, stepAlone)
+end
+
+dofile(here .. "../../examples/pdfview.lua")
+os.remove(file)

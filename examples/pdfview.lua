@@ -1,0 +1,427 @@
+-- A PDF viewer: the pages of a document on a scroll canvas, its bookmarks in
+-- a tree, its links clickable, its text searchable.
+--
+-- Run it with:  build/bin/kestrune examples/pdfview.lua [FILE.pdf]
+--
+-- Open a file with File/Open… (Ctrl+O), the toolbar's Open, or by dropping it
+-- on the page area. PageUp/PageDown step the pages, Home/End go to the
+-- first and last; View zooms (or fits the page to the window). Click a
+-- bookmark to go to its page, a link on the page to follow it. Ctrl+F goes
+-- to the search field; Return there finds the next match.
+--
+-- The pdf library (sorvane) reads and renders; the tiko library (ferrolin)
+-- shows the window. Documents are read by an engine that runs in a process
+-- of its own, so a broken file is an error message, never a crash.
+
+Require("ferrolin")
+Require("sorvane")
+
+SetAppInfo{title = "PDF viewer", version = "1.0", author = "The Ferrolin developers",
+           description = "Shows PDF documents: pages, bookmarks, links and search"}
+
+local lastId = 0 -- each document opened gets the next id of the pdf library
+local MARGIN = 16 -- grey border around the page on the canvas
+local ZOOMS = {0.25, 0.33, 0.5, 0.67, 0.75, 1, 1.25, 1.5, 2, 3, 4}
+
+-- Everything the viewer knows about the open document. A test may read it.
+pdfview = {
+  doc = 0,        -- the document's id in the pdf library
+  file = nil,     -- the open file, nil when none
+  pages = 0,      -- its page count
+  page = 0,       -- the page shown
+  zoom = 1,       -- pixels per point
+  fit = nil,      -- "width" or "page" while the zoom follows the window
+  brush = nil,    -- the page rendered at the zoom (a vector brush)
+  links = {},     -- the page's links, in pixels of the brush
+  targets = {},   -- bookmark id -> page number
+  matches = {},   -- search hits of the whole document: {page, index, length}
+  match = 0,      -- the hit shown
+  left = MARGIN,  -- where the page stood in the view when last painted
+  painted = 0,    -- the page painted last
+}
+local V = pdfview
+local textLoaded = {} -- pages whose text the pdf library holds
+
+-- ------------------------------------------------------------------- painting
+-- The canvas keeps no picture: it asks for the visible part whenever it is
+-- drawn. The page brush is drawn at its place less the scroll position, and
+-- the search hits of the page over it. (Paint only draws: commands that
+-- change objects are refused while the window is being drawn.)
+local function paint(e)
+  SelectBrush(e.brush)
+  Clear(0x6E737A)
+  V.painted = V.page -- the page on the screen (0: none)
+  if not V.brush then
+    SetFont("Bitstream Vera Sans", 14)
+    DrawText(24, 24, "Open a PDF file with File/Open… or drop one here.", 0xF0F0F0)
+    return
+  end
+  local w, h = GetBrushSize(V.brush)
+  V.left = math.max(MARGIN, (e.viewwidth - w) // 2) -- centred when narrower than the view
+  local x, y = V.left - e.scrollx, MARGIN - e.scrolly
+  FillRect(x + 3, y + 3, w, h, 0x4A4E54) -- shadow
+  DrawBrush(V.brush, x, y)
+  for i, m in ipairs(V.matches) do
+    if m.page == V.page then
+      local colour = i == V.match and 0x80FF8000 or 0x60FFD000
+      for _, r in ipairs(m.rects) do FillRect(x + r.x, y + r.y, r.w, r.h, colour) end
+    end
+  end
+end
+
+-- ------------------------------------------------------------------ the page
+-- A page rectangle in points to pixels of the page brush.
+local function toPixels(left, top, right, bottom)
+  local w, h = GetBrushSize(V.brush)
+  local x1, y1 = pdf.PageToDevice(V.doc, V.page, 0, 0, w, h, 0, left, top)
+  local x2, y2 = pdf.PageToDevice(V.doc, V.page, 0, 0, w, h, 0, right, bottom)
+  return {x = math.min(x1, x2), y = math.min(y1, y2), w = math.abs(x2 - x1) + 1, h = math.abs(y2 - y1) + 1}
+end
+
+-- Loads a page's text once (search and links need it loaded).
+local function loadText(page)
+  if not textLoaded[page] then
+    pdf.LoadPage(V.doc, page, 1)
+    textLoaded[page] = true
+  end
+end
+
+local function status(text) tiko.Set("message", "Text", text) end
+
+-- The statusbar's page, zoom and title, and the buttons that make sense.
+local function showState()
+  local open = V.file ~= nil
+  tiko.Set("pageinfo", "Text", open and string.format("Page %d of %d", V.page, V.pages) or "")
+  tiko.Set("zoominfo", "Text", open and string.format("%d %%", math.floor(V.zoom * 100 + 0.5)) or "")
+  for _, id in ipairs({"prev", "first", "tbprev"}) do tiko.Set(id, "Disabled", not open or V.page <= 1) end
+  for _, id in ipairs({"next", "last", "tbnext"}) do tiko.Set(id, "Disabled", not open or V.page >= V.pages) end
+  for _, id in ipairs({"zoomin", "zoomout", "tbzoomin", "tbzoomout", "fitwidth", "fitpage", "close"}) do
+    tiko.Set(id, "Disabled", not open)
+  end
+end
+
+-- The zoom that fits the page's width (or the whole page) into the view.
+local function fittingZoom(w, h)
+  local vw = tiko.Get("page", "Width") - 2 * MARGIN - 20
+  local vh = tiko.Get("page", "Height") - 2 * MARGIN - 20
+  local z = vw / w
+  if V.fit == "page" then z = math.min(z, vh / h) end
+  return math.max(0.1, z)
+end
+
+-- Renders the page at the zoom: pdf.GetBrush makes a vector brush at one
+-- pixel per point; ScaleBrush has the pdf library render it again at the new
+-- size, so it stays sharp. The canvas's virtual size becomes the page's.
+local function render(scrollTop)
+  if V.brush then FreeBrush(V.brush) end
+  V.brush = pdf.GetBrush(V.doc, V.page, nil)
+  local w, h = GetBrushSize(V.brush)
+  if V.fit then V.zoom = fittingZoom(w, h) end
+  if V.zoom ~= 1 then ScaleBrush(V.brush, math.floor(w * V.zoom + 0.5), math.floor(h * V.zoom + 0.5)) end
+  w, h = GetBrushSize(V.brush)
+
+  -- Links: their rectangles in pixels of the brush, with where they lead.
+  loadText(V.page)
+  V.links = {}
+  local links = pdf.GetPageLinks(V.doc, V.page)
+  for i = 0, #links do
+    local l = links[i]
+    if l then
+      local r = toPixels(l.left, l.top, l.right, l.bottom)
+      r.action, r.target = l.action, l.target
+      V.links[#V.links + 1] = r
+    end
+  end
+  for _, m in ipairs(V.matches) do
+    if m.page == V.page and not m.rects then
+      m.rects = {}
+      local rects = pdf.GetRects(V.doc, m.page, m.index, m.length)
+      for i = 0, #rects do
+        local r = rects[i]
+        if r then m.rects[#m.rects + 1] = toPixels(r.left, r.top, r.right, r.bottom) end
+      end
+    end
+  end
+
+  tiko.Set("page", "VirtWidth", w + 2 * MARGIN)
+  tiko.Set("page", "VirtHeight", h + 2 * MARGIN)
+  if scrollTop then tiko.DoMethod("page", "Scroll", 0, 0) end
+  tiko.DoMethod("page", "Redraw")
+  showState()
+  if pdfview.shown then pdfview.shown() end -- a robot's hook: the page is on the screen
+end
+
+local function goTo(page)
+  if not V.file then return end
+  page = math.max(1, math.min(V.pages, page))
+  if page == V.page then return end
+  V.page = page
+  render(true)
+end
+
+local function zoomTo(zoom, fit)
+  if not V.file then return end
+  V.zoom, V.fit = zoom, fit
+  render(false)
+end
+
+local function zoomStep(dir)
+  local at = 1
+  for i, z in ipairs(ZOOMS) do if z <= V.zoom + 0.001 then at = i end end
+  if dir > 0 and ZOOMS[at] < V.zoom - 0.001 then at = at - 1 end -- from a fitted zoom, the next step up
+  zoomTo(ZOOMS[math.max(1, math.min(#ZOOMS, at + dir))], nil)
+end
+
+-- --------------------------------------------------------------- bookmarks
+-- The bookmark table nests; each entry becomes a folder (when it has
+-- children) or a leaf of the tree, under an id that maps to its page.
+local function addBookmarks(list, parent)
+  for i = 0, #list do
+    local b = list[i]
+    if b then
+      local id = "bm" .. (#V.targets + 1)
+      V.targets[#V.targets + 1] = b.action == PDFACTION_GOTO and b.target or 0
+      if b.children[0] then
+        tiko.DoMethod("marks", "InsertNode", id, parent, "Tail", b.title)
+        addBookmarks(b.children, id)
+      else
+        tiko.DoMethod("marks", "InsertLeaf", id, parent, "Tail", b.title)
+      end
+    end
+  end
+end
+
+-- ------------------------------------------------------------ open and close
+local function closeDocument()
+  if not V.file then return end
+  if V.brush then FreeBrush(V.brush) end -- brushes first: they keep the document open
+  V.brush = nil
+  for page in pairs(textLoaded) do pdf.FreePage(V.doc, page) end
+  pdf.CloseDocument(V.doc)
+  while true do -- the bookmarks, top entry by top entry (with what is inside)
+    local found, entry = tiko.DoMethod("marks", "GetEntry", "Root", "Head")
+    if found ~= 1 then break end
+    tiko.DoMethod("marks", "Remove", entry.id)
+  end
+
+  textLoaded = {}
+  -- The file field keeps the folder, so the requester opens there and picking the same file again is a change.
+  tiko.Set("file", "nonotify", true, "File", V.file:match("^(.*/)") or "")
+  tiko.Set("main", "Title", "PDF viewer")
+  tiko.Set("doctitle", "Text", "")
+  tiko.Set("page", "VirtWidth", 1)
+  tiko.Set("page", "VirtHeight", 1)
+  V.file, V.pages, V.page, V.links, V.targets, V.matches, V.match, V.word = nil, 0, 0, {}, {}, {}, 0, nil
+  tiko.DoMethod("page", "Redraw")
+  showState()
+end
+
+-- Opens a file; one that is no PDF, or that the engine cannot read, is told
+-- in a requester and the viewer goes on with the document it had.
+local function openDocument(file)
+  if not file or file == "" then return end
+  local ok, err = pcall(pdf.OpenDocument, lastId + 1, file)
+  if not ok then
+    status("Cannot open " .. file)
+    print("cannot open " .. file .. ": " .. tostring(err))
+    tiko.Request("PDF viewer", "Cannot open " .. file .. ":\n" .. tostring(err), "OK", "error")
+    return
+  end
+  closeDocument() -- the new one opened: now give up the old one
+  lastId = lastId + 1
+  V.doc, V.file, V.pages, V.page = lastId, file, GetAttribute(pdf.GetObjectType(), lastId, PDFATTRPAGES), 1
+  local title = pdf.GetMetaText(V.doc, "Title")
+  if title == "" then title = file:match("[^/]*$") end
+  tiko.Set("main", "Title", "PDF viewer – " .. title)
+  tiko.Set("doctitle", "Text", title)
+  tiko.Set("file", "nonotify", true, "File", file)
+  addBookmarks(pdf.GetBookmarks(V.doc), "Root")
+  tiko.DoMethod("marks", "Open", "Root") -- every folder open: the whole outline in view
+  status(#V.targets .. " bookmarks")
+  render(true)
+end
+
+-- ------------------------------------------------------------------- search
+-- Every match of the word in the document, page by page; Return again steps
+-- to the next one (from the first on or after the page shown).
+local function find()
+  if not V.file then return end
+  local word = tiko.Get("find", "Text")
+  if word == "" then return end
+  if word ~= V.word then
+    V.word, V.matches, V.match = word, {}, 0
+    for page = 1, V.pages do
+      loadText(page)
+      pdf.FindStart(V.doc, page, word)
+      while pdf.FindNext(V.doc, page) == 1 do
+        local index, length = pdf.GetFindResult(V.doc, page)
+        V.matches[#V.matches + 1] = {page = page, index = index, length = length}
+      end
+    end
+    for i, m in ipairs(V.matches) do -- the first match from the page shown on
+      if m.page >= V.page then V.match = i - 1 break end
+    end
+  end
+  if #V.matches == 0 then
+    status('"' .. word .. '" not found')
+    return
+  end
+  V.match = V.match % #V.matches + 1
+  local m = V.matches[V.match]
+  status(string.format('"%s": match %d of %d', word, V.match, #V.matches))
+  V.page = m.page
+  render(false)
+  local r = m.rects[1]
+  if r then tiko.DoMethod("page", "Scroll", 0, math.max(0, r.y + MARGIN - 80)) end
+end
+
+-- -------------------------------------------------------------------- links
+-- A press on the page: page targets jump, a web address is shown.
+local function press(e)
+  if not V.brush then return end
+  local px, py = e.x - V.left, e.y - MARGIN
+  for _, l in ipairs(V.links) do
+    if px >= l.x and px < l.x + l.w and py >= l.y and py < l.y + l.h then
+      if l.action == PDFACTION_GOTO then
+        status("Link to page " .. l.target)
+        goTo(l.target)
+      elseif l.action == PDFACTION_URI then
+        status("Link: " .. l.target)
+      else
+        status("Link to " .. (l.target ~= "" and l.target or "an unsupported target"))
+      end
+      return
+    end
+  end
+end
+
+-- ----------------------------------------------------------------- toolbar
+-- Small pictures for the toolbar, drawn into brushes 101 to 106.
+local function icon(n, draw)
+  CreateBrush(n, 20, 20, 0x00FFFFFF)
+  SelectBrush(n)
+  draw()
+end
+icon(101, function() FillRect(2, 6, 16, 11, 0xE8B04A) FillRect(2, 4, 7, 3, 0xE8B04A) DrawRect(2, 6, 16, 11, 0x8A6420) end)
+icon(102, function() for i = 0, 6 do Line(5 + i, 10 - i, 5 + i, 10 + i, 0x35506E) end FillRect(12, 8, 4, 5, 0x35506E) end)
+icon(103, function() for i = 0, 6 do Line(15 - i, 10 - i, 15 - i, 10 + i, 0x35506E) end FillRect(4, 8, 4, 5, 0x35506E) end)
+icon(104, function() Circle(8, 8, 6, 0x35506E, false) Line(12, 12, 17, 17, 0x35506E, 2) Line(5, 8, 11, 8, 0x35506E) end)
+icon(105, function()
+  Circle(8, 8, 6, 0x35506E, false) Line(12, 12, 17, 17, 0x35506E, 2)
+  Line(5, 8, 11, 8, 0x35506E) Line(8, 5, 8, 11, 0x35506E)
+end)
+icon(106, function() DrawRect(3, 2, 14, 16, 0x35506E) Line(6, 7, 14, 7, 0x35506E) Line(6, 11, 14, 11, 0x35506E) end)
+
+-- ------------------------------------------------------------------ events
+local handlers = {
+  page = function(e)
+    if e.attribute == "Paint" then return paint(e) end
+    if e.attribute == "DropFile" then return openDocument(e.triggervalue[0]) end
+    press(e)
+  end,
+  marks = function(e)
+    local n = tonumber(tostring(e.triggervalue):match("^bm(%d+)$"))
+    if n and V.targets[n] and V.targets[n] > 0 then goTo(V.targets[n]) end
+  end,
+  file = function(e) openDocument(e.triggervalue) end,
+  open = function() tiko.DoMethod("file", "Open") end,
+  close = closeDocument,
+  quit = function() EndEventLoop() end,
+  main = function() EndEventLoop() end,
+  prev = function() goTo(V.page - 1) end,
+  next = function() goTo(V.page + 1) end,
+  first = function() goTo(1) end,
+  last = function() goTo(V.pages) end,
+  zoomin = function() zoomStep(1) end,
+  zoomout = function() zoomStep(-1) end,
+  fitwidth = function() zoomTo(V.zoom, "width") end,
+  fitpage = function() zoomTo(V.zoom, "page") end,
+  findkey = function() -- the search field takes the keys, its word marked so that typing replaces it
+    tiko.Set("main", "ActiveObject", "find")
+    tiko.DoMethod("find", "MarkAll")
+  end,
+  find = find,
+  findnext = find,
+}
+handlers.tbopen, handlers.tbzoomin, handlers.tbzoomout = handlers.open, handlers.zoomin, handlers.zoomout
+handlers.tbprev, handlers.tbnext = handlers.prev, handlers.next
+handlers.prevkey, handlers.nextkey, handlers.homekey, handlers.endkey =
+  handlers.prev, handlers.next, handlers.first, handlers.last
+
+-- The canvas paints as the window opens, so the handler comes first.
+InstallEventHandler{Ferrolin = function(e)
+  local handler = handlers[e.id]
+  if handler then handler(e) end
+end}
+
+-- ------------------------------------------------------------------ window
+tiko.CreateApp([[
+<application id="app">
+  <menubar id="menus">
+    <menu title="_File">
+      <item id="open" shortcut="O">Open…</item>
+      <item id="close" shortcut="W">Close</item>
+      <item id="quit" shortcut="Q">Quit</item>
+    </menu>
+    <menu title="_View">
+      <item id="zoomin" shortcut="+">Zoom in</item>
+      <item id="zoomout" shortcut="-">Zoom out</item>
+      <item id="fitwidth">Fit width</item>
+      <item id="fitpage">Fit page</item>
+    </menu>
+    <menu title="_Go">
+      <item id="first">First page</item>
+      <item id="prev">Previous page</item>
+      <item id="next">Next page</item>
+      <item id="last">Last page</item>
+    </menu>
+  </menubar>
+  <accelerator id="keys">
+    <item id="prevkey">pageup</item>
+    <item id="nextkey">pagedown</item>
+    <item id="homekey">home</item>
+    <item id="endkey">end</item>
+    <item id="findkey" mod="Ctrl">f</item>
+  </accelerator>
+  <window id="main" title="PDF viewer" menubar="menus" accelerator="keys" width="860" height="680"
+          notify="CloseRequest">
+    <vgroup>
+      <toolbar id="tools" viewmode="TextGfx">
+        <button id="tbopen" icon="101" tooltip="Open a PDF file (Ctrl+O)" help="Opens a PDF file">Open</button>
+        <button id="tbprev" icon="102" tooltip="Previous page (PageUp)" help="Shows the previous page">Previous</button>
+        <button id="tbnext" icon="103" tooltip="Next page (PageDown)" help="Shows the next page">Next</button>
+        <button id="tbzoomout" icon="104" tooltip="Zoom out (Ctrl+-)" help="Makes the page smaller">Zoom out</button>
+        <button id="tbzoomin" icon="105" tooltip="Zoom in (Ctrl++)" help="Makes the page larger">Zoom in</button>
+        <button id="findnext" icon="106" tooltip="Find the next match" help="Finds the word of the search field">Find</button>
+      </toolbar>
+      <hgroup>
+        <label>_Search</label>
+        <textentry id="find" weight="40" notify="Acknowledge" tooltip="Ctrl+F; Return finds the next match"/>
+        <label>File</label>
+        <popfile id="file" weight="60" title="Open a PDF file" pattern="#?.pdf" notify="File"/>
+      </hgroup>
+      <hgroup>
+        <treeview id="marks" weight="22" notify="Active">
+          <column title="Bookmarks"/>
+        </treeview>
+        <scrollcanvas id="page" weight="78" virtwidth="1" virtheight="1" stepsize="24" droptarget="true"
+                      notify="Paint;Pressed;DropFile"/>
+      </hgroup>
+      <statusbar>
+        <item id="message">Open a PDF file</item>
+        <item id="pageinfo" width="120"></item>
+        <item id="zoominfo" width="70"></item>
+        <item id="doctitle" width="220"></item>
+      </statusbar>
+    </vgroup>
+  </window>
+</application>]])
+
+showState()
+-- A file named on the command line opens at once (not when another script drives this one).
+if not PDFVIEW_STEPS and arg and arg[0] and arg[0]:match("pdfview%.lua$") then openDocument(arg[1]) end
+-- A test or the robot may drive the window itself: PDFVIEW_STEPS then runs instead of the loop.
+if PDFVIEW_STEPS then PDFVIEW_STEPS() else RunEventLoop() end
+closeDocument()
+tiko.FreeApp()
+for n = 101, 106 do FreeBrush(n) end
