@@ -48,6 +48,7 @@ tiko.CreateApp([[
     <item id="sel" mod="Ctrl;Shift">a</item>
     <item id="go" mod="None">Enter</item>
     <item mod="Ctrl">k</item>
+    <item id="first" mod="None">home</item>
   </accelerator>
   <window id="main" title="Menus" menubar="bar" accelerator="keys" width="420">
     <vgroup>
@@ -78,6 +79,25 @@ for _, case in ipairs(accelerators) do
   robot.Key("main", case[1], case[2])
   T.eq(took(), case[3], "accelerator " .. case[2] .. " " .. case[1])
 end
+
+-- A focused text field takes its own keys first: Home moves its cursor and the window's Home
+-- binding stays silent; a combination with the command key still reaches the window, and Home
+-- is the window's again once the field has no focus.
+T.settle()
+tiko.Set("name", "Text", "")
+took()
+tiko.Set("main", "ActiveObject", "name")
+robot.Type("name", "abc")
+robot.Key("name", "home", "")
+robot.Type("name", "X")
+T.settle()
+T.eq(tiko.Get("name", "Text"), "Xabc", "Home went to the field")
+robot.Key("name", "f", "control")
+T.eq(took(), "find.Pressed=0", "Ctrl+F still reaches the window from the field")
+tiko.Set("name", "Text", "")
+tiko.Set("main", "ActiveObject", "ok")
+robot.Key("ok", "home", "")
+T.eq(took(), "first.Pressed=0", "without a text field in focus, Home is the window's")
 
 -- Menu shortcuts: Ctrl+S is the toolkit's own S; Ctrl+Shift+S and RawCtrl+Q are bound on the
 -- window and shown as written ("Cmd+Shift+S", "Ctrl+Q"). Each fires the item's Selected once,

@@ -290,6 +290,22 @@ bool windowBindings(Object *window, const InputEvent &e)
     return bound;
 }
 
+// A focused text field or editor takes the keys that move and edit inside
+// it (Home, End, arrows, page keys, Backspace, Delete, characters) before the
+// window's key bindings, as a person typing expects. Return, Enter, Escape,
+// Tab and combinations with Ctrl, Alt or the command key still go to the
+// window first.
+bool typesFirst(Object *receiver, const InputEvent &e)
+{
+    if (e.qualifier & (kQualCommand | kQualControl | kQualAlt)) return false;
+    if (!isA(receiver, "String.mui") && !isA(receiver, "TextEditor.mcc")) return false;
+    constexpr uint32_t kEditingKeys[] = {kKeyHome, kKeyEnd,      kKeyLeft,      kKeyRight, kKeyUp,
+                                         kKeyDown, kKeyPageUp,   kKeyPageDown,  kKeyBackspace, kKeyDelete};
+    for (uint32_t key : kEditingKeys)
+        if (e.code == key) return true;
+    return e.character >= 0x20 && e.character != 0x7F;
+}
+
 // What the window does with a key neither its bindings nor its widgets took.
 void windowKey(Object *window, const InputEvent &e)
 {
@@ -318,7 +334,8 @@ void keyPress(Object *target, const KeySpec &key, uint32_t qualifier)
     if (target == window) receiver = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
     InputEvent e = event(InputEvent::Key, key.code, qualifier | key.qualifier);
     e.character = key.character;
-    Word eaten = windowBindings(window, e);
+    const bool fieldFirst = isAlive(receiver) && receiver != window && typesFirst(receiver, e);
+    Word eaten = fieldFirst ? 0 : windowBindings(window, e);
     if (!eaten && isAlive(receiver) && receiver != window) {
         eaten = deliver(receiver, e);
         // A plain character also reaches the widget as typed text.
@@ -329,6 +346,7 @@ void keyPress(Object *target, const KeySpec &key, uint32_t qualifier)
             eaten = deliver(receiver, c);
         }
     }
+    if (!eaten && fieldFirst && isAlive(window)) eaten = windowBindings(window, e);
     if (!eaten && isAlive(receiver) && receiver != window) eaten = scrollKeyAround(receiver, e);
     if (!eaten && isAlive(window)) windowKey(window, e);
     if (isAlive(receiver) && receiver != window) {
