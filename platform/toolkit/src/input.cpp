@@ -298,7 +298,7 @@ bool windowBindings(Object *window, const InputEvent &e)
 bool typesFirst(Object *receiver, const InputEvent &e)
 {
     if (e.qualifier & (kQualCommand | kQualControl | kQualAlt)) return false;
-    if (!isA(receiver, "String.mui") && !isA(receiver, "TextEditor.mcc")) return false;
+    if (!isTextEntry(receiver)) return false;
     constexpr uint32_t kEditingKeys[] = {kKeyHome, kKeyEnd,      kKeyLeft,      kKeyRight, kKeyUp,
                                          kKeyDown, kKeyPageUp,   kKeyPageDown,  kKeyBackspace, kKeyDelete};
     for (uint32_t key : kEditingKeys)
