@@ -153,9 +153,9 @@ end
 -- The viewer runs these steps instead of waiting for a person.
 PDFVIEW_STEPS = function()
   V = pdfview
-  for n, spec in ipairs(files) do
-    local file, word = spec:match("^(.-)=(.*)$")
-    walk(file or spec, word or "report", n)
+  for n, given in ipairs(files) do
+    local file, word = given:match("^(.-)=(.*)$")
+    walk(file or given, word or "report", n)
   end
   -- A file dropped on the page area opens too.
   local first = files[1]:match("^(.-)=") or files[1]

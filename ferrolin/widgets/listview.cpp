@@ -91,16 +91,6 @@ const char *column_title(const FlRecord *column)
     return reinterpret_cast<const char *>(fl_tag_data(column, fl_tag::ColumnTitle));
 }
 
-// The check mark codes are made when a check box is first shown.
-const char *check_mark(FlListview *lv, tk::Object *list, bool ticked, bool faint)
-{
-    char *code = lv->checkMarks[faint ? 1 : 0][ticked ? 1 : 0];
-    if (!code[0])
-        std::snprintf(code, sizeof lv->checkMarks[0][0], "\033O[%08lx]",
-                      static_cast<unsigned long>(tk::doMethod(list, tk::method::ListCheckImage, ticked, faint)));
-    return code;
-}
-
 // Fills one text per column ({const char **texts, entry, uint32_t *disabled});
 // the title row (entry 0) shows the titles, "Column" where there is none.
 Word display_row(tk::Hook *hook, tk::Object *list, void *message)
@@ -118,8 +108,10 @@ Word display_row(tk::Hook *hook, tk::Object *list, void *message)
             continue;
         }
         const char *cell = entry->cells[c] ? entry->cells[c] : "";
-        if (fl_column_flag(column, kTagColumnCheckbox))
-            cell = check_mark(lv, list, fl_cell_checked(cell), c < 32 && (entry->disabled >> c & 1));
+        if (fl_column_flag(column, kTagColumnCheckbox)) {
+            const bool ticked = fl_cell_checked(cell), faint = c < 32 && (entry->disabled >> c & 1);
+            cell = fl_check_mark_code(lv->checkMarks[faint][ticked], list, tk::method::ListCheckImage, ticked, faint);
+        }
         out[c] = cell;
     }
     if (entry && disabled) *disabled = entry->disabled;

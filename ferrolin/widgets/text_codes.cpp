@@ -5,6 +5,7 @@
 #include "../core/text_encoding.h"
 #include "../core/toolkit_link.h"
 #include "images.h"
+#include "toolkit/object.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -252,4 +253,12 @@ char *fl_normalize_styled_text(const char *text)
 void fl_drop_shortcut_marker(char *text)
 {
     if (char *mark = text ? std::strchr(text, '_') : nullptr) std::memmove(mark, mark + 1, std::strlen(mark));
+}
+
+const char *fl_check_mark_code(char *code, tk::Object *widget, uint32_t method, bool ticked, bool faint)
+{
+    if (!code[0])
+        std::snprintf(code, 32, "\033O[%08lx]",
+                      static_cast<unsigned long>(tk::doMethod(widget, method, tk::Word(ticked), tk::Word(faint))));
+    return code;
 }

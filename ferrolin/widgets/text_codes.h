@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+namespace tk {
+struct Object;
+}
+
 // Turns the backslash sequences of a text from an XML description into
 // control characters, in place (the text never grows): \n line feed, \t tab,
 // \\ backslash, \33 escape. 0, or the "Unknown escape code! (line %d)" error
@@ -40,6 +44,10 @@ const char *fl_keep_icon_prefix(const char *old, const char *text, char **owned)
 // The label without its icon prefix: the text after the first "]" and the
 // blank after it; the label itself when it has no prefix or no "]".
 const char *fl_strip_icon_prefix(const char *label);
+// The image code ("\eO[key]") of a list's or tree's check box picture, made in
+// `code` (32 bytes, empty until then) the first time: `method` asks the widget
+// for the picture's key, with `ticked` and `faint` as its arguments.
+const char *fl_check_mark_code(char *code, tk::Object *widget, uint32_t method, bool ticked, bool faint);
 
 // For texts given to a text view or editor: every line starts plain there, so
 // the bold, underline and italic codes and the colour in force are repeated

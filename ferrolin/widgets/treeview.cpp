@@ -85,16 +85,6 @@ Word drop_row(tk::Hook *, tk::Object *, void *data)
     return 0;
 }
 
-// The image codes of the two check-box pictures, made when first shown.
-void check_codes(TreeShow *show, tk::Object *tree)
-{
-    if (show->checked[0]) return;
-    std::snprintf(show->checked, sizeof show->checked, "\033O[%08lx]",
-                  static_cast<unsigned long>(tk::doMethod(tree, tk::method::TreeCheckImage, 1)));
-    std::snprintf(show->unchecked, sizeof show->unchecked, "\033O[%08lx]",
-                  static_cast<unsigned long>(tk::doMethod(tree, tk::method::TreeCheckImage, 0)));
-}
-
 // The display hook: the title row shows each column's title ("Column" without
 // one); a leaf its items and its disabled items, a check-box column the
 // checked or unchecked picture; a folder nothing.
@@ -119,8 +109,8 @@ Word show_row(tk::Hook *hook, tk::Object *object, void *message)
         const FlTreeRow *row = fl_tree_row(entry);
         const char *text = row && row->texts ? row->texts[c] : "";
         if (fl_tag_data(column, kTagColumnCheckbox)) {
-            check_codes(show, object);
-            text = fl_tree_truth(text) ? show->checked : show->unchecked;
+            const bool ticked = fl_tree_truth(text);
+            text = fl_check_mark_code(show->checkMarks[ticked], object, tk::method::TreeCheckImage, ticked, false);
         }
         out[c] = text;
     }

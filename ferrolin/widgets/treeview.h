@@ -47,8 +47,7 @@ struct FlTreeShow {
     tk::TreeEntry *edited; // the entry whose cell is or was last edited or toggled
     long editRow;          // its row when the edit began
     char *format;          // the column format (host memory)
-    char checked[32];      // the image codes of the two check-box pictures, empty until first shown
-    char unchecked[32];
+    char checkMarks[2][32]; // the image codes of the check-box pictures, [ticked], empty until first shown
 };
 FlTreeShow *fl_tree_show(const FlRecord *tree);
 

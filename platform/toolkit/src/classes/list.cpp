@@ -377,35 +377,8 @@ Word listEditEnd(Class *, Object *, ListData *d, const Word *msg)
     return 1;
 }
 
-// A picture drawn faint, as a disabled cell's text is: every pixel mixed
-// with the field's colour a little more than half way.
-uint32_t faintImage(uint32_t key)
-{
-    const InlineImage *image = findImage(key);
-    if (!image) return 0;
-    std::vector<uint32_t> argb = image->argb;
-    for (uint32_t &p : argb) {
-        uint32_t mixed = p & 0xFF000000u;
-        for (int shift = 0; shift < 24; shift += 8) {
-            const uint32_t c = p >> shift & 0xFF, f = kColField >> shift & 0xFF;
-            mixed |= (c * 9 + f * 11) / 20 << shift;
-        }
-        p = mixed;
-    }
-    return registerImage(image->width, image->height, argb.data(), image->width);
-}
-
-// The key of a check box picture {ticked, faint}; the faint ones are made on
-// first use and kept while the layer lives, as the plain ones are.
-Word listCheckImage(Class *, Object *, ListData *, const Word *msg)
-{
-    const bool ticked = msg[1] != 0;
-    if (!msg[2]) return checkMarkImage(ticked);
-    static uint32_t faint[2];
-    uint32_t &key = faint[ticked ? 1 : 0];
-    if (!key) key = faintImage(checkMarkImage(ticked));
-    return key;
-}
+// The key of a check box picture {ticked, faint}.
+Word listCheckImage(Class *, Object *, ListData *, const Word *msg) { return checkMarkImage(msg[1] != 0, msg[2] != 0); }
 
 // The column under a window x (column + 1), 0 for none.
 Word listColumnAt(Class *, Object *object, ListData *d, const Word *msg)

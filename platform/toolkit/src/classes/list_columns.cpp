@@ -167,11 +167,34 @@ void drawRowCells(RastPort *rp, const Rect &row, const std::vector<ColumnFormat>
     }
 }
 
-uint32_t checkMarkImage(bool ticked)
+namespace {
+
+// A picture drawn faint, as a disabled cell's text is: every pixel mixed
+// with the field's colour a little more than half way.
+uint32_t faintImage(uint32_t key)
 {
-    static uint32_t keys[2];
-    uint32_t &key = keys[ticked ? 1 : 0];
+    const InlineImage *image = findImage(key);
+    if (!image) return 0;
+    std::vector<uint32_t> argb = image->argb;
+    for (uint32_t &p : argb) {
+        uint32_t mixed = p & 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t c = p >> shift & 0xFF, f = kColField >> shift & 0xFF;
+            mixed |= (c * 9 + f * 11) / 20 << shift;
+        }
+        p = mixed;
+    }
+    return registerImage(image->width, image->height, argb.data(), image->width);
+}
+
+} // namespace
+
+uint32_t checkMarkImage(bool ticked, bool faint)
+{
+    static uint32_t keys[2][2];
+    uint32_t &key = keys[faint ? 1 : 0][ticked ? 1 : 0];
     if (key) return key;
+    if (faint) return key = faintImage(checkMarkImage(ticked, false));
     const int size = std::max(8, fontHeight(kFontNormal) - 2);
     std::vector<uint32_t> argb(size_t(size * size), 0xFF000000u | kColField);
     auto put = [&](int x, int y, uint32_t rgb) {

@@ -55,7 +55,8 @@ void drawRowCells(RastPort *rp, const Rect &row, const std::vector<ColumnFormat>
                   const std::vector<ColumnSpan> &spans, const RowCells &cells, uint32_t colour);
 
 // The key of the registered picture of a check box, ticked or not, drawn at
-// the size of the normal font; made on first use and kept while the layer lives.
-uint32_t checkMarkImage(bool ticked);
+// the size of the normal font (faint: mixed with the field's colour, for a
+// disabled cell); made on first use and kept while the layer lives.
+uint32_t checkMarkImage(bool ticked, bool faint = false);
 
 } // namespace tk
