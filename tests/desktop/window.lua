@@ -21,6 +21,14 @@ tiko.CreateApp([[
 </application>]])
 
 local id = D.window("main")
+-- The window manager reads the title as UTF-8, also outside ASCII.
+tiko.Set("main", "Title", "Grüße – Desktop test")
+T.settle()
+local xprop = io.popen("xprop -id " .. id .. " _NET_WM_NAME WM_NAME")
+local names = xprop:read("a")
+xprop:close()
+T.ok(names:find('_NET_WM_NAME(UTF8_STRING) = "Grüße – Desktop test"', 1, true), "the title in UTF-8: " .. names)
+T.ok(names:find('WM_NAME(UTF8_STRING) = "Grüße – Desktop test"', 1, true), "the old title property too: " .. names)
 local shot = data .. "/desktop_window.xwd"
 os.remove(shot)
 local bx, by = D.at("main", "ok")

@@ -31,6 +31,24 @@ namespace tk {
 
 namespace {
 
+// The title as UTF-8 for the window manager (WM_NAME and _NET_WM_NAME of
+// type UTF8_STRING): SDL writes _NET_WM_NAME only where Xlib supports the C
+// library's locale, which the host leaves at "C", and converts WM_NAME to
+// that locale, so a title outside ASCII ("Grüße") reached the frame garbled.
+void titleInUtf8(SDL_Window *sdl)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display *display = info.info.x11.display;
+    const char *title = SDL_GetWindowTitle(sdl);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(title);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    for (const char *name : {"WM_NAME", "_NET_WM_NAME"})
+        XChangeProperty(display, info.info.x11.window, XInternAtom(display, name, False), utf8, 8, PropModeReplace,
+                        bytes, int(std::strlen(title)));
+}
+
 int border(Object *window, Word attribute) { return int(SWord(getOr(window, attribute, 0))); }
 
 // The part of a layer window the desktop window shows: everything inside
@@ -142,6 +160,7 @@ void follow(Presenter *p, ShownWindow *s, Object *window)
     if (s->title != title) {
         s->title = title;
         SDL_SetWindowTitle(s->sdl, title);
+        titleInUtf8(s->sdl);
     }
     Object *app = applicationOf(window);
     const bool iconified = app && getOr(app, attr::AppIconified, 0);
@@ -343,6 +362,7 @@ void prepareWindow(SDL_Window *sdl, Object *window, const ShownWindow *owner)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    titleInUtf8(sdl);
     // The instance: the program's name; the class: the application's Base, else the program's name capitalised.
     Object *app = window ? applicationOf(window) : nullptr;
     const char *base = app ? reinterpret_cast<const char *>(getOr(app, attr::AppBase, 0)) : nullptr;
