@@ -46,20 +46,59 @@ local here = arg[0]:match("^(.*)/") or "."
 local growth = dofile(here .. "/growth.lua")
 local rounds = 5
 
+-- The baseline of a description row: the host's own engine reads the same
+-- description into a tree of tables (a record and a widget table for each
+-- element, each kept in its parent's list of children), visits every element
+-- once, and frees it all, in the same rounds as the plugin. Work that is
+-- linear in the elements costs more per element once they outgrow the
+-- processor's caches (200,000 elements take about 200 MB in the plugin); the
+-- baseline's ratio shows how much at these sizes on this machine.
+local function host_tree(xml)
+  local root = {children = {}}
+  local open = {root}
+  for closing, name, attributes, empty in xml:gmatch("<(/?)([%w_]+)([^>]-)(/?)>") do
+    if closing == "/" then
+      open[#open] = nil
+    else
+      local parent = open[#open]
+      local record = {name = name, attributes = attributes, owner = parent, children = {}, id = false, text = false,
+                      widget = {class = name, left = 0, top = 0, width = 0, height = 0, minWidth = 0, minHeight = 0,
+                                maxWidth = 0, maxHeight = 0, flags = 0, listeners = false}}
+      parent.children[#parent.children + 1] = record
+      if empty ~= "/" then open[#open + 1] = record end
+    end
+  end
+  local function visit(record)
+    for _, child in ipairs(record.children) do
+      child.widget.width = child.widget.minWidth + 1
+      visit(child)
+    end
+  end
+  visit(root)
+  root, open = nil, nil
+  collectgarbage()
+end
+
 -- The seconds of use(make(n)) at 1x and 10x n, and their ratio (growth.lua:
--- processor time, both sizes back to back in rounds, medians over the rounds). Each
--- size's input is made once, before any clock starts: building a description
--- of 200,000 elements costs the script engine itself more than tenfold,
--- which is not what is measured.
-local function seconds(make, use, n)
+-- processor time, both sizes back to back in rounds, medians over the rounds),
+-- and with a baseline the ratio of baseline(make(n)) timed in the same rounds.
+-- Each size's input is made once, before any clock starts: building a
+-- description of 200,000 elements costs the script engine itself more than
+-- tenfold, which is not what is measured.
+local function seconds(make, use, n, baseline)
   local inputs = {[1] = make(n), [10] = make(10 * n)}
   local one, ten, ratio = growth(function(scale)
     collectgarbage()
     local t0 = os.clock()
     use(inputs[scale])
-    return os.clock() - t0
+    local used = os.clock() - t0
+    if not baseline then return used end
+    collectgarbage()
+    t0 = os.clock()
+    baseline(inputs[scale])
+    return used, os.clock() - t0
   end, rounds)
-  return one[1], ten[1], ratio[1]
+  return one[1], ten[1], ratio[1], ratio[2]
 end
 
 local function repeated(n, f)
@@ -75,9 +114,12 @@ end
 
 local rows = {}
 -- A row of the time of use(make(size)) at 1x and 10x; use is create when not given.
-local function time_row(item, what, size, make, use)
-  local one, ten, ratio = seconds(make, use or create, size)
-  rows[#rows + 1] = string.format("%-3s %-44s %9.4f s %9.4f s   x%5.1f", item, what, one, ten, ratio)
+-- A description row (baseline given) adds the baseline's ratio and the row's ratio over it.
+local function time_row(item, what, size, make, use, baseline)
+  local one, ten, ratio, base = seconds(make, use or create, size, baseline)
+  local row = string.format("%-3s %-44s %9.4f s %9.4f s   x%5.1f", item, what, one, ten, ratio)
+  if base then row = row .. string.format("   x%5.1f   %5.2f", base, ratio / base) end
+  rows[#rows + 1] = row
 end
 -- Memory a loop leaves behind: each size runs in a host process of its own
 -- (memory freed earlier in one process would hide the growth).
@@ -117,14 +159,14 @@ end)
 -- 5: children, item arrays and statusbar items.
 time_row("5", "N children in one group (N = 20,000)", 20000 * scale, function(n)
   return app(repeated(n, function() return "<rectangle/>" end), false)
-end)
+end, nil, host_tree)
 time_row("5", "N choice items (N = 50,000)", 50000 * scale, function(n)
   return app("<choice>" .. repeated(n, function(i) return "<item>" .. i .. "</item>" end) .. "</choice>", false)
-end)
+end, nil, host_tree)
 time_row("5", "N statusbar items (N = 20,000)", 20000 * scale, function(n)
   return app("<button>b</button><statusbar>" .. repeated(n, function(i) return "<item>" .. i .. "</item>" end) ..
              "</statusbar>", false)
-end)
+end, nil, host_tree)
 
 -- 6: a script setting a text field's text N times (100 KB each); 7: N message requests with a 100 KB body.
 memory_row("6", "N sets of a 100 KB text (N = 200)", 200 * scale)
@@ -135,5 +177,6 @@ time_row("8", "one-line text of N KB shown (N = 100)", 100 * scale, function(n)
   return app('<text>' .. string.rep("word ", n * 1024 // 5) .. '</text>')
 end)
 
-print(string.format("%-3s %-44s %11s %11s   %s", "#", "what (1x size)", "1x", "10x", "10x/1x"))
+print(string.format("%-3s %-44s %11s %11s   %s   %s   %s", "#", "what (1x size)", "1x", "10x", "10x/1x", "host tree",
+                    "over it"))
 for _, row in ipairs(rows) do print(row) end
