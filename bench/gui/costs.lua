@@ -3,7 +3,9 @@
 -- growth.lua): the ratio is what counts (time: at most about 12x for 10x
 -- the size; memory: flat where the cost is history the program does not need).
 --   build/bin/kestrune --headless bench/gui/costs.lua [SCALE]
--- SCALE (default 1) multiplies the 1x sizes; the 10x sizes follow it.
+-- SCALE (default 1) multiplies the 1x sizes; the 10x sizes follow it. The two
+-- rows of long texts keep their sizes: their 10x input is near the 1 MB that
+-- a single text may hold.
 Require("ferrolin")
 Require("robot")
 local mode, case, count = ...
@@ -113,6 +115,11 @@ local function create(xml)
 end
 
 local rows = {}
+-- A row's name with its 1x size, as 20,000.
+local function sized(what, n)
+  local digits = tostring(n):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")
+  return string.format("%s (N = %s)", what, digits)
+end
 -- A row of the time of use(make(size)) at 1x and 10x; use is create when not given.
 -- A description row (baseline given) adds the baseline's ratio and the row's ratio over it.
 local function time_row(item, what, size, make, use, baseline)
@@ -144,10 +151,10 @@ local function memory_row(item, what, size)
 end
 
 -- 4: element text in many pieces (one per line), and the refusal of an entity bomb.
-time_row("4", "text of N lines (N = 8,000)", 8000 * scale, function(n)
+time_row("4", "text of N lines (N = 8,000)", 8000, function(n)
   return app("<textview>" .. repeated(n, function(i) return string.format("%08d\n", i) end) .. "</textview>", false)
 end)
-time_row("4", "entity bomb expanding to N kB (N = 100)", 100 * scale, function(n)
+time_row("4", sized("entity bomb expanding to N kB", 100 * scale), 100 * scale, function(n)
   local dtd = '<!DOCTYPE application [<!ENTITY k "' .. string.rep("x", 1000) .. '"><!ENTITY all "' ..
               string.rep("&k;", n) .. '">]>'
   return dtd .. app("<textview>&all;</textview>", false)
@@ -157,23 +164,23 @@ end, function(xml)
 end)
 
 -- 5: children, item arrays and statusbar items.
-time_row("5", "N children in one group (N = 20,000)", 20000 * scale, function(n)
+time_row("5", sized("N children in one group", 20000 * scale), 20000 * scale, function(n)
   return app(repeated(n, function() return "<rectangle/>" end), false)
 end, nil, host_tree)
-time_row("5", "N choice items (N = 50,000)", 50000 * scale, function(n)
+time_row("5", sized("N choice items", 50000 * scale), 50000 * scale, function(n)
   return app("<choice>" .. repeated(n, function(i) return "<item>" .. i .. "</item>" end) .. "</choice>", false)
 end, nil, host_tree)
-time_row("5", "N statusbar items (N = 20,000)", 20000 * scale, function(n)
+time_row("5", sized("N statusbar items", 20000 * scale), 20000 * scale, function(n)
   return app("<button>b</button><statusbar>" .. repeated(n, function(i) return "<item>" .. i .. "</item>" end) ..
              "</statusbar>", false)
 end, nil, host_tree)
 
 -- 6: a script setting a text field's text N times (100 KB each); 7: N message requests with a 100 KB body.
-memory_row("6", "N sets of a 100 KB text (N = 200)", 200 * scale)
-memory_row("7", "N requests of 100 KB (N = 100)", 100 * scale)
+memory_row("6", sized("N sets of a 100 KB text", 200 * scale), 200 * scale)
+memory_row("7", sized("N requests of 100 KB", 100 * scale), 100 * scale)
 
 -- 8: a one-line text of N KB shown in an open window (10x stays within the 1 MB limit).
-time_row("8", "one-line text of N KB shown (N = 100)", 100 * scale, function(n)
+time_row("8", "one-line text of N KB shown (N = 100)", 100, function(n)
   return app('<text>' .. string.rep("word ", n * 1024 // 5) .. '</text>')
 end)
 
