@@ -65,6 +65,10 @@ void configure_allocator()
     // leave holes the heap keeps, and a script that shows large texts again
     // and again (message requests, text views) grows by what it no longer holds.
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    // Each such block is one mapping, and the system allows a process about
+    // 65,000: past 16,384 live ones, large blocks come from the heap again,
+    // so libraries that map files or stacks still find room.
+    mallopt(M_MMAP_MAX, 16384);
 #endif
 }
 
