@@ -47,7 +47,7 @@ struct FlTreeShow {
     tk::TreeEntry *edited; // the entry whose cell is or was last edited or toggled
     long editRow;          // its row when the edit began
     char *format;          // the column format (host memory)
-    char checkMarks[2][32]; // the image codes of the check-box pictures, [ticked], empty until first shown
+    char checkMarks[2][2][32]; // the image codes of the check-box pictures, [faint][ticked], empty until first shown
 };
 FlTreeShow *fl_tree_show(const FlRecord *tree);
 
