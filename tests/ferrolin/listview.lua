@@ -364,16 +364,7 @@ T.eq(robot.Screenshot(data .. "/listview_columns.png", "shot"), 1, "the list's p
 -- the title line (17 px) every 16 px.
 local left, top, width = robot.Box("dl", "inner")
 local share = (width - 8) // 3
-local function darkest(row)
-  local least = 765
-  for x = left + 4 + share + 1, left + 4 + share + 24 do
-    for y = top + 4 + 17 + row * 16 + 1, top + 4 + 17 + row * 16 + 14 do
-      local rgb = robot.Pixel("shot", x, y)
-      least = math.min(least, (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF))
-    end
-  end
-  return least
-end
+local function darkest(row) return T.darkest("shot", left + 4 + share + 1, top + 4 + 17 + row * 16 + 1, 24, 14) end
 local ticked, faintTicked, empty, faintEmpty = darkest(0), darkest(3), darkest(4), darkest(2)
 T.ok(ticked < faintTicked and empty < faintEmpty, "disabled check boxes are faint")
 T.ok(faintTicked < 600 and faintEmpty < 600, "but still drawn")

@@ -66,9 +66,9 @@ local function click(id)
   robot.Mouse("tools", x + w // 2, y + h // 2, "leftup")
   return took()
 end
-local function selected()
+local function selected(ids)
   local s = {}
-  for _, id in ipairs{"bold", "italic", "left", "centre", "right"} do s[#s + 1] = tiko.Get(id, "Selected") end
+  for _, id in ipairs(ids or {"bold", "italic", "left", "centre", "right"}) do s[#s + 1] = tiko.Get(id, "Selected") end
   return table.concat(s)
 end
 
@@ -184,14 +184,10 @@ for _, case in ipairs(groups) do
 <application><window id="main" title="Groups">
   <vgroup><toolbar id="tools" viewmode="Text">%s</toolbar><textview>Contents</textview></vgroup>
 </window></application>]], table.concat(buttons)))
-  local function states()
-    local s = {}
-    for _, id in ipairs{"a", "b", "c", "x", "y"} do s[#s + 1] = tiko.Get(id, "Selected") end
-    return table.concat(s)
-  end
-  T.eq(states(), case[2], "radio buttons selected by the description: " .. case[1])
+  local radios = {"a", "b", "c", "x", "y"}
+  T.eq(selected(radios), case[2], "radio buttons selected by the description: " .. case[1])
   tiko.Set("a", "Selected", 1)
-  T.eq(states(), case[3], "after Set of a, with " .. case[1] .. " selected by the description")
+  T.eq(selected(radios), case[3], "after Set of a, with " .. case[1] .. " selected by the description")
   tiko.FreeApp()
 end
 

@@ -366,14 +366,7 @@ T.ok(longestRun(0) < 4, "a folder's row has none (" .. longestRun(0) .. ")")
 tiko.Set("todo", "Active", "Off")
 local function darkest(rowIndex)
   local l, top, w = robot.Box("todo")
-  local least = 765
-  for y = top + frame + title + rowIndex * row + 1, top + frame + title + rowIndex * row + row - 2 do
-    for x = l + w // 2 + 1, l + w // 2 + 24 do
-      local rgb = robot.Pixel("todos", x, y)
-      least = math.min(least, (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF))
-    end
-  end
-  return least
+  return T.darkest("todos", l + w // 2 + 1, top + frame + title + rowIndex * row + 1, 24, row - 2)
 end
 for _, case in ipairs{{"t1", 1, "an unchecked box"}, {"t2", 2, "a checked box"}} do
   tiko.DoMethod(case[1], "SetDisabled", 1, 0)
