@@ -109,8 +109,8 @@ Word display_row(tk::Hook *hook, tk::Object *list, void *message)
         }
         const char *cell = entry->cells[c] ? entry->cells[c] : "";
         if (fl_column_flag(column, kTagColumnCheckbox)) {
-            const bool ticked = fl_cell_checked(cell), faint = c < 32 && (entry->disabled >> c & 1);
-            cell = fl_check_mark_code(lv->checkMarks[faint][ticked], list, tk::method::ListCheckImage, ticked, faint);
+            cell = fl_check_mark_code(lv->checkMarks, list, tk::method::ListCheckImage, fl_cell_checked(cell),
+                                      entry->disabled, size_t(c));
         }
         out[c] = cell;
     }

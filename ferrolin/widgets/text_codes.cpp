@@ -255,8 +255,11 @@ void fl_drop_shortcut_marker(char *text)
     if (char *mark = text ? std::strchr(text, '_') : nullptr) std::memmove(mark, mark + 1, std::strlen(mark));
 }
 
-const char *fl_check_mark_code(char *code, tk::Object *widget, uint32_t method, bool ticked, bool faint)
+const char *fl_check_mark_code(FlCheckMarkCodes &codes, tk::Object *widget, uint32_t method, bool ticked,
+                               uint32_t disabled, size_t column)
 {
+    const bool faint = column < 32 && (disabled >> column & 1);
+    char *code = codes[faint][ticked];
     if (!code[0])
         std::snprintf(code, 32, "\033O[%08lx]",
                       static_cast<unsigned long>(tk::doMethod(widget, method, tk::Word(ticked), tk::Word(faint))));

@@ -6,6 +6,7 @@
 // splits a UTF-8 character.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tk {
@@ -44,10 +45,16 @@ const char *fl_keep_icon_prefix(const char *old, const char *text, char **owned)
 // The label without its icon prefix: the text after the first "]" and the
 // blank after it; the label itself when it has no prefix or no "]".
 const char *fl_strip_icon_prefix(const char *label);
-// The image code ("\eO[key]") of a list's or tree's check box picture, made in
-// `code` (32 bytes, empty until then) the first time: `method` asks the widget
-// for the picture's key, with `ticked` and `faint` as its arguments.
-const char *fl_check_mark_code(char *code, tk::Object *widget, uint32_t method, bool ticked, bool faint);
+// The image codes of a list's or tree's check box pictures, [faint][ticked],
+// each empty until first made.
+using FlCheckMarkCodes = char[2][2][32];
+// The image code ("\eO[key]") of the check box picture of cell `column` of a
+// row whose disabled cells are `disabled` (bit n: column n; only the first 32
+// columns can be disabled): the faint picture for a disabled cell, the plain
+// one else. Made in `codes` the first time: `method` asks the widget for the
+// picture's key, with the ticked and faint flags as its arguments.
+const char *fl_check_mark_code(FlCheckMarkCodes &codes, tk::Object *widget, uint32_t method, bool ticked,
+                               uint32_t disabled, size_t column);
 
 // For texts given to a text view or editor: every line starts plain there, so
 // the bold, underline and italic codes and the colour in force are repeated

@@ -109,8 +109,8 @@ Word show_row(tk::Hook *hook, tk::Object *object, void *message)
         const FlTreeRow *row = fl_tree_row(entry);
         const char *text = row && row->texts ? row->texts[c] : "";
         if (fl_tag_data(column, kTagColumnCheckbox)) {
-            const bool ticked = fl_tree_truth(text);
-            text = fl_check_mark_code(show->checkMarks[ticked], object, tk::method::TreeCheckImage, ticked, false);
+            text = fl_check_mark_code(show->checkMarks, object, tk::method::TreeCheckImage, fl_tree_truth(text),
+                                      row ? row->disabled : 0, c);
         }
         out[c] = text;
     }

@@ -47,7 +47,9 @@ struct FlTreeShow {
     tk::TreeEntry *edited; // the entry whose cell is or was last edited or toggled
     long editRow;          // its row when the edit began
     char *format;          // the column format (host memory)
-    char checkMarks[2][32]; // the image codes of the check-box pictures, [ticked], empty until first shown
+    // The image codes of the check-box pictures, [faint][ticked]: a disabled
+    // cell shows them faint. Empty until first shown.
+    char checkMarks[2][2][32];
 };
 FlTreeShow *fl_tree_show(const FlRecord *tree);
 

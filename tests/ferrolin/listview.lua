@@ -236,7 +236,9 @@ T.eq(describe(took()), "", "no longer a drop target")
 tiko.FreeApp()
 
 -- An open edit follows its row when rows move, come or go around it (the edited row removed
--- cancels it); a press on the title row finishes it as any press elsewhere does.
+-- cancels it); a press on the title row finishes it as any press elsewhere does. The active row
+-- and the marked rows of a multi-selection list follow their entries when rows are exchanged or
+-- moved.
 tiko.CreateApp([[
 <application>
   <window id="edits" title="Edits">
@@ -244,13 +246,14 @@ tiko.CreateApp([[
       <listview id="ed" notify="ValueChange;AbortEditing;TitleClick">
         <column title="Name" editable="true"/>
       </listview>
+      <listview id="order" multiselect="true"><column title="Name"/></listview>
     </vgroup>
   </window>
 </application>]])
 took()
-local function fill(...)
-  tiko.DoMethod("ed", "Clear")
-  for _, text in ipairs({...}) do tiko.DoMethod("ed", "Insert", "Bottom", text) end
+local function fill(list, ...)
+  tiko.DoMethod(list, "Clear")
+  for _, text in ipairs({...}) do tiko.DoMethod(list, "Insert", "Bottom", text) end
 end
 local follows = {
   -- rows, edited row, change, event, the rows afterwards
@@ -266,28 +269,55 @@ local follows = {
   {{"a", "b", "c"}, 2, {"Remove", 0}, "ValueChange:1/0=c!", "b c!"},
   {{"a", "b", "c"}, 1, {"Remove", "Last"}, "ValueChange:1/0=b!", "a b!"},
 }
-local function rows()
+local function rows(list)
   local all = {}
-  for r = 0, tiko.Get("ed", "Entries") - 1 do all[#all + 1] = (tiko.DoMethod("ed", "GetEntry", r)) end
+  for r = 0, tiko.Get(list, "Entries") - 1 do all[#all + 1] = (tiko.DoMethod(list, "GetEntry", r)) end
   return table.concat(all, " ")
 end
 for _, case in ipairs(follows) do
-  fill(table.unpack(case[1]))
+  fill("ed", table.unpack(case[1]))
   tiko.DoMethod("ed", "Edit", case[2], 0)
   tiko.DoMethod("ed", table.unpack(case[3]))
   robot.Type("ed", "!")
   robot.Key("ed", "return")
   local what = table.concat(case[3], " ")
   T.eq(describe(took()), case[4], what .. ": the edit followed its row")
-  T.eq(rows(), case[5], what .. ": the rows")
+  T.eq(rows("ed"), case[5], what .. ": the rows")
 end
-fill("a", "b", "c")
+-- Each case starts from the rows a b c d e, with c active and b and d marked.
+local keeps = {
+  -- change, the rows afterwards, the active row, the marked rows
+  {{"Exchange", 2, 4}, "a b e d c", 4, "1 3"},
+  {{"Exchange", 0, 4}, "e b c d a", 2, "1 3"},
+  {{"Exchange", 0, 1}, "b a c d e", 2, "0 3"},
+  {{"Exchange", "Active", "Previous"}, "a c b d e", 1, "2 3"},
+  {{"Move", 2, "Top"}, "c a b d e", 0, "2 3"},
+  {{"Move", 2, "Bottom"}, "a b d e c", 4, "1 2"},
+  {{"Move", "Active", "Next"}, "a b d c e", 3, "1 2"},
+  {{"Move", 0, 4}, "b c d e a", 1, "0 2"},
+  {{"Move", 4, 0}, "e a b c d", 3, "2 4"},
+  {{"Move", 3, 4}, "a b c e d", 2, "1 4"},
+}
+for _, case in ipairs(keeps) do
+  fill("order", "a", "b", "c", "d", "e")
+  tiko.Set("order", "Active", 2)
+  tiko.DoMethod("order", "Select", 1, "On")
+  tiko.DoMethod("order", "Select", 3, "On")
+  tiko.DoMethod("order", table.unpack(case[1]))
+  local what = table.concat(case[1], " ")
+  T.eq(rows("order"), case[2], what .. ": the rows")
+  T.eq(tiko.Get("order", "Active") .. " " .. (tiko.DoMethod("order", "GetEntry", "Active")), case[3] .. " c",
+    what .. ": the active row stays on c")
+  T.eq(table.concat(tiko.DoMethod("order", "GetSelection"), " ", 0), case[4], what .. ": the marks stay on b and d")
+end
+took()
+fill("ed", "a", "b", "c")
 tiko.DoMethod("ed", "Edit", 1, 0)
 robot.Type("ed", "!")
 tiko.DoMethod("ed", "Remove", 1)
 -- (The event's value is read when the script gets it: the row is gone by then.)
 T.eq(describe(took()):match("^[^=]*"), "AbortEditing:1/0", "removing the edited row cancels the edit")
-T.eq(tiko.Get("ed", "Entries") .. " " .. rows(), "2 a c", "the row is gone")
+T.eq(tiko.Get("ed", "Entries") .. " " .. rows("ed"), "2 a c", "the row is gone")
 robot.Key("ed", "escape")
 T.eq(describe(took()), "", "no editor is left open")
 tiko.DoMethod("ed", "Edit", 1, 0)
@@ -334,16 +364,7 @@ T.eq(robot.Screenshot(data .. "/listview_columns.png", "shot"), 1, "the list's p
 -- the title line (17 px) every 16 px.
 local left, top, width = robot.Box("dl", "inner")
 local share = (width - 8) // 3
-local function darkest(row)
-  local least = 765
-  for x = left + 4 + share + 1, left + 4 + share + 24 do
-    for y = top + 4 + 17 + row * 16 + 1, top + 4 + 17 + row * 16 + 14 do
-      local rgb = robot.Pixel("shot", x, y)
-      least = math.min(least, (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF))
-    end
-  end
-  return least
-end
+local function darkest(row) return T.darkest("shot", left + 4 + share + 1, top + 4 + 17 + row * 16 + 1, 24, 14) end
 local ticked, faintTicked, empty, faintEmpty = darkest(0), darkest(3), darkest(4), darkest(2)
 T.ok(ticked < faintTicked and empty < faintEmpty, "disabled check boxes are faint")
 T.ok(faintTicked < 600 and faintEmpty < 600, "but still drawn")

@@ -2,7 +2,8 @@
 -- Normal, Toggle and Radio buttons by pointer clicks and by Set/Get (with and
 -- without notifying), a disabled button staying silent, the button under the
 -- pointer reported by index (the robot) and by id (the script), its tooltip,
--- the statusbar's help text shown and restored, and the three view modes in a
+-- the statusbar's help text shown and restored, one selected button per radio
+-- group whatever the description selects, and the three view modes in a
 -- row and in a column, with a picture of each.
 local T = dofile(os.getenv("KS_TESTLIB"))
 Require("ferrolin")
@@ -65,9 +66,9 @@ local function click(id)
   robot.Mouse("tools", x + w // 2, y + h // 2, "leftup")
   return took()
 end
-local function selected()
+local function selected(ids)
   local s = {}
-  for _, id in ipairs{"bold", "italic", "left", "centre", "right"} do s[#s + 1] = tiko.Get(id, "Selected") end
+  for _, id in ipairs(ids or {"bold", "italic", "left", "centre", "right"}) do s[#s + 1] = tiko.Get(id, "Selected") end
   return table.concat(s)
 end
 
@@ -159,6 +160,36 @@ tiko.Set("s1", "Text", "Saved")
 robot.Mouse("body", 5, 5)
 T.eq(robot.Get("s1", kTextContents, "text"), "Saved", "the item's text as the script last set it")
 tiko.FreeApp()
+
+-- A radio group has one selected button at most: where a description selects several, the last one
+-- wins; a script's Set of another one then leaves it alone in its group. Two runs of Radio buttons
+-- parted by a Normal one are two groups.
+local groups = {
+  -- the buttons the description selects, the states of a b c x y, the states after Set of a
+  {"a c", "00100", "10000"},
+  {"a b c", "00100", "10000"},
+  {"a b x y", "01001", "10001"},
+  {"c x", "00110", "10010"},
+  {"b", "01000", "10000"},
+  {"", "00000", "10000"},
+}
+for _, case in ipairs(groups) do
+  local buttons = {}
+  for _, id in ipairs{"a", "b", "c", "n", "x", "y"} do
+    local chosen = (" " .. case[1] .. " "):find(" " .. id .. " ") and ' selected="true"' or ""
+    buttons[#buttons + 1] = string.format('<button id="%s" type="%s"%s>%s</button>', id,
+      id == "n" and "Normal" or "Radio", chosen, id:upper())
+  end
+  tiko.CreateApp(string.format([[
+<application><window id="main" title="Groups">
+  <vgroup><toolbar id="tools" viewmode="Text">%s</toolbar><textview>Contents</textview></vgroup>
+</window></application>]], table.concat(buttons)))
+  local radios = {"a", "b", "c", "x", "y"}
+  T.eq(selected(radios), case[2], "radio buttons selected by the description: " .. case[1])
+  tiko.Set("a", "Selected", 1)
+  T.eq(selected(radios), case[3], "after Set of a, with " .. case[1] .. " selected by the description")
+  tiko.FreeApp()
+end
 
 -- The three view modes, in a row and in a column: what a button shows and how large it is.
 local function pictured(id)

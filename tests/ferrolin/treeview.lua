@@ -360,6 +360,22 @@ local function longestRun(rowIndex)
 end
 T.ok(longestRun(1) >= 8, "an unchecked box is drawn (" .. longestRun(1) .. " px edge)")
 T.ok(longestRun(0) < 4, "a folder's row has none (" .. longestRun(0) .. ")")
+-- A disabled cell's check box is drawn faint, as a list draws it: the darkest pixel of the box is
+-- lighter than while the cell is enabled, and still dark enough to be seen. (No row is active, so
+-- no row's highlight is in the way.)
+tiko.Set("todo", "Active", "Off")
+local function darkest(rowIndex)
+  local l, top, w = robot.Box("todo")
+  return T.darkest("todos", l + w // 2 + 1, top + frame + title + rowIndex * row + 1, 24, row - 2)
+end
+for _, case in ipairs{{"t1", 1, "an unchecked box"}, {"t2", 2, "a checked box"}} do
+  tiko.DoMethod(case[1], "SetDisabled", 1, 0)
+  local plain = darkest(case[2])
+  tiko.DoMethod(case[1], "SetDisabled", 1, 1)
+  local faint = darkest(case[2])
+  T.ok(plain < faint, case[3] .. " of a disabled cell is faint (" .. plain .. " < " .. faint .. ")")
+  T.ok(faint < 600, case[3] .. " of a disabled cell is still drawn (" .. faint .. ")")
+end
 -- Drops: declared on, off and on again at run time.
 robot.Drop("todo", 5, 6, {"/tmp/a.txt", "/tmp/b.txt"})
 T.eq(log(), "drop", "a declared drop target")

@@ -133,4 +133,17 @@ function T.mixedBlocks(window, widget)
   return mixed, blocks
 end
 
+-- The darkest pixel of a box of a window's picture (window coordinates), as the sum of its red, green
+-- and blue (0 black, 765 white; needs the robot).
+function T.darkest(window, x0, y0, width, height)
+  local least = 765
+  for y = y0, y0 + height - 1 do
+    for x = x0, x0 + width - 1 do
+      local rgb = robot.Pixel(window, x, y)
+      least = math.min(least, (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF))
+    end
+  end
+  return least
+end
+
 return T

@@ -191,7 +191,12 @@ TEST_F(Tree, EditsOneCellAtATimeAndReportsItsEnd)
     EXPECT_EQ(doMethod(tree, method::TreeEdit, w(b), 0, w("four")), 1u);
     doMethod(tree, method::TreeRemove, 0, w(box));
     EXPECT_EQ(edits.log, "done:b:1:one off:box:0:- off:a:0:- off:b:0:-") << "removing entries cancels";
-    EXPECT_NE(doMethod(tree, method::TreeCheckImage, 1), doMethod(tree, method::TreeCheckImage, 0));
+    // Four check box pictures: ticked or not, plain or faint.
+    const Word pictures[] = {doMethod(tree, method::TreeCheckImage, 0, 0), doMethod(tree, method::TreeCheckImage, 1, 0),
+                             doMethod(tree, method::TreeCheckImage, 0, 1),
+                             doMethod(tree, method::TreeCheckImage, 1, 1)};
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = i + 1; j < 4; ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " and " << j;
     disposeObject(tree);
 }
 

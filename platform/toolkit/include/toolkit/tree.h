@@ -101,7 +101,7 @@ constexpr Word TreeRedrawEntry = 0xFA000914;
 constexpr Word TreeEdit = 0xFA000915;
 // (Word finish): ends an open edit as Return (1) or Escape (0) would; 1, or 0 when none is open.
 constexpr Word TreeEditEnd = 0xFA000916;
-// (Word ticked): the registered picture of a check box, as lists show it.
+// (Word ticked, Word faint): the registered picture of a check box, as lists show it (faint for a disabled cell).
 constexpr Word TreeCheckImage = 0xFA000917;
 
 } // namespace tk::method

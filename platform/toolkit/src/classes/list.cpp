@@ -512,30 +512,40 @@ Word listGetEntry(Class *, Object *, ListData *d, const Word *msg)
     return entry;
 }
 
-// Exchange swaps two rows; Move takes a row out and puts it in at the other's place.
+// Where row `row` is after rows a and b were exchanged, or row a was moved to
+// b: the one at a goes to b, and the one at b to a (exchange) or the rows
+// between them close up around the moved one (move). -1 stays -1.
+long rowAfterMove(long row, bool exchange, long a, long b)
+{
+    if (row < 0) return row;
+    if (row == a) return b;
+    if (exchange) return row == b ? a : row;
+    if (a < row && row <= b) return row - 1;
+    if (b <= row && row < a) return row + 1;
+    return row;
+}
+
+// Exchange swaps two rows; Move takes a row out and puts it in at the other's
+// place. The marks go with their rows, and the active and the edited row stay
+// with their entries (quietly, as after a sort: the active entry is the same).
 Word listExchangeOrMove(Class *, Object *, ListData *d, const Word *msg)
 {
     long a = resolveMove(d, SWord(msg[1]), d->active);
     long b = resolveMove(d, SWord(msg[2]), a);
     if (a < 0 || b < 0 || a >= count(d) || b >= count(d) || a == b) return 0;
     d->sorted = false;
-    if (msg[0] == method::ListExchange) {
+    const bool exchange = msg[0] == method::ListExchange;
+    if (exchange) {
         const ListRow first = d->rows.at(a), second = d->rows.at(b);
         d->rows.erase(a);
         d->rows.insert(a, second);
         d->rows.erase(b);
         d->rows.insert(b, first);
-        if (d->editor) d->editRow = d->editRow == a ? b : d->editRow == b ? a : d->editRow;
     } else {
         d->rows.insert(b, d->rows.erase(a));
-        // The edited row follows: the moved one goes to b, the others close up around it.
-        if (d->editor && d->editRow == a) {
-            d->editRow = b;
-        } else if (d->editor) {
-            if (d->editRow > a) --d->editRow;
-            if (d->editRow >= b) ++d->editRow;
-        }
     }
+    d->active = rowAfterMove(d->active, exchange, a, b);
+    if (d->editor) d->editRow = rowAfterMove(d->editRow, exchange, a, b);
     return 1;
 }
 

@@ -2,7 +2,8 @@
 // or a column, showing picture and text, the picture or the text. Buttons
 // are Toolbarbutton.mui children: Normal ones report Pressed on a click,
 // Toggle ones flip Selected, Radio ones choose themselves and unchoose the
-// other Radio buttons next to them (a run of Radio buttons is one group).
+// other Radio buttons next to them (a run of Radio buttons is one group, with
+// one chosen button at most: of several given chosen, the last one stays).
 // A disabled button is greyed and takes no press. The button under the
 // pointer is lit and reported (TheBarHover, -1 for none); its tooltip shows
 // when the pointer rests on it. Scripts reach a button by its place through
@@ -166,7 +167,15 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             if (w.tag() == attr::GroupHoriz) d->horiz = w.data() != 0, look = true;
             if (w.tag() == attr::TheBarViewMode) d->viewMode = int(w.data() > 2 ? 0 : w.data()), look = true;
         }
-        if (msg[0] == method::New) return reinterpret_cast<Word>(object);
+        if (msg[0] == method::New) {
+            // Buttons made selected before they joined the bar: in each radio group the last one
+            // stays selected, as if they had been chosen in order (from the end, the first
+            // selected button found in a group unselects the rest of it).
+            for (auto it = object->children.rbegin(); it != object->children.rend(); ++it)
+                if (getOr(*it, attr::TheButtonType, 0) == attr::TheButtonRadio && getOr(*it, attr::Selected, 0))
+                    unchooseOthers(object, *it);
+            return reinterpret_cast<Word>(object);
+        }
         if (look) contentChanged(object);
         return doSuperMethodA(cls, object, msg);
     }

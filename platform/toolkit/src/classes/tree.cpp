@@ -273,7 +273,8 @@ Word treeEditEnd(Class *, Object *, TreeData *d, const Word *msg)
     return 1;
 }
 
-Word treeCheckImage(Class *, Object *, TreeData *, const Word *msg) { return checkMarkImage(msg[1] != 0); }
+// The key of a check box picture {ticked, faint}, as the list's.
+Word treeCheckImage(Class *, Object *, TreeData *, const Word *msg) { return checkMarkImage(msg[1] != 0, msg[2] != 0); }
 
 // ------------------------------------------------------------- input
 
