@@ -5,9 +5,10 @@
 --
 -- Open a file with File/Open… (Ctrl+O), the toolbar's Open, or by dropping it
 -- on the page area. PageUp/PageDown step the pages, Home/End go to the
--- first and last; View zooms (or fits the page to the window). Click a
--- bookmark to go to its page, a link on the page to follow it. Ctrl+F goes
--- to the search field; Return there finds the next match.
+-- first and last; View zooms (or fits the page to the window, following it
+-- as it is resized). Click a bookmark to go to its page (the tree lights the
+-- section shown; double-click the lit one), a link on the page to follow it.
+-- Ctrl+F goes to the search field; Return there finds the next match.
 --
 -- The pdf library (sorvane) reads and renders; the tiko library (ferrolin)
 -- shows the window. Documents are read by an engine that runs in a process
@@ -225,11 +226,15 @@ local function refit()
   tiko.DoMethod("page", "Scroll", math.floor(x + 0.5), math.floor(y + 0.5))
 end
 
+-- The next step of ZOOMS above (dir 1) or below (dir -1) the zoom shown,
+-- also from a fitted zoom between two steps; the last step stays.
 local function zoomStep(dir)
-  local at = 1
-  for i, z in ipairs(ZOOMS) do if z <= V.zoom + 0.001 then at = i end end
-  if dir > 0 and ZOOMS[at] < V.zoom - 0.001 then at = at - 1 end -- from a fitted zoom, the next step up
-  zoomTo(ZOOMS[math.max(1, math.min(#ZOOMS, at + dir))], nil)
+  local to = dir > 0 and ZOOMS[#ZOOMS] or ZOOMS[1]
+  for i = 1, #ZOOMS do
+    local z = ZOOMS[dir > 0 and #ZOOMS + 1 - i or i]
+    if (dir > 0 and z > V.zoom + 0.001) or (dir < 0 and z < V.zoom - 0.001) then to = z end
+  end
+  zoomTo(to, nil)
 end
 
 -- --------------------------------------------------------------- bookmarks

@@ -218,6 +218,12 @@ local function resizing()
   sizes("zoom in")
   resize({700, 560})
   sizes("zoom in, smaller")
+  robot.Menu("fitpage")
+  settle()
+  sizes("fit page again")
+  robot.Click("tbzoomout")
+  settle()
+  sizes("zoom out")
   resize({tiko.Get("main", "Width"), tiko.Get("main", "Height")}) -- the size the window had
   V.shown = nil
 end

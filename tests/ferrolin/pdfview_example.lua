@@ -165,5 +165,18 @@ T.eq(p2.zoom .. " " .. p2.renders, p1.zoom .. " 0", "fit page, narrower: the sam
 T.ok(p3.ch > p2.ch and p3.zoom > p2.zoom and fitsPage(p3), "fit page, taller window: a larger fitted zoom")
 T.eq(p3.renders, 1, "fit page, taller: rendered once")
 T.eq(z1.renders, 1, "zoom in: rendered")
+-- From a fitted zoom between two of the viewer's steps, Zoom in and Zoom out take the nearest step that way.
+local STEPS = {25, 33, 50, 67, 75, 100, 125, 150, 200, 300, 400}
+local function nearest(zoom, dir)
+  local found
+  for _, z in ipairs(STEPS) do
+    if (dir > 0 and z > zoom and not found) or (dir < 0 and z < zoom) then found = z end
+  end
+  return found
+end
+local p4, z3 = fit["fit page again"], fit["zoom out"]
+T.ok(p4 and z3 and fitsPage(p4), "fit page again: the page fits")
+T.eq(z1.zoom, nearest(p3.zoom, 1), "zoom in from " .. p3.zoom .. " %: the next step up")
+T.eq(z3.zoom, nearest(p4.zoom, -1), "zoom out from " .. p4.zoom .. " %: the next step down")
 T.ok(z2.cw ~= z1.cw or z2.ch ~= z1.ch, "zoom in, smaller: the canvas changed size")
 T.eq(z2.zoom .. " % " .. z2.renders .. " " .. z2.pw, z1.zoom .. " % 0 " .. z1.pw, "a zoom chosen by hand stays over a resize")
