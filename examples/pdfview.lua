@@ -471,10 +471,10 @@ tiko.CreateApp([[
         <popfile id="file" weight="60" title="Open a PDF file" pattern="#?.pdf" notify="File"/>
       </hgroup>
       <hgroup>
-        <treeview id="marks" weight="22" notify="Active;DoubleClick">
+        <treeview id="marks" weight="5" notify="Active;DoubleClick">
           <column title="Bookmarks"/>
         </treeview>
-        <scrollcanvas id="page" weight="78" virtwidth="1" virtheight="1" stepsize="24" autobars="false" droptarget="true"
+        <scrollcanvas id="page" weight="95" virtwidth="1" virtheight="1" stepsize="24" autobars="false" droptarget="true"
                       notify="Paint;Pressed;DropFile"/>
       </hgroup>
       <statusbar>

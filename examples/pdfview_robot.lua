@@ -198,13 +198,13 @@ local function resize(...) -- sizes one after another in one turn of the loop, a
 end
 local function resizing()
   V.shown = function() renders = renders + 1 end
-  resize({900, 600})
+  resize({800, 600})
   robot.Menu("fitwidth")
   settle()
   sizes("fit width")
-  resize({700, 600})
-  sizes("fit width, narrower")
-  resize({800, 600}, {900, 600}, {1000, 600})
+  resize({900, 600})
+  sizes("fit width, wider")
+  resize({920, 600}, {950, 600}, {980, 600})
   sizes("fit width, wider in three steps")
   robot.Menu("fitpage")
   settle()

@@ -148,16 +148,16 @@ local function fitsWidth(f) return f and near(f.pw, f.cw - ROOM) end
 local function fitsPage(f)
   return f and f.pw <= f.cw - ROOM + 1 and f.ph <= f.ch - ROOM + 1 and (near(f.pw, f.cw - ROOM) or near(f.ph, f.ch - ROOM))
 end
-local w1, w2, w3 = fit["fit width"], fit["fit width, narrower"], fit["fit width, wider in three steps"]
+local w1, w2, w3 = fit["fit width"], fit["fit width, wider"], fit["fit width, wider in three steps"]
 local p1, p2, p3 = fit["fit page"], fit["fit page, narrower"], fit["fit page, taller"]
 local z1, z2 = fit["zoom in"], fit["zoom in, smaller"]
 T.ok(w1 and w2 and w3 and p1 and p2 and p3 and z1 and z2, "every resizing step was told: " .. out)
-for _, c in ipairs({{w1, "fit width"}, {w2, "a narrower window"}, {w3, "a wider window"}}) do
+for _, c in ipairs({{w1, "fit width"}, {w2, "a wider window"}, {w3, "three sizes in one turn"}}) do
   T.ok(fitsWidth(c[1]), c[2] .. ": the page is as wide as the canvas less the margins")
   T.eq(c[1].renders, 1, c[2] .. ": rendered once")
 end
-T.ok(w2.cw < w1.cw and w2.zoom < w1.zoom, "narrower window, smaller fitted zoom")
-T.ok(w3.cw > w1.cw and w3.zoom > w1.zoom, "wider window (three sizes in one turn), larger fitted zoom")
+T.ok(w2.cw > w1.cw and w2.zoom > w1.zoom, "wider window, larger fitted zoom")
+T.ok(w3.cw > w2.cw and w3.zoom > w2.zoom, "wider again (three sizes in one turn), larger fitted zoom")
 T.ok(fitsPage(p1) and near(p1.ph, p1.ch - ROOM), "fit page: the page fits, as tall as the canvas allows")
 T.eq(p1.renders, 1, "fit page: rendered once")
 T.ok(p2.cw < p1.cw and p2.ch == p1.ch and fitsPage(p2), "fit page, narrower: the page still fits by its height")
