@@ -58,6 +58,11 @@ local function paint(e)
   SelectBrush(e.brush)
   Clear(0x6E737A)
   V.painted = V.page -- the page on the screen (0: none)
+  if not V.brush then
+    SetFont("Bitstream Vera Sans", 14)
+    DrawText(24, 24, "Open a PDF file with File/Open… or drop one here.", 0xF0F0F0)
+    return
+  end
   V.scrollx, V.scrolly = e.scrollx, e.scrolly
   -- A new canvas size while the zoom follows the window: the fitted zoom is
   -- checked once the loop turns (Paint may not change objects, and a resize
@@ -68,11 +73,6 @@ local function paint(e)
       refitQueued = true
       PostUserEvent("refit")
     end
-  end
-  if not V.brush then
-    SetFont("Bitstream Vera Sans", 14)
-    DrawText(24, 24, "Open a PDF file with File/Open… or drop one here.", 0xF0F0F0)
-    return
   end
   local w, h = GetBrushSize(V.brush)
   V.left = math.max(MARGIN, (e.viewwidth - w) // 2) -- centred when narrower than the view
@@ -140,8 +140,8 @@ local function showSection()
 end
 
 -- The zoom that fits the page's width (or the whole page) into the canvas,
--- leaving the margins and room for a scroll bar (so that a bar coming or
--- going does not change it); the canvas size it was computed for is kept.
+-- leaving the margins and the room of a scroll bar; the canvas size it was
+-- computed for is kept.
 local function fittingZoom()
   local width, height = tiko.Get("page", "Width"), tiko.Get("page", "Height")
   fittedFor = {width, height}
@@ -230,9 +230,11 @@ end
 -- also from a fitted zoom between two steps; the last step stays.
 local function zoomStep(dir)
   local to = dir > 0 and ZOOMS[#ZOOMS] or ZOOMS[1]
-  for i = 1, #ZOOMS do
-    local z = ZOOMS[dir > 0 and #ZOOMS + 1 - i or i]
-    if (dir > 0 and z > V.zoom + 0.001) or (dir < 0 and z < V.zoom - 0.001) then to = z end
+  for i = #ZOOMS, 1, -1 do -- from the top: the last step above the zoom is the nearest
+    if dir > 0 and ZOOMS[i] > V.zoom + 0.001 then to = ZOOMS[i] end
+  end
+  for _, z in ipairs(ZOOMS) do -- from the bottom: the last step below it is the nearest
+    if dir < 0 and z < V.zoom - 0.001 then to = z end
   end
   zoomTo(to, nil)
 end
@@ -387,7 +389,7 @@ local handlers = {
   marks = function(e) -- a new active bookmark, or a double click on the lit one
     local n = tonumber(tostring(e.triggervalue):match("^bm(%d+)$"))
     if n and V.targets[n] and V.targets[n] > 0 then goTo(V.targets[n]) end
-    if V.file then showSection() end -- a bookmark without a page target: back to the page's own
+    if V.file then showSection() end -- one without a page target: the light goes back to the page's section
   end,
   file = function(e) openDocument(e.triggervalue) end,
   open = function() tiko.DoMethod("file", "Open") end,
