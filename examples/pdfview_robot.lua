@@ -1,8 +1,10 @@
 -- The PDF viewer without a desktop: the robot opens each file through the
 -- file requester, steps two pages with PageDown, zooms in, clicks a
--- bookmark, follows a link on a page and searches a word, as a person would,
--- and writes pictures of the window on the way. A file that cannot be opened
--- gets the viewer's error requester, and the viewer goes on.
+-- bookmark, pages through every page noting the bookmark the tree lights,
+-- follows a link on a page and searches a word, as a person would, and
+-- writes pictures of the window on the way. A file that cannot be opened
+-- gets the viewer's error requester, and the viewer goes on. Last it resizes
+-- the window under Fit width, Fit page and a zoom chosen by hand.
 --
 -- Run it with:  build/bin/kestrune examples/pdfview_robot.lua [FOLDER [FILE[=WORD] ...]]
 -- (FOLDER defaults to "pdfview-screenshots"; without files it makes the
