@@ -5,9 +5,10 @@
 --
 -- Open a file with File/Open… (Ctrl+O), the toolbar's Open, or by dropping it
 -- on the page area. PageUp/PageDown step the pages, Home/End go to the
--- first and last; View zooms (or fits the page to the window). Click a
--- bookmark to go to its page, a link on the page to follow it. Ctrl+F goes
--- to the search field; Return there finds the next match.
+-- first and last; View zooms (or fits the page to the window, following it
+-- as it is resized). Click a bookmark to go to its page (the tree lights the
+-- section shown; double-click the lit one), a link on the page to follow it.
+-- Ctrl+F goes to the search field; Return there finds the next match.
 --
 -- The pdf library (sorvane) reads and renders; the tiko library (ferrolin)
 -- shows the window. Documents are read by an engine that runs in a process
@@ -31,6 +32,8 @@ pdfview = {
   page = 0,       -- the page shown
   zoom = 1,       -- pixels per point
   fit = nil,      -- "width" or "page" while the zoom follows the window
+  pageWidth = 0,  -- the page's size in points (the zoom's base)
+  pageHeight = 0,
   brush = nil,    -- the page rendered at the zoom (a vector brush)
   links = {},     -- the page's links, in pixels of the brush
   targets = {},   -- bookmark id -> page number
@@ -38,9 +41,13 @@ pdfview = {
   match = 0,      -- the hit shown
   left = MARGIN,  -- where the page stood in the view when last painted
   painted = 0,    -- the page painted last
+  scrollx = 0,    -- the view's place in the page area when last painted
+  scrolly = 0,
 }
 local V = pdfview
 local textLoaded = {} -- pages whose text the pdf library holds
+local fittedFor = {0, 0} -- the canvas size the fitted zoom was computed for
+local refitQueued = false -- a check of the fitted zoom waits in the event queue
 
 -- ------------------------------------------------------------------- painting
 -- The canvas keeps no picture: it asks for the visible part whenever it is
@@ -55,6 +62,17 @@ local function paint(e)
     SetFont("Bitstream Vera Sans", 14)
     DrawText(24, 24, "Open a PDF file with File/Open… or drop one here.", 0xF0F0F0)
     return
+  end
+  V.scrollx, V.scrolly = e.scrollx, e.scrolly
+  -- A new canvas size while the zoom follows the window: the fitted zoom is
+  -- checked once the loop turns (Paint may not change objects, and a resize
+  -- by dragging paints many sizes: only the last one counts).
+  if V.fit and not refitQueued then
+    local width, height = tiko.Get("page", "Width"), tiko.Get("page", "Height")
+    if width ~= fittedFor[1] or height ~= fittedFor[2] then
+      refitQueued = true
+      PostUserEvent("refit")
+    end
   end
   local w, h = GetBrushSize(V.brush)
   V.left = math.max(MARGIN, (e.viewwidth - w) // 2) -- centred when narrower than the view
@@ -100,14 +118,40 @@ local function showState()
   end
 end
 
--- The zoom that fits the page's width (or the whole page) into the view.
-local function fittingZoom(w, h)
-  local vw = tiko.Get("page", "Width") - 2 * MARGIN - 20
-  local vh = tiko.Get("page", "Height") - 2 * MARGIN - 20
-  local z = vw / w
-  if V.fit == "page" then z = math.min(z, vh / h) end
+-- The bookmark of the section the page is in: of those whose page is the
+-- last one at or before it, the last in the outline (the innermost); nil on
+-- pages before the first bookmark's.
+local function sectionMark()
+  local found, at = nil, 0
+  for n, target in ipairs(V.targets) do
+    if target > 0 and target <= V.page and target >= at then found, at = n, target end
+  end
+  return found, at
+end
+
+-- The tree's highlight follows the page. A bookmark clicked on the page it
+-- leads to stays lit (two may share a page). Set without notifying: the
+-- tree's change must not send the viewer to that bookmark's page again.
+local function showSection()
+  local n, at = sectionMark()
+  local active = tonumber(tostring(tiko.Get("marks", "Active")):match("^bm(%d+)$"))
+  if active == n or (n and active and V.targets[active] == at) then return end
+  tiko.Set("marks", "nonotify", true, "Active", n and "bm" .. n or "Off")
+end
+
+-- The zoom that fits the page's width (or the whole page) into the canvas,
+-- leaving the margins and the room of a scroll bar; the canvas size it was
+-- computed for is kept.
+local function fittingZoom()
+  local width, height = tiko.Get("page", "Width"), tiko.Get("page", "Height")
+  fittedFor = {width, height}
+  local z = (width - 2 * MARGIN - 20) / V.pageWidth
+  if V.fit == "page" then z = math.min(z, (height - 2 * MARGIN - 20) / V.pageHeight) end
   return math.max(0.1, z)
 end
+
+-- The page's size in pixels at a zoom.
+local function scaled(zoom) return math.floor(V.pageWidth * zoom + 0.5), math.floor(V.pageHeight * zoom + 0.5) end
 
 -- Renders the page at the zoom: pdf.GetBrush makes a vector brush at one
 -- pixel per point; ScaleBrush has the pdf library render it again at the new
@@ -115,10 +159,10 @@ end
 local function render(scrollTop)
   if V.brush then FreeBrush(V.brush) end
   V.brush = pdf.GetBrush(V.doc, V.page, nil)
+  V.pageWidth, V.pageHeight = GetBrushSize(V.brush)
+  if V.fit then V.zoom = fittingZoom() end
+  if V.zoom ~= 1 then ScaleBrush(V.brush, scaled(V.zoom)) end
   local w, h = GetBrushSize(V.brush)
-  if V.fit then V.zoom = fittingZoom(w, h) end
-  if V.zoom ~= 1 then ScaleBrush(V.brush, math.floor(w * V.zoom + 0.5), math.floor(h * V.zoom + 0.5)) end
-  w, h = GetBrushSize(V.brush)
 
   -- Links: their rectangles in pixels of the brush, with where they lead.
   loadText(V.page)
@@ -148,6 +192,7 @@ local function render(scrollTop)
   if scrollTop then tiko.DoMethod("page", "Scroll", 0, 0) end
   tiko.DoMethod("page", "Redraw")
   showState()
+  showSection()
   if pdfview.shown then pdfview.shown() end -- a robot's hook: the page is on the screen
 end
 
@@ -165,11 +210,33 @@ local function zoomTo(zoom, fit)
   render(false)
 end
 
+-- The canvas changed size while the zoom follows the window. The page is
+-- rendered again only when the fitted zoom gives it another size in pixels,
+-- and the view stays on the same part of the page.
+local function refit()
+  refitQueued = false
+  if not V.brush or not V.fit then return end
+  local zoom = fittingZoom()
+  local w, h = scaled(zoom)
+  local bw, bh = GetBrushSize(V.brush)
+  if w == bw and h == bh then return end
+  local ratio = zoom / V.zoom
+  local x, y = math.max(0, (V.scrollx - MARGIN) * ratio + MARGIN), math.max(0, (V.scrolly - MARGIN) * ratio + MARGIN)
+  render(false)
+  tiko.DoMethod("page", "Scroll", math.floor(x + 0.5), math.floor(y + 0.5))
+end
+
+-- The next step of ZOOMS above (dir 1) or below (dir -1) the zoom shown,
+-- also from a fitted zoom between two steps; the last step stays.
 local function zoomStep(dir)
-  local at = 1
-  for i, z in ipairs(ZOOMS) do if z <= V.zoom + 0.001 then at = i end end
-  if dir > 0 and ZOOMS[at] < V.zoom - 0.001 then at = at - 1 end -- from a fitted zoom, the next step up
-  zoomTo(ZOOMS[math.max(1, math.min(#ZOOMS, at + dir))], nil)
+  local to = dir > 0 and ZOOMS[#ZOOMS] or ZOOMS[1]
+  for i = #ZOOMS, 1, -1 do -- from the top: the last step above the zoom is the nearest
+    if dir > 0 and ZOOMS[i] > V.zoom + 0.001 then to = ZOOMS[i] end
+  end
+  for _, z in ipairs(ZOOMS) do -- from the bottom: the last step below it is the nearest
+    if dir < 0 and z < V.zoom - 0.001 then to = z end
+  end
+  zoomTo(to, nil)
 end
 
 -- --------------------------------------------------------------- bookmarks
@@ -319,9 +386,10 @@ local handlers = {
     if e.attribute == "DropFile" then return openDocument(e.triggervalue[0]) end
     press(e)
   end,
-  marks = function(e)
+  marks = function(e) -- a new active bookmark, or a double click on the lit one
     local n = tonumber(tostring(e.triggervalue):match("^bm(%d+)$"))
     if n and V.targets[n] and V.targets[n] > 0 then goTo(V.targets[n]) end
+    if V.file then showSection() end -- one without a page target: the light goes back to the page's section
   end,
   file = function(e) openDocument(e.triggervalue) end,
   open = function() tiko.DoMethod("file", "Open") end,
@@ -348,11 +416,15 @@ handlers.tbprev, handlers.tbnext = handlers.prev, handlers.next
 handlers.prevkey, handlers.nextkey, handlers.homekey, handlers.endkey =
   handlers.prev, handlers.next, handlers.first, handlers.last
 
--- The canvas paints as the window opens, so the handler comes first.
-InstallEventHandler{Ferrolin = function(e)
-  local handler = handlers[e.id]
-  if handler then handler(e) end
-end}
+-- The canvas paints as the window opens, so the handlers come first. The
+-- viewer's own user events are the fitted zoom's checks after a resize.
+InstallEventHandler{
+  Ferrolin = function(e)
+    local handler = handlers[e.id]
+    if handler then handler(e) end
+  end,
+  UserEvent = function(e) if e.data == "refit" then refit() end end,
+}
 
 -- ------------------------------------------------------------------ window
 tiko.CreateApp([[
@@ -401,10 +473,10 @@ tiko.CreateApp([[
         <popfile id="file" weight="60" title="Open a PDF file" pattern="#?.pdf" notify="File"/>
       </hgroup>
       <hgroup>
-        <treeview id="marks" weight="22" notify="Active">
+        <treeview id="marks" weight="5" notify="Active;DoubleClick">
           <column title="Bookmarks"/>
         </treeview>
-        <scrollcanvas id="page" weight="78" virtwidth="1" virtheight="1" stepsize="24" droptarget="true"
+        <scrollcanvas id="page" weight="95" virtwidth="1" virtheight="1" stepsize="24" autobars="false" droptarget="true"
                       notify="Paint;Pressed;DropFile"/>
       </hgroup>
       <statusbar>

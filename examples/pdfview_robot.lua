@@ -1,8 +1,10 @@
 -- The PDF viewer without a desktop: the robot opens each file through the
 -- file requester, steps two pages with PageDown, zooms in, clicks a
--- bookmark, follows a link on a page and searches a word, as a person would,
--- and writes pictures of the window on the way. A file that cannot be opened
--- gets the viewer's error requester, and the viewer goes on.
+-- bookmark, pages through every page noting the bookmark the tree lights,
+-- follows a link on a page and searches a word, as a person would, and
+-- writes pictures of the window on the way. A file that cannot be opened
+-- gets the viewer's error requester, and the viewer goes on. Last it resizes
+-- the window under Fit width, Fit page and a zoom chosen by hand.
 --
 -- Run it with:  build/bin/kestrune examples/pdfview_robot.lua [FOLDER [FILE[=WORD] ...]]
 -- (FOLDER defaults to "pdfview-screenshots"; without files it makes the
@@ -85,6 +87,15 @@ local function treeRows(entry, rows)
   return rows
 end
 
+-- The text of the bookmark the tree shows lit, "-" for none.
+local function litMark()
+  local id = tiko.Get("marks", "Active")
+  for _, entry in ipairs(treeRows("Root")) do
+    if entry.id == id then return entry.text end
+  end
+  return "-"
+end
+
 local function walk(file, word, n)
   local name = string.format("pdfview_%d", n)
   robot.Answer("text", file)
@@ -111,17 +122,39 @@ local function walk(file, word, n)
   robot.Click("tbzoomout")
   settle()
 
-  -- A bookmark whose page is not the one shown: its row clicked.
+  -- A bookmark whose page is not the one shown: its row clicked. The lit
+  -- one (the section shown) is the tree's active row already, so a click
+  -- changes nothing there: a double click picks it.
   for row, entry in ipairs(treeRows("Root")) do
     local target = V.targets[tonumber(entry.id:match("%d+"))]
     if target > 0 and target ~= V.page then
-      robot.Row("marks", row - 1, 0)
+      local lit = tiko.Get("marks", "Active") == entry.id
+      robot.Row("marks", row - 1, 0, lit and 1 or 0)
       settle()
-      print(string.format("bookmark %q: %s", entry.text, where()))
+      print(string.format("bookmark %q%s: %s", entry.text, lit and " (lit: a double click)" or "", where()))
       picture(name .. "_bookmark")
       break
     end
   end
+
+  -- The tree lights the bookmark of the section shown, page by page: from
+  -- here to the last page, then from the first page back to here.
+  local lit, from = {}, V.page
+  local function note() lit[#lit + 1] = string.format("%d %s", V.page, litMark()) end
+  note()
+  while V.page < V.pages do
+    robot.Key("page", "pagedown")
+    settle()
+    note()
+  end
+  robot.Key("page", "home")
+  settle()
+  while V.page < from do
+    note()
+    robot.Key("page", "pagedown")
+    settle()
+  end
+  print("lit bookmarks: " .. table.concat(lit, ", "))
 
   -- The first page with a link, from the first page on; its first link clicked.
   robot.Key("page", "home")
@@ -150,6 +183,53 @@ local function walk(file, word, n)
   if #V.matches > 0 then picture(name .. "_search") end
 end
 
+-- Fit width and fit page follow the window's size; a zoom chosen by hand
+-- stays. Each line tells the canvas's size, the page's size in pixels, the
+-- zoom the statusbar shows and how often the page was rendered meanwhile.
+local renders = 0
+local function sizes(what)
+  local cw, ch = tiko.Get("page", "Width"), tiko.Get("page", "Height")
+  local pw, ph = GetBrushSize(V.brush)
+  print(string.format("%s: canvas %dx%d, page %dx%d, zoom %s, renders %d", what, cw, ch, pw, ph,
+                      tiko.Get("zoominfo", "Text"), renders))
+  renders = 0
+end
+local function resize(...) -- sizes one after another in one turn of the loop, as a drag gives them
+  for _, size in ipairs({...}) do robot.Resize("main", size[1], size[2]) end
+  settle()
+end
+local function resizing()
+  V.shown = function() renders = renders + 1 end
+  resize({800, 600})
+  robot.Menu("fitwidth")
+  settle()
+  sizes("fit width")
+  resize({900, 600})
+  sizes("fit width, wider")
+  resize({920, 600}, {950, 600}, {980, 600})
+  sizes("fit width, wider in three steps")
+  robot.Menu("fitpage")
+  settle()
+  sizes("fit page")
+  resize({900, 600}, {800, 600})
+  sizes("fit page, narrower")
+  resize({800, 700})
+  sizes("fit page, taller")
+  robot.Click("tbzoomin")
+  settle()
+  sizes("zoom in")
+  resize({700, 560})
+  sizes("zoom in, smaller")
+  robot.Menu("fitpage")
+  settle()
+  sizes("fit page again")
+  robot.Click("tbzoomout")
+  settle()
+  sizes("zoom out")
+  resize({tiko.Get("main", "Width"), tiko.Get("main", "Height")}) -- the size the window had
+  V.shown = nil
+end
+
 -- The viewer runs these steps instead of waiting for a person.
 PDFVIEW_STEPS = function()
   V = pdfview
@@ -157,6 +237,7 @@ PDFVIEW_STEPS = function()
     local file, word = given:match("^(.-)=(.*)$")
     walk(file or given, word or "report", n)
   end
+  if V.file then resizing() end
   -- A file dropped on the page area opens too.
   local first = files[1]:match("^(.-)=") or files[1]
   robot.Drop("page", 30, 30, {first})

@@ -2,6 +2,9 @@
 -- requester (in the file's folder), the file's name is typed and Return
 -- opens it; PageDown twice
 -- goes to page 3; a click on the bookmark "First chapter" goes back to page 1.
+-- Then View/Fit width by the keyboard, and the window made wider twice by the
+-- window manager: the page is rendered again at each width, at the zoom that
+-- fits it. PageDown lights the next section's bookmark.
 -- Each step's screenshot of the desktop window shows the layer's picture of
 -- it, and the page on the canvas is the one the robot's run of the same
 -- viewer (examples/pdfview_robot.lua, headless) pictured for that page.
@@ -22,7 +25,7 @@ local code, out = T.runHost(string.format("arg = nil; local f = assert(loadfile(
 T.eq(code, 0, "the robot's run: " .. out)
 T.inOrder(out, {"after PageDown twice: page 3 of 3", 'bookmark "First chapter": page 1 of 3'})
 
-local shots, pages = {}, {}
+local shots, pages, states = {}, {}, {}
 PDFVIEW_STEPS = function()
   local V = pdfview
   local id = D.window("main")
@@ -32,6 +35,7 @@ PDFVIEW_STEPS = function()
   V.shown = function()
     local step = #pages + 1
     pages[step] = V.page
+    states[step] = {zoom = tiko.Get("zoominfo", "Text"), width = tiko.Get("page", "Width"), lit = tiko.Get("marks", "Active")}
     robot.Screenshot(string.format("%s/pdfview_layer_%d.png", data, step), "main")
   end
   for i = 1, 3 do
@@ -57,12 +61,35 @@ PDFVIEW_STEPS = function()
   local bx, by = rowAt(1) -- First chapter (Contents is row 0, every folder open)
   add({D.move(id, bx, by), "xdotool click 1"})
   add(settled(3))
+  -- View (the second menu), its third item: Fit width. Then wider, and wider again.
+  local _, left, top, right, bottom = robot.Desktop("main")
+  local _, _, width, height = robot.Box("main")
+  width, height = width - left - right, height - top - bottom
+  add({"xdotool key F10", "xdotool key Right", "xdotool key Down", "xdotool key Down", "xdotool key Return", "sleep 0.6"})
+  add({string.format("xdotool windowsize --sync %s %d %d", id, width + 80, height), "sleep 0.6"})
+  add({string.format("xdotool windowsize --sync %s %d %d", id, width + 160, height), "sleep 0.6"})
+  add({"xdotool key Next", "sleep 0.6"})
+  -- The window's own size again (the pictures above are compared at it).
+  add({string.format("xdotool windowsize --sync %s %d %d", id, width, height), "sleep 0.6"})
   add({"wmctrl -i -c " .. id})
   D.act(steps, data .. "/pdfview_desktop.log")
   RunEventLoop()
 
   -- The window is still there (the viewer frees it after these steps).
-  T.eq(table.concat(pages, " "), "1 2 3 1", "the pages shown: the file opened, PageDown twice, the bookmark")
+  T.eq(table.concat(pages, " ", 1, 8), "1 2 3 1 1 1 1 2",
+       "the pages shown: the file opened, PageDown twice, the bookmark, fit width at three widths, PageDown")
+  local fitted = {}
+  for step = 5, 7 do
+    local s = states[step]
+    fitted[#fitted + 1] = string.format("%s at %d px", s.zoom, s.width)
+  end
+  local wider, widest = states[6], states[7]
+  local function percent(state) return tonumber(state.zoom:match("%d+")) end
+  T.ok(states[5].width < wider.width and wider.width < widest.width, "the canvas wider, then wider again: " .. table.concat(fitted, ", "))
+  T.ok(percent(states[5]) < percent(wider) and percent(wider) < percent(widest),
+       "the fitted zoom followed the window: " .. table.concat(fitted, ", "))
+  T.eq(states[8].zoom, widest.zoom, "PageDown keeps the fitted zoom")
+  T.eq(states[4].lit .. " " .. states[8].lit, "bm2 bm3", "lit: First chapter after its click, Section 1.1 on page 2")
 
   -- The desktop showed what the layer drew at each of the three steps.
   for i, step in ipairs({1, 3, 4}) do
