@@ -89,5 +89,19 @@ TEST_F(Focus, ChangesAwayFromTheFocusedWidgetLeaveTheFocus)
     disposeObject(f.a.app);
 }
 
+TEST_F(Focus, TabCountsFromTheFocusedWidgetsPlace)
+{
+    // The focus on a widget outside the tab order (a clicked page group, as a
+    // clicked register): Tab goes into it, Shift+Tab to the field before it.
+    Form f = makeForm();
+    for (const auto &[step, expected] :
+         {std::pair{attr::ActiveObjectNext, &Form::onPage0}, std::pair{attr::ActiveObjectPrev, &Form::third}}) {
+        set(f.a.window, attr::WinActiveObject, w(f.pages));
+        set(f.a.window, attr::WinActiveObject, step);
+        EXPECT_EQ(getOr(f.a.window, attr::WinActiveObject, 0), w(f.*expected));
+    }
+    disposeObject(f.a.app);
+}
+
 } // namespace
 } // namespace tk::test

@@ -1,5 +1,6 @@
 // Keyboard focus inside a window: the widgets that take it, the tab order,
-// the focus a window opens with, the dotted ring drawn around the focused
+// the focus a window opens with, the focus moving on from a widget that was
+// disabled, hidden or taken out, the dotted ring drawn around the focused
 // widget once the keyboard is in use (as desktops show it: not after mouse
 // clicks alone), check box labels, and mnemonics.
 #include "focus.h"

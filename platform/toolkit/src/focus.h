@@ -1,8 +1,8 @@
 // Keyboard focus inside a window: which widgets take it, the tab order, the
-// focus a window starts with, the ring that shows it, the focus a press on
-// a widget moves, check box labels, and mnemonics. The window keeps the
-// focused widget as its active object (Window.mui); this is the policy
-// around it.
+// focus a window starts with, the focus leaving a widget that can no longer
+// hold it, the ring that shows it, the focus a press on a widget moves,
+// check box labels, and mnemonics. The window keeps the focused widget as its
+// active object (Window.mui); this is the policy around it.
 #pragma once
 
 #include "toolkit/base.h"
