@@ -1,5 +1,6 @@
 // Keyboard focus inside a window: the widgets that take it, the tab order,
-// the focus a window opens with, the dotted ring drawn around the focused
+// the focus a window opens with, the focus moving on from a widget that was
+// disabled, hidden or taken out, the dotted ring drawn around the focused
 // widget once the keyboard is in use (as desktops show it: not after mouse
 // clicks alone), check box labels, and mnemonics.
 #include "focus.h"
@@ -14,6 +15,7 @@
 #include "world.h"
 
 #include <cstring>
+#include <vector>
 
 namespace tk {
 
@@ -151,28 +153,39 @@ bool disabledChain(Object *object)
     return false;
 }
 
+bool canHoldFocus(Object *object) { return isAlive(object) && object->shown && !disabledChain(object); }
+
 bool takesFocus(Object *object)
 {
-    if (!isAlive(object) || !object->shown || disabledChain(object)) return false;
+    if (!canHoldFocus(object)) return false;
     return getOr(object, attr::CycleChain, 0) || keyboardKind(object);
 }
 
-std::vector<Object *> tabOrder(Object *root)
+Object *focusStep(Object *root, Object *from, bool forward)
 {
-    std::vector<Object *> order;
-    if (!root) return order;
-    walkTree(root, [&](Object *o) {
-        if (takesFocus(o)) order.push_back(o);
-    });
-    return order;
+    std::vector<Object *> all;
+    if (root) walkTree(root, [&](Object *o) { all.push_back(o); });
+    const size_t n = all.size();
+    size_t at = forward ? n - 1 : 0; // outside the tree: from the first (or the last) on
+    for (size_t i = 0; i < n; ++i)
+        if (all[i] == from) at = i;
+    for (size_t step = 1; step <= n; ++step) {
+        Object *o = all[forward ? (at + step) % n : (at + n - step) % n];
+        if (takesFocus(o)) return o;
+    }
+    return nullptr;
 }
 
 Object *initialFocus(Object *root, Object *active, Object *defaultObject)
 {
-    if (isAlive(active)) return active;
+    if (isAlive(active)) {
+        // A window opened while its application is iconified shows nothing yet:
+        // it keeps its focus as it is.
+        if (canHoldFocus(active) || !root || !root->shown) return active;
+        return focusStep(root, active, true);
+    }
     if (isAlive(defaultObject) && takesFocus(defaultObject)) return defaultObject;
-    const std::vector<Object *> order = tabOrder(root);
-    return order.empty() ? nullptr : order.front();
+    return focusStep(root, nullptr, true);
 }
 
 bool isTextEntry(Object *object) { return isA(object, "String.mui") || isA(object, "TextEditor.mcc"); }
@@ -201,6 +214,17 @@ void drawFocusRingOver(Object *drawn)
     if (ring.width < 4 || ring.height < 4) return;
     dotted(rp, ring);
     noteDamage(window, ring);
+}
+
+void settleFocus(Object *changed)
+{
+    Object *window = windowOf(changed);
+    if (!window || !getOr(window, attr::WinOpen, 0)) return;
+    Object *focused = activeOf(window);
+    if (!isAlive(focused) || canHoldFocus(focused)) return;
+    Object *root = reinterpret_cast<Object *>(getOr(window, attr::WinRootObject, 0));
+    Object *next = focusStep(root, focused, true);
+    set(window, attr::WinActiveObject, next ? reinterpret_cast<Word>(next) : attr::ActiveObjectNone);
 }
 
 void focusOnPress(Object *window, Object *hit)

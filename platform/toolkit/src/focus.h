@@ -1,14 +1,12 @@
 // Keyboard focus inside a window: which widgets take it, the tab order, the
-// focus a window starts with, the ring that shows it, the focus a press on
-// a widget moves, check box labels, and mnemonics. The window keeps the
-// focused widget as its active object (Window.mui); this is the policy
-// around it.
+// focus a window starts with, the focus leaving a widget that can no longer
+// hold it, the ring that shows it, the focus a press on a widget moves,
+// check box labels, and mnemonics. The window keeps the focused widget as its
+// active object (Window.mui); this is the policy around it.
 #pragma once
 
 #include "toolkit/base.h"
 #include "toolkit/rastport.h"
-
-#include <vector>
 
 namespace tk {
 
@@ -21,12 +19,27 @@ bool disabledChain(Object *object);
 // or of a kind a person works with the keyboard (buttons, check boxes,
 // choices, radios, sliders, text fields, lists, text editors).
 bool takesFocus(Object *object);
-// The widgets of a window's tree that take focus, in tree order (the order
-// the description lists them: top to bottom, left to right).
-std::vector<Object *> tabOrder(Object *root);
-// The focus a window opens with: its active object, else its default
-// object, else the first widget of its tab order; null when none.
+// A widget can keep the focus: alive, shown, and neither it nor a group
+// around it disabled. (It need not be in the tab order: a clicked register
+// holds the focus too.)
+bool canHoldFocus(Object *object);
+// Where Tab (`forward`) or Shift+Tab goes from `from`: the next (or the one
+// before) of the widgets that take focus in tree order (the order the
+// description lists them: top to bottom, left to right), counted from
+// `from`'s place in the tree, round the ends; from a widget outside the
+// tree (or null), the first (or the last).
+// `from` itself when no other widget takes focus, null when none does.
+Object *focusStep(Object *root, Object *from, bool forward);
+// The focus a window opens with: its active object (when that can no longer
+// hold the focus, the widget Tab goes to from it), else its default object,
+// else the first widget of its tab order; null when none.
 Object *initialFocus(Object *root, Object *active, Object *defaultObject);
+// `changed` was disabled, hidden, switched a page away or is being taken out
+// of its group: when the focus of its (open) window is now on a widget that
+// cannot hold it, the focus moves on as Tab goes from that widget, or to no
+// widget when none takes focus; the window reports the change as any focus
+// change. A closed window settles its focus when it opens (initialFocus).
+void settleFocus(Object *changed);
 // A text field shows a caret where other widgets show the ring.
 bool isTextEntry(Object *object);
 // The window's focus moved from one widget to another: both are drawn again

@@ -5,6 +5,7 @@
 #include "class_support.h"
 #include "classes/scrolling.h"
 #include "feedback.h"
+#include "focus.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
@@ -246,6 +247,8 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         } else if (selected != d->selected || disabled != d->disabled) {
             redrawNow(object, d, kDrawObject);
         }
+        // Disabled or hidden, it (or a widget inside it) may have held the focus.
+        if ((d->disabled && !disabled) || (showMe && !d->showMe)) settleFocus(object);
         return doSuperMethodA(cls, object, msg);
     }
     case method::AskMinMax:

@@ -198,20 +198,13 @@ void setActiveObject(Object *object, WindowData *d, Word value, bool quiet)
     if (value == attr::ActiveObjectNext || value == attr::ActiveObjectPrev) {
         // Tab and Shift+Tab: the keyboard is in use, the focus shows from now on.
         world().focusVisible = true;
-        std::vector<Object *> chain = tabOrder(d->root);
-        if (chain.empty()) return;
-        long at = -1;
-        for (size_t i = 0; i < chain.size(); ++i)
-            if (chain[i] == d->activeObject.ptr) at = long(i);
-        const long n = long(chain.size());
-        if (value == attr::ActiveObjectNext)
-            at = at < 0 ? 0 : (at + 1) % n;
-        else
-            at = at < 0 ? n - 1 : (at + n - 1) % n;
-        target = chain[size_t(at)];
+        target = focusStep(d->root, d->activeObject, value == attr::ActiveObjectNext);
+        if (!target) return;
     } else if (value != attr::ActiveObjectNone) {
         target = reinterpret_cast<Object *>(value);
         if (!isAlive(target) || windowOf(target) != object) return; // not in this window
+        // A disabled widget, or a hidden one in an open window, takes no keys: nor the focus.
+        if (disabledChain(target) || (d->isOpen && !canHoldFocus(target))) return;
     }
     if (target == d->activeObject.ptr) {
         if (ringHidden && world().focusVisible && d->isOpen) focusMoved(nullptr, target);
