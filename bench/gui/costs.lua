@@ -194,7 +194,7 @@ local function settle()
     if CheckEvents() == 0 and robot.Pending() == 0 then return end
   end
 end
-time_row("8", "text of N KB wrapped, scrolled, resized (N = 100)", 100, function(n)
+time_row("8", "wrapped text of N KB scrolled (N = 100)", 100, function(n)
   local paragraph = string.rep("lantern ", 100)
   local parts, size = {}, 0
   while size < n * 1024 - #paragraph do
