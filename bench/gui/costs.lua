@@ -3,7 +3,7 @@
 -- growth.lua): the ratio is what counts (time: at most about 12x for 10x
 -- the size; memory: flat where the cost is history the program does not need).
 --   build/bin/kestrune --headless bench/gui/costs.lua [SCALE]
--- SCALE (default 1) multiplies the 1x sizes; the 10x sizes follow it. The two
+-- SCALE (default 1) multiplies the 1x sizes; the 10x sizes follow it. The
 -- rows of long texts keep their sizes: their 10x input is near the 1 MB that
 -- a single text may hold.
 Require("ferrolin")
@@ -184,6 +184,40 @@ time_row("8", "one-line text of N KB shown (N = 100)", 100, function(n)
   return app('<text>' .. string.rep("word ", n * 1024 // 5) .. '</text>')
 end)
 
-print(string.format("%-3s %-44s %11s %11s   %s   %s   %s", "#", "what (1x size)", "1x", "10x", "10x/1x", "host tree",
+-- 8: a text of N KB in paragraphs of 100 words in a Textview that wraps them:
+-- the window opened, the view scrolled to the end a page at a time and back
+-- (End, PageUp ten times, Home), the window made twice as wide (the text
+-- flows again), closed. Its baseline: the same characters as one line shown
+-- in a <text>, the row above.
+local function settle()
+  for _ = 1, 200 do
+    if CheckEvents() == 0 and robot.Pending() == 0 then return end
+  end
+end
+time_row("8", "wrapped text of N KB scrolled (N = 100)", 100, function(n)
+  local paragraph = string.rep("lantern ", 100)
+  local parts, size = {}, 0
+  while size < n * 1024 - #paragraph do
+    parts[#parts + 1] = paragraph
+    size = size + #paragraph + 1
+  end
+  local text = table.concat(parts, "\n")
+  return {text = text, flat = app('<text>' .. text:gsub("\n", " ") .. '</text>')}
+end, function(input)
+  tiko.CreateApp('<application><window id="w" title="Costs" width="400" height="300"><vgroup>' ..
+                 '<textview id="tv"/></vgroup></window></application>')
+  tiko.Set("tv", "Text", input.text)
+  settle()
+  robot.Key("tv", "end")
+  for _ = 1, 10 do robot.Key("tv", "pageup") end
+  robot.Key("tv", "home")
+  settle()
+  local _, _, w, h = robot.Box("w")
+  robot.Resize("w", w * 2, h)
+  settle()
+  tiko.FreeApp()
+end, function(input) create(input.flat) end)
+
+print(string.format("%-3s %-44s %11s %11s   %s   %s   %s", "#", "what (1x size)", "1x", "10x", "10x/1x", " baseline",
                     "over it"))
 for _, row in ipairs(rows) do print(row) end

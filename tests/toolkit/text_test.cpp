@@ -1,5 +1,5 @@
 // The text engine: codes, lines that start plain, the shortcut mark, inline
-// images, measuring and drawing with the fixed fonts.
+// images, measuring and drawing with the fixed fonts, word wrapping.
 #include "fixture.h"
 
 namespace tk::test {
@@ -153,6 +153,89 @@ TEST(TextDraw, PaletteBitmapsGetSolidPens)
     EXPECT_GT(ink, 10);
     pens.releaseAll();
     freeBitMap(bm);
+}
+
+// Word wrapping: each case wraps one line at the width of `fits` plus a few
+// pixels (less than a character more) and expects these rows.
+struct WrapCase {
+    const char *what;
+    const char *line;
+    const char *fits;              // measured for the width
+    std::vector<std::string> rows; // the rows' characters
+    std::vector<size_t> from;      // where each row starts in the line
+};
+
+std::string rowText(const TextLine &row)
+{
+    std::string text;
+    for (const TextRun &r : row.runs) text += r.text;
+    return text;
+}
+
+TEST(TextWrap, RowsBreakAtSpacesOrBetweenCharacters)
+{
+    const std::vector<WrapCase> cases = {
+        {"a break's spaces vanish", "one two  three", "one two", {"one two", "three"}, {0, 9}},
+        {"a word fits exactly", "alpha beta", "alpha", {"alpha", "beta"}, {0, 6}},
+        {"leading spaces stay", "  ab cd", "  ab", {"  ab", "cd"}, {0, 5}},
+        {"a long word breaks between characters", "aaaaaaaaaaaa", "aaaa", {"aaaa", "aaaa", "aaaa"}, {0, 4, 8}},
+        {"two-byte characters stay whole",
+         "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC",
+         "\xC3\xA4\xC3\xB6",
+         {"\xC3\xA4\xC3\xB6", "\xC3\xBC\xC3\xA4", "\xC3\xB6\xC3\xBC"},
+         {0, 4, 8}},
+        {"a long word after a short one", "ab aaaaaaaaaa", "aaaa", {"ab", "aaaa", "aaaa", "aa"}, {0, 3, 7, 11}},
+        {"an empty line is one empty row", "", "x", {""}, {0}},
+    };
+    const int step = measureText("i", TextOptions()).width; // less than any character here
+    for (const WrapCase &c : cases) {
+        const auto lines = parseText(c.line, false);
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        const int width = measureText(c.fits, TextOptions()).width + step - 1;
+        std::vector<TextLine> rows;
+        std::vector<RowPlace> places;
+        wrapLine(lines[0], kFontNormal, width, &rows, &places);
+        ASSERT_EQ(rows.size(), c.rows.size()) << c.what;
+        ASSERT_EQ(places.size(), rows.size()) << c.what;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rowText(rows[i]), c.rows[i]) << c.what << ", row " << i;
+            EXPECT_EQ(places[i].from, c.from[i]) << c.what << ", row " << i;
+            EXPECT_EQ(places[i].height, fontHeight(kFontNormal)) << c.what;
+            EXPECT_LE(places[i].width, width) << c.what << ", row " << i;
+        }
+    }
+}
+
+TEST(TextWrap, StylesGoOnAndAlignmentStaysOnEveryRow)
+{
+    const auto lines = parseText("\033cplain \033bboldword \033P[C00000]redword\033n plain", false);
+    ASSERT_EQ(lines.size(), 1u);
+    std::vector<TextLine> rows;
+    std::vector<RowPlace> places;
+    const int step = measureText("i", TextOptions()).width;
+    wrapLine(lines[0], kFontNormal, measureText("\033bboldword", TextOptions()).width + step - 1, &rows, &places);
+    ASSERT_EQ(rows.size(), 4u);
+    const char *texts[] = {"plain", "boldword", "redword", "plain"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rowText(rows[i]), texts[i]);
+        EXPECT_EQ(rows[i].align, kAlignCentre) << "row " << i;
+        ASSERT_EQ(rows[i].runs.size(), 1u) << "row " << i;
+    }
+    EXPECT_FALSE(rows[0].runs[0].bold);
+    EXPECT_TRUE(rows[1].runs[0].bold);
+    // Bold, switched on in the row before, goes on with the colour.
+    EXPECT_TRUE(rows[2].runs[0].bold && rows[2].runs[0].coloured && rows[2].runs[0].colour == 0xC00000u);
+    EXPECT_TRUE(!rows[3].runs[0].bold && rows[3].runs[0].coloured) << "\\en leaves the colour on";
+}
+
+TEST(TextWrap, NoWidthMeansOneRow)
+{
+    const auto lines = parseText("one two three four five six seven", false);
+    std::vector<TextLine> rows;
+    std::vector<RowPlace> places;
+    wrapLine(lines[0], kFontNormal, 0, &rows, &places);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(places[0].width, measureText("one two three four five six seven", TextOptions()).width);
 }
 
 } // namespace

@@ -66,4 +66,22 @@ TK_API TextExtent measureText(const char *text, const TextOptions &options);
 // Nothing is drawn outside the box.
 TK_API void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions &options);
 
+// Where a wrapped row starts in its line (a byte offset into the line's
+// characters, codes not counted), and its height and width in pixels.
+struct RowPlace {
+    size_t from = 0;
+    int height = 0, width = 0;
+};
+// Word-wraps one line (from parseText) into rows no wider than `width`,
+// appended to `rows` with their places: a row breaks at spaces, which are
+// not shown at its end; a word wider than the row breaks between characters
+// (clusters, so never inside a character). Each row keeps the line's
+// alignment, and its runs keep their style and colour, so a style that is on
+// at a break goes on in the next row. A line without characters is one
+// empty row. Widths are the text engine's, as measureText measures them.
+TK_API void wrapLine(const TextLine &line, int font, int width, std::vector<TextLine> *rows,
+                     std::vector<RowPlace> *places);
+// Draws `count` lines (parsed or wrapped) like drawText draws a text's lines.
+TK_API void drawLines(RastPort *rp, const Rect &box, const TextLine *lines, size_t count, const TextOptions &options);
+
 } // namespace tk

@@ -1,13 +1,16 @@
-// Floattext.mui: a longer text shown as lines, read only. The list format
-// "P=\033c" or "P=\033r" centres or right-aligns every line. A text taller
-// than the view scrolls: a bar at the right (knob drag, trough paging), the
-// wheel by the desktop's line step, the arrows and paging keys.
+// Floattext.mui: a longer text, read only, that floats: every line is
+// word-wrapped to the width of the text area and flows again when the width
+// changes. The list format "P=\033c" or "P=\033r" centres or right-aligns
+// every row. A text taller than the view scrolls: a bar at the right (knob
+// drag, trough paging), the wheel by the desktop's line step, the arrows and
+// paging keys; the scroll counts the wrapped rows.
 #include "class_support.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
 #include "toolkit/layout.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tk {
 
@@ -20,6 +23,16 @@ struct FloatData {
     Word tabSize = 8;
     long top = 0; // pixels of the text scrolled above the view
     ScrollBarState bar;
+    // The text wrapped, kept until the text or the inside's width changes:
+    // the rows, where each starts (its line, its place in the line) and the
+    // rows' tops in pixels (one more: the total height).
+    std::vector<TextLine> rows;
+    std::vector<RowPlace> places;
+    std::vector<size_t> rowLine;
+    std::vector<long> tops;
+    bool stale = true;    // the text changed since it was wrapped
+    bool barred = false;  // wrapped beside the scroll bar (the text is taller than the view)
+    int wrappedWidth = 0; // the inside's width the rows are for
 };
 
 TextOptions optionsOf(Object *object, const FloatData *d)
@@ -31,11 +44,76 @@ TextOptions optionsOf(Object *object, const FloatData *d)
     return o;
 }
 
-// The text's height against the inside's: the bar takes room only when the text is taller.
-ScrollAxis axisOf(Object *object, const FloatData *d)
+// The row at a height of the text (the last row below the text's end).
+size_t rowAt(const FloatData *d, long y)
 {
+    const auto after = std::upper_bound(d->tops.begin(), d->tops.end() - 1, y);
+    return size_t(std::max<long>(0, after - d->tops.begin() - 1));
+}
+
+void wrapAt(Object *object, FloatData *d, int width)
+{
+    const TextOptions o = optionsOf(object, d);
+    const std::vector<TextLine> lines = parseText(d->text.c_str(), o.markShortcut);
+    d->rows.clear();
+    d->places.clear();
+    d->rowLine.clear();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        wrapLine(lines[i], o.font, width, &d->rows, &d->places);
+        d->rowLine.resize(d->rows.size(), i);
+    }
+    d->tops.assign(1, 0);
+    for (const RowPlace &p : d->places) d->tops.push_back(d->tops.back() + p.height);
+}
+
+// Wraps the text when it changed, when the inside's width changed, or when
+// a new height shows or hides the bar: at the width beside the bar when the
+// text is taller than the view, else at the whole width. After a width
+// change the text at the top stays at the top.
+void layOut(Object *object, FloatData *d)
+{
+    const Rect in = innerBox(object);
+    const bool taller = !d->tops.empty() && d->tops.back() > in.height;
+    if (!d->stale && in.width == d->wrappedWidth && taller == d->barred) return;
+    const bool keep = !d->stale && !d->rows.empty();
+    size_t line = 0, from = 0;
+    if (keep) {
+        const size_t i = rowAt(d, d->top);
+        line = d->rowLine[i];
+        from = d->places[i].from;
+    }
+    // A text that is taller than the view at the width beside the bar is
+    // taller at the whole width too; one that is not gets the whole width.
+    const int besideBar = std::max(1, in.width - kScrollBarThickness - 2);
+    wrapAt(object, d, in.width > 0 ? besideBar : 0); // before the first layout: a row per line
+    d->barred = d->tops.back() > in.height;
+    if (!d->barred && in.width > 0) {
+        wrapAt(object, d, in.width);
+        d->barred = d->tops.back() > in.height;
+        if (d->barred) wrapAt(object, d, besideBar);
+    }
+    if (keep) { // the last row that starts at or before the old top's place
+        size_t lo = 0, hi = d->rows.size();
+        while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            const bool before = d->rowLine[mid] < line || (d->rowLine[mid] == line && d->places[mid].from <= from);
+            if (before)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        d->top = d->tops[lo > 0 ? lo - 1 : 0];
+    }
+    d->stale = false;
+    d->wrappedWidth = in.width;
+}
+
+// The text's height against the inside's: the bar takes room only when the text is taller.
+ScrollAxis axisOf(Object *object, FloatData *d)
+{
+    layOut(object, d);
     ScrollAxis a;
-    a.total = measureText(d->text.c_str(), optionsOf(object, d)).height;
+    a.total = d->tops.back();
     a.visible = innerBox(object).height;
     a.first = std::clamp(d->top, 0L, a.last());
     a.line = lineStep();
@@ -98,7 +176,10 @@ void applySet(Object *object, FloatData *d, const TagItem *tags)
 {
     for (TagWalker w(tags); w.next();) {
         switch (w.tag()) {
-        case attr::FloattextText: setText(object, d->text, attr::FloattextText, w.data(), w.quiet()); break;
+        case attr::FloattextText:
+            setText(object, d->text, attr::FloattextText, w.data(), w.quiet());
+            d->stale = true;
+            break;
         case attr::FloattextJustify: d->justify = w.data() != 0; break;
         case attr::FloattextTabSize: d->tabSize = w.data(); break;
         case attr::ListFormat: d->format = w.data() ? reinterpret_cast<const char *>(w.data()) : ""; break;
@@ -140,9 +221,14 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         d->top = a.first;
         const Rect area = textArea(object, a);
         if (!rp || area.empty()) return 0;
+        // Only the rows in view are drawn.
+        const size_t first = rowAt(d, d->top);
+        size_t last = first;
+        while (last < d->rows.size() && d->tops[last] < d->top + area.height) ++last;
         pushLimit(rp, area);
-        drawText(rp, Rect{area.x, area.y - int(d->top), area.width, int(std::max<long>(a.total, area.height))},
-                 d->text.c_str(), optionsOf(object, d));
+        drawLines(rp,
+                  Rect{area.x, area.y + int(d->tops[first] - d->top), area.width, int(d->tops[last] - d->tops[first])},
+                  d->rows.data() + first, last - first, optionsOf(object, d));
         popLimit(rp);
         if (a.last() > 0) drawScrollBar(rp, barTrack(object), false, a, d->bar);
         return 0;

@@ -4,7 +4,7 @@
 #include "toolkit/text.h"
 
 #include "gfx/cairo_paint.h"
-#include "text/fonts.h"
+#include "text/laid_runs.h"
 #include "toolkit/charset.h"
 #include "toolkit/images.h"
 
@@ -18,106 +18,6 @@
 namespace tk {
 
 namespace {
-
-constexpr Scaled kImageGap{2}; // space after an inline image
-
-PangoLayout *runLayout(PangoContext *context, const TextRun &run, int font, const std::string &utf8)
-{
-    PangoLayout *layout = pango_layout_new(context);
-    pango_layout_set_font_description(layout, fontDescription(font, run.bold, run.italic));
-    pango_layout_set_text(layout, utf8.c_str(), int(utf8.size()));
-    if (run.underline) {
-        PangoAttrList *attrs = pango_attr_list_new();
-        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        pango_layout_set_attributes(layout, attrs);
-        pango_attr_list_unref(attrs);
-    }
-    return layout;
-}
-
-// A run laid out once: the layout keeps its shaped glyphs, so measuring a
-// widget's text for its size and drawing it frame after frame shape it once
-// until the text, its font or its style changes (a new key).
-struct CachedRun {
-    PangoLayout *layout = nullptr;
-    int width = 0, baseline = 0;
-};
-
-// A layout holds its text's glyphs, so the cache is bounded by the text it
-// holds as well as by the number of runs; past either it starts again. A run
-// longer than a widget's usual text is laid out each time it is measured
-// (its picture is still kept, below).
-constexpr size_t kCachedRuns = 16384;
-constexpr size_t kCachedTextBytes = size_t(512) << 10;
-constexpr size_t kLongestCachedRun = size_t(4) << 10;
-
-struct RunCache {
-    std::unordered_map<std::string, CachedRun> byKey;
-    size_t textBytes = 0;
-    CachedRun uncached; // the last long run, freed when the next one comes
-};
-
-const CachedRun &laidRun(const TextRun &run, int font, bool antialias)
-{
-    static RunCache cache;
-    std::string key{char('0' + font), char('0' + (run.bold ? 1 : 0) + (run.italic ? 2 : 0) + (run.underline ? 4 : 0) +
-                                           (antialias ? 8 : 0))};
-    const std::string utf8 = toUtf8(run.text); // the system character set may change between calls
-    key += utf8;
-    if (auto found = cache.byKey.find(key); found != cache.byKey.end()) return found->second;
-    CachedRun laid;
-    laid.layout = runLayout(textContext(antialias), run, font, utf8);
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(laid.layout, nullptr, &logical);
-    laid.width = logical.width;
-    laid.baseline = pango_layout_get_baseline(laid.layout) / PANGO_SCALE;
-    if (key.size() > kLongestCachedRun) {
-        if (cache.uncached.layout) g_object_unref(cache.uncached.layout);
-        cache.uncached = laid;
-        return cache.uncached;
-    }
-    if (cache.byKey.size() >= kCachedRuns || cache.textBytes + key.size() > kCachedTextBytes) {
-        for (auto &entry : cache.byKey) g_object_unref(entry.second.layout);
-        cache.byKey.clear();
-        cache.textBytes = 0;
-    }
-    cache.textBytes += key.size();
-    return cache.byKey.emplace(std::move(key), laid).first->second;
-}
-
-struct LaidRun {
-    int width = 0;
-    const InlineImage *image = nullptr;
-};
-
-struct LaidLine {
-    int width = 0, height = 0, baseline = 0;
-    std::vector<LaidRun> runs;
-};
-
-LaidLine measureLine(const TextLine &line, int font)
-{
-    LaidLine laid;
-    laid.height = fontHeight(font);
-    laid.baseline = fontBaseline(font);
-    for (const TextRun &run : line.runs) {
-        LaidRun r;
-        if (run.image || run.text.empty()) {
-            r.image = run.image ? findImage(run.image) : nullptr;
-            if (r.image) {
-                r.width = r.image->width + kImageGap;
-                laid.height = std::max(laid.height, r.image->height);
-            }
-        } else {
-            r.width = laidRun(run, font, true).width; // measured smooth on every screen
-        }
-        laid.width += r.width;
-        laid.runs.push_back(r);
-    }
-    // Taller images push the text's baseline down to the middle of the line.
-    laid.baseline += (laid.height - fontHeight(font)) / 2;
-    return laid;
-}
 
 void paintImage(cairo_t *cr, const InlineImage *image, int x, int y)
 {
@@ -156,19 +56,19 @@ TextExtent measureText(const char *text, const TextOptions &options)
 namespace {
 
 // Paints the laid-out lines of a text into a transparent picture of the box's size.
-cairo_surface_t *paintText(const Rect &box, const std::vector<TextLine> &lines, const TextOptions &options,
+cairo_surface_t *paintText(const Rect &box, const TextLine *lines, size_t count, const TextOptions &options,
                            bool antialias)
 {
     std::vector<LaidLine> laid;
     int total = 0;
-    for (const TextLine &line : lines) {
-        laid.push_back(measureLine(line, options.font));
+    for (size_t i = 0; i < count; ++i) {
+        laid.push_back(measureLine(lines[i], options.font));
         total += laid.back().height;
     }
     const int top = options.fromTop ? 0 : std::max(0, (box.height - total) / 2);
     return paintToSurface(box.width, box.height, antialias, [&](cairo_t *cr) {
         int y = top;
-        for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t i = 0; i < count; ++i) {
             const LaidLine &l = laid[i];
             const int align = lines[i].align != kAlignLeft ? lines[i].align : options.align;
             int x = align == kAlignCentre ? (box.width - l.width) / 2 : align == kAlignRight ? box.width - l.width : 0;
@@ -228,7 +128,7 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
         picture = found->second;
     } else {
         const std::vector<TextLine> lines = parseText(text, options.markShortcut);
-        picture = paintText(box, lines, options, antialias);
+        picture = paintText(box, lines.data(), lines.size(), options, antialias);
         if (!picture) return;
         const bool images = std::any_of(lines.begin(), lines.end(), [](const TextLine &line) {
             return std::any_of(line.runs.begin(), line.runs.end(), [](const TextRun &run) { return run.image != 0; });
@@ -248,6 +148,16 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
         pictures.bytes += size;
     }
     blendSurface(rp, box, picture);
+}
+
+void drawLines(RastPort *rp, const Rect &box, const TextLine *lines, size_t count, const TextOptions &options)
+{
+    if (!rp || box.empty() || visiblePieces(rp, box).empty()) return;
+    const bool antialias = rp->bitmap && rp->bitmap->format != kPixLut8;
+    cairo_surface_t *picture = paintText(box, lines, count, options, antialias);
+    if (!picture) return;
+    blendSurface(rp, box, picture);
+    cairo_surface_destroy(picture);
 }
 
 } // namespace tk
