@@ -192,12 +192,14 @@ int build_statusbar(FlRecord *record, FlCreation *creation)
     creation->tags.push_back({tk::attr::GroupHoriz, 1});
     for (FlRecord *item = record->firstChild; item; item = item->next) {
         const char *text = reinterpret_cast<const char *>(fl_tag_data(item, fl_tag::StatusbarItemText));
-        // An item with a Width keeps that width in pixels; the others share what is left.
+        // An item with a Width keeps that width in pixels; the others share what is left,
+        // and their text (a message, a path) asks for no least width (TextSetMin 0): a long
+        // one is cut at the item's edge instead of widening the window.
         const Word width = Word(fl_tag_data(item, fl_tag::StatusbarItemWidth));
         item->object =
             tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text ? text : "")},
                                                   {tk::attr::Frame, tk::kFrameText},
-                                                  {width ? tk::attr::FixWidth : tk::kTagIgnore, width},
+                                                  {width ? tk::attr::FixWidth : tk::attr::TextSetMin, width},
                                                   {tk::kTagDone, 0}}
                                           .data());
         if (!item->object) {

@@ -300,12 +300,16 @@ void clicked(tk::Object *object, const CanvasData *c, const tk::InputEvent *e)
     }
 }
 
-void ask_canvas(const CanvasData *c, tk::MinMax *mm)
+// The canvas's sizes come from nothing that changes with use: its view is
+// whatever room its group gives it, and the size it was last drawn at must
+// not become its preferred size (a resize and back would then share the
+// room differently). It asks for the start view and takes what it is given.
+void ask_canvas(tk::MinMax *mm)
 {
     mm->minWidth += kStartView;
     mm->minHeight += kStartView;
-    mm->defWidth += c->viewWidth;
-    mm->defHeight += c->viewHeight;
+    mm->defWidth += kStartView;
+    mm->defHeight += kStartView;
     mm->maxWidth += 16384;
     mm->maxHeight += 16384;
 }
@@ -348,7 +352,7 @@ tk::Word fl_canvas_dispatch(tk::Class *cls, tk::Object *object, const tk::Word *
     case tk::method::Set: set_canvas(object, c, reinterpret_cast<const tk::TagItem *>(msg[1])); break;
     case tk::method::AskMinMax: {
         const Word result = tk::doSuperMethodA(cls, object, msg);
-        ask_canvas(c, reinterpret_cast<tk::MinMax *>(msg[1]));
+        ask_canvas(reinterpret_cast<tk::MinMax *>(msg[1]));
         return result;
     }
     case tk::method::Draw:
