@@ -54,29 +54,33 @@ for _, case in ipairs(cases) do
 end
 
 -- ------------------------------------------ the same window, the same split
--- A tree and a canvas weighted as in the PDF viewer; the window's widths go
--- up, down and back. Each width must give the canvas and the tree what it
--- gave them the first time.
-tiko.CreateApp([[<application><window id="m" title="Split" width="600" height="300"><vgroup>
-  <hgroup>
-    <treeview id="tree" weight="5"><column title="Bookmarks"/></treeview>
-    <scrollcanvas id="canvas" weight="95" virtwidth="1" virtheight="1" autobars="false"/>
-  </hgroup>
-</vgroup></window></application>]])
-settle()
-local seen, order = {}, {}
-for _, w in ipairs({600, 900, 500, 600, 1100, 500, 900, 600}) do
-  robot.Resize("m", w, 300)
+-- A tree and a canvas weighted as in the PDF viewer (its canvas: bars always
+-- shown; and one whose bars come and go as the view is narrower or wider
+-- than 500 pixels); the window's widths go up, down and back. Each width
+-- must give the canvas and the tree what it gave them the first time.
+for _, canvas in ipairs({'virtwidth="1" virtheight="1" autobars="false"', 'virtwidth="500" virtheight="250"'}) do
+  tiko.CreateApp(string.format([[<application><window id="m" title="Split" width="600" height="300"><vgroup>
+    <hgroup>
+      <treeview id="tree" weight="5"><column title="Bookmarks"/></treeview>
+      <scrollcanvas id="canvas" weight="95" %s/>
+    </hgroup>
+  </vgroup></window></application>]], canvas))
   settle()
-  local got = width("tree") .. " + " .. width("canvas")
-  if seen[w] then
-    T.eq(got, seen[w], "window width " .. w .. " after " .. table.concat(order, ", ") .. ": tree + canvas as before")
-  else
-    seen[w] = got
+  local seen, order = {}, {}
+  for _, w in ipairs({600, 900, 500, 600, 1100, 500, 900, 600}) do
+    robot.Resize("m", w, 300)
+    settle()
+    local got = width("tree") .. " + " .. width("canvas")
+    if seen[w] then
+      T.eq(got, seen[w], canvas .. ": window width " .. w .. " after " .. table.concat(order, ", ") ..
+           ": tree + canvas as before")
+    else
+      seen[w] = got
+    end
+    order[#order + 1] = w
   end
-  order[#order + 1] = w
+  T.ok(width("canvas") > width("tree"), canvas .. ": the canvas, weighted 95 to 5, is the wider: " .. seen[600])
+  T.ok(tonumber(seen[1100]:match("(%d+)$")) > tonumber(seen[900]:match("(%d+)$")), canvas .. ": a wider window, a wider canvas")
+  tiko.FreeApp()
 end
-T.ok(width("canvas") > width("tree"), "the canvas, weighted 95 to 5, is the wider: " .. seen[600])
-T.ok(tonumber(seen[1100]:match("(%d+)$")) > tonumber(seen[900]:match("(%d+)$")), "a wider window, a wider canvas")
-tiko.FreeApp()
 T.eq(HeldMemory(), 0, "FreeApp leaves no memory held")
