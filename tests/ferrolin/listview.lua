@@ -333,14 +333,18 @@ local anchors = {
   {{"a", "b", "c", "d", "e"}, 2, {"Remove", 2}, 3, "e"},
   {{"a", "b", "c", "d", "e"}, 2, {"Remove", 4}, 0, "a b c"},
 }
-for _, case in ipairs(anchors) do
+-- A click on the case's rows, its change, then at once a click (with `qualifier`) on its second row.
+local function clickChangeClick(case, qualifier)
   fill("order", table.unpack(case[1]))
   robot.Clock(1000)
   robot.Row("order", case[2], 0)
   T.drain() -- the click is taken before the script changes the rows
   tiko.DoMethod("order", table.unpack(case[3]))
-  robot.Row("order", case[4], 0, 0, "shift")
-  T.drain()
+  if qualifier then robot.Row("order", case[4], 0, 0, qualifier) else robot.Row("order", case[4], 0) end
+  return took()
+end
+for _, case in ipairs(anchors) do
+  clickChangeClick(case, "shift")
   T.eq(selectedTexts("order"), case[5], table.concat(case[3], " ") .. ": marked from the clicked entry")
 end
 took()
@@ -361,14 +365,8 @@ local seconds = {
   {{"a", "b", "c", "d", "e"}, 1, {"Remove", 1}, 1, ""},
 }
 for _, case in ipairs(seconds) do
-  fill("order", table.unpack(case[1]))
-  robot.Clock(1000)
-  robot.Row("order", case[2], 0)
-  T.drain() -- the click is taken before the script changes the rows
-  tiko.DoMethod("order", table.unpack(case[3]))
-  robot.Row("order", case[4], 0)
   local names = {}
-  for _, m in ipairs(took()) do names[#names + 1] = m.attribute end
+  for _, m in ipairs(clickChangeClick(case)) do names[#names + 1] = m.attribute end
   T.eq(table.concat(names, " "), case[5], table.concat(case[3], " ") .. ", then a click on row " .. case[4])
 end
 fill("ed", "a", "b", "c")
