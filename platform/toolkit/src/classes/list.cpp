@@ -393,6 +393,7 @@ Word listEditEnd(Class *, Object *, ListData *d, const Word *msg)
 // The key of a check box picture {ticked, faint}.
 Word listCheckImage(Class *, Object *, ListData *, const Word *msg) { return checkMarkImage(msg[1] != 0, msg[2] != 0); }
 
+// The listview's click rows, kept here so that they move with their entries.
 Word listClicks(Class *, Object *, ListData *d, const Word *) { return reinterpret_cast<Word>(&d->clicks); }
 
 // The column under a window x (column + 1), 0 for none.
