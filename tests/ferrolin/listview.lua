@@ -246,7 +246,7 @@ tiko.CreateApp([[
       <listview id="ed" notify="ValueChange;AbortEditing;TitleClick">
         <column title="Name" editable="true"/>
       </listview>
-      <listview id="order" multiselect="true"><column title="Name"/></listview>
+      <listview id="order" multiselect="true" notify="DoubleClick"><column title="Name"/></listview>
     </vgroup>
   </window>
 </application>]])
@@ -311,6 +311,64 @@ for _, case in ipairs(keeps) do
   T.eq(table.concat(tiko.DoMethod("order", "GetSelection"), " ", 0), case[4], what .. ": the marks stay on b and d")
 end
 took()
+-- The anchor of a Shift-click follows its entry too: a click, a change of the rows by the script,
+-- then a Shift-click marks from the clicked entry. Its entry removed, Shift-click is a plain click
+-- (without marked rows the active row is the selection).
+local function selectedTexts(list)
+  local texts, selection = {}, tiko.DoMethod(list, "GetSelection")
+  for i = 0, #selection do texts[#texts + 1] = (tiko.DoMethod(list, "GetEntry", selection[i])) end
+  return table.concat(texts, " ")
+end
+local anchors = {
+  -- rows, clicked row, change, Shift-clicked row, the marked entries
+  {{"a", "b", "c", "d", "e"}, 1, {"Exchange", 1, 3}, 4, "b e"},
+  {{"a", "b", "c", "d", "e"}, 3, {"Exchange", 1, 3}, 4, "d c b e"},
+  {{"a", "b", "c", "d", "e"}, 1, {"Move", 1, "Bottom"}, 2, "d e b"},
+  {{"a", "b", "c", "d", "e"}, 3, {"Move", 4, 0}, 0, "e a b c d"},
+  {{"e", "d", "c", "b", "a"}, 3, {"Sort"}, 3, "b c d"},
+  {{"a", "b", "c", "d", "e"}, 2, {"Insert", "Top", "z"}, 5, "c d e"},
+  {{"a", "b", "c", "d", "e"}, 2, {"Insert", 1, "z"}, 0, "a z b c"},
+  {{"a", "b", "c", "d", "e"}, 2, {"Insert", "Bottom", "z"}, 0, "a b c"},
+  {{"a", "b", "c", "d", "e"}, 2, {"Remove", 0}, 3, "c d e"},
+  {{"a", "b", "c", "d", "e"}, 2, {"Remove", 2}, 3, "e"},
+  {{"a", "b", "c", "d", "e"}, 2, {"Remove", 4}, 0, "a b c"},
+}
+-- A click on the case's rows, its change, then at once a click (with `qualifier`) on its second row.
+local function clickChangeClick(case, qualifier)
+  fill("order", table.unpack(case[1]))
+  robot.Clock(1000)
+  robot.Row("order", case[2], 0)
+  T.drain() -- the click is taken before the script changes the rows
+  tiko.DoMethod("order", table.unpack(case[3]))
+  if qualifier then robot.Row("order", case[4], 0, 0, qualifier) else robot.Row("order", case[4], 0) end
+  return took()
+end
+for _, case in ipairs(anchors) do
+  clickChangeClick(case, "shift")
+  T.eq(selectedTexts("order"), case[5], table.concat(case[3], " ") .. ": marked from the clicked entry")
+end
+took()
+-- So does the last clicked row: a second click at once is a double click only on the same entry,
+-- wherever the change put it; on another entry moved under the pointer, or after the clicked entry
+-- was removed, it is not.
+local seconds = {
+  -- rows, clicked row, change, row clicked again at once, the events
+  {{"a", "b", "c", "d", "e"}, 1, {"Exchange", 1, 3}, 1, ""},
+  {{"a", "b", "c", "d", "e"}, 1, {"Exchange", 1, 3}, 3, "DoubleClick"},
+  {{"a", "b", "c", "d", "e"}, 1, {"Move", 0, 4}, 1, ""},
+  {{"a", "b", "c", "d", "e"}, 1, {"Move", 1, "Top"}, 0, "DoubleClick"},
+  {{"e", "d", "c", "b", "a"}, 3, {"Sort"}, 3, ""},
+  {{"e", "d", "c", "b", "a"}, 3, {"Sort"}, 1, "DoubleClick"},
+  {{"a", "b", "c", "d", "e"}, 1, {"Insert", "Top", "z"}, 1, ""},
+  {{"a", "b", "c", "d", "e"}, 1, {"Insert", "Bottom", "z"}, 1, "DoubleClick"},
+  {{"a", "b", "c", "d", "e"}, 1, {"Remove", 0}, 1, ""},
+  {{"a", "b", "c", "d", "e"}, 1, {"Remove", 1}, 1, ""},
+}
+for _, case in ipairs(seconds) do
+  local names = {}
+  for _, m in ipairs(clickChangeClick(case)) do names[#names + 1] = m.attribute end
+  T.eq(table.concat(names, " "), case[5], table.concat(case[3], " ") .. ", then a click on row " .. case[4])
+end
 fill("ed", "a", "b", "c")
 tiko.DoMethod("ed", "Edit", 1, 0)
 robot.Type("ed", "!")

@@ -261,6 +261,62 @@ TEST_F(Input, RowClicksAndDoubleClicksFollowTheSimulatedClock)
     disposeObject(a.app);
 }
 
+// A click, the rows changed, then a Shift-click marks from the clicked entry
+// wherever it went (its entry removed: as a plain click), and a second click
+// at once on the same row number is a double click only if the same entry
+// is still there.
+TEST_F(Input, ClickedRowsFollowTheirEntriesWhenTheRowsChange)
+{
+    static const char *rows[] = {"a", "b", "c", "d", "e", nullptr};
+    static const char *z = "z";
+    struct Case {
+        Word method;
+        Word a, b;          // the method's words
+        long shiftRow;      // the row Shift-clicked after clicking row 2
+        const char *marked; // the marked entries afterwards
+        bool doubleClick;   // a click on row 2 right after the change is a double click
+    };
+    const Case cases[] = {
+        {method::ListExchange, 2, 4, 0, "abedc", false},
+        {method::ListMove, 2, 0, 4, "cabde", false},
+        {method::ListSort, 0, 0, 0, "abcde", false}, // from a b e d c: the clicked e goes to row 4
+        {method::ListInsertSingle, w(z), 0, 0, "zabc", false},
+        {method::ListInsertSingle, w(z), Word(method::ListInsertBottom), 4, "cde", true},
+        {method::ListRemove, 0, 0, 3, "cde", false},
+        {method::ListRemove, 2, 0, 3, "e", false},
+    };
+    Object *list = make("Listview.mui", {{attr::Name, w("list")}, {attr::ListviewMultiSelect, 1}});
+    App a = makeApp({list});
+    notifyId(list, attr::ListviewDoubleClick, kEveryTime, 2);
+    auto clickChangeClick = [&](const Case &c, bool shift) {
+        doMethod(list, method::ListClear);
+        doMethod(list, method::ListInsert, w(rows), Word(-1), Word(method::ListInsertBottom));
+        if (c.method == method::ListSort) doMethod(list, method::ListExchange, 2, 4);
+        advanceClock(1000);
+        clickRow(Target::named("list"), 2);
+        pumpAll(a.app);
+        doMethod(list, c.method, c.a, c.b);
+        clickRow(Target::named("list"), shift ? c.shiftRow : 2, 0, false, shift ? kQualShift : 0);
+        return pumpAll(a.app);
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        clickChangeClick(c, true);
+        std::string marked;
+        for (long r = 0; r < long(getOr(list, attr::ListEntries, 0)); ++r) {
+            Word on = 0;
+            doMethod(list, method::ListSelect, Word(r), 3, w(&on));
+            if (on) marked += reinterpret_cast<const char *>(doMethod(list, method::ListGetEntry, Word(r), 0));
+        }
+        if (marked.empty()) // without marked rows the active row is the selection
+            marked = reinterpret_cast<const char *>(doMethod(list, method::ListGetEntry, Word(-1), 0));
+        EXPECT_EQ(marked, c.marked) << "case " << i;
+        EXPECT_EQ(clickChangeClick(c, false), c.doubleClick ? std::vector<Word>{2} : std::vector<Word>{})
+            << "case " << i;
+    }
+    disposeObject(a.app);
+}
+
 TEST_F(Input, DroppedFilesReachTheObjectWithTheirPosition)
 {
     Object *area = make("Rectangle.mui", {{attr::Name, w("drop")}});

@@ -169,6 +169,9 @@ constexpr Word kMethodListRowAt = 0xFA000105;
 constexpr Word kMethodListColumnAt = 0xFA000177;
 // (SWord y): 1 when a window y is on the list's title row.
 constexpr Word kMethodListTitleAt = 0xFA000178;
+// (): the list's ListClicks (classes/list_rows.h), where a listview keeps the
+// rows of its clicks so that the list moves them with their entries.
+constexpr Word kMethodListClicks = 0xFA000179;
 
 // Internal method (Rect *box): where a widget's focus ring goes, when it is
 // not the usual place inside its frame (a radio: around its active entry);

@@ -16,6 +16,7 @@
 #include "toolkit/layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace tk {
@@ -34,12 +35,21 @@ struct ListData {
     bool sorted = false; // the rows are in compare order (a sort ran and nothing moved since)
     long clickRow = -1;
     CellEditor *editor = nullptr;
-    long editRow = -1;
+    long editRow = -1; // -1 while no editor is open
     int editColumn = -1;
+    ListClicks clicks;
     Object *self = nullptr;
 };
 
 long count(const ListData *d) { return d->rows.size(); }
+
+// The rows that stay with their entries when rows come, go or move: the
+// active row, the edited row and the rows of the listview's clicks (-1: none).
+constexpr size_t kFollowedRows = 4;
+std::array<long *, kFollowedRows> followedRows(ListData *d)
+{
+    return {&d->active, &d->editRow, &d->clicks.anchor, &d->clicks.last};
+}
 
 Word makeEntry(Object *object, ListData *d, Word entry)
 {
@@ -83,11 +93,13 @@ void setActive(Object *object, ListData *d, SWord value, bool quiet)
 }
 
 // Sorts the rows with the compare hook (stable, n log n comparisons); the
-// active row and the edited row stay with their entries.
+// followed rows stay with their entries.
 void sortRows(Object *object, ListData *d)
 {
-    const Word active = d->active >= 0 ? d->rows.entry(d->active) : 0;
-    const Word edited = d->editor ? d->rows.entry(d->editRow) : 0;
+    const std::array<long *, kFollowedRows> followed = followedRows(d);
+    std::array<Word, kFollowedRows> entries{};
+    for (size_t i = 0; i < kFollowedRows; ++i)
+        if (*followed[i] >= 0) entries[i] = d->rows.entry(*followed[i]);
     std::vector<ListRow> all = d->rows.takeAll();
     std::stable_sort(all.begin(), all.end(), [&](const ListRow &a, const ListRow &b) {
         return compareEntries(object, d, a.entry, b.entry) < 0;
@@ -96,8 +108,8 @@ void sortRows(Object *object, ListData *d)
         return long(std::find_if(all.begin(), all.end(), [&](const ListRow &r) { return r.entry == entry; }) -
                     all.begin());
     };
-    if (d->active >= 0) d->active = rowOf(active);
-    if (d->editor) d->editRow = rowOf(edited);
+    for (size_t i = 0; i < kFollowedRows; ++i)
+        if (*followed[i] >= 0) *followed[i] = rowOf(entries[i]);
     d->rows.assign(all);
     d->sorted = true;
 }
@@ -129,8 +141,8 @@ long insertAt(Object *object, ListData *d, Word entry, SWord position)
     }
     if (position != method::ListInsertSorted) d->sorted = false;
     d->rows.insert(at, ListRow{stored, false});
-    if (d->active >= at) ++d->active;                // the active entry stays the same entry
-    if (d->editor && d->editRow >= at) ++d->editRow; // and so does the edited one
+    for (long *row : followedRows(d)) // the followed entries stay the same entries
+        if (*row >= at) ++*row;
     return at;
 }
 
@@ -160,20 +172,21 @@ void cancelEditing(ListData *d)
     if (d->editor) cancelCellEditor(d->editor);
 }
 
-// Removing the edited row cancels its edit; a row removed above it moves the edit up with its row.
+// Removing the edited row cancels its edit; a row removed above a followed
+// row moves it up with its entry, and a followed row removed goes (-1), but
+// the active row's place goes to the next entry.
 void removeAt(Object *object, ListData *d, long at)
 {
     if (at < 0 || at >= count(d)) return;
     if (d->editor && at == d->editRow) cancelEditing(d);
     if (at >= count(d)) return; // the cancel's owner changed the rows
-    if (d->editor && at < d->editRow) --d->editRow;
+    const long active = d->active;
+    for (long *row : followedRows(d)) *row = *row == at ? -1 : *row > at ? *row - 1 : *row;
     const Word entry = d->rows.erase(at).entry;
     freeEntry(object, d, entry);
-    if (at < d->active) {
-        --d->active;
-    } else if (at == d->active) {
+    if (at == active) {
         // The next entry takes its place; past the end, the new last one.
-        long next = std::min(d->active, count(d) - 1);
+        long next = std::min(active, count(d) - 1);
         d->active = -2; // force a report: the active entry is another one now
         setActive(object, d, next, false);
     }
@@ -380,6 +393,9 @@ Word listEditEnd(Class *, Object *, ListData *d, const Word *msg)
 // The key of a check box picture {ticked, faint}.
 Word listCheckImage(Class *, Object *, ListData *, const Word *msg) { return checkMarkImage(msg[1] != 0, msg[2] != 0); }
 
+// The listview's click rows, kept here so that they move with their entries.
+Word listClicks(Class *, Object *, ListData *d, const Word *) { return reinterpret_cast<Word>(&d->clicks); }
+
 // The column under a window x (column + 1), 0 for none.
 Word listColumnAt(Class *, Object *object, ListData *d, const Word *msg)
 {
@@ -473,6 +489,7 @@ Word listClear(Class *, Object *object, ListData *d, const Word *)
     cancelEditing(d);
     for (const ListRow &r : d->rows.takeAll()) freeEntry(object, d, r.entry);
     d->scroll.first = 0;
+    d->clicks = ListClicks{};
     setActive(object, d, attr::ListActiveOff, false);
     return 1;
 }
@@ -526,8 +543,8 @@ long rowAfterMove(long row, bool exchange, long a, long b)
 }
 
 // Exchange swaps two rows; Move takes a row out and puts it in at the other's
-// place. The marks go with their rows, and the active and the edited row stay
-// with their entries (quietly, as after a sort: the active entry is the same).
+// place. The marks go with their rows, and the followed rows stay with their
+// entries (quietly, as after a sort: the active entry is the same).
 Word listExchangeOrMove(Class *, Object *, ListData *d, const Word *msg)
 {
     long a = resolveMove(d, SWord(msg[1]), d->active);
@@ -544,8 +561,7 @@ Word listExchangeOrMove(Class *, Object *, ListData *d, const Word *msg)
     } else {
         d->rows.insert(b, d->rows.erase(a));
     }
-    d->active = rowAfterMove(d->active, exchange, a, b);
-    if (d->editor) d->editRow = rowAfterMove(d->editRow, exchange, a, b);
+    for (long *row : followedRows(d)) *row = rowAfterMove(*row, exchange, a, b);
     return 1;
 }
 
@@ -693,6 +709,7 @@ const ListMethod kMethods[] = {
     {method::ListCheckImage, listCheckImage, false},
     {kMethodListColumnAt, listColumnAt, false},
     {kMethodListTitleAt, listTitleAt, false},
+    {kMethodListClicks, listClicks, false},
 };
 
 Word dispatch(Class *cls, Object *object, const Word *msg)

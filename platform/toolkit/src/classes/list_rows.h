@@ -17,6 +17,14 @@ struct ListRow {
     bool selected = false;
 };
 
+// The rows a listview's clicks leave behind: the anchor a Shift-click marks
+// from and the last clicked row (a second click on it soon is a double
+// click); -1 for none. The list keeps them and moves them with their entries.
+struct ListClicks {
+    long anchor = -1;
+    long last = -1;
+};
+
 class ListRows {
 public:
     long size() const { return count_; }

@@ -6,10 +6,13 @@
 // time reports a double click and activates the row, as Return does. A click
 // on the title row reports its column (TitleClick). With MultiSelect, Shift
 // marks the rows from the last clicked one, Ctrl marks or unmarks one row.
+// The anchor of Shift and the row of the last click are kept by the list
+// (ListClicks), which moves them with their entries when the rows change.
 // While the list's cell editor is open, the list gets all input first.
 #include <algorithm>
 
 #include "class_support.h"
+#include "classes/list_rows.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "world.h"
@@ -25,7 +28,6 @@ struct ListviewData {
     bool multiSelect = false;
     Word clickColumn = 0, defClickColumn = 0, input = 1;
     SWord spaceColumn = -1;
-    long lastRow = -1, anchor = -1;
     uint64_t lastClickMs = 0;
 };
 
@@ -97,13 +99,14 @@ void applySet(Object *object, ListviewData *d, const TagItem *tags)
 }
 
 // The marks of a click with MultiSelect: plain clears them, Shift marks the
-// rows from the anchor, Ctrl flips the one row.
-void markRows(ListviewData *d, const InputEvent *e)
+// rows from the anchor (without one, as a plain click), Ctrl flips the one row.
+void markRows(ListviewData *d, ListClicks *clicks, const InputEvent *e)
 {
     const long row = e->value;
-    if (e->qualifier & kQualShift && d->anchor >= 0) {
+    if (e->qualifier & kQualShift && clicks->anchor >= 0) {
+        const long anchor = clicks->anchor;
         doMethod(d->list, method::ListSelect, Word(-2), 0, 0);
-        for (long r = std::min(d->anchor, row); r <= std::max(d->anchor, row); ++r)
+        for (long r = std::min(anchor, row); r <= std::max(anchor, row); ++r)
             doMethod(d->list, method::ListSelect, Word(r), 1, 0);
         return;
     }
@@ -112,7 +115,7 @@ void markRows(ListviewData *d, const InputEvent *e)
     } else {
         doMethod(d->list, method::ListSelect, Word(-2), 0, 0);
     }
-    d->anchor = row;
+    clicks->anchor = row;
 }
 
 // A press on the title row ends an open edit, as any press outside the cell
@@ -130,16 +133,18 @@ Word rowClick(Object *object, ListviewData *d, const InputEvent *e)
     Word eaten = doMethod(d->list, method::HandleEvent, reinterpret_cast<Word>(e));
     if (!eaten) return 0;
     if (getOr(d->list, attr::ListEditing, 0)) return kEat; // a press inside the cell editor is the editor's
-    if (d->multiSelect) markRows(d, e);
+    ListClicks *clicks = reinterpret_cast<ListClicks *>(doMethod(d->list, kMethodListClicks));
+    if (!clicks) return kEat;
+    if (d->multiSelect) markRows(d, clicks, e);
     d->clickColumn = Word(e->column);
     changed(object, attr::ListviewClickColumn, Word(e->column));
     if (!isAlive(object)) return kEat;
-    if (d->lastRow == e->value && e->timeMs - d->lastClickMs <= world().doubleClickMs) {
-        d->lastRow = -1;
+    if (clicks->last == e->value && e->timeMs - d->lastClickMs <= world().doubleClickMs) {
+        clicks->last = -1;
         pulse(object, attr::ListviewDoubleClick, Word(e->value));
         if (isAlive(object)) pulse(object, attr::ListviewActivate, Word(e->value));
     } else {
-        d->lastRow = long(e->value);
+        clicks->last = long(e->value);
         d->lastClickMs = e->timeMs;
     }
     return kEat;
