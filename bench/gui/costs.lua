@@ -18,7 +18,10 @@ local function resident_kb()
   return kb
 end
 
--- One memory case in this process: what the loop leaves behind.
+-- One memory case in this process: what the loop leaves behind, as the bytes
+-- the program holds (HeapInUse: what is allocated and not freed) and as the
+-- resident size, which also counts freed memory the C library keeps for reuse
+-- (holes between blocks that live on).
 if mode == "--memory" then
   local n = tonumber(count)
   local big = string.rep("0123456789", 10000)
@@ -33,9 +36,11 @@ if mode == "--memory" then
     end,
   }
   local loop = loops[case]()
-  local before = resident_kb()
+  collectgarbage()
+  local before, residentBefore = HeapInUse(), resident_kb()
   loop()
-  print("grown " .. (resident_kb() - before))
+  collectgarbage()
+  print(string.format("grown %d %d", (HeapInUse() - before) // 1024, resident_kb() - residentBefore))
   return
 end
 
@@ -143,11 +148,15 @@ local function grown_kb(case, n)
   local p = assert(io.popen(string.format("%s --headless %s --memory %s %d", host_program(), arg[0], case, n)))
   local out = p:read("a")
   p:close()
-  return assert(tonumber(out:match("grown (%-?%d+)")), out)
+  local held, resident = out:match("grown (%-?%d+) (%-?%d+)")
+  return assert(tonumber(held), out), tonumber(resident)
 end
+-- The row gives the memory held; the growth of the resident size follows it.
 local function memory_row(item, what, size)
-  local one, ten = grown_kb(item, size), grown_kb(item, size * 10)
-  rows[#rows + 1] = string.format("%-3s %-44s %9d KB %8d KB   (+%d KB at 10x)", item, what, one, ten, ten - one)
+  local one, oneResident = grown_kb(item, size)
+  local ten, tenResident = grown_kb(item, size * 10)
+  rows[#rows + 1] = string.format("%-3s %-44s %9d KB %8d KB   (+%d KB at 10x; resident +%d KB)", item, what, one, ten,
+                                  ten - one, tenResident - oneResident)
 end
 
 -- 4: element text in many pieces (one per line), and the refusal of an entity bomb.

@@ -8,6 +8,13 @@ extern "C" {
 
 #include <ctime>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's runtime answers this in place of the C library.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace host {
 namespace {
 
@@ -103,6 +110,23 @@ int cmd_HeldMemory(lua_State *L)
     return 1;
 }
 
+// HeapInUse() -> bytes the C library's allocator has handed out and not taken
+// back (the whole process: script, host, plugins, libraries), or -1 where the
+// allocator cannot tell. Unlike the resident size it leaves out freed memory
+// the allocator keeps for reuse, so it shows what a program still holds.
+int cmd_HeapInUse(lua_State *L)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    lua_pushinteger(L, lua_Integer(__sanitizer_get_current_allocated_bytes()));
+#elif defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    lua_pushinteger(L, lua_Integer(info.uordblks + info.hblkhd));
+#else
+    lua_pushinteger(L, -1);
+#endif
+    return 1;
+}
+
 int cmd_ObjectsFreed(lua_State *L)
 {
     lua_pushinteger(L, lua_Integer(object_freed_count()));
@@ -145,6 +169,7 @@ const HostCommandRow kCommands[] = {
     {"SetUTF8Mode", cmd_SetUTF8Mode},
     {"FailAllocation", cmd_FailAllocation},
     {"HeldMemory", cmd_HeldMemory},
+    {"HeapInUse", cmd_HeapInUse},
     {"ObjectsFreed", cmd_ObjectsFreed},
     {"DefineVirtualFileFromString", cmd_DefineVirtualFileFromString},
     {"Clock", cmd_Clock},

@@ -48,9 +48,6 @@ bool script_block_contains(const void *start, size_t size);
 int report_held_memory();                        // prints the report; returns the number of blocks still held
 void fail_allocation(long nth, const char *tag); // nth 0 switches injection off
 void configure_failures_from_env();
-// Sets the C library's allocator up for a long-running process: large blocks go
-// back to the system when freed (memory.cpp).
-void configure_allocator();
 
 // ---- errors.cpp: custom messages, arguments, host codes, raising
 int register_error(const char *text);

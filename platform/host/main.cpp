@@ -55,7 +55,6 @@ int traceback(lua_State *L)
 
 int main(int argc, char **argv)
 {
-    host::configure_allocator();
     host::Options &o = host::options();
     o.pluginDir = program_dir();
     // The system character set: the option, else KESTRUNE_CHARSET, else UTF-8.

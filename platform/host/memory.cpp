@@ -8,10 +8,6 @@
 #include <cstring>
 #include <map>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace host {
 namespace {
 
@@ -53,23 +49,6 @@ void configure_failures_from_env()
     char *end = nullptr;
     long n = std::strtol(setting, &end, 10);
     fail_allocation(n, end && *end == ':' ? end + 1 : nullptr);
-}
-
-void configure_allocator()
-{
-#ifdef __GLIBC__
-    // Blocks of 64 KB or more get mappings of their own, which go back to the
-    // system when freed. Left to itself the C library raises that bound up to
-    // 32 MB after the first large block is freed, and large blocks then come
-    // from the heap: texts and pictures that live long among short-lived ones
-    // leave holes the heap keeps, and a script that shows large texts again
-    // and again (message requests, text views) grows by what it no longer holds.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
-    // Each such block is one mapping, and the system allows a process about
-    // 65,000: past 16,384 live ones, large blocks come from the heap again,
-    // so libraries that map files or stacks still find room.
-    mallopt(M_MMAP_MAX, 16384);
-#endif
 }
 
 void *alloc_mem(size_t size, int clear, const char *tag)

@@ -34,6 +34,15 @@ T.eq(probe.AllocFree("t2"), 1, "first t2 allocation")
 T.fails("Out of memory! (error 1000)", probe.AllocFree, "t2")
 T.eq(probe.AllocFree("t2"), 1, "injection fires once")
 T.eq(HeldMemory(), 0, "nothing held")
+-- The bytes the program holds: 8 MB of a live text count, and go when it goes.
+collectgarbage()
+local heap = HeapInUse()
+local big = string.rep("x", 8 << 20)
+local grown = HeapInUse() - heap
+big = nil
+collectgarbage()
+T.ok(grown >= 8 << 20 and grown < 9 << 20, "an 8 MB text held: " .. grown .. " bytes")
+T.ok(HeapInUse() - heap < 1 << 20, "the text freed: " .. HeapInUse() - heap .. " bytes over the start")
 
 -- Hooks: kind 3 learns the UTF-8 mode at once and on every change.
 T.eq(probe.Utf8(), 1, "UTF-8 mode at start")
