@@ -155,7 +155,7 @@ end
 local function memory_row(item, what, size)
   local one, oneResident = grown_kb(item, size)
   local ten, tenResident = grown_kb(item, size * 10)
-  rows[#rows + 1] = string.format("%-3s %-44s %9d KB %8d KB   (+%d KB at 10x; resident +%d KB)", item, what, one, ten,
+  rows[#rows + 1] = string.format("%-3s %-44s %9d KB %8d KB   (%+d KB at 10x; resident %+d KB)", item, what, one, ten,
                                   ten - one, tenResident - oneResident)
 end
 
