@@ -50,9 +50,13 @@ function D.act(commands, log)
 end
 
 -- Moves the pointer to a place in a desktop window (at least its top left
--- corner) and waits until it is there: it must not be there already.
+-- corner) and waits until it is there. xdotool's wait ends when the pointer
+-- has moved, so it would wait for ever were the pointer there already (where
+-- the window manager puts a window varies): a step one pixel beside comes first.
 function D.move(id, x, y)
-  return string.format("xdotool mousemove --sync --window %d %d %d", id, math.max(0, x), math.max(0, y))
+  x, y = math.max(0, x), math.max(0, y)
+  return string.format("xdotool mousemove --window %d %d %d; xdotool mousemove --sync --window %d %d %d", id, x + 1,
+                       y + 1, id, x, y)
 end
 
 -- This process's CPU time (user and system) in seconds, from /proc.
