@@ -30,6 +30,7 @@ InstallEventHandler{
 D.act({
   "id=$(xdotool search --sync --name '^Display 1$' | head -n 1)",
   "xdotool windowactivate --sync $id",
+  "xdotool mousemove --window $id 31 31", -- a step beside first: the wait below ends only on a move
   "xdotool mousemove --sync --window $id 30 30",
   "xdotool click 1",
   "xdotool key a",
@@ -82,6 +83,7 @@ D.act({
   "id=$(xdotool search --sync --name '^Display 4$' | head -n 1)",
   "test -z \"$(xdotool search --name '^Display 3$')\"",
   "xdotool windowactivate --sync $id",
+  "xdotool mousemove --window $id 31 31", -- a step beside first: the wait below ends only on a move
   "xdotool mousemove --sync --window $id 30 30",
   "xdotool click 1",
   "wmctrl -i -c $id",

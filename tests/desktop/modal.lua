@@ -45,6 +45,7 @@ D.act({
   "xdotool click 1",
   "sleep 0.3",
   "xdotool windowactivate --sync $dlg",
+  "xdotool mousemove --window $dlg " .. yesX + 1 .. " " .. yesY + 1, -- a step beside first (see D.move)
   "xdotool mousemove --sync --window $dlg " .. yesX .. " " .. yesY,
   "xdotool click 1",
 }, data .. "/desktop_modal.log")

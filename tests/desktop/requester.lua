@@ -42,7 +42,9 @@ for i, case in ipairs(cases) do
     local _, rl, rt = robot.Overlay("requester")
     local _, bl, bt, bw, bh = robot.Overlay("requester", case.button)
     local x, y = bl - rl + bw // 2 - left, bt - rt + bh // 2 - top
-    steps[2] = "xdotool search --name '^" .. title .. "$' mousemove --sync --window %1 " .. x .. " " .. y .. " click 1"
+    -- A step beside first (see D.move): the synchronous move waits for the pointer to move.
+    steps[2] = "xdotool search --name '^" .. title .. "$' mousemove --window %1 " .. x + 1 .. " " .. y + 1 ..
+               " mousemove --sync --window %1 " .. x .. " " .. y .. " click 1"
   elseif case.how == "close" then
     steps[2] = "wmctrl -c '" .. title .. "'"
   else
