@@ -40,8 +40,8 @@ struct LaidLine {
 // multiple of `stop` (in the same units), never by nothing.
 inline long tabAdvance(long x, long stop) { return (x / stop + 1) * stop - x; }
 
-// The widths of a line's runs (a tab's up to its stop), its height (the font's, or a taller image's)
-// and its baseline.
+// The widths of a line's runs (a tab's: up to its stop), its height (the
+// font's, or a taller image's) and its baseline.
 LaidLine measureLine(const TextLine &line, int font);
 
 } // namespace tk
