@@ -3,7 +3,9 @@
 -- end), a wider window needs fewer rows and keeps the place at the top, a
 -- word without spaces breaks between characters, centred rows are centred
 -- each, a style or colour on at a break goes on in the next row, and an
--- empty text or one of line feeds only is one row per line.
+-- empty text or one of line feeds only is one row per line. A tab advances
+-- to the next tab stop (every 8 widths of an "n"), counted from each row's
+-- start, and a row may break at it.
 local T = dofile(os.getenv("KS_TESTLIB"))
 Require("ferrolin")
 Require("robot")
@@ -181,4 +183,45 @@ end
 T.eq(top("empty"), 0, "an empty text does not scroll")
 local _, _, _, fh = robot.Box("feeds", "inner")
 T.eq(top("feeds"), (feeds + 1) * line - fh, "the line feeds scroll to their end")
+tiko.FreeApp()
+
+-- Tabs: "b" after one, three or nine characters, after a leading tab, and
+-- after none; stops every 8 widths of an "n" (eight n's measured in ink).
+open(1200, {{id = "t1", text = "a\tb"}, {id = "t3", text = "aaa\tb"}, {id = "t9", text = "nnnnnnnnn\tb"},
+           {id = "lead", text = "\tb"}, {id = "none", text = "b"}, {id = "n8", text = "nnnnnnnn"}})
+local function ink(id)
+  local b = bands(id, line)[1]
+  T.ok(b.left ~= nil, id .. " shows its text")
+  return b.left or 0, b.right or 0
+end
+local _, b1 = ink("t1")
+local _, b3 = ink("t3")
+local _, b9 = ink("t9")
+local leadLeft = ink("lead")
+local bLeft, bRight = ink("none")
+local n8Left, n8Right = ink("n8")
+local eightN = n8Right - n8Left + 1
+T.eq(b3, b1, "\"a\\tb\" and \"aaa\\tb\" put b at the same stop")
+local stop = b9 - b1
+T.ok(math.abs(stop - eightN) <= 3, "nine n's put b one stop further: " .. stop .. " against 8 n's " .. eightN)
+T.eq(leadLeft - bLeft, stop, "a leading tab indents by one stop")
+T.eq(b1 - bRight, stop, "after a short word b stands at the first stop")
+tiko.FreeApp()
+
+-- A wrapped line with tabs: the first row indented by a stop, every row after
+-- it starting at the left (a break's tab is not shown), as many rows as
+-- drawn; where stops fall in later rows is the toolkit's wrap test.
+local tabbed = "\t" .. paragraph:gsub(" lantern ", " lantern\t")
+open(400, {{id = "tabbed", text = tabbed}, {id = "flat", text = paragraph}})
+local tabRows = bands("tabbed", line)
+T.ok(math.abs(tabRows[1].left - stop - bLeft) <= 1, "the first row starts at the first stop: " .. tabRows[1].left)
+local shown = 1
+for i = 2, #tabRows do
+  if tabRows[i].left then
+    shown = i
+    T.ok(tabRows[i].left <= bLeft + 1, "row " .. i .. " starts at the left: " .. tabRows[i].left)
+  end
+end
+T.ok(shown >= 5, "the line wraps into rows: " .. shown)
+T.ok(height("tabbed") >= height("flat"), "tabs take at least the room of the spaces they replace")
 tiko.FreeApp()

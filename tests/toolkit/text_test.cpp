@@ -228,6 +228,48 @@ TEST(TextWrap, StylesGoOnAndAlignmentStaysOnEveryRow)
     EXPECT_TRUE(!rows[3].runs[0].bold && rows[3].runs[0].coloured) << "\\en leaves the colour on";
 }
 
+// Tabs with stops: a tab advances to the next stop from its row's start and
+// a row may break at it like at a space. Each case wraps at the stop plus
+// the width of `fits` plus a few pixels (no width for none).
+TEST(TextWrap, TabsAdvanceToStopsFromTheRowStart)
+{
+    struct TabCase {
+        const char *what;
+        const char *line;
+        const char *fits; // nullptr: no width
+        std::vector<std::string> rows;
+        std::vector<size_t> from;
+        std::vector<int> stops; // each row's width: these many stops and the text after its last tab
+    };
+    const std::vector<TabCase> cases = {
+        {"a short word ends at the stop", "a\tb", nullptr, {"a\tb"}, {0}, {1}},
+        {"three characters end at the same stop", "aaa\tb", nullptr, {"aaa\tb"}, {0}, {1}},
+        {"nine widths of an n go one stop on", "nnnnnnnnn\tb", nullptr, {"nnnnnnnnn\tb"}, {0}, {2}},
+        {"a leading tab indents by one stop", "\tb", nullptr, {"\tb"}, {0}, {1}},
+        {"two tabs, two stops", "\t\tb", nullptr, {"\t\tb"}, {0}, {2}},
+        {"stops count from each row's start", "aaa\tb ccc\tb", "b", {"aaa\tb", "ccc\tb"}, {0, 6}, {1, 1}},
+        {"a break's tabs vanish", "aaa\tb\t\tccc", "b", {"aaa\tb", "ccc"}, {0, 7}, {1, 0}},
+    };
+    const int stop = 8 * measureText("n", TextOptions()).width;
+    const int step = measureText("i", TextOptions()).width;
+    for (const TabCase &c : cases) {
+        const auto lines = parseText(c.line, false, stop);
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        const int width = c.fits ? stop + measureText(c.fits, TextOptions()).width + step - 1 : 0;
+        std::vector<TextLine> rows;
+        std::vector<RowPlace> places;
+        wrapLine(lines[0], kFontNormal, width, &rows, &places);
+        ASSERT_EQ(rows.size(), c.rows.size()) << c.what;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rowText(rows[i]), c.rows[i]) << c.what << ", row " << i;
+            EXPECT_EQ(places[i].from, c.from[i]) << c.what << ", row " << i;
+            const std::string after = c.rows[i].substr(c.rows[i].rfind('\t') + 1);
+            EXPECT_EQ(places[i].width, c.stops[i] * stop + measureText(after.c_str(), TextOptions()).width)
+                << c.what << ", row " << i;
+        }
+    }
+}
+
 TEST(TextWrap, NoWidthMeansOneRow)
 {
     const auto lines = parseText("one two three four five six seven", false);

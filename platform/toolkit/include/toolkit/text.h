@@ -31,6 +31,9 @@ struct TextRun {
     uint32_t image = 0;  // an image run: its key
     bool listImage = false;
     bool shortcut = false; // the marked shortcut character
+    // A tab run (its text is the tab): it advances to the next multiple of
+    // this many pixels from the start of its row.
+    int tabStop = 0;
 };
 
 struct TextLine {
@@ -39,8 +42,9 @@ struct TextLine {
 };
 
 // Splits a text into lines of runs. Malformed codes are skipped like
-// unknown ones.
-TK_API std::vector<TextLine> parseText(const char *text, bool markShortcut);
+// unknown ones. A tab is a space, or with `tabStop` (pixels) a tab run of
+// its own that advances to the next stop.
+TK_API std::vector<TextLine> parseText(const char *text, bool markShortcut, int tabStop = 0);
 // The characters a person reads, codes and the shortcut marker removed,
 // lines joined by line feeds.
 TK_API std::string shownText(const char *text, bool markShortcut);
@@ -73,12 +77,13 @@ struct RowPlace {
     int height = 0, width = 0;
 };
 // Word-wraps one line (from parseText) into rows no wider than `width`,
-// appended to `rows` with their places: a row breaks at spaces, which are
-// not shown at its end; a word wider than the row breaks between characters
+// appended to `rows` with their places: a row breaks at spaces and tabs,
+// which are not shown at its end; a word wider than the row breaks between characters
 // (clusters, so never inside a character). Each row keeps the line's
 // alignment, and its runs keep their style and colour, so a style that is on
 // at a break goes on in the next row. A line without characters is one
-// empty row. Widths are the text engine's, as measureText measures them.
+// empty row. Widths are the text engine's, as measureText measures them;
+// tab stops count from the start of each row.
 TK_API void wrapLine(const TextLine &line, int font, int width, std::vector<TextLine> *rows,
                      std::vector<RowPlace> *places);
 // Draws `count` lines (parsed or wrapped) like drawText draws a text's lines.

@@ -3,7 +3,9 @@
 // changes. The list format "P=\033c" or "P=\033r" centres or right-aligns
 // every row. A text taller than the view scrolls: a bar at the right (knob
 // drag, trough paging), the wheel by the desktop's line step, the arrows and
-// paging keys; the scroll counts the wrapped rows.
+// paging keys; the scroll counts the wrapped rows. A tab advances to the
+// next tab stop: stops every TabSize widths of an "n" of the view's font,
+// counted from the start of each row.
 #include "class_support.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
@@ -54,7 +56,8 @@ size_t rowAt(const FloatData *d, long y)
 void wrapAt(Object *object, FloatData *d, int width)
 {
     const TextOptions o = optionsOf(object, d);
-    const std::vector<TextLine> lines = parseText(d->text.c_str(), o.markShortcut);
+    const int tabStop = int(std::min<Word>(d->tabSize, 100)) * measureText("n", o).width;
+    const std::vector<TextLine> lines = parseText(d->text.c_str(), o.markShortcut, tabStop);
     d->rows.clear();
     d->places.clear();
     d->rowLine.clear();
@@ -181,7 +184,10 @@ void applySet(Object *object, FloatData *d, const TagItem *tags)
             d->stale = true;
             break;
         case attr::FloattextJustify: d->justify = w.data() != 0; break;
-        case attr::FloattextTabSize: d->tabSize = w.data(); break;
+        case attr::FloattextTabSize:
+            d->stale = d->stale || d->tabSize != w.data();
+            d->tabSize = w.data();
+            break;
         case attr::ListFormat: d->format = w.data() ? reinterpret_cast<const char *>(w.data()) : ""; break;
         case attr::VirtTop: d->top = std::max(0L, long(SWord(w.data()))); break;
         }
@@ -202,8 +208,10 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
         FloatData *d = instance<FloatData>(cls, object);
         const std::string before = d->text + '\0' + d->format;
         const long top = d->top;
+        const Word tabSize = d->tabSize;
         applySet(object, d, msgTags(msg));
-        if (before != d->text + '\0' + d->format || top != d->top) redraw(object, kDrawUpdate);
+        if (before != d->text + '\0' + d->format || top != d->top || tabSize != d->tabSize)
+            redraw(object, kDrawUpdate);
         break;
     }
     case method::AskMinMax: {

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 namespace tk {
 
@@ -50,17 +51,18 @@ public:
     {
         std::vector<TextRun> &runs = lines_.back().runs;
         const bool underline = style_.underline || shortcut;
-        if (runs.empty() || runs.back().image || runs.back().shortcut || shortcut || !same(runs.back(), underline)) {
-            TextRun run;
-            run.bold = style_.bold;
-            run.italic = style_.italic;
-            run.underline = underline;
-            run.coloured = style_.coloured;
-            run.colour = style_.colour;
-            run.shortcut = shortcut;
-            runs.push_back(run);
-        }
+        if (runs.empty() || runs.back().image || runs.back().shortcut || runs.back().tabStop || shortcut ||
+            !same(runs.back(), underline))
+            runs.push_back(styled(underline, shortcut));
         runs.back().text.append(c);
+    }
+    // A tab: a run of its own, in the style at its place.
+    void tab(int stop)
+    {
+        TextRun run = styled(style_.underline, false);
+        run.text.push_back('\t');
+        run.tabStop = stop;
+        lines_.back().runs.push_back(std::move(run));
     }
     void image(uint32_t key, bool list)
     {
@@ -78,6 +80,17 @@ public:
     TextLine &line() { return lines_.back(); }
 
 private:
+    TextRun styled(bool underline, bool shortcut) const
+    {
+        TextRun run;
+        run.bold = style_.bold;
+        run.italic = style_.italic;
+        run.underline = underline;
+        run.coloured = style_.coloured;
+        run.colour = style_.colour;
+        run.shortcut = shortcut;
+        return run;
+    }
     bool same(const TextRun &r, bool underline) const
     {
         return r.bold == style_.bold && r.italic == style_.italic && r.underline == underline &&
@@ -89,7 +102,7 @@ private:
 
 } // namespace
 
-std::vector<TextLine> parseText(const char *text, bool markShortcut)
+std::vector<TextLine> parseText(const char *text, bool markShortcut, int tabStop)
 {
     std::vector<TextLine> lines;
     Builder b(lines);
@@ -140,6 +153,10 @@ std::vector<TextLine> parseText(const char *text, bool markShortcut)
                 b.character(std::string_view(p, n), true);
                 p += n;
             }
+            continue;
+        }
+        if (c == '\t' && tabStop > 0) {
+            b.tab(tabStop);
             continue;
         }
         if (static_cast<unsigned char>(c) < 32 && c != '\t') continue;

@@ -84,6 +84,8 @@ LaidLine measureLine(const TextLine &line, int font)
                 r.width = r.image->width + kImageGap;
                 laid.height = std::max(laid.height, r.image->height);
             }
+        } else if (run.tabStop > 0) {
+            r.width = int(tabAdvance(laid.width, run.tabStop));
         } else {
             r.width = laidRun(run, font, true).width; // measured smooth on every screen
         }

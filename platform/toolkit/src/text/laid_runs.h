@@ -36,8 +36,12 @@ struct LaidLine {
     std::vector<LaidRun> runs;
 };
 
-// The widths of a line's runs, its height (the font's, or a taller image's)
-// and its baseline.
+// How far a tab at `x` from the start of its row advances: to the next
+// multiple of `stop` (in the same units), never by nothing.
+inline long tabAdvance(long x, long stop) { return (x / stop + 1) * stop - x; }
+
+// The widths of a line's runs (a tab's: up to its stop), its height (the
+// font's, or a taller image's) and its baseline.
 LaidLine measureLine(const TextLine &line, int font);
 
 } // namespace tk

@@ -77,7 +77,7 @@ cairo_surface_t *paintText(const Rect &box, const TextLine *lines, size_t count,
                 const TextRun &run = lines[i].runs[r];
                 if (l.runs[r].image) {
                     paintImage(cr, l.runs[r].image, x, y + (l.height - l.runs[r].image->height) / 2);
-                } else if (!run.text.empty()) {
+                } else if (!run.text.empty() && !run.tabStop) { // a tab only moves on
                     const CachedRun &laidOut = laidRun(run, options.font, antialias);
                     const uint32_t c = run.coloured ? run.colour : options.colour;
                     cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);

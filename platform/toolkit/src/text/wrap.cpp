@@ -1,8 +1,9 @@
 // Word wrapping of a line at a width. The line's runs are cut into clusters
 // (pango's: a character with its combining marks, never part of a UTF-8
 // sequence) measured in the layouts the text engine draws with; rows fill
-// greedily and end at the last space that fits, or between clusters when a
-// word alone is wider than the row.
+// greedily and end at the last space or tab that fits, or between clusters
+// when a word alone is wider than the row. A tab's width is the way to its
+// next stop from the row's start, so it is found as the row fills.
 #include "toolkit/text.h"
 
 #include "text/laid_runs.h"
@@ -21,12 +22,18 @@ namespace tk {
 
 namespace {
 
+// Drawing puts each run of a row at the whole pixel after the one before
+// (measureLine), so a row's widths are summed the same way: a tab finds its
+// stop from where it is drawn.
+long wholePixels(long width) { return (width + PANGO_SCALE - 1) / PANGO_SCALE * PANGO_SCALE; }
+
 // One piece of a line that a row never splits: a cluster of a text run, or an image.
 struct Unit {
     size_t run = 0;
     size_t from = 0, to = 0; // bytes of the run's text
     long width = 0;          // pango units
-    bool space = false;
+    bool space = false;      // a space or a tab: a row may break there
+    long tabStop = 0;        // a tab: its stops, in pango units
 };
 
 // The clusters of a text run with their advances, in the order of the text.
@@ -87,7 +94,9 @@ void appendRow(const TextLine &line, const std::vector<Unit> &units, size_t from
     for (size_t j = from; j < to;) {
         const TextRun &source = line.runs[units[j].run];
         size_t k = j;
-        while (k < to && units[k].run == units[j].run) width += units[k++].width;
+        long runWidth = 0;
+        while (k < to && units[k].run == units[j].run) runWidth += units[k++].width;
+        width += wholePixels(runWidth);
         TextRun piece;
         piece.text = std::string_view(source.text).substr(units[j].from, units[k - 1].to - units[j].from);
         piece.bold = source.bold;
@@ -98,6 +107,7 @@ void appendRow(const TextLine &line, const std::vector<Unit> &units, size_t from
         piece.image = source.image;
         piece.listImage = source.listImage;
         piece.shortcut = source.shortcut;
+        piece.tabStop = source.tabStop;
         if (const InlineImage *image = source.image ? findImage(source.image) : nullptr)
             place->height = std::max(place->height, image->height);
         row.runs.push_back(std::move(piece));
@@ -124,6 +134,13 @@ void wrapLine(const TextLine &line, int font, int width, std::vector<TextLine> *
             u.run = r;
             u.width = image ? long(image->width + kImageGap) * PANGO_SCALE : 0;
             units.push_back(u);
+        } else if (run.tabStop > 0) {
+            Unit u;
+            u.run = r;
+            u.to = run.text.size();
+            u.space = true;
+            u.tabStop = long(run.tabStop) * PANGO_SCALE;
+            units.push_back(u);
         } else {
             addClusters(run, r, font, &units);
         }
@@ -136,9 +153,11 @@ void wrapLine(const TextLine &line, int font, int width, std::vector<TextLine> *
         long x = 0;
         bool content = false;
         for (size_t j = start; j < units.size(); ++j) {
-            const Unit &u = units[j];
+            Unit &u = units[j];
+            if (j > start && u.run != units[j - 1].run) x = wholePixels(x);
             if (u.space) {
                 if (content && !units[j - 1].space) spaceBreak = j;
+                if (u.tabStop) u.width = tabAdvance(x, u.tabStop);
                 x += u.width;
                 continue;
             }
