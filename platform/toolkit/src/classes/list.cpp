@@ -383,10 +383,7 @@ Word listEdit(Class *, Object *object, ListData *d, const Word *msg)
 Word listEditEnd(Class *, Object *, ListData *d, const Word *msg)
 {
     if (!d->editor) return 0;
-    if (msg[1])
-        finishCellEditor(d->editor);
-    else
-        cancelCellEditor(d->editor);
+    endCellEditor(d->editor, msg[1] != 0);
     return 1;
 }
 
