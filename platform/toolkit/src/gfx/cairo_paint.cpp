@@ -2,6 +2,8 @@
 
 #include "gfx/pixman_view.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace tk {
@@ -23,13 +25,19 @@ cairo_surface_t *paintSurface(int width, int height, bool antialias, CairoPainte
 
 void blendSurface(RastPort *rp, const Rect &area, cairo_surface_t *surface)
 {
-    if (!rp || !rp->bitmap || area.empty()) return;
+    blendSurface(rp, area, surface, Rect{0, 0, area.width, area.height});
+}
+
+void blendSurface(RastPort *rp, const Rect &area, cairo_surface_t *surface, const Rect &part)
+{
+    if (!rp || !rp->bitmap || area.empty() || part.empty()) return;
     const unsigned char *bytes = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     // Cairo keeps premultiplied pixels, which pixman blends over the layouts it holds as they are.
     BitMap *bm = rp->bitmap;
     if (pixmanFormat(bm->format) && bm->bytesPerRow % 4 == 0) {
-        for (const Rect &r : visiblePieces(rp, area))
+        const Rect inked = intersect(area, Rect{area.x + part.x, area.y + part.y, part.width, part.height});
+        for (const Rect &r : visiblePieces(rp, inked))
             compositeArgb(ArgbMode::Premultiplied, reinterpret_cast<const uint32_t *>(bytes), r.x - area.x,
                           r.y - area.y, stride / 4, bm->pixels, bm->format, bm->bytesPerRow, r.x, r.y, r.width,
                           r.height);
@@ -54,6 +62,27 @@ void blendSurface(RastPort *rp, const Rect &area, cairo_surface_t *surface)
         }
     }
     blendArgbPixels(rp, argb.data(), 0, 0, area.width, area.x, area.y, area.width, area.height);
+}
+
+Rect inkBounds(cairo_surface_t *surface)
+{
+    const unsigned char *bytes = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t *row = reinterpret_cast<const uint32_t *>(bytes + long(y) * stride);
+        int first = 0;
+        while (first < width && row[first] == 0) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (row[last] == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    return right < 0 ? Rect{} : Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 void paintWithCairo(RastPort *rp, const Rect &area, bool antialias, CairoPainter painter, void *data)

@@ -18,6 +18,11 @@ void paintWithCairo(RastPort *rp, const Rect &area, bool antialias, CairoPainter
 cairo_surface_t *paintSurface(int width, int height, bool antialias, CairoPainter painter, void *data);
 // Blends a painted surface (kept by the caller) over the rastport at `area`.
 void blendSurface(RastPort *rp, const Rect &area, cairo_surface_t *surface);
+// The same, blending only `part` of the surface (in its own coordinates): the pixels outside it are transparent,
+// so leaving them out changes nothing and saves blending them.
+void blendSurface(RastPort *rp, const Rect &area, cairo_surface_t *surface, const Rect &part);
+// The smallest rectangle of a painted surface that holds every pixel that is not fully transparent (empty: none).
+Rect inkBounds(cairo_surface_t *surface);
 
 template <class F> cairo_surface_t *paintToSurface(int width, int height, bool antialias, F &&painter)
 {

@@ -95,8 +95,12 @@ cairo_surface_t *paintText(const Rect &box, const TextLine *lines, size_t count,
 // widget drawn again with the same text, font, colour and size blends its
 // picture without laying out or rasterising anything. Texts with inline
 // images are painted each time (an image may change under its key).
+struct TextPicture {
+    cairo_surface_t *surface = nullptr;
+    Rect ink; // where its pixels are not transparent: only that part is blended
+};
 struct TextPictures {
-    std::unordered_map<std::string, cairo_surface_t *> byKey;
+    std::unordered_map<std::string, TextPicture> byKey;
     size_t bytes = 0;
 };
 // Past this (pixels and keys, which hold the text) the cache starts again.
@@ -123,12 +127,12 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
     const bool antialias = rp->bitmap && rp->bitmap->format != kPixLut8;
     static TextPictures pictures;
     const std::string key = pictureKey(box, text, options, antialias);
-    cairo_surface_t *picture = nullptr;
+    TextPicture kept;
     if (auto found = pictures.byKey.find(key); found != pictures.byKey.end()) {
-        picture = found->second;
+        kept = found->second;
     } else {
         const std::vector<TextLine> lines = parseText(text, options.markShortcut);
-        picture = paintText(box, lines.data(), lines.size(), options, antialias);
+        cairo_surface_t *picture = paintText(box, lines.data(), lines.size(), options, antialias);
         if (!picture) return;
         const bool images = std::any_of(lines.begin(), lines.end(), [](const TextLine &line) {
             return std::any_of(line.runs.begin(), line.runs.end(), [](const TextRun &run) { return run.image != 0; });
@@ -140,14 +144,15 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
         }
         const size_t size = size_t(box.width) * size_t(box.height) * 4 + key.size();
         if (pictures.bytes + size > kTextPictureBytes) {
-            for (auto &entry : pictures.byKey) cairo_surface_destroy(entry.second);
+            for (auto &entry : pictures.byKey) cairo_surface_destroy(entry.second.surface);
             pictures.byKey.clear();
             pictures.bytes = 0;
         }
-        pictures.byKey.emplace(key, picture);
+        kept = TextPicture{picture, inkBounds(picture)};
+        pictures.byKey.emplace(key, kept);
         pictures.bytes += size;
     }
-    blendSurface(rp, box, picture);
+    blendSurface(rp, box, kept.surface, kept.ink);
 }
 
 void drawLines(RastPort *rp, const Rect &box, const TextLine *lines, size_t count, const TextOptions &options)
