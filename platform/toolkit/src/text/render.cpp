@@ -11,7 +11,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -108,14 +109,21 @@ constexpr size_t kTextPictureBytes = size_t(16) << 20;
 
 std::string pictureKey(const Rect &box, const char *text, const TextOptions &options, bool antialias)
 {
-    char head[96];
-    const int n = snprintf(head, sizeof head, "%d %06x %d %d %d %d %dx%d|", options.font, unsigned(options.colour),
-                           options.markShortcut ? 1 : 0, options.align, options.fromTop ? 1 : 0, antialias ? 1 : 0,
-                           box.width, box.height);
-    std::string key(head, size_t(n));
-    key += text ? text : "";
-    key += '|';
-    key += char('0' + int(systemCharset())); // the same bytes read differently in another character set
+    // Everything but the text as raw numbers (no formatting: this runs for every text drawn), then the text.
+    const int32_t head[] = {options.font,
+                            int32_t(options.colour),
+                            options.markShortcut ? 1 : 0,
+                            options.align,
+                            options.fromTop ? 1 : 0,
+                            antialias ? 1 : 0,
+                            box.width,
+                            box.height,
+                            int32_t(systemCharset())}; // the same bytes read differently in another character set
+    const size_t length = text ? strlen(text) : 0;
+    std::string key;
+    key.reserve(sizeof head + length);
+    key.append(reinterpret_cast<const char *>(head), sizeof head);
+    key.append(text ? text : "", length);
     return key;
 }
 
