@@ -20,7 +20,9 @@ local function drain()
 end
 
 tiko.CreateApp([[<application id="app">
-  <window id="w"><vgroup><button id="heard">Heard</button><button>Unheard</button></vgroup></window>
+  <window id="w"><vgroup><button id="heard">Heard</button><button>Unheard</button>
+    <listview id="rows" notify="Active"><column title="Name"><item>one</item><item>two</item><item>three</item></column>
+    </listview></vgroup></window>
   <window id="hidden" open="false"><vgroup>
     <slider id="quiet" max="1000000"/><slider id="loud" max="1000000" notify="Level"/>
   </vgroup></window>
@@ -43,6 +45,14 @@ local full = time(function()
   drain()
 end)
 assert(delivered == count * reps, "every click reaches the callback")
+-- A click on a list row (each on another row, so each changes the active row) to the callback.
+delivered = 0
+local row = 0
+local listRow = time(function()
+  for _ = 1, count do row = (row + 1) % 3; robot.Row("rows", row, 0) end
+  drain()
+end)
+assert(delivered == count * reps, "every row click reaches the callback")
 
 -- The plugin's own share, measured where the layer costs little: a Set of a slider in a closed
 -- window, without and with a notification that brings each change to the callback.
@@ -62,6 +72,7 @@ print(string.format("%-48s %10s", "per event", "us"))
 print(string.format("%-48s %10.3f", "host: empty event posted and delivered", host * 1e6))
 print(string.format("%-48s %10.3f", "widget layer: click without listener", layer * 1e6))
 print(string.format("%-48s %10.3f  (%.0f events/s)", "robot click to callback", full * 1e6, 1 / full))
+print(string.format("%-48s %10.3f", "robot click on a list row to callback", listRow * 1e6))
 print(string.format("%-48s %10.3f", "Set of a slider, no listener", quiet * 1e6))
 print(string.format("%-48s %10.3f", "Set of a slider, change delivered to callback", loud * 1e6))
 print(string.format("%-48s %10.3f  (%.2f x the host's empty event)", "  the plugin's share of a delivered event",
