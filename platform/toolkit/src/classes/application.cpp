@@ -1,10 +1,10 @@
 // Application.mui: owns the windows, hands out return ids through the input
 // pump, runs deferred methods, and sleeps and iconifies as a whole.
-#include "class_support.h"
-#include "feedback.h"
+#include "base/class_support.h"
+#include "interact/feedback.h"
 #include "toolkit/desktop.h"
 #include "toolkit/input.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <deque>
 

@@ -2,10 +2,10 @@
 // and shown state, weights, geometry, input mode with the selected and
 // pressed states, context menu, and the drawing life (setup, show, hide,
 // cleanup) that the layout and drawing layer builds on.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "classes/scrolling.h"
-#include "feedback.h"
-#include "focus.h"
+#include "interact/feedback.h"
+#include "interact/focus.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"

@@ -1,8 +1,8 @@
 // Group.mui: an area holding child widgets in a row, a column, columns, or
 // as pages of which one shows. Children are added and removed at run time
 // inside the change bracket that the layout layer re-lays out at its end.
-#include "class_support.h"
-#include "focus.h"
+#include "base/class_support.h"
+#include "interact/focus.h"
 #include "layout/group_layout.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"

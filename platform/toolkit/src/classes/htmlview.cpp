@@ -1,7 +1,7 @@
 // HTMLview.mcc: a page of HTML with links (see toolkit/htmlview.h). The page
 // scrolls inside the view; a scroll group around it shows where.
 #include "toolkit/htmlview.h"
-#include "class_support.h"
+#include "base/class_support.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
 #include "gfx/cairo_paint.h"
@@ -12,7 +12,7 @@
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <algorithm>
 

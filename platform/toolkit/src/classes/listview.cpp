@@ -11,11 +11,11 @@
 // While the list's cell editor is open, the list gets all input first.
 #include <algorithm>
 
-#include "class_support.h"
+#include "base/class_support.h"
 #include "classes/list_rows.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
-#include "world.h"
+#include "base/world.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
 // Radio.mui: one of several entries, all shown; a click picks one.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/parts.h"
-#include "feedback.h"
+#include "interact/feedback.h"
 #include "toolkit/input.h"
 
 #include <algorithm>

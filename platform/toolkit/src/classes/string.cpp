@@ -8,13 +8,13 @@
 // scrolls sideways to keep the caret in view, and everything is drawn inside
 // the field. Positions, marks and lengths count characters of the system
 // character set, never bytes.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "desktop/clipboard.h"
 #include "draw/parts.h"
 #include "text/field_line.h"
 #include "toolkit/charset.h"
 #include "toolkit/input.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <algorithm>
 #include <cstdlib>

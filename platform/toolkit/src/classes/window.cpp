@@ -2,17 +2,17 @@
 // opens only as part of an application; it keeps the active and default
 // objects, its title, the requested size and position (special values kept
 // as given), and a sleep counter during which it takes no input.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "classes/border_scrollers.h"
 #include "classes/scrolling.h"
 #include "draw/window_frame.h"
-#include "menubar.h"
-#include "focus.h"
+#include "menus/menubar.h"
+#include "interact/focus.h"
 #include "toolkit/desktop.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "toolkit/charset.h"
 #include "toolkit/desktop.h"
 #include "toolkit/testing.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <SDL.h>
 

@@ -6,7 +6,7 @@
 
 #include "toolkit/bitmap.h"
 #include "toolkit/desktop.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <algorithm>
 

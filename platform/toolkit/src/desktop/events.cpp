@@ -5,14 +5,14 @@
 // an action of the input queue, handled by the pump like the robot's.
 #include "presenter.h"
 
-#include "menubar.h"
+#include "menus/menubar.h"
 
 #include "toolkit/attributes.h"
 #include "toolkit/input.h"
 #include "toolkit/keymap.h"
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <cstring>
 

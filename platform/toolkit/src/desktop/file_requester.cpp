@@ -13,7 +13,7 @@
 #include "toolkit/object.h"
 #include "toolkit/taglist.h"
 #include "toolkit/theme.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <algorithm>
 #include <filesystem>

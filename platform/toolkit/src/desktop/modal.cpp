@@ -10,7 +10,7 @@
 #include "toolkit/object.h"
 #include "toolkit/taglist.h"
 #include "toolkit/theme.h"
-#include "world.h"
+#include "base/world.h"
 
 namespace tk {
 

@@ -5,7 +5,7 @@
 // observer; the application's pump calls desktopInput and desktopOutput.
 #include "presenter.h"
 
-#include "menubar.h"
+#include "menus/menubar.h"
 
 #include "gfx/pixman_view.h"
 
@@ -15,7 +15,7 @@
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>

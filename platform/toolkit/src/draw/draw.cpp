@@ -2,8 +2,8 @@
 // screen, and redraws or re-layouts after a widget's contents changed.
 #include "toolkit/draw.h"
 
-#include "class_support.h"
-#include "focus.h"
+#include "base/class_support.h"
+#include "interact/focus.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
 

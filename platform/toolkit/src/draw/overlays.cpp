@@ -4,7 +4,7 @@
 
 #include "toolkit/charset.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/window_frame.h"
 #include "toolkit/attributes.h"
 #include "toolkit/draw.h"

@@ -2,12 +2,12 @@
 // into one picture, and the observer that a presenter would install.
 #include "toolkit/screen.h"
 
-#include "menubar.h"
+#include "menus/menubar.h"
 #include "toolkit/attributes.h"
 #include "toolkit/images.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "toolkit/charset.h"
 
 #include "utf8.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <glib.h>
 

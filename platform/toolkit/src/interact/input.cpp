@@ -2,16 +2,16 @@
 
 #include "toolkit/charset.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
 #include "classes/scrolling.h"
 #include "draw/overlays.h"
-#include "menubar.h"
+#include "menus/menubar.h"
 #include "focus.h"
 #include "toolkit/find.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
 #include "toolkit/text.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <cctype>
 #include <cstring>

@@ -5,14 +5,14 @@
 // clicks alone), check box labels, and mnemonics.
 #include "focus.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
 #include "toolkit/charset.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
 #include "toolkit/theme.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <cstring>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "toolkit/desktop.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <cctype>
 #include <cstdio>

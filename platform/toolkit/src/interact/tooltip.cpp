@@ -4,7 +4,7 @@
 // and goes when the pointer leaves the widget, presses or the window redraws.
 // Only a resting pointer over a widget with help arms the one wake-up the
 // desktop needs to show it in time.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "feedback.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
@@ -12,7 +12,7 @@
 #include "toolkit/screen.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "world.h"
+#include "base/world.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 // menu without picking. Picks go through the input queue as the robot's do.
 #include "menubar.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/overlays.h"
 #include "toolkit/attributes.h"
 #include "toolkit/keymap.h"
