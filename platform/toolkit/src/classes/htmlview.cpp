@@ -2,7 +2,9 @@
 // scrolls inside the view; a scroll group around it shows where.
 #include "toolkit/htmlview.h"
 #include "base/class_support.h"
+#include "base/world.h"
 #include "classes/scrolling.h"
+#include "classes/upcalls.h"
 #include "draw/parts.h"
 #include "gfx/cairo_paint.h"
 #include "html/page.h"
@@ -12,7 +14,6 @@
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
-#include "base/world.h"
 
 #include <algorithm>
 
@@ -161,7 +162,7 @@ void trackPointer(HtmlData *d, bool overLink)
 {
     if (d->overLink == overLink) return;
     d->overLink = overLink;
-    setLinkPointer(overLink);
+    kClassesUpcalls.setLinkPointer(overLink);
 }
 
 Word handleEvent(Object *object, HtmlData *d, const InputEvent *e)

@@ -3,7 +3,7 @@
 #include "toolkit/draw.h"
 
 #include "base/class_support.h"
-#include "interact/focus.h"
+#include "draw/upcalls.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
 
@@ -18,7 +18,7 @@ void drawObject(Object *object, Word flags)
     else
         ++s.updateDraws;
     doMethod(object, method::Draw, flags);
-    if (isAlive(object)) drawFocusRingOver(object);
+    if (isAlive(object)) kDrawUpcalls.drawFocusRingOver(object);
     if (isAlive(object) && getOr(object, attr::Disabled, 0)) drawGhost(rastPortOf(object), objectBox(object));
 }
 
