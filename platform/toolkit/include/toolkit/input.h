@@ -42,7 +42,10 @@ constexpr uint32_t kMiddleDown = 106, kMiddleUp = 234;
 constexpr uint32_t kKeyTab = 0x42, kKeyReturn = 0x44, kKeyEscape = 0x45, kKeyBackspace = 0x41, kKeyDelete = 0x46;
 constexpr uint32_t kKeyUp = 0x4C, kKeyDown = 0x4D, kKeyRight = 0x4E, kKeyLeft = 0x4F;
 constexpr uint32_t kKeyHome = 0x70, kKeyEnd = 0x71, kKeyPageUp = 0x48, kKeyPageDown = 0x49;
-constexpr uint32_t kKeyInsert = 0x47;
+constexpr uint32_t kKeyInsert = 0x47, kKeySpace = 0x40, kKeyEnter = 0x43, kKeyHelp = 0x5F;
+constexpr uint32_t kKeyF1 = 0x50, kKeyF2 = 0x51, kKeyF3 = 0x52, kKeyF4 = 0x53, kKeyF5 = 0x54;
+constexpr uint32_t kKeyF6 = 0x55, kKeyF7 = 0x56, kKeyF8 = 0x57, kKeyF9 = 0x58, kKeyF10 = 0x59;
+constexpr uint32_t kKeyF11 = 0x4B, kKeyF12 = 0x6F;
 constexpr uint32_t kWheelUp = 122, kWheelDown = 123;
 // Qualifiers.
 constexpr uint32_t kQualLShift = 0x1, kQualRShift = 0x2, kQualShift = 0x3;

@@ -21,8 +21,6 @@ namespace tk {
 
 namespace {
 
-constexpr uint32_t kKeySpace = 0x40;
-
 struct HtmlData {
     html::Page page;
     std::string url, contents, target, error;

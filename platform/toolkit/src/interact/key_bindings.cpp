@@ -2,6 +2,8 @@
 // the windows' bindings name it, and whether a key event matches a binding.
 #include "key_bindings.h"
 
+#include "keys.h"
+
 #include "toolkit/charset.h"
 
 #include <cstring>
@@ -12,41 +14,6 @@ namespace tk {
 
 bool keyByName(const char *name, bool numpad, KeySpec *key)
 {
-    static const struct {
-        const char *name;
-        uint32_t code;
-        uint32_t character;
-    } kNames[] = {
-        {"return", kKeyReturn, 0},
-        {"enter", kKeyReturn, 0}, // enter: the number pad's (below)
-        {"tab", kKeyTab, 0},
-        {"esc", kKeyEscape, 0},
-        {"escape", kKeyEscape, 0},
-        {"backspace", kKeyBackspace, 0},
-        {"del", kKeyDelete, 0},
-        {"delete", kKeyDelete, 0},
-        {"up", kKeyUp, 0},
-        {"down", kKeyDown, 0},
-        {"left", kKeyLeft, 0},
-        {"right", kKeyRight, 0},
-        {"space", 0x40, ' '},
-        {"help", 0x5F, 0},
-        {"f1", 0x50, 0},
-        {"f2", 0x51, 0},
-        {"f3", 0x52, 0},
-        {"f4", 0x53, 0},
-        {"f5", 0x54, 0},
-        {"f6", 0x55, 0},
-        {"f7", 0x56, 0},
-        {"f8", 0x57, 0},
-        {"f9", 0x58, 0},
-        {"f10", 0x59, 0},
-        {"home", kKeyHome, 0},
-        {"end", kKeyEnd, 0},
-        {"insert", kKeyInsert, 0},
-        {"pageup", kKeyPageUp, 0},
-        {"pagedown", kKeyPageDown, 0},
-    };
     if (!name || !*name) return false;
     // A single character (in the system character set) names the key that types it.
     if (charLength(name, 0) == std::strlen(name)) {
@@ -54,15 +21,17 @@ bool keyByName(const char *name, bool numpad, KeySpec *key)
         key->code = 0;
         return true;
     }
-    for (const auto &k : kNames)
-        if (strcasecmp(name, k.name) == 0) {
-            key->code = k.code;
-            key->character = k.character;
-            // The number pad's Enter is Return from the number pad: widgets take it as Return,
-            // key bindings tell the two apart.
-            if ((numpad && k.code == kKeyReturn) || !strcasecmp(name, "enter")) key->qualifier |= kQualNumericPad;
-            return true;
-        }
+    if (const KeyRow *row = keyNamed(name)) {
+        // The number pad's Enter is Return from the number pad: widgets take it as Return,
+        // key bindings tell the two apart.
+        const bool enter = row->raw == kKeyEnter;
+        key->code = enter ? kKeyReturn : row->raw;
+        // A named key has a character when it types one plain character (the space bar).
+        const unsigned char typed = row->plain && row->plain[0] && !row->plain[1] ? row->plain[0] : 0;
+        key->character = typed >= 0x20 && typed != 0x7F ? typed : 0;
+        if ((numpad && key->code == kKeyReturn) || enter) key->qualifier |= kQualNumericPad;
+        return true;
+    }
     return false;
 }
 

@@ -20,8 +20,6 @@ namespace tk {
 
 namespace {
 
-constexpr uint32_t kKeyF10 = 0x59;
-
 Object *stripOf(Object *window)
 {
     return isAlive(window) ? reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0)) : nullptr;
