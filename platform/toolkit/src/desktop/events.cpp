@@ -13,6 +13,7 @@
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
+#include "toolkit/robot.h"
 
 #include <cstring>
 

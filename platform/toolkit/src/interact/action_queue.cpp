@@ -1,6 +1,6 @@
 // The queue of input actions and the verbs that fill it (the robot's and the
 // desktop's): each verb queues one action, which the pump handles later.
-#include "toolkit/input.h"
+#include "toolkit/robot.h"
 
 #include "base/class_support.h"
 #include "base/world.h"
