@@ -9,13 +9,13 @@
 
 #include "gfx/pixman_view.h"
 
+#include "base/world.h"
 #include "toolkit/attributes.h"
 #include "toolkit/desktop.h"
 #include "toolkit/images.h"
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
-#include "base/world.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>

@@ -2,10 +2,10 @@
 // a shade lighter (a check box's label lights its mark). Only moves change
 // it, so it adds no wake-ups.
 #include "base/class_support.h"
+#include "base/world.h"
 #include "feedback.h"
 #include "focus.h"
 #include "toolkit/draw.h"
-#include "base/world.h"
 
 namespace tk {
 

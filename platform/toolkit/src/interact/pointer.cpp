@@ -4,12 +4,12 @@
 #include "toolkit/input.h"
 
 #include "base/class_support.h"
+#include "base/world.h"
 #include "classes/border_scrollers.h"
 #include "classes/scrolling.h"
 #include "feedback.h"
 #include "focus.h"
 #include "toolkit/layout.h"
-#include "base/world.h"
 
 namespace tk {
 

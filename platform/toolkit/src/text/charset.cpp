@@ -1,8 +1,8 @@
 // Walking texts in the system character set.
 #include "toolkit/charset.h"
 
-#include "utf8.h"
 #include "base/world.h"
+#include "utf8.h"
 
 #include <glib.h>
 
