@@ -49,5 +49,7 @@ rank[layer[$4]] > rank[$2] {
 END {
     for (s in stray) { print s ": in the folder " stray[s] ", which is in no layer"; bad = 1 }
     if (bad) { print "symbol_order: calls against the order " layers " (lowest first)"; exit 1 }
+    # No call between objects at all: the objects or nm are not what this reads.
+    if (!calls) { print "symbol_order: no calls between the listed objects" > "/dev/stderr"; exit 2 }
     print "symbol_order: " calls " calls between objects follow the order " layers
 }' "$table" "$table"
