@@ -42,7 +42,10 @@ constexpr uint32_t kMiddleDown = 106, kMiddleUp = 234;
 constexpr uint32_t kKeyTab = 0x42, kKeyReturn = 0x44, kKeyEscape = 0x45, kKeyBackspace = 0x41, kKeyDelete = 0x46;
 constexpr uint32_t kKeyUp = 0x4C, kKeyDown = 0x4D, kKeyRight = 0x4E, kKeyLeft = 0x4F;
 constexpr uint32_t kKeyHome = 0x70, kKeyEnd = 0x71, kKeyPageUp = 0x48, kKeyPageDown = 0x49;
-constexpr uint32_t kKeyInsert = 0x47;
+constexpr uint32_t kKeyInsert = 0x47, kKeySpace = 0x40, kKeyEnter = 0x43, kKeyHelp = 0x5F;
+constexpr uint32_t kKeyF1 = 0x50, kKeyF2 = 0x51, kKeyF3 = 0x52, kKeyF4 = 0x53, kKeyF5 = 0x54;
+constexpr uint32_t kKeyF6 = 0x55, kKeyF7 = 0x56, kKeyF8 = 0x57, kKeyF9 = 0x58, kKeyF10 = 0x59;
+constexpr uint32_t kKeyF11 = 0x4B, kKeyF12 = 0x6F;
 constexpr uint32_t kWheelUp = 122, kWheelDown = 123;
 // Qualifiers.
 constexpr uint32_t kQualLShift = 0x1, kQualRShift = 0x2, kQualShift = 0x3;
@@ -114,43 +117,9 @@ struct InputAction {
     uint64_t timeMs = 0;            // the simulated clock when the action was queued
 };
 
-// Queue actions (the application's signal is raised).
+// Queue an action (the application's signal is raised); the verbs that
+// queue each kind of action are the robot's (robot.h).
 void queueAction(const InputAction &action);
-TK_API void click(const Target &target);
-TK_API void toggle(const Target &target);
-TK_API void typeText(const Target &target, const char *text);
-// A key by name: "return", "tab", "escape", "backspace", "del", "up",
-// "down", "left", "right", or a single character (in UTF-8, one sequence).
-TK_API void pressKey(const Target &target, const char *key, uint32_t qualifier = 0);
-TK_API void activate(const Target &target);
-// A menu item by name, or by window and a "Menu/Item" path of titles.
-TK_API void pickMenu(const Target &target);
-// An item of a widget's context menu by its "Menu/Item" path: the widget's
-// context menu trigger reports the item.
-TK_API void pickContextMenu(const Target &widget, const char *path);
-// Opens a menu and leaves it open, drawn over the windows (screen.h): for a
-// window, the menu of its strip that `path` names ("Project", or
-// "Project/Recent" for a submenu); for a widget, a menu of its context menu
-// (the first one when `path` is empty). The next action closes it, whatever
-// it is; closeMenu does only that.
-TK_API void openMenu(const Target &target, const char *path);
-TK_API void closeMenu();
-TK_API void closeWindow(const Target &target);
-TK_API void drag(const Target &target, long value);
-// Row -1 is the title row. `qualifier` is held during the click (Shift, Ctrl for marking rows).
-TK_API void clickRow(const Target &target, long row, int column = 0, bool doubleClick = false, uint32_t qualifier = 0);
-TK_API void dropFiles(const Target &target, int x, int y, const std::vector<std::string> &files);
-TK_API void wheel(const Target &target, long steps);
-TK_API void rawEvent(const Target &target, const InputEvent &event);
-// A key pressed or released (raw code, bit 7 set on release; modifier keys
-// too) as the keyboard gives it. For a window it goes to its active object
-// when that takes raw keys, else to the first shown widget of the window
-// that does; for a widget, to the widget. A widget takes a raw key by eating
-// the RawKey event.
-TK_API void rawKey(const Target &target, uint32_t code, uint32_t qualifier);
-// Opens the pop-up of a pop-up gadget as its button would; closes a pop-up
-// object's pop-up with or without taking the choice.
-TK_API void popup(const Target &target);
 // Input at a place in a window, as a real pointer gives it (window
 // coordinates, borders included): a press goes to the widget under the
 // pointer or, when that one does not take it, to the nearest group around it
@@ -173,7 +142,6 @@ TK_API void pointerEventIn(const Target &widget, const InputEvent &event);
 TK_API void dropFilesAt(Object *window, int x, int y, const std::vector<std::string> &files);
 // The application of the window iconified (1) or shown again (0).
 void iconify(Object *window, bool on);
-TK_API void closePopup(const Target &target, bool accept);
 
 // The simulated clock used for double-click timing.
 TK_API uint64_t clockMs();

@@ -19,6 +19,7 @@
 #include "toolkit/pixels.h"
 #include "toolkit/rastport.h"
 #include "toolkit/requester.h"
+#include "toolkit/robot.h"
 #include "toolkit/screen.h"
 #include "toolkit/signals.h"
 #include "toolkit/taglist.h"

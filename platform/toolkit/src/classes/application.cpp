@@ -1,10 +1,10 @@
 // Application.mui: owns the windows, hands out return ids through the input
 // pump, runs deferred methods, and sleeps and iconifies as a whole.
-#include "class_support.h"
-#include "feedback.h"
+#include "base/class_support.h"
+#include "base/world.h"
+#include "classes/upcalls.h"
 #include "toolkit/desktop.h"
 #include "toolkit/input.h"
-#include "world.h"
 
 #include <deque>
 
@@ -47,20 +47,20 @@ void runPushedMethods()
 Word newInput(Object *object, AppData *d, Word *signals)
 {
     Word id = 0;
-    desktopInput();
+    kClassesUpcalls.desktopInput();
     if (d->returnIds.empty()) {
         runPushedMethods();
-        while (d->returnIds.empty() && isAlive(object) && processNextAction()) {}
+        while (d->returnIds.empty() && isAlive(object) && kClassesUpcalls.processNextAction()) {}
     }
     if (!isAlive(object)) return 0; // an action disposed the application
-    updateTooltip();
-    desktopOutput();
+    kClassesUpcalls.updateTooltip();
+    kClassesUpcalls.desktopOutput();
     if (!d->returnIds.empty()) {
         id = d->returnIds.front();
         d->returnIds.pop_front();
     }
     updateSignal(d);
-    desktopRearm();
+    kClassesUpcalls.desktopRearm();
     if (signals) *signals = d->signal;
     return id;
 }
@@ -97,7 +97,7 @@ void applySet(Object *object, AppData *d, const TagItem *tags, bool creating)
             else if (d->sleep > 0)
                 --d->sleep;
             if (was != (d->sleep > 0)) {
-                desktopSleepChanged();
+                kClassesUpcalls.desktopSleepChanged();
                 changed(object, attr::AppSleep, d->sleep > 0, q);
             }
             break;

@@ -2,10 +2,9 @@
 // and shown state, weights, geometry, input mode with the selected and
 // pressed states, context menu, and the drawing life (setup, show, hide,
 // cleanup) that the layout and drawing layer builds on.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "classes/scrolling.h"
-#include "feedback.h"
-#include "focus.h"
+#include "classes/upcalls.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
@@ -91,7 +90,7 @@ void draw(Object *object, AreaData *d, Word flags)
         d->selected && (d->inputMode == attr::InputModeRelVerify || d->inputMode == attr::InputModeToggle);
     // Under the pointer a button is a shade lighter (a radio lights only its entry).
     int hx = 0, hy = 0;
-    const bool lit = !down && hoveredAt(object, &hx, &hy) && !isA(object, "Radio.mui");
+    const bool lit = !down && kClassesUpcalls.hoveredAt(object, &hx, &hy) && !isA(object, "Radio.mui");
     const uint32_t fill = down ? kColPressed : lit ? kColHover : background;
     Object *backfiller = d->fillArea && fill == background ? backfillerOf(object) : nullptr;
     if (backfiller)
@@ -248,7 +247,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             redrawNow(object, d, kDrawObject);
         }
         // Disabled or hidden, it (or a widget inside it) may have held the focus.
-        if ((d->disabled && !disabled) || (showMe && !d->showMe)) settleFocus(object);
+        if ((d->disabled && !disabled) || (showMe && !d->showMe)) kClassesUpcalls.settleFocus(object);
         return doSuperMethodA(cls, object, msg);
     }
     case method::AskMinMax:

@@ -3,7 +3,7 @@
 // its frame drawing and its hit test.
 #include "classes/border_scrollers.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
 #include "classes/scrolling.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"

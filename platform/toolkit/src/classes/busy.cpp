@@ -1,5 +1,5 @@
 // Busy.mcc (add-on): a bar that moves to show that work goes on.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/parts.h"
 
 #include <algorithm>

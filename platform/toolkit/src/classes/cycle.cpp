@@ -1,5 +1,5 @@
 // Cycle.mui: one of several entries, the next one on every click.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/parts.h"
 #include "toolkit/input.h"
 

@@ -6,7 +6,7 @@
 // paging keys; the scroll counts the wrapped rows. A tab advances to the
 // next tab stop: stops every TabSize widths of an "n" of the view's font,
 // counted from the start of each row.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
 #include "toolkit/layout.h"

@@ -1,5 +1,5 @@
 // Gauge.mui: a bar showing a level out of a maximum.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/parts.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Group.mui: an area holding child widgets in a row, a column, columns, or
 // as pages of which one shows. Children are added and removed at run time
 // inside the change bracket that the layout layer re-lays out at its end.
-#include "class_support.h"
-#include "focus.h"
+#include "base/class_support.h"
+#include "classes/upcalls.h"
 #include "layout/group_layout.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"
@@ -76,7 +76,7 @@ void switchPage(Object *object, GroupData *d, long page, bool quiet)
     d->activePage = page;
     if (d->shown && oldPage) doMethod(oldPage, method::Hide);
     if (d->shown && page < pageCount(object)) doMethod(object->children[size_t(page)], method::Show);
-    settleFocus(object); // the page that went may have held the focus
+    kClassesUpcalls.settleFocus(object); // the page that went may have held the focus
     changed(object, attr::GroupActivePage, Word(page), quiet);
     redraw(object, kDrawObject);
 }
@@ -146,7 +146,7 @@ Word removeChild(Object *object, GroupData *d, Object *child)
     const long index = childIndex(object, child);
     if (index < 0) return 0;
     leaveScreen(child);
-    settleFocus(child); // still in the window: the focus moves on from its place
+    kClassesUpcalls.settleFocus(child); // still in the window: the focus moves on from its place
     release(object, child);
     relayoutUnlessChanging(object, d);
     if (!d->pageMode) return 1;

@@ -1,8 +1,10 @@
 // HTMLview.mcc: a page of HTML with links (see toolkit/htmlview.h). The page
 // scrolls inside the view; a scroll group around it shows where.
 #include "toolkit/htmlview.h"
-#include "class_support.h"
+#include "base/class_support.h"
+#include "base/world.h"
 #include "classes/scrolling.h"
+#include "classes/upcalls.h"
 #include "draw/parts.h"
 #include "gfx/cairo_paint.h"
 #include "html/page.h"
@@ -12,15 +14,12 @@
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
-#include "world.h"
 
 #include <algorithm>
 
 namespace tk {
 
 namespace {
-
-constexpr uint32_t kKeySpace = 0x40;
 
 struct HtmlData {
     html::Page page;
@@ -161,7 +160,7 @@ void trackPointer(HtmlData *d, bool overLink)
 {
     if (d->overLink == overLink) return;
     d->overLink = overLink;
-    setLinkPointer(overLink);
+    kClassesUpcalls.setLinkPointer(overLink);
 }
 
 Word handleEvent(Object *object, HtmlData *d, const InputEvent *e)

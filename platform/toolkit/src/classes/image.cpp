@@ -1,6 +1,6 @@
 // Image.mui: a built-in or supplied image (the check mark of check boxes is
 // image 15); it may act as a toggle button.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/parts.h"
 
 namespace tk {

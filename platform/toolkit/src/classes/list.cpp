@@ -4,7 +4,7 @@
 // a sorted insertion sorts the list once, then finds the place by halving.
 // The format places the columns (list_columns.h); the inline cell editor
 // (cell_editor.h) edits one cell at a time.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "classes/cell_editor.h"
 #include "classes/list_columns.h"
 #include "classes/list_rows.h"

@@ -11,11 +11,11 @@
 // While the list's cell editor is open, the list gets all input first.
 #include <algorithm>
 
-#include "class_support.h"
+#include "base/class_support.h"
+#include "base/world.h"
 #include "classes/list_rows.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
-#include "world.h"
 
 namespace tk {
 
@@ -214,10 +214,10 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
             at.column = column ? int(column) - 1 : 0;
             return rowClick(object, d, &at);
         }
-        if (e->kind == InputEvent::Key && (e->code == kKeyReturn || e->code == 0x40)) {
+        if (e->kind == InputEvent::Key && (e->code == kKeyReturn || e->code == kKeySpace)) {
             long row = long(SWord(getOr(d->list, attr::ListActive, Word(-1))));
             if (row < 0) return 0;
-            if (e->code == 0x40) {
+            if (e->code == kKeySpace) {
                 // Space: a click on the active row's check box column, when the owner named one.
                 if (d->spaceColumn < 0) return 0;
                 set(d->list, attr::ListClickRow, Word(row));

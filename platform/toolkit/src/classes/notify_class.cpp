@@ -1,6 +1,6 @@
 // Notify.mui: the root of every class. Keeps the children, the owner's name
 // and user data, runs the family methods and the notification methods.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "toolkit/find.h"
 #include "toolkit/versions.h"
 

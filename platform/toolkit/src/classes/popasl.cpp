@@ -1,6 +1,6 @@
 // Popasl.mui: a field whose button shows a file, drawer or font requester;
 // the choice becomes the field's contents.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "toolkit/requester.h"
 
 namespace tk {

@@ -1,5 +1,5 @@
 // Poppen.mui: a colour field; its button shows the colour requester.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/parts.h"
 #include "toolkit/input.h"
 #include "toolkit/requester.h"

@@ -1,7 +1,7 @@
 // Popstring.mui: a text field with a button that pops something up. The
 // field is a String object inside; its contents are the gadget's contents
 // and their changes are reported by the gadget itself.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "toolkit/input.h"
 #include "toolkit/theme.h"
 

@@ -1,7 +1,7 @@
 // Radio.mui: one of several entries, all shown; a click picks one.
-#include "class_support.h"
+#include "base/class_support.h"
+#include "classes/upcalls.h"
 #include "draw/parts.h"
-#include "feedback.h"
 #include "toolkit/input.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ long rowAt(int y, const Rect &in, int row) { return y < in.y || row <= 0 ? -1 : 
 long hoveredRow(Object *object, const Rect &in, int row)
 {
     int x = 0, y = 0;
-    return hoveredAt(object, &x, &y) ? rowAt(y, in, row) : -1;
+    return kClassesUpcalls.hoveredAt(object, &x, &y) ? rowAt(y, in, row) : -1;
 }
 
 long clampIndex(const RadioData *d, SWord value)

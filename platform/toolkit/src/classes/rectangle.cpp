@@ -1,5 +1,5 @@
 // Rectangle.mui: empty space, optionally a bar with a title.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/parts.h"
 
 namespace tk {

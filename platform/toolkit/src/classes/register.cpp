@@ -7,7 +7,7 @@
 // (Ctrl+Tab, Ctrl+Shift+Tab) step through the pages.
 // With RegisterTabs 0 the register is a plain page group that another
 // widget (a list, a cycle) switches.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "toolkit/theme.h"
 #include "draw/parts.h"
 #include "scrolling.h"

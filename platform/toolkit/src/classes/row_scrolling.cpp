@@ -1,7 +1,7 @@
 // Rows in view and the vertical bar of a list-like class.
 #include "classes/row_scrolling.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
 #include "toolkit/layout.h"
 #include "toolkit/text.h"
 

@@ -1,7 +1,7 @@
 // Scrollbar.mui: which part of a total is visible. The first visible entry
 // stays between 0 and total - visible. The knob is dragged, the trough pages
 // towards a click, the wheel moves three steps (DeltaFactor each).
-#include "class_support.h"
+#include "base/class_support.h"
 #include "classes/border_scrollers.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"

@@ -1,7 +1,7 @@
 // Scrollgroup.mui: shows a virtual group through scroll bars. The bars take
 // the pointer (knob drag, trough paging, hover), the wheel scrolls by the
 // desktop's line step and the paging keys by pages.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
 #include "toolkit/input.h"

@@ -1,6 +1,6 @@
 #include "classes/scrolling.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"
 #include "toolkit/text.h"

@@ -2,7 +2,7 @@
 // the knob, the wheel or the cursor keys. The value always stays in range;
 // changing the range moves it in. The slider does not touch the pressed
 // state itself: subclasses that want to report the knob's release do.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/parts.h"
 #include "toolkit/input.h"
 

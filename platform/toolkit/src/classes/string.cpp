@@ -8,13 +8,13 @@
 // scrolls sideways to keep the caret in view, and everything is drawn inside
 // the field. Positions, marks and lengths count characters of the system
 // character set, never bytes.
-#include "class_support.h"
-#include "desktop/clipboard.h"
+#include "base/class_support.h"
+#include "base/world.h"
+#include "classes/upcalls.h"
 #include "draw/parts.h"
 #include "text/field_line.h"
 #include "toolkit/charset.h"
 #include "toolkit/input.h"
-#include "world.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -231,7 +231,7 @@ FieldLine &laidOut(Object *object, StringData *d)
 // Text marked by the user becomes the primary selection; a secret field's never does.
 void offerMarked(const StringData *d)
 {
-    if (hasMark(d) && !d->secret) putSelection(Selection::Primary, markedText(d));
+    if (hasMark(d) && !d->secret) kClassesUpcalls.putSelection(Selection::Primary, markedText(d));
 }
 
 // The end of the marked range the caret does not stand at: where marking by
@@ -290,7 +290,10 @@ bool cutMarked(Object *object, StringData *d)
     return true;
 }
 
-void paste(Object *object, StringData *d, Selection from) { insertText(object, d, takeSelection(from).c_str()); }
+void paste(Object *object, StringData *d, Selection from)
+{
+    insertText(object, d, kClassesUpcalls.takeSelection(from).c_str());
+}
 
 // ------------------------------------------------------------- input
 

@@ -1,5 +1,5 @@
 // Text.mui: a line or lines of text with formatting codes.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/parts.h"
 
 namespace tk {

@@ -3,9 +3,10 @@
 // takes the keys while it is the window's active object, and reports its
 // state (cursor, block, styles at the cursor, undo and redo) as attributes;
 // the area draws the rows in view and passes the pointer on to it.
-#include "class_support.h"
+#include "base/class_support.h"
+#include "base/world.h"
 #include "classes/scrolling.h"
-#include "desktop/clipboard.h"
+#include "classes/upcalls.h"
 #include "draw/parts.h"
 #include "editor/editing.h"
 #include "gfx/cairo_paint.h"
@@ -14,7 +15,6 @@
 #include "toolkit/editor.h"
 #include "toolkit/input.h"
 #include "toolkit/requester.h"
-#include "world.h"
 
 #include <pango/pangocairo.h>
 

@@ -10,7 +10,7 @@
 // TheBarSetAttr, TheBarNoNotifySetAttr and TheBarGetAttr.
 #include "toolbar.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
 #include "scrolling.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"

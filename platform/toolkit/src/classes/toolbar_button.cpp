@@ -4,7 +4,7 @@
 // given to the button itself is its bar's at the button's middle. A change the
 // bar shows draws the bar again; a radio button chosen leaves its group to
 // the bar, which unchooses the others.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
 

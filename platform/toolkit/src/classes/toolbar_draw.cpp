@@ -6,7 +6,7 @@
 // while selected; a disabled one is drawn faint.
 #include "toolbar.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/parts.h"
 #include "gfx/cairo_paint.h"
 #include "toolkit/images.h"

@@ -7,7 +7,8 @@
 // cells are a list's (list_columns.h), with the folders' indentation and open
 // marks in the first shown column; one cell at a time may be edited inline
 // (cell_editor.h).
-#include "class_support.h"
+#include "base/class_support.h"
+#include "base/world.h"
 #include "classes/cell_editor.h"
 #include "classes/list_columns.h"
 #include "classes/row_scrolling.h"
@@ -15,7 +16,6 @@
 #include "draw/parts.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
-#include "world.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Virtgroup.mui: a group larger than its visible part; the visible part
 // starts at a virtual left and top position.
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/parts.h"
 
 #include <algorithm>

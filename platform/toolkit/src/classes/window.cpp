@@ -2,17 +2,17 @@
 // opens only as part of an application; it keeps the active and default
 // objects, its title, the requested size and position (special values kept
 // as given), and a sleep counter during which it takes no input.
-#include "class_support.h"
+#include "base/class_support.h"
+#include "base/world.h"
 #include "classes/border_scrollers.h"
 #include "classes/scrolling.h"
+#include "classes/upcalls.h"
 #include "draw/window_frame.h"
-#include "menubar.h"
-#include "focus.h"
+#include "menus/menubar.h"
 #include "toolkit/desktop.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
-#include "world.h"
 
 #include <algorithm>
 
@@ -166,7 +166,8 @@ void openWindow(Object *object, WindowData *d, bool quiet)
     screenAddWindow(object);
     if (d->root && !appIconified(object)) doMethod(d->root, method::Show);
     // Keys typed at once go somewhere: the window opens with a focused widget.
-    if (Object *first = initialFocus(d->root, d->activeObject, d->defaultObject); first != d->activeObject.ptr) {
+    if (Object *first = kClassesUpcalls.initialFocus(d->root, d->activeObject, d->defaultObject);
+        first != d->activeObject.ptr) {
         d->activeObject = first;
         changed(object, attr::WinActiveObject, reinterpret_cast<Word>(first), true);
     }
@@ -198,22 +199,22 @@ void setActiveObject(Object *object, WindowData *d, Word value, bool quiet)
     if (value == attr::ActiveObjectNext || value == attr::ActiveObjectPrev) {
         // Tab and Shift+Tab: the keyboard is in use, the focus shows from now on.
         world().focusVisible = true;
-        target = focusStep(d->root, d->activeObject, value == attr::ActiveObjectNext);
+        target = kClassesUpcalls.focusStep(d->root, d->activeObject, value == attr::ActiveObjectNext);
         if (!target) return;
     } else if (value != attr::ActiveObjectNone) {
         target = reinterpret_cast<Object *>(value);
         if (!isAlive(target) || windowOf(target) != object) return; // not in this window
         // A disabled widget, or a hidden one in an open window, takes no keys: nor the focus.
-        if (disabledChain(target) || (d->isOpen && !canHoldFocus(target))) return;
+        if (kClassesUpcalls.disabledChain(target) || (d->isOpen && !kClassesUpcalls.canHoldFocus(target))) return;
     }
     if (target == d->activeObject.ptr) {
-        if (ringHidden && world().focusVisible && d->isOpen) focusMoved(nullptr, target);
+        if (ringHidden && world().focusVisible && d->isOpen) kClassesUpcalls.focusMoved(nullptr, target);
         return;
     }
     Object *before = d->activeObject;
     d->activeObject = target;
     scrollIntoView(target);
-    if (d->isOpen) focusMoved(before, target);
+    if (d->isOpen) kClassesUpcalls.focusMoved(before, target);
     changed(object, attr::WinActiveObject, reinterpret_cast<Word>(target), quiet);
 }
 
@@ -225,7 +226,7 @@ void setSleep(Object *object, WindowData *d, bool on, bool quiet)
     else if (d->sleep > 0)
         --d->sleep;
     if (was == (d->sleep > 0)) return;
-    desktopSleepChanged();
+    kClassesUpcalls.desktopSleepChanged();
     changed(object, attr::WinSleep, d->sleep > 0, quiet);
 }
 

@@ -1,9 +1,9 @@
 #include "desktop/clipboard.h"
 
+#include "base/world.h"
 #include "toolkit/charset.h"
 #include "toolkit/desktop.h"
 #include "toolkit/testing.h"
-#include "world.h"
 
 #include <SDL.h>
 

@@ -5,17 +5,14 @@
 // middle click pastes it, as on any X desktop.
 #pragma once
 
+#include "classes/upcalls.h"
+
 #include <string>
 
 namespace tk {
 
-enum class Selection { Clipboard, Primary };
-
 // Texts in the system character set.
 void putSelection(Selection which, const std::string &text);
 std::string takeSelection(Selection which);
-
-inline void putClipboard(const std::string &text) { putSelection(Selection::Clipboard, text); }
-inline std::string takeClipboard() { return takeSelection(Selection::Clipboard); }
 
 } // namespace tk

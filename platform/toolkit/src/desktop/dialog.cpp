@@ -4,9 +4,9 @@
 // Input for the other windows is dropped meanwhile (they only redraw).
 #include "presenter.h"
 
+#include "base/world.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/desktop.h"
-#include "world.h"
 
 #include <algorithm>
 

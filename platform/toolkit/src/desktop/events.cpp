@@ -5,14 +5,15 @@
 // an action of the input queue, handled by the pump like the robot's.
 #include "presenter.h"
 
-#include "menubar.h"
+#include "interact/keys.h"
+#include "menus/menubar.h"
 
+#include "base/world.h"
 #include "toolkit/attributes.h"
 #include "toolkit/input.h"
-#include "toolkit/keymap.h"
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
-#include "world.h"
+#include "toolkit/robot.h"
 
 #include <cstring>
 
@@ -35,142 +36,19 @@ uint32_t qualifiers(Uint16 mod)
     return q;
 }
 
-// Keys that type no text, by the names the layer's key handling knows.
+// The name of a key that types no text (or the space bar) as the layer's key
+// handling knows it, found by the key the desktop says was pressed; null for others.
 const char *keyName(SDL_Keycode key)
 {
-    static const struct {
-        SDL_Keycode sdl;
-        const char *name;
-    } kKeys[] = {
-        {SDLK_RETURN, "return"},
-        {SDLK_KP_ENTER, "enter"},
-        {SDLK_TAB, "tab"},
-        {SDLK_ESCAPE, "escape"},
-        {SDLK_BACKSPACE, "backspace"},
-        {SDLK_DELETE, "del"},
-        {SDLK_UP, "up"},
-        {SDLK_DOWN, "down"},
-        {SDLK_LEFT, "left"},
-        {SDLK_RIGHT, "right"},
-        {SDLK_HELP, "help"},
-        {SDLK_F1, "f1"},
-        {SDLK_F2, "f2"},
-        {SDLK_F3, "f3"},
-        {SDLK_F4, "f4"},
-        {SDLK_F5, "f5"},
-        {SDLK_F6, "f6"},
-        {SDLK_F7, "f7"},
-        {SDLK_F8, "f8"},
-        {SDLK_F9, "f9"},
-        {SDLK_F10, "f10"},
-        {SDLK_HOME, "home"},
-        {SDLK_END, "end"},
-        {SDLK_INSERT, "insert"},
-        {SDLK_PAGEUP, "pageup"},
-        {SDLK_PAGEDOWN, "pagedown"},
-        {SDLK_SPACE, "space"},
-    };
-    for (const auto &row : kKeys)
-        if (row.sdl == key) return row.name;
-    return nullptr;
+    const KeyRow *row = keyOnDesktop(SDL_GetScancodeFromKey(key));
+    return row ? row->name : nullptr;
 }
 
 // The layer's raw code of a key by its place on the keyboard; -1 for a key it has none for.
 int rawCode(SDL_Scancode key)
 {
-    static const struct {
-        SDL_Scancode sdl;
-        uint32_t raw;
-    } kCodes[] = {
-        {SDL_SCANCODE_GRAVE, 0x00},
-        {SDL_SCANCODE_1, 0x01},
-        {SDL_SCANCODE_2, 0x02},
-        {SDL_SCANCODE_3, 0x03},
-        {SDL_SCANCODE_4, 0x04},
-        {SDL_SCANCODE_5, 0x05},
-        {SDL_SCANCODE_6, 0x06},
-        {SDL_SCANCODE_7, 0x07},
-        {SDL_SCANCODE_8, 0x08},
-        {SDL_SCANCODE_9, 0x09},
-        {SDL_SCANCODE_0, 0x0A},
-        {SDL_SCANCODE_MINUS, 0x0B},
-        {SDL_SCANCODE_EQUALS, 0x0C},
-        {SDL_SCANCODE_BACKSLASH, 0x0D},
-        {SDL_SCANCODE_Q, 0x10},
-        {SDL_SCANCODE_W, 0x11},
-        {SDL_SCANCODE_E, 0x12},
-        {SDL_SCANCODE_R, 0x13},
-        {SDL_SCANCODE_T, 0x14},
-        {SDL_SCANCODE_Y, 0x15},
-        {SDL_SCANCODE_U, 0x16},
-        {SDL_SCANCODE_I, 0x17},
-        {SDL_SCANCODE_O, 0x18},
-        {SDL_SCANCODE_P, 0x19},
-        {SDL_SCANCODE_LEFTBRACKET, 0x1A},
-        {SDL_SCANCODE_RIGHTBRACKET, 0x1B},
-        {SDL_SCANCODE_A, 0x20},
-        {SDL_SCANCODE_S, 0x21},
-        {SDL_SCANCODE_D, 0x22},
-        {SDL_SCANCODE_F, 0x23},
-        {SDL_SCANCODE_G, 0x24},
-        {SDL_SCANCODE_H, 0x25},
-        {SDL_SCANCODE_J, 0x26},
-        {SDL_SCANCODE_K, 0x27},
-        {SDL_SCANCODE_L, 0x28},
-        {SDL_SCANCODE_SEMICOLON, 0x29},
-        {SDL_SCANCODE_APOSTROPHE, 0x2A},
-        {SDL_SCANCODE_Z, 0x31},
-        {SDL_SCANCODE_X, 0x32},
-        {SDL_SCANCODE_C, 0x33},
-        {SDL_SCANCODE_V, 0x34},
-        {SDL_SCANCODE_B, 0x35},
-        {SDL_SCANCODE_N, 0x36},
-        {SDL_SCANCODE_M, 0x37},
-        {SDL_SCANCODE_COMMA, 0x38},
-        {SDL_SCANCODE_PERIOD, 0x39},
-        {SDL_SCANCODE_SLASH, 0x3A},
-        {SDL_SCANCODE_SPACE, 0x40},
-        {SDL_SCANCODE_BACKSPACE, 0x41},
-        {SDL_SCANCODE_TAB, 0x42},
-        {SDL_SCANCODE_KP_ENTER, 0x43},
-        {SDL_SCANCODE_RETURN, 0x44},
-        {SDL_SCANCODE_ESCAPE, 0x45},
-        {SDL_SCANCODE_DELETE, 0x46},
-        {SDL_SCANCODE_INSERT, 0x47},
-        {SDL_SCANCODE_PAGEUP, 0x48},
-        {SDL_SCANCODE_PAGEDOWN, 0x49},
-        {SDL_SCANCODE_F11, 0x4B},
-        {SDL_SCANCODE_UP, 0x4C},
-        {SDL_SCANCODE_DOWN, 0x4D},
-        {SDL_SCANCODE_RIGHT, 0x4E},
-        {SDL_SCANCODE_LEFT, 0x4F},
-        {SDL_SCANCODE_F1, 0x50},
-        {SDL_SCANCODE_F2, 0x51},
-        {SDL_SCANCODE_F3, 0x52},
-        {SDL_SCANCODE_F4, 0x53},
-        {SDL_SCANCODE_F5, 0x54},
-        {SDL_SCANCODE_F6, 0x55},
-        {SDL_SCANCODE_F7, 0x56},
-        {SDL_SCANCODE_F8, 0x57},
-        {SDL_SCANCODE_F9, 0x58},
-        {SDL_SCANCODE_F10, 0x59},
-        {SDL_SCANCODE_HELP, 0x5F},
-        {SDL_SCANCODE_LSHIFT, kKeyLShift},
-        {SDL_SCANCODE_RSHIFT, kKeyRShift},
-        {SDL_SCANCODE_CAPSLOCK, kKeyCapsLock},
-        {SDL_SCANCODE_LCTRL, kKeyControl},
-        {SDL_SCANCODE_RCTRL, kKeyControl},
-        {SDL_SCANCODE_LALT, kKeyLAlt},
-        {SDL_SCANCODE_RALT, kKeyRAlt},
-        {SDL_SCANCODE_LGUI, kKeyLCommand},
-        {SDL_SCANCODE_RGUI, kKeyRCommand},
-        {SDL_SCANCODE_F12, 0x6F},
-        {SDL_SCANCODE_HOME, 0x70},
-        {SDL_SCANCODE_END, 0x71},
-    };
-    for (const auto &row : kCodes)
-        if (row.sdl == key) return int(row.raw);
-    return -1;
+    const KeyRow *row = keyOnDesktop(key);
+    return row ? int(row->raw) : -1;
 }
 
 Object *windowOfEvent(Presenter *p, Uint32 id)

@@ -6,6 +6,7 @@
 // modal window: the other windows sleep (busy pointer, no input) meanwhile.
 #include "presenter.h"
 
+#include "base/world.h"
 #include "toolkit/attributes.h"
 #include "toolkit/desktop.h"
 #include "toolkit/input.h"
@@ -13,7 +14,6 @@
 #include "toolkit/object.h"
 #include "toolkit/taglist.h"
 #include "toolkit/theme.h"
-#include "world.h"
 
 #include <algorithm>
 #include <filesystem>

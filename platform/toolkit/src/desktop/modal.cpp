@@ -3,6 +3,7 @@
 // pointer, no input), its buttons, and the wait for the person's next reply.
 #include "presenter.h"
 
+#include "base/world.h"
 #include "toolkit/attributes.h"
 #include "toolkit/desktop.h"
 #include "toolkit/input.h"
@@ -10,7 +11,6 @@
 #include "toolkit/object.h"
 #include "toolkit/taglist.h"
 #include "toolkit/theme.h"
-#include "world.h"
 
 namespace tk {
 

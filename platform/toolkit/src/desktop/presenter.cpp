@@ -5,17 +5,17 @@
 // observer; the application's pump calls desktopInput and desktopOutput.
 #include "presenter.h"
 
-#include "menubar.h"
+#include "menus/menubar.h"
 
 #include "gfx/pixman_view.h"
 
+#include "base/world.h"
 #include "toolkit/attributes.h"
 #include "toolkit/desktop.h"
 #include "toolkit/images.h"
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
-#include "world.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>

@@ -17,6 +17,7 @@
 namespace tk {
 
 struct Object;
+struct Screen;
 
 struct ShownWindow {
     Object *window = nullptr;
@@ -55,6 +56,8 @@ struct Presenter {
 
 // presenter.cpp
 bool displayWanted();
+// The screen has a window: the presenter starts and follows the screen (gfx/upcalls.h).
+void desktopAttach(Screen &s);
 ShownWindow *shownFor(Presenter *p, Object *window);
 // The shown window a requester belongs to: `window` when it is shown, else
 // the active one, else the first one awake; null when none is shown.

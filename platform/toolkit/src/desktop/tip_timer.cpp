@@ -2,9 +2,9 @@
 // one-shot SDL timer that raises the signals of the applications whose
 // windows are shown, so the host's wait ends and the pump shows the tooltip.
 // A new rest replaces the timer; nothing repeats.
-#include "feedback.h"
+#include "base/world.h"
+#include "interact/feedback.h"
 #include "presenter.h"
-#include "world.h"
 
 #include <SDL.h>
 

@@ -6,7 +6,7 @@
 // requesters' own loops sleep on the host's signal word the same way.
 #include "presenter.h"
 
-#include "world.h"
+#include "base/world.h"
 
 #include <SDL_syswm.h>
 

@@ -2,8 +2,8 @@
 // screen, and redraws or re-layouts after a widget's contents changed.
 #include "toolkit/draw.h"
 
-#include "class_support.h"
-#include "focus.h"
+#include "base/class_support.h"
+#include "draw/upcalls.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
 
@@ -18,7 +18,7 @@ void drawObject(Object *object, Word flags)
     else
         ++s.updateDraws;
     doMethod(object, method::Draw, flags);
-    if (isAlive(object)) drawFocusRingOver(object);
+    if (isAlive(object)) kDrawUpcalls.drawFocusRingOver(object);
     if (isAlive(object) && getOr(object, attr::Disabled, 0)) drawGhost(rastPortOf(object), objectBox(object));
 }
 

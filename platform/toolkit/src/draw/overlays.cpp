@@ -4,7 +4,8 @@
 
 #include "toolkit/charset.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
+#include "draw/upcalls.h"
 #include "draw/window_frame.h"
 #include "toolkit/attributes.h"
 #include "toolkit/draw.h"
@@ -185,7 +186,7 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
         }
         const Rect row{kPad, top, width - 2 * kPad, rowHeight};
         TextOptions options;
-        const bool enabled = menuItemEnabled(item);
+        const bool enabled = kDrawUpcalls.menuItemEnabled(item);
         options.colour = enabled ? kColText : kColGhost;
         if (int(rows.size()) == look.highlight && enabled) {
             // The row under the pointer (or chosen by keys) is lit.

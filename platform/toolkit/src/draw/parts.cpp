@@ -1,6 +1,6 @@
 #include "draw/parts.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
 #include "toolkit/screen.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // link the layer see the same keys.
 #include "toolkit/images.h"
 
-#include "world.h"
+#include "base/world.h"
 
 namespace tk {
 

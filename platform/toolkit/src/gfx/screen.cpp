@@ -2,18 +2,16 @@
 // into one picture, and the observer that a presenter would install.
 #include "toolkit/screen.h"
 
-#include "menubar.h"
+#include "base/world.h"
 #include "toolkit/attributes.h"
 #include "toolkit/images.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
-#include "world.h"
+#include "upcalls.h"
 
 #include <algorithm>
 
 namespace tk {
-
-void desktopAttach(Screen &s); // desktop/presenter.cpp
 
 namespace {
 
@@ -84,7 +82,7 @@ void screenAddWindow(Object *window)
     Screen &s = screen();
     s.windows.erase(std::remove(s.windows.begin(), s.windows.end(), window), s.windows.end());
     s.windows.push_back(window);
-    desktopAttach(s);
+    kGfxUpcalls.desktopAttach(s);
     if (s.observer.windowShown) s.observer.windowShown(s.observer.data, window);
 }
 
@@ -137,7 +135,7 @@ void closeMenuPicture()
     s.menu = Overlay{};
     // The menu's title in its window's bar is no longer lit.
     if (fromBar && std::find(s.windows.begin(), s.windows.end(), owner) != s.windows.end())
-        redrawMenuBar(static_cast<Object *>(const_cast<void *>(owner)));
+        kGfxUpcalls.redrawMenuBar(static_cast<Object *>(const_cast<void *>(owner)));
 }
 
 BitMap *composeScreen()

@@ -1,7 +1,7 @@
 // The frame table, font choice and scale of the layer's look.
 #include "toolkit/theme.h"
 
-#include "toolkit/desktop.h"
+#include "upcalls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,7 @@ double scaleSetting()
 double decideScale()
 {
     if (const double set = scaleSetting()) return set;
-    const double dpi = desktopDpi();
+    const double dpi = kGfxUpcalls.desktopDpi();
     return dpi > 0 ? std::clamp(dpi / 96.0, 0.5, 4.0) : 1.0;
 }
 

@@ -1,7 +1,7 @@
 // Asking a window to lay itself out again.
 #include "toolkit/layout.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
 
 namespace tk {
 

@@ -1,8 +1,8 @@
 // Walking texts in the system character set.
 #include "toolkit/charset.h"
 
+#include "base/world.h"
 #include "utf8.h"
-#include "world.h"
 
 #include <glib.h>
 

@@ -1,5 +1,5 @@
 // Menu.mui: a titled menu of items.
-#include "class_support.h"
+#include "base/class_support.h"
 
 namespace tk {
 

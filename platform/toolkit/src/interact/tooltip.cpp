@@ -4,7 +4,8 @@
 // and goes when the pointer leaves the widget, presses or the window redraws.
 // Only a resting pointer over a widget with help arms the one wake-up the
 // desktop needs to show it in time.
-#include "class_support.h"
+#include "base/class_support.h"
+#include "base/world.h"
 #include "feedback.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
@@ -12,7 +13,7 @@
 #include "toolkit/screen.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "world.h"
+#include "upcalls.h"
 
 #include <algorithm>
 
@@ -92,7 +93,7 @@ void drawTip(Object *window, const std::string &text, int px, int py)
 uint64_t nowMs()
 {
     uint64_t now = 0;
-    return desktopClock(&now) ? now : clockMs();
+    return kInteractUpcalls.desktopClock(&now) ? now : clockMs();
 }
 
 } // namespace
@@ -114,7 +115,7 @@ void restAt(Object *window, Object *hit, int x, int y, uint64_t timeMs)
     w.tipX = x;
     w.tipY = y;
     // The wake-up runs only while the pointer rests on a widget with help.
-    desktopWakeAfter(owner ? kTipDelayMs : 0);
+    kInteractUpcalls.desktopWakeAfter(owner ? kTipDelayMs : 0);
 }
 
 void dismissTooltip()
@@ -122,7 +123,7 @@ void dismissTooltip()
     World &w = world();
     if (alive(w.tipWindow, w.tipWindowSerial)) hideShown();
     w.restSinceMs = kDismissed;
-    desktopWakeAfter(0);
+    kInteractUpcalls.desktopWakeAfter(0);
 }
 
 void updateTooltip()

@@ -2,7 +2,7 @@
 // A check item is ticked when picked (a toggle item flips); ticking it
 // unticks the sibling items its exclude mask names (bit n = the n-th item).
 // The title kMenuBarLabel makes the item a separator line.
-#include "class_support.h"
+#include "base/class_support.h"
 
 namespace tk {
 

@@ -2,13 +2,13 @@
 
 #include "toolkit/charset.h"
 
+#include "base/world.h"
 #include "draw/overlays.h"
 #include "draw/window_frame.h"
 #include "toolkit/attributes.h"
-#include "toolkit/desktop.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
-#include "world.h"
+#include "upcalls.h"
 
 #include <cctype>
 #include <cstdio>
@@ -295,7 +295,7 @@ long messageRequest(Object *application, Object *window, const char *title, cons
     }
     r->button = buttonNumber(defaultIndex, n);
     RequestAnswer *a = nextAnswer();
-    if (!a && desktopShown()) {
+    if (!a && kRequesterUpcalls.desktopShown()) {
         // Nothing queued and a person at the desktop: the requester waits for them.
         const Screen &s = screen();
         int border[4];
@@ -304,8 +304,8 @@ long messageRequest(Object *application, Object *window, const char *title, cons
         const Rect inside = picture ? Rect{border[0], border[2], picture->width - border[0] - border[1],
                                            picture->height - border[2] - border[3]}
                                     : Rect{};
-        const int chosen = desktopChooseButton(r->title.c_str(), picture, inside, s.requester.parts, keys,
-                                               int(defaultIndex), int(n) - 1, window);
+        const int chosen = kRequesterUpcalls.desktopChooseButton(r->title.c_str(), picture, inside, s.requester.parts,
+                                                                 keys, int(defaultIndex), int(n) - 1, window);
         if (chosen >= 0) {
             r->button = buttonNumber(size_t(chosen), n);
             r->note = "answered on the desktop";
@@ -357,13 +357,14 @@ bool textRequest(RequestKind kind, const char *title, const char *initial, const
     look.buttons = saveMode ? "*Save|Cancel" : "*OK|Cancel";
     showRequesterWindow(look, nullptr);
     RequestAnswer *a = nextAnswer();
-    if (!a && desktopShown()) {
+    if (!a && kRequesterUpcalls.desktopShown()) {
         // Nothing queued and a person at the desktop: they choose.
         std::string chosen;
-        const int outcome = kind == RequestKind::Font
-                                ? desktopFontRequest(r->title.c_str(), r->initial.c_str(), &chosen)
-                                : desktopFileRequest(r->title.c_str(), r->initial.c_str(), r->pattern.c_str(),
-                                                     kind == RequestKind::Path, saveMode, &chosen);
+        const int outcome =
+            kind == RequestKind::Font
+                ? kRequesterUpcalls.desktopFontRequest(r->title.c_str(), r->initial.c_str(), &chosen)
+                : kRequesterUpcalls.desktopFileRequest(r->title.c_str(), r->initial.c_str(), r->pattern.c_str(),
+                                                       kind == RequestKind::Path, saveMode, &chosen);
         if (outcome >= 0) {
             r->accepted = outcome == 1;
             r->result = chosen;
@@ -403,10 +404,10 @@ bool colourRequest(const char *title, uint32_t initialRgb, uint32_t *rgb)
     look.swatchRgb = r->initialRgb;
     showRequesterWindow(look, nullptr);
     RequestAnswer *a = nextAnswer();
-    if (!a && desktopShown()) {
+    if (!a && kRequesterUpcalls.desktopShown()) {
         // Nothing queued and a person at the desktop: they mix the colour.
         uint32_t chosen = r->initialRgb;
-        const int outcome = desktopColourRequest(r->title.c_str(), r->initialRgb, &chosen);
+        const int outcome = kRequesterUpcalls.desktopColourRequest(r->title.c_str(), r->initialRgb, &chosen);
         if (outcome >= 0) {
             r->accepted = outcome == 1;
             if (r->accepted) r->rgb = chosen & 0xFFFFFF;

@@ -1,5 +1,5 @@
 // Menustrip.mui: the menus of a window (or of a context menu).
-#include "class_support.h"
+#include "base/class_support.h"
 
 namespace tk {
 

@@ -7,8 +7,9 @@
 // pointer is lit, a release on an item picks it, a press outside closes the
 // menu without picking. Picks go through the input queue as the robot's do.
 #include "menubar.h"
+#include "upcalls.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
 #include "draw/overlays.h"
 #include "toolkit/attributes.h"
 #include "toolkit/keymap.h"
@@ -18,8 +19,6 @@
 namespace tk {
 
 namespace {
-
-constexpr uint32_t kKeyF10 = 0x59;
 
 Object *stripOf(Object *window)
 {
@@ -96,14 +95,14 @@ void pickRow(int row, bool byKeys)
     InputAction a;
     if (s.menu.context) {
         a.kind = InputAction::ContextMenu;
-        a.target = Target::of(s.menu.context);
+        a.target = kMenuUpcalls.targetOf(s.menu.context);
         a.text = menuPath(item);
     } else {
         a.kind = InputAction::MenuPick;
-        a.target = Target::of(item);
+        a.target = kMenuUpcalls.targetOf(item);
     }
     closeMenuPicture();
-    queueAction(a);
+    kMenuUpcalls.queueAction(a);
 }
 
 // Left or right from the open menu: out of a submenu, into one, or to the bar's next menu.

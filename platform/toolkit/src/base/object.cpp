@@ -4,6 +4,7 @@
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/notify.h"
+#include "upcalls.h"
 #include "world.h"
 
 #include <algorithm>
@@ -84,8 +85,8 @@ void reapZombies()
 
 void createBuiltInClasses(World &w)
 {
-    for (size_t i = 0; kClassTable[i]; ++i) {
-        const ClassDef &def = *kClassTable[i];
+    for (size_t i = 0; kBaseUpcalls.classTable[i]; ++i) {
+        const ClassDef &def = *kBaseUpcalls.classTable[i];
         Class *cls = new Class;
         cls->name = def.name;
         cls->dispatcher = def.dispatcher;
@@ -196,10 +197,7 @@ Object *newObject(Class *cls, const TagItem *tags)
 
 Object *newObject(const char *className, const TagItem *tags) { return newObject(findClass(className), tags); }
 
-bool isAlive(const Object *object)
-{
-    return object && world().live.holds(object) && !object->dead;
-}
+bool isAlive(const Object *object) { return object && world().live.holds(object) && !object->dead; }
 
 void disposeObject(Object *object)
 {

@@ -1,17 +1,23 @@
+// Handling the queued input actions: one handler a kind of action, found
+// in the action table, run on the action's target when the pump asks.
 #include "toolkit/input.h"
 
 #include "toolkit/charset.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
+#include "base/world.h"
 #include "classes/scrolling.h"
 #include "draw/overlays.h"
-#include "menubar.h"
 #include "focus.h"
+#include "input_actions.h"
+#include "key_bindings.h"
+#include "keyboard.h"
+#include "menus/menu_lookup.h"
+#include "menus/menubar.h"
 #include "toolkit/find.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
 #include "toolkit/text.h"
-#include "world.h"
 
 #include <cctype>
 #include <cstring>
@@ -27,14 +33,6 @@ namespace {
 // The time of the action being handled: events happen when the person acted,
 // not when the pump gets round to them.
 uint64_t g_actionTime = 0;
-
-void raiseApplicationSignals()
-{
-    // Every application's pump has work now.
-    World &w = world();
-    for (Object *o : w.live)
-        if (!o->dead && applicationOf(o) == o) raiseSignals(uint32_t(getOr(o, attr::AppSignal, 0)));
-}
 
 void drop(const InputAction &action, const char *why)
 {
@@ -61,7 +59,9 @@ const char *refusal(Object *object)
     return nullptr;
 }
 
-InputEvent event(InputEvent::Kind kind, uint32_t code, uint32_t qualifier = 0)
+} // namespace
+
+InputEvent event(InputEvent::Kind kind, uint32_t code, uint32_t qualifier)
 {
     InputEvent e;
     e.kind = kind;
@@ -73,6 +73,8 @@ InputEvent event(InputEvent::Kind kind, uint32_t code, uint32_t qualifier = 0)
 
 Word deliver(Object *object, const InputEvent &e) { return doMethod(object, method::HandleEvent, &e); }
 
+namespace {
+
 void clickAt(Object *object, const InputEvent &base)
 {
     InputEvent e = base;
@@ -83,277 +85,6 @@ void clickAt(Object *object, const InputEvent &base)
     if (!isAlive(object)) return;
     e.code = kSelectUp;
     deliver(object, e);
-}
-
-// ------------------------------------------------------------- keys
-
-struct KeySpec {
-    uint32_t code = 0;      // raw key, when the key has no character
-    uint32_t character = 0; // the character (a code point), lower case
-    uint32_t qualifier = 0;
-};
-
-bool keyByName(const char *name, bool numpad, KeySpec *key)
-{
-    static const struct {
-        const char *name;
-        uint32_t code;
-        uint32_t character;
-    } kNames[] = {
-        {"return", kKeyReturn, 0}, {"enter", kKeyReturn, 0}, // enter: the number pad's (below)
-        {"tab", kKeyTab, 0},       {"esc", kKeyEscape, 0},
-        {"escape", kKeyEscape, 0}, {"backspace", kKeyBackspace, 0},
-        {"del", kKeyDelete, 0},    {"delete", kKeyDelete, 0},
-        {"up", kKeyUp, 0},         {"down", kKeyDown, 0},
-        {"left", kKeyLeft, 0},     {"right", kKeyRight, 0},
-        {"space", 0x40, ' '},      {"help", 0x5F, 0},
-        {"f1", 0x50, 0},           {"f2", 0x51, 0},
-        {"f3", 0x52, 0},           {"f4", 0x53, 0},
-        {"f5", 0x54, 0},           {"f6", 0x55, 0},
-        {"f7", 0x56, 0},           {"f8", 0x57, 0},
-        {"f9", 0x58, 0},           {"f10", 0x59, 0},
-        {"home", kKeyHome, 0},     {"end", kKeyEnd, 0},
-        {"insert", kKeyInsert, 0},
-        {"pageup", kKeyPageUp, 0}, {"pagedown", kKeyPageDown, 0},
-    };
-    if (!name || !*name) return false;
-    // A single character (in the system character set) names the key that types it.
-    if (charLength(name, 0) == std::strlen(name)) {
-        key->character = lowerChar(charAt(name, 0));
-        key->code = 0;
-        return true;
-    }
-    for (const auto &k : kNames)
-        if (strcasecmp(name, k.name) == 0) {
-            key->code = k.code;
-            key->character = k.character;
-            // The number pad's Enter is Return from the number pad: widgets take it as Return,
-            // key bindings tell the two apart.
-            if ((numpad && k.code == kKeyReturn) || !strcasecmp(name, "enter")) key->qualifier |= kQualNumericPad;
-            return true;
-        }
-    return false;
-}
-
-// The qualifier words of a key binding; "shift", "alt" and "control" take either key.
-struct BindingQualifier {
-    const char *name;
-    uint32_t bits;
-};
-constexpr BindingQualifier kBindingQualifiers[] = {
-    {"control", kQualControl},   {"ctrl", kQualControl},      {"shift", kQualShift}, {"lshift", kQualLShift},
-    {"rshift", kQualRShift},     {"alt", kQualAlt},           {"lalt", kQualLAlt},   {"ralt", kQualRAlt},
-    {"lcommand", kQualLCommand}, {"rcommand", kQualRCommand},
-};
-
-const BindingQualifier *bindingQualifier(const char *word)
-{
-    for (const BindingQualifier &q : kBindingQualifiers)
-        if (!strcasecmp(word, q.name)) return &q;
-    return nullptr;
-}
-
-// A key binding as windows take them: words separated by blanks, options
-// ("-repeat"), qualifiers, "numpad", then the key.
-bool parseBinding(const char *text, KeySpec *key)
-{
-    if (!text) return false;
-    bool numpad = false, haveKey = false;
-    std::string all(text);
-    size_t pos = 0;
-    while (pos < all.size()) {
-        size_t end = all.find(' ', pos);
-        std::string word = all.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        pos = end == std::string::npos ? all.size() : end + 1;
-        if (word.empty() || word[0] == '-') continue;
-        const char *w = word.c_str();
-        if (const BindingQualifier *q = bindingQualifier(w))
-            key->qualifier |= q->bits;
-        else if (!strcasecmp(w, "numpad"))
-            numpad = true;
-        else if (!haveKey && keyByName(w, numpad, key))
-            haveKey = true;
-        else
-            return false;
-    }
-    return haveKey;
-}
-
-// Shift and alt given without a side match either side; every other
-// qualifier must be exactly as pressed. Ctrl is this platform's command key:
-// pressed without a Super key it counts as the left command key for a
-// binding that asks for a command key and not for control.
-bool qualifiersMatch(uint32_t wanted, uint32_t pressed)
-{
-    if ((wanted & kQualCommand) && !(wanted & kQualControl) && (pressed & kQualControl) && !(pressed & kQualCommand))
-        pressed = (pressed & ~kQualControl) | kQualLCommand;
-    auto group = [](uint32_t q, uint32_t both, uint32_t wantedBits) {
-        if ((wantedBits & both) == both) return (q & both) != 0 ? both : 0u;
-        return q & both;
-    };
-    const uint32_t groups[] = {kQualShift, kQualAlt};
-    for (uint32_t g : groups)
-        if (group(pressed, g, wanted) != (wanted & g)) return false;
-    const uint32_t exact = kQualControl | kQualLCommand | kQualRCommand | kQualNumericPad;
-    return (wanted & exact) == (pressed & exact);
-}
-
-bool keyMatches(const KeySpec &wanted, const InputEvent &e)
-{
-    if (!qualifiersMatch(wanted.qualifier, e.qualifier)) return false;
-    if (wanted.character) return lowerChar(e.character) == wanted.character;
-    return wanted.code == (e.code & 0x7F);
-}
-
-// ------------------------------------------------------------- menus
-
-bool isChecked(Object *item) { return getOr(item, attr::ItemChecked, 0) != 0; }
-
-// Picks an item as the menu does: check marks first, then the trigger.
-const char *pickItem(Object *item, Object *contextOwner)
-{
-    if (!isA(item, "Menuitem.mui")) return "not a menu item";
-    if (getOr(item, attr::ItemTitle, 0) == attr::kMenuBarLabel) return "a separator cannot be picked";
-    if (!item->children.empty()) return "a submenu cannot be picked";
-    if (!menuItemEnabled(item)) return "menu item disabled";
-    if (getOr(item, attr::ItemCheckit, 0)) {
-        if (getOr(item, attr::ItemToggle, 0))
-            set(item, attr::ItemChecked, !isChecked(item));
-        else
-            set(item, attr::ItemChecked, 1);
-    }
-    if (!isAlive(item)) return nullptr;
-    if (contextOwner)
-        pulse(contextOwner, attr::ContextMenuTrigger, reinterpret_cast<Word>(item));
-    else
-        pulse(item, attr::ItemTrigger, reinterpret_cast<Word>(item));
-    return nullptr;
-}
-
-Object *findMenuPath(Object *strip, const std::string &path)
-{
-    if (!strip) return nullptr;
-    Object *level = strip;
-    size_t pos = 0;
-    while (level) {
-        size_t slash = path.find('/', pos);
-        std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
-        Object *next = nullptr;
-        for (Object *child : level->children) {
-            const char *label = reinterpret_cast<const char *>(getOr(child, attr::Label, 0));
-            if (label && visibleText(label) == visibleText(part.c_str())) {
-                next = child;
-                break;
-            }
-        }
-        if (!next || slash == std::string::npos) return next;
-        level = next;
-        pos = slash + 1;
-    }
-    return nullptr;
-}
-
-Object *findShortcut(Object *level, uint32_t character)
-{
-    if (!level) return nullptr;
-    for (Object *child : level->children) {
-        if (isA(child, "Menuitem.mui") && child->children.empty() && !getOr(child, attr::ItemCommandString, 0)) {
-            const char *shortcut = reinterpret_cast<const char *>(getOr(child, attr::ItemShortcut, 0));
-            if (shortcut && shortcut[0] && charLength(shortcut, 0) == std::strlen(shortcut) &&
-                lowerChar(charAt(shortcut, 0)) == lowerChar(character))
-                return child;
-        }
-        if (Object *found = findShortcut(child, character)) return found;
-    }
-    return nullptr;
-}
-
-// ------------------------------------------------------------- windows
-
-// The window's key bindings (accelerators, bound shortcuts) come before its
-// widgets, as a desktop program's accelerators do: a bound key is the
-// binding's and reaches no widget. True when one fired.
-bool windowBindings(Object *window, const InputEvent &e)
-{
-    if (!window || (e.code & 0x80)) return false;
-    std::vector<NotifyRecord *> bindings;
-    for (NotifyRecord *r : window->notifications)
-        if (r->attribute == attr::WinInputEvent && !r->removed) bindings.push_back(r);
-    bool bound = false;
-    for (NotifyRecord *r : bindings) {
-        KeySpec binding;
-        if (parseBinding(reinterpret_cast<const char *>(r->trigger), &binding) && keyMatches(binding, e)) {
-            fireRecord(window, r, r->trigger);
-            bound = true;
-        }
-    }
-    return bound;
-}
-
-// A focused text field or editor takes the keys that move and edit inside
-// it (Home, End, arrows, page keys, Backspace, Delete, characters) before the
-// window's key bindings, as a person typing expects. Return, Enter, Escape,
-// Tab and combinations with Ctrl, Alt or the command key still go to the
-// window first.
-bool typesFirst(Object *receiver, const InputEvent &e)
-{
-    if (e.qualifier & (kQualCommand | kQualControl | kQualAlt)) return false;
-    if (!isTextEntry(receiver)) return false;
-    constexpr uint32_t kEditingKeys[] = {kKeyHome, kKeyEnd,      kKeyLeft,      kKeyRight, kKeyUp,
-                                         kKeyDown, kKeyPageUp,   kKeyPageDown,  kKeyBackspace, kKeyDelete};
-    for (uint32_t key : kEditingKeys)
-        if (e.code == key) return true;
-    return e.character >= 0x20 && e.character != 0x7F;
-}
-
-// What the window does with a key neither its bindings nor its widgets took.
-void windowKey(Object *window, const InputEvent &e)
-{
-    if (!window || (e.code & 0x80) || !isAlive(window)) return;
-    if (keyToMnemonic(window, e)) return;
-    if (e.code == kKeyTab) {
-        set(window, attr::WinActiveObject,
-            (e.qualifier & kQualShift) ? attr::ActiveObjectPrev : attr::ActiveObjectNext);
-        return;
-    }
-    if (menuBarKey(window, e)) return;
-    // A menu shortcut: the command key (Ctrl or either Super key) and the item's key.
-    if ((e.qualifier & (kQualCommand | kQualControl)) && e.character) {
-        Object *strip = reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0));
-        if (Object *item = findShortcut(strip, e.character)) pickItem(item, nullptr);
-        return;
-    }
-    if (e.code == kKeyReturn)
-        if (Object *def = reinterpret_cast<Object *>(getOr(window, attr::WinDefaultObject, 0))) deliver(def, e);
-}
-
-void keyPress(Object *target, const KeySpec &key, uint32_t qualifier)
-{
-    Object *window = windowOf(target);
-    Object *receiver = target;
-    if (target == window) receiver = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
-    InputEvent e = event(InputEvent::Key, key.code, qualifier | key.qualifier);
-    e.character = key.character;
-    const bool fieldFirst = isAlive(receiver) && receiver != window && typesFirst(receiver, e);
-    Word eaten = fieldFirst ? 0 : windowBindings(window, e);
-    if (!eaten && isAlive(receiver) && receiver != window) {
-        eaten = deliver(receiver, e);
-        // A plain character also reaches the widget as typed text.
-        if (!eaten && key.character && !(e.qualifier & (kQualCommand | kQualControl | kQualAlt)) && isAlive(receiver)) {
-            InputEvent c = e;
-            c.kind = InputEvent::Character;
-            c.character = (e.qualifier & kQualShift) ? upperChar(key.character) : key.character;
-            eaten = deliver(receiver, c);
-        }
-    }
-    if (!eaten && fieldFirst && isAlive(window)) eaten = windowBindings(window, e);
-    if (!eaten && isAlive(receiver) && receiver != window) eaten = scrollKeyAround(receiver, e);
-    if (!eaten && isAlive(window)) windowKey(window, e);
-    if (isAlive(receiver) && receiver != window) {
-        InputEvent up = e;
-        up.code |= 0x80;
-        deliver(receiver, up);
-    }
 }
 
 // Opens the menu an OpenMenu action names where a person would see it: a
@@ -681,154 +412,6 @@ void process(const InputAction &a)
 }
 
 } // namespace
-
-// ------------------------------------------------------------- queueing
-
-void queueAction(const InputAction &action)
-{
-    InputAction *queued = new InputAction(action);
-    queued->timeMs = clockMs();
-    world().input.push_back(queued);
-    raiseApplicationSignals();
-}
-
-namespace {
-InputAction make(InputAction::Kind kind, const Target &target)
-{
-    InputAction a;
-    a.kind = kind;
-    a.target = target;
-    return a;
-}
-} // namespace
-
-void click(const Target &target) { queueAction(make(InputAction::Click, target)); }
-void toggle(const Target &target) { queueAction(make(InputAction::Toggle, target)); }
-
-void typeText(const Target &target, const char *text)
-{
-    InputAction a = make(InputAction::Type, target);
-    a.text = text ? text : "";
-    queueAction(a);
-}
-
-void pressKey(const Target &target, const char *key, uint32_t qualifier)
-{
-    InputAction a = make(InputAction::Key, target);
-    a.text = key ? key : "";
-    a.qualifier = qualifier;
-    queueAction(a);
-}
-
-void activate(const Target &target) { queueAction(make(InputAction::Activate, target)); }
-
-void pickMenu(const Target &target)
-{
-    // A "Menu/Item" label is a path in the window's menu strip; a name names the item.
-    InputAction a = make(InputAction::MenuPick, target);
-    if (target.name.empty() && !target.label.empty()) {
-        a.text = target.label;
-        a.target.label.clear();
-    }
-    queueAction(a);
-}
-
-void pickContextMenu(const Target &widget, const char *path)
-{
-    InputAction a = make(InputAction::ContextMenu, widget);
-    a.text = path ? path : "";
-    queueAction(a);
-}
-
-void openMenu(const Target &target, const char *path)
-{
-    InputAction a = make(InputAction::OpenMenu, target);
-    a.text = path ? path : "";
-    queueAction(a);
-}
-
-void closeMenu() { queueAction(make(InputAction::CloseMenu, Target{})); }
-
-void closeWindow(const Target &target) { queueAction(make(InputAction::CloseWindow, target)); }
-
-void drag(const Target &target, long value)
-{
-    InputAction a = make(InputAction::Drag, target);
-    a.value = value;
-    queueAction(a);
-}
-
-void clickRow(const Target &target, long row, int column, bool doubleClick, uint32_t qualifier)
-{
-    InputAction a = make(InputAction::RowClick, target);
-    a.qualifier = qualifier;
-    a.value = row;
-    a.column = column;
-    a.doubleClick = doubleClick;
-    queueAction(a);
-}
-
-void dropFiles(const Target &target, int x, int y, const std::vector<std::string> &files)
-{
-    InputAction a = make(InputAction::Drop, target);
-    a.x = x;
-    a.y = y;
-    a.files = files;
-    queueAction(a);
-}
-
-void wheel(const Target &target, long steps)
-{
-    InputAction a = make(InputAction::Wheel, target);
-    a.value = steps;
-    queueAction(a);
-}
-
-void rawEvent(const Target &target, const InputEvent &e)
-{
-    InputAction a = make(InputAction::Raw, target);
-    a.event = e;
-    queueAction(a);
-}
-
-void rawKey(const Target &target, uint32_t code, uint32_t qualifier)
-{
-    InputAction a = make(InputAction::RawKey, target);
-    a.event.kind = InputEvent::RawKey;
-    a.event.code = code;
-    a.event.qualifier = qualifier;
-    queueAction(a);
-}
-
-void popup(const Target &target) { queueAction(make(InputAction::Popup, target)); }
-
-void closePopup(const Target &target, bool accept)
-{
-    InputAction a = make(InputAction::Popup, target);
-    a.value = accept ? 1 : 2;
-    queueAction(a);
-}
-
-size_t queuedActions() { return world().input.size(); }
-const std::vector<std::string> &inputLog() { return world().inputLog; }
-
-void clearInput()
-{
-    World &w = world();
-    for (InputAction *a : w.input) delete a;
-    w.input.clear();
-    w.inputLog.clear();
-}
-
-Object *resolveTarget(const Target &target)
-{
-    if (target.object)
-        return isAlive(target.object) && target.object->serial == target.serial ? target.object : nullptr;
-    if (!target.name.empty()) return findByName(target.name.c_str());
-    Object *window = findWindow(target.window.c_str());
-    if (!window || target.label.empty()) return window;
-    return findByLabel(window, target.label.c_str());
-}
 
 int processNextAction()
 {

@@ -1,6 +1,6 @@
 // The built-in classes, superclasses before their subclasses. Adding a class
 // is one file under classes/ and one row here.
-#include "class_support.h"
+#include "base/class_support.h"
 
 namespace tk {
 

@@ -1,11 +1,11 @@
 // Hover: the button, check box, choice or radio under the pointer is drawn
 // a shade lighter (a check box's label lights its mark). Only moves change
 // it, so it adds no wake-ups.
-#include "class_support.h"
+#include "base/class_support.h"
+#include "base/world.h"
 #include "feedback.h"
 #include "focus.h"
 #include "toolkit/draw.h"
-#include "world.h"
 
 namespace tk {
 

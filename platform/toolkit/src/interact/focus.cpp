@@ -5,14 +5,14 @@
 // clicks alone), check box labels, and mnemonics.
 #include "focus.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
+#include "base/world.h"
 #include "toolkit/charset.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
 #include "toolkit/theme.h"
-#include "world.h"
 
 #include <cstring>
 #include <vector>
@@ -272,7 +272,7 @@ bool keyToMnemonic(Object *window, const InputEvent &e)
 bool typedSpace(Object *target, const InputEvent &e)
 {
     if (e.character != ' ' || !isAlive(target) || isTextEntry(target)) return false;
-    return deliverKey(target, 0x40, ' ', e.qualifier) != 0;
+    return deliverKey(target, kKeySpace, ' ', e.qualifier) != 0;
 }
 
 } // namespace tk

@@ -7,6 +7,7 @@
 #include "toolkit/screen.h"
 #include "toolkit/testing.h"
 #include "toolkit/versions.h"
+#include "upcalls.h"
 
 #include <cstdio>
 
@@ -49,10 +50,10 @@ void resetWorld()
     World &w = world();
     destroyAllObjects(w);
     deleteAllClasses(w);
-    resetScreen();
-    clearInput();
-    clearAnswers();
-    clearRequestLog();
+    kBaseUpcalls.resetScreen();
+    kBaseUpcalls.clearInput();
+    kBaseUpcalls.clearAnswers();
+    kBaseUpcalls.clearRequestLog();
     w.pushed.clear();
     w.allocatedSignals = 0;
     w.pendingSignals = 0;

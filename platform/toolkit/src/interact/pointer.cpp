@@ -3,13 +3,13 @@
 // the button goes up, hovering, wheel turns and files dropped at a place.
 #include "toolkit/input.h"
 
-#include "class_support.h"
+#include "base/class_support.h"
+#include "base/world.h"
 #include "classes/border_scrollers.h"
 #include "classes/scrolling.h"
 #include "feedback.h"
 #include "focus.h"
 #include "toolkit/layout.h"
-#include "world.h"
 
 namespace tk {
 

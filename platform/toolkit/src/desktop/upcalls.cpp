@@ -1,0 +1,44 @@
+// The hook tables through which the lower layers call up (base/upcalls.h,
+// gfx/upcalls.h, draw/upcalls.h, requesters/upcalls.h, menus/upcalls.h,
+// classes/upcalls.h, interact/upcalls.h), filled from the top layer.
+#include "base/upcalls.h"
+#include "classes/upcalls.h"
+#include "draw/upcalls.h"
+#include "gfx/upcalls.h"
+#include "interact/upcalls.h"
+#include "menus/upcalls.h"
+#include "requesters/upcalls.h"
+
+#include "base/class_support.h"
+#include "desktop/clipboard.h"
+#include "desktop/presenter.h"
+#include "interact/feedback.h"
+#include "interact/focus.h"
+#include "menus/menubar.h"
+#include "toolkit/desktop.h"
+#include "toolkit/input.h"
+#include "toolkit/requester.h"
+#include "toolkit/screen.h"
+
+namespace tk {
+
+const BaseUpcalls kBaseUpcalls = {kClassTable, resetScreen, clearInput, clearAnswers, clearRequestLog};
+
+const GfxUpcalls kGfxUpcalls = {desktopAttach, desktopDpi, redrawMenuBar};
+
+const DrawUpcalls kDrawUpcalls = {drawFocusRingOver, menuItemEnabled};
+
+const RequesterUpcalls kRequesterUpcalls = {desktopShown, desktopChooseButton, desktopFileRequest, desktopFontRequest,
+                                            desktopColourRequest};
+
+const MenuUpcalls kMenuUpcalls = {queueAction, Target::of};
+
+const ClassesUpcalls kClassesUpcalls = {
+    processNextAction,   updateTooltip,  hoveredAt,    settleFocus,   canHoldFocus,  disabledChain,
+    focusMoved,          focusStep,      initialFocus, desktopInput,  desktopOutput, desktopRearm,
+    desktopSleepChanged, setLinkPointer, putSelection, takeSelection,
+};
+
+const InteractUpcalls kInteractUpcalls = {desktopClock, desktopWakeAfter};
+
+} // namespace tk
