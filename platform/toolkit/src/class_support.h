@@ -13,6 +13,15 @@
 
 namespace tk {
 
+// What a class is, for code that asks it of any object. A subclass is what
+// its built-in ancestors are.
+enum ClassTrait : unsigned {
+    kTraitTakesKeys = 1u << 0, // worked with the keyboard besides buttons and check boxes: takes the focus
+    kTraitLightsUp = 1u << 1,  // lit under the pointer whatever its input mode
+    kTraitContainer = 1u << 2, // a group: its children are laid out inside it
+    kTraitTextEntry = 1u << 3, // typed text goes into it
+};
+
 // One row of the class table.
 struct ClassDef {
     const char *name;
@@ -20,15 +29,26 @@ struct ClassDef {
     size_t dataSize;
     Dispatcher dispatcher;
     bool addOn;
+    unsigned traits; // ClassTrait bits
 };
 
 // The class table, in creation order (superclasses first), ended by null.
 extern const ClassDef *const kClassTable[];
 
+// The built-in classes' rows, for code that asks whether an object is one.
+extern const ClassDef kNotifyClass, kAreaClass, kApplicationClass, kWindowClass, kGroupClass, kVirtgroupClass,
+    kScrollgroupClass, kRegisterClass, kRectangleClass, kTextClass, kFloattextClass, kStringClass, kCycleClass,
+    kRadioClass, kGaugeClass, kSliderClass, kScrollbarClass, kImageClass, kMenustripClass, kMenuClass, kMenuitemClass,
+    kPopstringClass, kPopaslClass, kPoppenClass, kPopobjectClass, kBusyClass, kListClass, kListviewClass,
+    kHtmlviewClass, kEditorAreaClass, kTextEditorClass, kTreeClass, kToolbarClass, kToolbarButtonClass;
+
 // Reading messages.
 inline const TagItem *msgTags(const Word *msg) { return reinterpret_cast<const TagItem *>(msg[1]); }
 inline Word msgGetAttr(const Word *msg) { return msg[1]; }
 inline Word *msgGetStore(const Word *msg) { return reinterpret_cast<Word *>(msg[2]); }
+
+// Draws what changed in an object (an update draw).
+void showChange(Object *object);
 
 // New: runs the superclass, then constructs this level's data. Null when
 // the superclass failed.
@@ -36,6 +56,25 @@ template <class Data> Data *constructData(Class *cls, Object *object, const Word
 {
     if (!doSuperMethodA(cls, object, msg)) return nullptr;
     return new (instanceData(cls, object)) Data();
+}
+// Reads a creation list or a Set's tags into this level's data.
+template <class Data> using ApplyTags = void (*)(Object *object, Data *d, const TagItem *tags);
+// New of a class that reads its creation list as it reads a Set.
+template <class Data, ApplyTags<Data> kApply> Word newApplying(Class *cls, Object *object, Data *, const Word *msg)
+{
+    Data *d = constructData<Data>(cls, object, msg);
+    if (!d) return 0;
+    kApply(object, d, msgTags(msg));
+    return reinterpret_cast<Word>(object);
+}
+// Set: this level takes its tags (and draws the change when `kShow`), then
+// the superclasses take theirs.
+template <class Data, ApplyTags<Data> kApply, bool kShow = false>
+Word setApplying(Class *cls, Object *object, Data *d, const Word *msg)
+{
+    kApply(object, d, msgTags(msg));
+    if (kShow) showChange(object);
+    return doSuperMethodA(cls, object, msg);
 }
 // Ends a New that failed after constructData: destroys the data and lets the
 // superclasses clean up. Answers 0 for the dispatcher to return.
@@ -46,9 +85,40 @@ template <class Data> Word abandonNew(Class *cls, Object *object)
     return 0;
 }
 // Dispose: destroys this level's data, then the superclasses'.
-template <class Data> Word destroyData(Class *cls, Object *object, const Word *msg)
+template <class Data> Word destroyData(Class *cls, Object *object, Data *d, const Word *msg)
 {
-    instance<Data>(cls, object)->~Data();
+    d->~Data();
+    return doSuperMethodA(cls, object, msg);
+}
+
+// One row of a class's method table: the method, its handler (given this
+// level's data; null for New, which makes it), and whether the object shows
+// the change at once when the handler is done.
+template <class Data> struct MethodRow {
+    Word id;
+    Word (*handle)(Class *cls, Object *object, Data *d, const Word *msg);
+    bool redraws = false;
+};
+
+// A class whose data can hold drawing back (a quiet list) says so with its
+// own function in place of this one.
+template <class Data> bool showsChanges(const Data *) { return true; }
+
+// The dispatcher of a class with a method table: the row of the method runs;
+// methods without a row go to `kOtherwise` when the class has one (a group
+// that forwards them), else to the superclass.
+template <class Data, const auto &kRows, bool (*kShows)(const Data *) = showsChanges<Data>,
+          Word (*kOtherwise)(Class *, Object *, Data *, const Word *) = nullptr>
+Word dispatchByTable(Class *cls, Object *object, const Word *msg)
+{
+    for (const MethodRow<Data> &row : kRows) {
+        if (row.id != msg[0]) continue;
+        Data *d = msg[0] == method::New ? nullptr : instance<Data>(cls, object);
+        const Word result = row.handle(cls, object, d, msg);
+        if (row.redraws && isAlive(object) && kShows(instance<Data>(cls, object))) showChange(object);
+        return result;
+    }
+    if constexpr (kOtherwise != nullptr) return kOtherwise(cls, object, instance<Data>(cls, object), msg);
     return doSuperMethodA(cls, object, msg);
 }
 
@@ -112,10 +182,14 @@ struct TextArray {
     long size() const { return long(texts.size()); }
 };
 
-// True when the object is of the class (or of the named public class) or of
-// a subclass of it.
+// True when the object is of the class (or of the named public class, or of
+// the built-in class of a row) or of a subclass of it. An add-on class that is
+// not present is no object's class.
 bool isA(const Object *object, const Class *cls);
 bool isA(const Object *object, const char *className);
+bool isA(const Object *object, const ClassDef &def);
+// True when the object's class or one of its ancestors has the trait.
+bool hasTrait(const Object *object, ClassTrait trait);
 
 // A menu item can be picked only when it, its menus and its strip are enabled.
 bool menuItemEnabled(Object *item);
