@@ -3,12 +3,14 @@
 #pragma once
 
 #include "toolkit/attributes.h"
+#include "toolkit/draw.h"
 #include "toolkit/methods.h"
 #include "toolkit/notify.h"
 #include "toolkit/object.h"
 
 #include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace tk {
@@ -48,7 +50,7 @@ inline Word msgGetAttr(const Word *msg) { return msg[1]; }
 inline Word *msgGetStore(const Word *msg) { return reinterpret_cast<Word *>(msg[2]); }
 
 // Draws what changed in an object (an update draw).
-void showChange(Object *object);
+inline void showChange(Object *object) { redraw(object, kDrawUpdate); }
 
 // New: runs the superclass, then constructs this level's data. Null when
 // the superclass failed.
@@ -57,23 +59,43 @@ template <class Data> Data *constructData(Class *cls, Object *object, const Word
     if (!doSuperMethodA(cls, object, msg)) return nullptr;
     return new (instanceData(cls, object)) Data();
 }
-// Reads a creation list or a Set's tags into this level's data.
-template <class Data> using ApplyTags = void (*)(Object *object, Data *d, const TagItem *tags);
+// Reads a creation list or a Set's tags into this level's data with a
+// class's `kApply(object, d, tags)`, or `kApply(object, d, tags, creating)`
+// when creation reads some tags its own way.
+template <auto kApply, class Data> void applyTags(Object *object, Data *d, const TagItem *tags, bool creating)
+{
+    if constexpr (std::is_invocable_v<decltype(kApply), Object *, Data *, const TagItem *, bool>)
+        kApply(object, d, tags, creating);
+    else
+        kApply(object, d, tags);
+}
 // New of a class that reads its creation list as it reads a Set.
-template <class Data, ApplyTags<Data> kApply> Word newApplying(Class *cls, Object *object, Data *, const Word *msg)
+template <class Data, auto kApply> Word newApplying(Class *cls, Object *object, Data *, const Word *msg)
 {
     Data *d = constructData<Data>(cls, object, msg);
     if (!d) return 0;
-    kApply(object, d, msgTags(msg));
+    applyTags<kApply>(object, d, msgTags(msg), true);
     return reinterpret_cast<Word>(object);
 }
 // Set: this level takes its tags (and draws the change when `kShow`), then
 // the superclasses take theirs.
-template <class Data, ApplyTags<Data> kApply, bool kShow = false>
+template <class Data, auto kApply, bool kShow = false>
 Word setApplying(Class *cls, Object *object, Data *d, const Word *msg)
 {
-    kApply(object, d, msgTags(msg));
+    applyTags<kApply>(object, d, msgTags(msg), false);
     if (kShow) showChange(object);
+    return doSuperMethodA(cls, object, msg);
+}
+// Set of a class that shows one of its entries (a cycle, a radio): more or
+// fewer entries lay it out anew; another active entry draws it.
+template <class Data, auto kApply> Word setChoosing(Class *cls, Object *object, Data *d, const Word *msg)
+{
+    const long active = d->active, count = d->entries.size();
+    applyTags<kApply>(object, d, msgTags(msg), false);
+    if (count != d->entries.size())
+        contentChanged(object);
+    else if (active != d->active)
+        showChange(object);
     return doSuperMethodA(cls, object, msg);
 }
 // Ends a New that failed after constructData: destroys the data and lets the

@@ -2,7 +2,6 @@
 // is one file under classes/, its declaration in class_support.h and one row
 // here.
 #include "class_support.h"
-#include "toolkit/draw.h"
 #include "toolkit/versions.h"
 
 namespace tk {
@@ -47,7 +46,5 @@ bool hasTrait(const Object *object, ClassTrait trait)
         if (const ClassDef *row = rowOf(c); row && (row->traits & trait) && present(c)) return true;
     return false;
 }
-
-void showChange(Object *object) { redraw(object, kDrawUpdate); }
 
 } // namespace tk

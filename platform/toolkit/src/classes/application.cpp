@@ -132,12 +132,6 @@ Word appDispose(Class *cls, Object *object, AppData *d, const Word *msg)
     return destroyData(cls, object, d, msg);
 }
 
-Word appSet(Class *cls, Object *object, AppData *d, const Word *msg)
-{
-    applySet(object, d, msgTags(msg), false);
-    return doSuperMethodA(cls, object, msg);
-}
-
 Word appGet(Class *cls, Object *object, AppData *d, const Word *msg)
 {
     switch (msgGetAttr(msg)) {
@@ -211,7 +205,7 @@ Word appNothing(Class *, Object *, AppData *, const Word *) { return 0; }
 const MethodRow<AppData> kMethods[] = {
     {method::New, appNew},
     {method::Dispose, appDispose},
-    {method::Set, appSet},
+    {method::Set, setApplying<AppData, applySet>},
     {method::Get, appGet},
     {method::AddMember, appAddMember},
     {method::RemMember, appRemMember},

@@ -47,19 +47,6 @@ void applySet(Object *object, CycleData *d, const TagItem *tags)
     }
 }
 
-// More or fewer entries lay the widget out anew; another active entry draws it.
-Word cycleSet(Class *cls, Object *object, CycleData *d, const Word *msg)
-{
-    const long active = d->active;
-    const long count = d->entries.size();
-    applySet(object, d, msgTags(msg));
-    if (count != d->entries.size())
-        contentChanged(object);
-    else if (active != d->active)
-        redraw(object, kDrawUpdate);
-    return doSuperMethodA(cls, object, msg);
-}
-
 Word cycleAskMinMax(Class *cls, Object *object, CycleData *d, const Word *msg)
 {
     doSuperMethodA(cls, object, msg);
@@ -139,7 +126,7 @@ Word cycleHandleEvent(Class *cls, Object *object, CycleData *d, const Word *msg)
 const MethodRow<CycleData> kMethods[] = {
     {method::New, newApplying<CycleData, applySet>},
     {method::Dispose, destroyData<CycleData>},
-    {method::Set, cycleSet},
+    {method::Set, setChoosing<CycleData, applySet>},
     {method::AskMinMax, cycleAskMinMax},
     {method::Draw, cycleDraw},
     {method::CycleInsert, cycleInsert},

@@ -59,20 +59,6 @@ void applySet(Object *object, ItemData *d, const TagItem *tags, bool creating)
     }
 }
 
-Word itemNew(Class *cls, Object *object, ItemData *, const Word *msg)
-{
-    ItemData *d = constructData<ItemData>(cls, object, msg);
-    if (!d) return 0;
-    applySet(object, d, msgTags(msg), true);
-    return reinterpret_cast<Word>(object);
-}
-
-Word itemSet(Class *cls, Object *object, ItemData *d, const Word *msg)
-{
-    applySet(object, d, msgTags(msg), false);
-    return doSuperMethodA(cls, object, msg);
-}
-
 Word itemGet(Class *cls, Object *object, ItemData *d, const Word *msg)
 {
     switch (msgGetAttr(msg)) {
@@ -91,9 +77,9 @@ Word itemGet(Class *cls, Object *object, ItemData *d, const Word *msg)
 }
 
 const MethodRow<ItemData> kMethods[] = {
-    {method::New, itemNew},
+    {method::New, newApplying<ItemData, applySet>},
     {method::Dispose, destroyData<ItemData>},
-    {method::Set, itemSet},
+    {method::Set, setApplying<ItemData, applySet>},
     {method::Get, itemGet},
 };
 

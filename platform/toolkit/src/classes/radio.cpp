@@ -52,18 +52,6 @@ void applySet(Object *object, RadioData *d, const TagItem *tags)
     }
 }
 
-// More or fewer entries lay the widget out anew; another active entry draws it.
-Word radioSet(Class *cls, Object *object, RadioData *d, const Word *msg)
-{
-    const long active = d->active, count = d->entries.size();
-    applySet(object, d, msgTags(msg));
-    if (count != d->entries.size())
-        contentChanged(object);
-    else if (active != d->active)
-        redraw(object, kDrawUpdate);
-    return doSuperMethodA(cls, object, msg);
-}
-
 Word radioAskMinMax(Class *cls, Object *object, RadioData *d, const Word *msg)
 {
     doSuperMethodA(cls, object, msg);
@@ -150,7 +138,7 @@ Word radioFocusBox(Class *, Object *object, RadioData *d, const Word *msg)
 const MethodRow<RadioData> kMethods[] = {
     {method::New, newApplying<RadioData, applySet>},
     {method::Dispose, destroyData<RadioData>},
-    {method::Set, radioSet},
+    {method::Set, setChoosing<RadioData, applySet>},
     {method::AskMinMax, radioAskMinMax},
     {method::Draw, radioDraw},
     {method::Get, radioGet},

@@ -480,13 +480,6 @@ Word stringNew(Class *cls, Object *object, StringData *, const Word *msg)
     return reinterpret_cast<Word>(object);
 }
 
-Word stringSet(Class *cls, Object *object, StringData *d, const Word *msg)
-{
-    applySet(object, d, msgTags(msg), false);
-    redraw(object, kDrawUpdate);
-    return doSuperMethodA(cls, object, msg);
-}
-
 Word stringAskMinMax(Class *cls, Object *object, StringData *, const Word *msg)
 {
     doSuperMethodA(cls, object, msg);
@@ -565,7 +558,7 @@ Word stringHandleEvent(Class *cls, Object *object, StringData *d, const Word *ms
 const MethodRow<StringData> kMethods[] = {
     {method::New, stringNew},
     {method::Dispose, destroyData<StringData>},
-    {method::Set, stringSet},
+    {method::Set, setApplying<StringData, applySet, true>},
     {method::AskMinMax, stringAskMinMax},
     {method::Draw, stringDraw},
     {method::Get, stringGet},

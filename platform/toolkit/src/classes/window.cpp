@@ -312,12 +312,6 @@ Word windowNew(Class *cls, Object *object, WindowData *, const Word *msg)
     return reinterpret_cast<Word>(object);
 }
 
-Word windowSet(Class *cls, Object *object, WindowData *d, const Word *msg)
-{
-    applySet(object, d, msgTags(msg), false);
-    return doSuperMethodA(cls, object, msg);
-}
-
 Word windowGet(Class *cls, Object *object, WindowData *d, const Word *msg)
 {
     switch (msgGetAttr(msg)) {
@@ -406,7 +400,7 @@ Word windowRetire(Class *, Object *object, WindowData *d, const Word *)
 const MethodRow<WindowData> kMethods[] = {
     {method::New, windowNew},
     {method::Dispose, destroyData<WindowData>},
-    {method::Set, windowSet},
+    {method::Set, setApplying<WindowData, applySet>},
     {method::Get, windowGet},
     {method::RemMember, windowRemMember},
     {kMethodWindowIconify, windowIconify},
