@@ -435,74 +435,88 @@ Word handleKey(Object *object, EditorData *d, const InputEvent *e)
     return 0;
 }
 
+// The text position at a point of the text area (area coordinates), with
+// rows `rowH` pixels high.
+Pos posAtPoint(EditorData *d, int rowH, int x, int y)
+{
+    const long row = d->firstRow + (y >= 0 ? y / rowH : -1);
+    if (row < 0) return Pos{};
+    if (row >= d->e.view.rows()) return d->e.model.end();
+    long line = d->e.view.lineAtRow(row);
+    PangoLayout *l = d->e.view.layout(d->e.model, line);
+    line = d->e.view.lineAtRow(row);
+    l = d->e.view.layout(d->e.model, line);
+    const long inLine = std::clamp(row - d->e.view.firstRowOf(line), 0L, long(pango_layout_get_line_count(l)) - 1);
+    const int offset = d->e.view.rowOffset(pango_layout_get_line_readonly(l, int(inLine)), d->align);
+    return d->e.view.hit(d->e.model, row, x + int(d->firstX) - offset);
+}
+
+// The wheel scrolls the text; Shift turns it sideways.
+Word wheelInput(EditorData *d, const InputEvent *e)
+{
+    if (e->qualifier & kQualShift) {
+        const ScrollAxis a = sidewaysAxis(d);
+        if (a.last() == 0) return 0;
+        scrollSideways(d, scrollWheel(*e, a, wheelStep()));
+        return kEat;
+    }
+    scrollTo(d, d->firstRow + (e->code == kWheelUp ? -kWheelLines : kWheelLines));
+    updateBar(d);
+    return kEat;
+}
+
+// The sideways bar: a knob to drag, a trough to page, a knob lit under the pointer.
+Word sidewaysBarInput(EditorData *d, const InputEvent *e)
+{
+    InputEvent at = *e;
+    const Rect box = objectBox(d->area);
+    at.x += box.x;
+    at.y += box.y;
+    long first = d->firstX;
+    bool look = false;
+    const bool took = scrollBarPointer(d->hbar, sidewaysTrack(d), true, sidewaysAxis(d), at, &first, &look);
+    if (d->hbar.hover) noteLitBar(d->area);
+    if (!took && !look && first == d->firstX) return 0;
+    scrollSideways(d, first);
+    return kEat;
+}
+
+// A press activates the editor and places the cursor; a double click marks
+// the word, a triple click the line with its line feed.
+Word pressInput(Object *object, EditorData *d, const InputEvent *e, int rowH)
+{
+    if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
+    const Pos at = posAtPoint(d, rowH, e->x, e->y);
+    const bool again = e->timeMs - d->lastClickMs <= world().doubleClickMs && at.line == d->lastClick.line &&
+                       std::abs(at.column - d->lastClick.column) <= 1 && d->lastClickMs != 0;
+    d->clicks = again && d->clicks < 3 ? d->clicks + 1 : 1;
+    d->lastClickMs = e->timeMs;
+    d->lastClick = at;
+    if (d->clicks > 1) {
+        const TextModel &m = d->e.model;
+        long from = 0, to = m.line(at.line).length();
+        if (d->clicks == 2) d->e.view.wordAt(m, at, &from, &to);
+        d->e.moveTo(Pos{at.line, from}, false);
+        moveCursor(object, d, d->clicks == 2 ? Pos{at.line, to} : m.posOf(m.offsetOf(Pos{at.line, to}) + 1), true);
+        d->dragging = false;
+        return kEat;
+    }
+    moveCursor(object, d, at, e->qualifier & kQualShift);
+    d->dragging = true;
+    return kEat;
+}
+
 Word handlePointer(Object *object, EditorData *d, const InputEvent *e)
 {
     syncView(object, d);
     const int rowH = d->e.view.rowHeight();
-    auto posAt = [&](int x, int y) {
-        const long row = d->firstRow + (y >= 0 ? y / rowH : -1);
-        if (row < 0) return Pos{};
-        if (row >= d->e.view.rows()) return d->e.model.end();
-        long line = d->e.view.lineAtRow(row);
-        PangoLayout *l = d->e.view.layout(d->e.model, line);
-        line = d->e.view.lineAtRow(row);
-        l = d->e.view.layout(d->e.model, line);
-        const long inLine = std::clamp(row - d->e.view.firstRowOf(line), 0L, long(pango_layout_get_line_count(l)) - 1);
-        const int offset = d->e.view.rowOffset(pango_layout_get_line_readonly(l, int(inLine)), d->align);
-        return d->e.view.hit(d->e.model, row, x + int(d->firstX) - offset);
-    };
-    if (e->kind == InputEvent::Wheel) {
-        // Shift turns the wheel sideways.
-        if (e->qualifier & kQualShift) {
-            const ScrollAxis a = sidewaysAxis(d);
-            if (a.last() == 0) return 0;
-            scrollSideways(d, scrollWheel(*e, a, wheelStep()));
-            return kEat;
-        }
-        scrollTo(d, d->firstRow + (e->code == kWheelUp ? -kWheelLines : kWheelLines));
-        updateBar(d);
-        return kEat;
-    }
+    if (e->kind == InputEvent::Wheel) return wheelInput(d, e);
     if ((e->kind == InputEvent::Button || e->kind == InputEvent::Move) && d->area && !d->dragging &&
-        (hasSidewaysBar(d) || d->hbar.hover || d->hbar.dragging)) {
-        // The sideways bar: a knob to drag, a trough to page, a knob lit under the pointer.
-        InputEvent at = *e;
-        const Rect box = objectBox(d->area);
-        at.x += box.x;
-        at.y += box.y;
-        long first = d->firstX;
-        bool look = false;
-        const bool took = scrollBarPointer(d->hbar, sidewaysTrack(d), true, sidewaysAxis(d), at, &first, &look);
-        if (d->hbar.hover) noteLitBar(d->area);
-        if (took || look || first != d->firstX) {
-            scrollSideways(d, first);
-            return kEat;
-        }
-    }
-    if (e->kind == InputEvent::Button && e->code == kSelectDown) {
-        if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
-        const Pos at = posAt(e->x, e->y);
-        const bool again = e->timeMs - d->lastClickMs <= world().doubleClickMs && at.line == d->lastClick.line &&
-                           std::abs(at.column - d->lastClick.column) <= 1 && d->lastClickMs != 0;
-        d->clicks = again && d->clicks < 3 ? d->clicks + 1 : 1;
-        d->lastClickMs = e->timeMs;
-        d->lastClick = at;
-        if (d->clicks > 1) {
-            // A double click marks the word, a triple click the line with its line feed.
-            const TextModel &m = d->e.model;
-            long from = 0, to = m.line(at.line).length();
-            if (d->clicks == 2) d->e.view.wordAt(m, at, &from, &to);
-            d->e.moveTo(Pos{at.line, from}, false);
-            moveCursor(object, d, d->clicks == 2 ? Pos{at.line, to} : m.posOf(m.offsetOf(Pos{at.line, to}) + 1), true);
-            d->dragging = false;
-            return kEat;
-        }
-        moveCursor(object, d, at, e->qualifier & kQualShift);
-        d->dragging = true;
-        return kEat;
-    }
+        (hasSidewaysBar(d) || d->hbar.hover || d->hbar.dragging))
+        if (Word eaten = sidewaysBarInput(d, e)) return eaten;
+    if (e->kind == InputEvent::Button && e->code == kSelectDown) return pressInput(object, d, e, rowH);
     if (e->kind == InputEvent::Move && d->dragging) {
-        moveCursor(object, d, posAt(e->x, e->y), true);
+        moveCursor(object, d, posAtPoint(d, rowH, e->x, e->y), true);
         return kEat;
     }
     if (e->kind == InputEvent::Button && e->code == kSelectUp) {
@@ -513,6 +527,27 @@ Word handlePointer(Object *object, EditorData *d, const InputEvent *e)
 }
 
 // ------------------------------------------------------------- drawing
+
+// The marked block's part of a row (its line `line`, shown from `x0`), filled
+// behind the text.
+void paintBlockRow(cairo_t *cr, PangoLayoutLine *r, const std::string &text, long line, Pos from, Pos to, int x0, int y,
+                   int rowH)
+{
+    const int a = line == from.line ? int(byteOf(text, from.column)) : 0;
+    // A block going on past the line's end shows its line feed as a little more.
+    const int b = line == to.line ? int(byteOf(text, to.column)) : int(text.size()) + 1;
+    int *ranges = nullptr, n = 0;
+    pango_layout_line_get_x_ranges(r, a, b, &ranges, &n);
+    cairo_set_source_rgb(cr, ((kColFill >> 16) & 0xFF) / 255.0, ((kColFill >> 8) & 0xFF) / 255.0,
+                         (kColFill & 0xFF) / 255.0);
+    for (int i = 0; i < n; ++i) {
+        const double left = x0 + ranges[2 * i] / double(PANGO_SCALE);
+        const double right = x0 + ranges[2 * i + 1] / double(PANGO_SCALE);
+        cairo_rectangle(cr, left, y, std::max(right - left, 4.0), rowH);
+    }
+    cairo_fill(cr);
+    g_free(ranges);
+}
 
 void drawArea(Object *object, EditorData *d, Object *area)
 {
@@ -545,22 +580,7 @@ void drawArea(Object *object, EditorData *d, Object *area)
             PangoLayoutLine *r = pango_layout_get_line_readonly(l, int(inLine));
             const int x0 = view.rowOffset(r, d->align) - int(d->firstX);
             const std::string &text = d->e.model.line(line).text;
-            if (block && line >= from.line && line <= to.line) {
-                const int a = line == from.line ? int(byteOf(text, from.column)) : 0;
-                // A block going on past the line's end shows its line feed as a little more.
-                const int b = line == to.line ? int(byteOf(text, to.column)) : int(text.size()) + 1;
-                int *ranges = nullptr, n = 0;
-                pango_layout_line_get_x_ranges(r, a, b, &ranges, &n);
-                cairo_set_source_rgb(cr, ((kColFill >> 16) & 0xFF) / 255.0, ((kColFill >> 8) & 0xFF) / 255.0,
-                                     (kColFill & 0xFF) / 255.0);
-                for (int i = 0; i < n; ++i) {
-                    const double left = x0 + ranges[2 * i] / double(PANGO_SCALE);
-                    const double right = x0 + ranges[2 * i + 1] / double(PANGO_SCALE);
-                    cairo_rectangle(cr, left, y, std::max(right - left, 4.0), rowH);
-                }
-                cairo_fill(cr);
-                g_free(ranges);
-            }
+            if (block && line >= from.line && line <= to.line) paintBlockRow(cr, r, text, line, from, to, x0, y, rowH);
             const uint32_t c = options.colour;
             cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
             cairo_move_to(cr, x0, y + baseline);
