@@ -204,11 +204,10 @@ struct TextArray {
     long size() const { return long(texts.size()); }
 };
 
-// True when the object is of the class (or of the named public class, or of
-// the built-in class of a row) or of a subclass of it. An add-on class that is
-// not present is no object's class.
+// True when the object is of the class (or of the built-in class of a row)
+// or of a subclass of it. An add-on class that is not present is no object's
+// built-in class.
 bool isA(const Object *object, const Class *cls);
-bool isA(const Object *object, const char *className);
 bool isA(const Object *object, const ClassDef &def);
 // True when the object's class or one of its ancestors has the trait.
 bool hasTrait(const Object *object, ClassTrait trait);

@@ -355,8 +355,6 @@ bool isA(const Object *object, const Class *cls)
     return false;
 }
 
-bool isA(const Object *object, const char *className) { return isA(object, findClass(className)); }
-
 Object *windowOf(Object *object)
 {
     for (Object *o = object; o; o = o->parent)
