@@ -1,4 +1,5 @@
-// Helpers shared by the built-in classes: their table row, reading method
+// Helpers shared by the built-in classes: their table row and traits, their
+// method tables and the dispatcher that searches them, reading method
 // messages, and constructing and destroying C++ instance data.
 #pragma once
 
