@@ -9,9 +9,12 @@
 #include "toolkit/notify.h"
 #include "toolkit/object.h"
 
+#include <algorithm>
+#include <array>
 #include <new>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -127,6 +130,37 @@ template <class Data> struct MethodRow {
 // own function in place of this one.
 template <class Data> bool showsChanges(const Data *) { return true; }
 
+// True when no method has two rows in the table.
+template <const auto &kRows> constexpr bool eachMethodOnce()
+{
+    std::array<Word, std::size(kRows)> ids{};
+    for (size_t i = 0; i < ids.size(); ++i) ids[i] = kRows[i].id;
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+}
+
+// Runs row I of a table: its handler, then the update draw when the row
+// redraws and the object is there to show it.
+template <class Data, const auto &kRows, bool (*kShows)(const Data *), size_t I>
+Word runRow(Class *cls, Object *object, const Word *msg)
+{
+    constexpr MethodRow<Data> kRow = kRows[I];
+    Data *d = kRow.id == method::New ? nullptr : instance<Data>(cls, object);
+    const Word result = kRow.handle(cls, object, d, msg);
+    if constexpr (kRow.redraws)
+        if (isAlive(object) && kShows(instance<Data>(cls, object))) showChange(object);
+    return result;
+}
+// The rows compared with the method in order, each a direct call (the table
+// is known when the program is built); `found` says whether one ran.
+template <class Data, const auto &kRows, bool (*kShows)(const Data *), size_t... I>
+Word runTable(Class *cls, Object *object, const Word *msg, bool &found, std::index_sequence<I...>)
+{
+    Word result = 0;
+    found = ((msg[0] == kRows[I].id && ((result = runRow<Data, kRows, kShows, I>(cls, object, msg)), true)) || ...);
+    return result;
+}
+
 // The dispatcher of a class with a method table: the row of the method runs;
 // methods without a row go to `kOtherwise` when the class has one (a group
 // that forwards them), else to the superclass.
@@ -134,13 +168,11 @@ template <class Data, const auto &kRows, bool (*kShows)(const Data *) = showsCha
           Word (*kOtherwise)(Class *, Object *, Data *, const Word *) = nullptr>
 Word dispatchByTable(Class *cls, Object *object, const Word *msg)
 {
-    for (const MethodRow<Data> &row : kRows) {
-        if (row.id != msg[0]) continue;
-        Data *d = msg[0] == method::New ? nullptr : instance<Data>(cls, object);
-        const Word result = row.handle(cls, object, d, msg);
-        if (row.redraws && isAlive(object) && kShows(instance<Data>(cls, object))) showChange(object);
-        return result;
-    }
+    static_assert(eachMethodOnce<kRows>(), "a method has one row in its class's table");
+    bool found = false;
+    const Word result =
+        runTable<Data, kRows, kShows>(cls, object, msg, found, std::make_index_sequence<std::size(kRows)>{});
+    if (found) return result;
     if constexpr (kOtherwise != nullptr) return kOtherwise(cls, object, instance<Data>(cls, object), msg);
     return doSuperMethodA(cls, object, msg);
 }

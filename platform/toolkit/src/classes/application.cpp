@@ -202,7 +202,7 @@ Word appPushMethod(Class *, Object *, AppData *d, const Word *msg)
 // Methods the application answers with nothing (it has no such windows).
 Word appNothing(Class *, Object *, AppData *, const Word *) { return 0; }
 
-const MethodRow<AppData> kMethods[] = {
+constexpr MethodRow<AppData> kMethods[] = {
     {method::New, appNew},
     {method::Dispose, appDispose},
     {method::Set, setApplying<AppData, applySet>},

@@ -368,7 +368,7 @@ Word areaRetire(Class *cls, Object *object, AreaData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<AreaData> kMethods[] = {
+constexpr MethodRow<AreaData> kMethods[] = {
     {method::New, areaNew},
     {method::Dispose, areaDispose},
     {method::Set, areaSet},

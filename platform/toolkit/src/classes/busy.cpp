@@ -56,7 +56,7 @@ Word busyMove(Class *, Object *object, BusyData *d, const Word *)
     return 1;
 }
 
-const MethodRow<BusyData> kMethods[] = {
+constexpr MethodRow<BusyData> kMethods[] = {
     {method::New, newApplying<BusyData, applySet>},
     {method::Set, setApplying<BusyData, applySet>},
     {method::Dispose, destroyData<BusyData>},

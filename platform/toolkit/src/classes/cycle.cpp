@@ -123,7 +123,7 @@ Word cycleHandleEvent(Class *cls, Object *object, CycleData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<CycleData> kMethods[] = {
+constexpr MethodRow<CycleData> kMethods[] = {
     {method::New, newApplying<CycleData, applySet>},
     {method::Dispose, destroyData<CycleData>},
     {method::Set, setChoosing<CycleData, applySet>},

@@ -253,7 +253,7 @@ Word floatHandleEvent(Class *cls, Object *object, FloatData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<FloatData> kMethods[] = {
+constexpr MethodRow<FloatData> kMethods[] = {
     {method::New, newApplying<FloatData, applySet>},
     {method::Dispose, destroyData<FloatData>},
     {method::Set, floatSet},

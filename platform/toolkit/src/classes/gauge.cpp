@@ -87,7 +87,7 @@ Word gaugeGet(Class *cls, Object *object, GaugeData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<GaugeData> kMethods[] = {
+constexpr MethodRow<GaugeData> kMethods[] = {
     {method::New, newApplying<GaugeData, applySet>},
     {method::Dispose, destroyData<GaugeData>},
     {method::Set, setApplying<GaugeData, applySet, true>},

@@ -324,7 +324,7 @@ Word groupHide(Class *cls, Object *object, GroupData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<GroupData> kMethods[] = {
+constexpr MethodRow<GroupData> kMethods[] = {
     {method::New, groupNew},
     {method::Dispose, destroyData<GroupData>},
     {method::Set, setApplying<GroupData, applySet>},

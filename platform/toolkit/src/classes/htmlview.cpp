@@ -327,7 +327,7 @@ Word htmlSearch(Class *, Object *object, HtmlData *d, const Word *msg)
     return 1;
 }
 
-const MethodRow<HtmlData> kMethods[] = {
+constexpr MethodRow<HtmlData> kMethods[] = {
     {method::New, htmlNew},
     {method::Dispose, htmlDispose},
     {method::Set, htmlSet},

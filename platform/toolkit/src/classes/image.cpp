@@ -64,7 +64,7 @@ Word imageGet(Class *cls, Object *object, ImageData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<ImageData> kMethods[] = {
+constexpr MethodRow<ImageData> kMethods[] = {
     {method::New, newApplying<ImageData, applySet>},
     {method::Set, setApplying<ImageData, applySet, true>},
     {method::Dispose, destroyData<ImageData>},

@@ -678,7 +678,7 @@ Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
 bool listShowsChanges(const ListData *d) { return !d->quiet; }
 
 // Changes of entries, selection or position show at once.
-const MethodRow<ListData> kMethods[] = {
+constexpr MethodRow<ListData> kMethods[] = {
     {method::New, listNew, false},
     {method::Dispose, listDispose, false},
     {method::Set, listSet, true},

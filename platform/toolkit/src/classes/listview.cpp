@@ -255,7 +255,7 @@ Word listviewForward(Class *cls, Object *object, ListviewData *d, const Word *ms
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<ListviewData> kMethods[] = {
+constexpr MethodRow<ListviewData> kMethods[] = {
     {method::New, listviewNew},
     {method::Dispose, destroyData<ListviewData>},
     {method::Set, setApplying<ListviewData, applySet>},

@@ -28,7 +28,7 @@ Word menuGet(Class *cls, Object *object, MenuData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<MenuData> kMethods[] = {
+constexpr MethodRow<MenuData> kMethods[] = {
     {method::New, newApplying<MenuData, applySet>},
     {method::Set, setApplying<MenuData, applySet>},
     {method::Dispose, destroyData<MenuData>},

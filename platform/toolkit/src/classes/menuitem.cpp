@@ -76,7 +76,7 @@ Word itemGet(Class *cls, Object *object, ItemData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<ItemData> kMethods[] = {
+constexpr MethodRow<ItemData> kMethods[] = {
     {method::New, newApplying<ItemData, applySet>},
     {method::Dispose, destroyData<ItemData>},
     {method::Set, setApplying<ItemData, applySet>},

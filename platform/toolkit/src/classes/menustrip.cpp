@@ -21,7 +21,7 @@ Word stripGet(Class *cls, Object *object, StripData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<StripData> kMethods[] = {
+constexpr MethodRow<StripData> kMethods[] = {
     {method::New, newApplying<StripData, applySet>},
     {method::Set, setApplying<StripData, applySet>},
     {method::Dispose, destroyData<StripData>},

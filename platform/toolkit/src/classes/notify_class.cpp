@@ -162,7 +162,7 @@ Word notifyRetire(Class *, Object *object, NotifyData *, const Word *)
 // The root has nothing to set up or show, and lets its subclasses go on.
 Word notifyAgree(Class *, Object *, NotifyData *, const Word *) { return 1; }
 
-const MethodRow<NotifyData> kMethods[] = {
+constexpr MethodRow<NotifyData> kMethods[] = {
     {method::New, notifyNew},
     {method::Dispose, notifyDispose},
     {method::Set, notifySet},

@@ -56,7 +56,7 @@ Word aslOpen(Class *, Object *object, AslData *d, const Word *)
     return 1;
 }
 
-const MethodRow<AslData> kMethods[] = {
+constexpr MethodRow<AslData> kMethods[] = {
     {method::New, newApplying<AslData, applySet>},
     {method::Dispose, destroyData<AslData>},
     {method::Set, setApplying<AslData, applySet>},

@@ -72,7 +72,7 @@ Word popObjRemMember(Class *cls, Object *object, PopObjData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<PopObjData> kMethods[] = {
+constexpr MethodRow<PopObjData> kMethods[] = {
     {method::New, popObjNew},
     {method::Dispose, destroyData<PopObjData>},
     {method::Get, popObjGet},

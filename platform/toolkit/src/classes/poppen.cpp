@@ -77,7 +77,7 @@ Word penHandleEvent(Class *cls, Object *object, PenData *, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<PenData> kMethods[] = {
+constexpr MethodRow<PenData> kMethods[] = {
     {method::New, newApplying<PenData, applySet>},
     {method::Dispose, destroyData<PenData>},
     {method::AskMinMax, penAskMinMax},

@@ -105,7 +105,7 @@ Word popHandleEvent(Class *cls, Object *object, PopData *d, const Word *msg)
 // A plain pop-up string has nothing to open or close.
 Word popNothing(Class *, Object *, PopData *, const Word *) { return 0; }
 
-const MethodRow<PopData> kMethods[] = {
+constexpr MethodRow<PopData> kMethods[] = {
     {method::New, popNew},
     {method::Dispose, destroyData<PopData>},
     {method::Set, popSet},

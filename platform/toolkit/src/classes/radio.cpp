@@ -135,7 +135,7 @@ Word radioFocusBox(Class *, Object *object, RadioData *d, const Word *msg)
     return 1;
 }
 
-const MethodRow<RadioData> kMethods[] = {
+constexpr MethodRow<RadioData> kMethods[] = {
     {method::New, newApplying<RadioData, applySet>},
     {method::Dispose, destroyData<RadioData>},
     {method::Set, setChoosing<RadioData, applySet>},

@@ -64,7 +64,7 @@ Word rectGet(Class *cls, Object *object, RectData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<RectData> kMethods[] = {
+constexpr MethodRow<RectData> kMethods[] = {
     {method::New, rectNew},
     {method::Dispose, destroyData<RectData>},
     {method::AskMinMax, rectAskMinMax},

@@ -428,7 +428,7 @@ Word registerRemovePage(Class *cls, Object *object, RegisterData *d, const Word 
     return done;
 }
 
-const MethodRow<RegisterData> kMethods[] = {
+constexpr MethodRow<RegisterData> kMethods[] = {
     {method::New, registerNew},
     {method::Dispose, destroyData<RegisterData>},
     {method::AskMinMax, registerAskMinMax},

@@ -189,7 +189,7 @@ Word scrollbarHandleEvent(Class *cls, Object *object, ScrollbarData *d, const Wo
     return result;
 }
 
-const MethodRow<ScrollbarData> kMethods[] = {
+constexpr MethodRow<ScrollbarData> kMethods[] = {
     {method::New, scrollbarNew},
     {method::Dispose, scrollbarDispose},
     {method::AskMinMax, scrollbarAskMinMax},

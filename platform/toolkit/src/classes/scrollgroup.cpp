@@ -216,7 +216,7 @@ Word scrollForward(Class *cls, Object *object, ScrollData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<ScrollData> kMethods[] = {
+constexpr MethodRow<ScrollData> kMethods[] = {
     {method::New, scrollNew},
     {method::Dispose, destroyData<ScrollData>},
     {method::AskMinMax, scrollAskMinMax},

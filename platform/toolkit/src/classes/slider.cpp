@@ -231,7 +231,7 @@ Word sliderHandleEvent(Class *cls, Object *object, SliderData *d, const Word *ms
 }
 
 // Input and settings change what the widget shows: it is drawn again after them.
-const MethodRow<SliderData> kMethods[] = {
+constexpr MethodRow<SliderData> kMethods[] = {
     {method::New, sliderNew},
     {method::Dispose, destroyData<SliderData>},
     {method::AskMinMax, sliderAskMinMax},

@@ -555,7 +555,7 @@ Word stringHandleEvent(Class *cls, Object *object, StringData *d, const Word *ms
 }
 
 // Input and editing change what the widget shows: it is drawn again after them.
-const MethodRow<StringData> kMethods[] = {
+constexpr MethodRow<StringData> kMethods[] = {
     {method::New, stringNew},
     {method::Dispose, destroyData<StringData>},
     {method::Set, setApplying<StringData, applySet, true>},

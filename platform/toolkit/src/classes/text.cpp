@@ -71,7 +71,7 @@ Word textGet(Class *cls, Object *object, TextData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<TextData> kMethods[] = {
+constexpr MethodRow<TextData> kMethods[] = {
     {method::New, newApplying<TextData, applySet>},
     {method::Dispose, destroyData<TextData>},
     {method::Set, textSet},

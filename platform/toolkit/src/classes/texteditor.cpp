@@ -870,7 +870,7 @@ Word editorRemMember(Class *cls, Object *object, EditorData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<EditorData> kMethods[] = {
+constexpr MethodRow<EditorData> kMethods[] = {
     {method::New, editorNew},
     {method::Dispose, destroyData<EditorData>},
     {method::Set, editorSet},
@@ -919,7 +919,7 @@ Word areaHandleEvent(Class *cls, Object *object, EditorAreaData *, const Word *m
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<EditorAreaData> kAreaMethods[] = {
+constexpr MethodRow<EditorAreaData> kAreaMethods[] = {
     {method::AskMinMax, areaAskMinMax},
     {method::Draw, areaDraw},
     {method::HandleEvent, areaHandleEvent},

@@ -258,7 +258,7 @@ Word toolbarHelpAt(Class *, Object *object, ToolbarData *d, const Word *msg)
     return reinterpret_cast<Word>(tip);
 }
 
-const MethodRow<ToolbarData> kMethods[] = {
+constexpr MethodRow<ToolbarData> kMethods[] = {
     {method::New, toolbarNew},
     {method::Set, toolbarSet},
     {method::Dispose, destroyData<ToolbarData>},

@@ -90,7 +90,7 @@ Word buttonGet(Class *cls, Object *object, ButtonData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<ButtonData> kMethods[] = {
+constexpr MethodRow<ButtonData> kMethods[] = {
     {method::New, buttonNew},
     {method::Set, buttonSet},
     {method::Dispose, destroyData<ButtonData>},

@@ -605,7 +605,7 @@ Word treeIsEntry(Class *, Object *, TreeData *d, const Word *msg) { return entry
 Word treeRedraw(Class *, Object *, TreeData *, const Word *) { return 1; }
 
 // Changes of entries, their state or the view show at once.
-const MethodRow<TreeData> kMethods[] = {
+constexpr MethodRow<TreeData> kMethods[] = {
     {method::New, treeNew, false},
     {method::Dispose, treeDispose, false},
     {method::Set, treeSet, true},

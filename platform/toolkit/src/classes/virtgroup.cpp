@@ -96,7 +96,7 @@ Word virtGet(Class *cls, Object *object, VirtData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-const MethodRow<VirtData> kMethods[] = {
+constexpr MethodRow<VirtData> kMethods[] = {
     {method::New, newApplying<VirtData, applySet>},
     {method::Set, virtSet},
     {method::Dispose, destroyData<VirtData>},

@@ -397,7 +397,7 @@ Word windowRetire(Class *, Object *object, WindowData *d, const Word *)
     return 0;
 }
 
-const MethodRow<WindowData> kMethods[] = {
+constexpr MethodRow<WindowData> kMethods[] = {
     {method::New, windowNew},
     {method::Dispose, destroyData<WindowData>},
     {method::Set, setApplying<WindowData, applySet>},
