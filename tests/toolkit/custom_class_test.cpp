@@ -235,5 +235,29 @@ TEST_F(CustomClasses, NotificationsGoThroughTheClassDispatcher)
     deleteCustomClass(cls);
 }
 
+// A script-made class, and a class made from it, are what their built-in
+// ancestor is: Tab stops at subclasses of the kinds worked with the keyboard
+// (a cycle, a string field), and passes a plain label's.
+TEST_F(CustomClasses, AreWhatTheirBuiltInAncestorIs)
+{
+    std::vector<Class *> classes;
+    auto subclassOf = [&](const char *builtIn) {
+        classes.push_back(createCustomClass(builtIn, nullptr, sizeof(Counter), counterDispatch));
+        classes.push_back(createCustomClass(nullptr, classes.back(), sizeof(Counter), counterDispatch));
+        return newObject(classes.back(), nullptr);
+    };
+    Object *label = subclassOf("Text.mui");
+    Object *cycle = subclassOf("Cycle.mui");
+    Object *field = subclassOf("String.mui");
+    App a = makeApp({label, cycle, field});
+    EXPECT_EQ(getOr(a.window, attr::WinActiveObject, 0), w(cycle)) << "the window opens with the focus there";
+    for (Object *expected : {field, cycle}) {
+        set(a.window, attr::WinActiveObject, attr::ActiveObjectNext);
+        EXPECT_EQ(getOr(a.window, attr::WinActiveObject, 0), w(expected));
+    }
+    disposeObject(a.app);
+    for (auto c = classes.rbegin(); c != classes.rend(); ++c) EXPECT_EQ(deleteCustomClass(*c), kOk);
+}
+
 } // namespace
 } // namespace tk::test

@@ -1,17 +1,32 @@
-// Helpers shared by the built-in classes: their table row, reading method
+// Helpers shared by the built-in classes: their table row and traits, their
+// method tables and the dispatcher that searches them, reading method
 // messages, and constructing and destroying C++ instance data.
 #pragma once
 
 #include "toolkit/attributes.h"
+#include "toolkit/draw.h"
 #include "toolkit/methods.h"
 #include "toolkit/notify.h"
 #include "toolkit/object.h"
 
+#include <algorithm>
+#include <array>
 #include <new>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tk {
+
+// What a class is, for code that asks it of any object. A subclass is what
+// its built-in ancestors are.
+enum ClassTrait : unsigned {
+    kTraitTakesKeys = 1u << 0, // worked with the keyboard besides buttons and check boxes: takes the focus
+    kTraitLightsUp = 1u << 1,  // lit under the pointer whatever its input mode
+    kTraitContainer = 1u << 2, // a group: its children are laid out inside it
+    kTraitTextEntry = 1u << 3, // typed text goes into it
+};
 
 // One row of the class table.
 struct ClassDef {
@@ -20,15 +35,26 @@ struct ClassDef {
     size_t dataSize;
     Dispatcher dispatcher;
     bool addOn;
+    unsigned traits; // ClassTrait bits
 };
 
 // The class table, in creation order (superclasses first), ended by null.
 extern const ClassDef *const kClassTable[];
 
+// The built-in classes' rows, for code that asks whether an object is one.
+extern const ClassDef kNotifyClass, kAreaClass, kApplicationClass, kWindowClass, kGroupClass, kVirtgroupClass,
+    kScrollgroupClass, kRegisterClass, kRectangleClass, kTextClass, kFloattextClass, kStringClass, kCycleClass,
+    kRadioClass, kGaugeClass, kSliderClass, kScrollbarClass, kImageClass, kMenustripClass, kMenuClass, kMenuitemClass,
+    kPopstringClass, kPopaslClass, kPoppenClass, kPopobjectClass, kBusyClass, kListClass, kListviewClass,
+    kHtmlviewClass, kEditorAreaClass, kTextEditorClass, kTreeClass, kToolbarClass, kToolbarButtonClass;
+
 // Reading messages.
 inline const TagItem *msgTags(const Word *msg) { return reinterpret_cast<const TagItem *>(msg[1]); }
 inline Word msgGetAttr(const Word *msg) { return msg[1]; }
 inline Word *msgGetStore(const Word *msg) { return reinterpret_cast<Word *>(msg[2]); }
+
+// Draws what changed in an object (an update draw).
+inline void showChange(Object *object) { redraw(object, kDrawUpdate); }
 
 // New: runs the superclass, then constructs this level's data. Null when
 // the superclass failed.
@@ -36,6 +62,45 @@ template <class Data> Data *constructData(Class *cls, Object *object, const Word
 {
     if (!doSuperMethodA(cls, object, msg)) return nullptr;
     return new (instanceData(cls, object)) Data();
+}
+// Reads a creation list or a Set's tags into this level's data with a
+// class's `kApply(object, d, tags)`, or `kApply(object, d, tags, creating)`
+// when creation reads some tags its own way.
+template <auto kApply, class Data> void applyTags(Object *object, Data *d, const TagItem *tags, bool creating)
+{
+    if constexpr (std::is_invocable_v<decltype(kApply), Object *, Data *, const TagItem *, bool>)
+        kApply(object, d, tags, creating);
+    else
+        kApply(object, d, tags);
+}
+// New of a class that reads its creation list as it reads a Set.
+template <class Data, auto kApply> Word newApplying(Class *cls, Object *object, Data *, const Word *msg)
+{
+    Data *d = constructData<Data>(cls, object, msg);
+    if (!d) return 0;
+    applyTags<kApply>(object, d, msgTags(msg), true);
+    return reinterpret_cast<Word>(object);
+}
+// Set: this level takes its tags (and draws the change when `kShow`), then
+// the superclasses take theirs.
+template <class Data, auto kApply, bool kShow = false>
+Word setApplying(Class *cls, Object *object, Data *d, const Word *msg)
+{
+    applyTags<kApply>(object, d, msgTags(msg), false);
+    if (kShow) showChange(object);
+    return doSuperMethodA(cls, object, msg);
+}
+// Set of a class that shows one of its entries (a cycle, a radio): more or
+// fewer entries lay it out anew; another active entry draws it.
+template <class Data, auto kApply> Word setChoosing(Class *cls, Object *object, Data *d, const Word *msg)
+{
+    const long active = d->active, count = d->entries.size();
+    applyTags<kApply>(object, d, msgTags(msg), false);
+    if (count != d->entries.size())
+        contentChanged(object);
+    else if (active != d->active)
+        showChange(object);
+    return doSuperMethodA(cls, object, msg);
 }
 // Ends a New that failed after constructData: destroys the data and lets the
 // superclasses clean up. Answers 0 for the dispatcher to return.
@@ -46,9 +111,69 @@ template <class Data> Word abandonNew(Class *cls, Object *object)
     return 0;
 }
 // Dispose: destroys this level's data, then the superclasses'.
-template <class Data> Word destroyData(Class *cls, Object *object, const Word *msg)
+template <class Data> Word destroyData(Class *cls, Object *object, Data *d, const Word *msg)
 {
-    instance<Data>(cls, object)->~Data();
+    d->~Data();
+    return doSuperMethodA(cls, object, msg);
+}
+
+// One row of a class's method table: the method, its handler (given this
+// level's data; null for New, which makes it), and whether the object shows
+// the change at once when the handler is done.
+template <class Data> struct MethodRow {
+    Word id;
+    Word (*handle)(Class *cls, Object *object, Data *d, const Word *msg);
+    bool redraws = false;
+};
+
+// A class whose data can hold drawing back (a quiet list) says so with its
+// own function in place of this one.
+template <class Data> bool showsChanges(const Data *) { return true; }
+
+// True when no method has two rows in the table.
+template <const auto &kRows> constexpr bool eachMethodOnce()
+{
+    std::array<Word, std::size(kRows)> ids{};
+    for (size_t i = 0; i < ids.size(); ++i) ids[i] = kRows[i].id;
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+}
+
+// Runs row I of a table: its handler, then the update draw when the row
+// redraws and the object is there to show it.
+template <class Data, const auto &kRows, bool (*kShows)(const Data *), size_t I>
+Word runRow(Class *cls, Object *object, const Word *msg)
+{
+    constexpr MethodRow<Data> kRow = kRows[I];
+    Data *d = kRow.id == method::New ? nullptr : instance<Data>(cls, object);
+    const Word result = kRow.handle(cls, object, d, msg);
+    if constexpr (kRow.redraws)
+        if (isAlive(object) && kShows(instance<Data>(cls, object))) showChange(object);
+    return result;
+}
+// The rows compared with the method in order, each a direct call (the table
+// is known when the program is built); `found` says whether one ran.
+template <class Data, const auto &kRows, bool (*kShows)(const Data *), size_t... I>
+Word runTable(Class *cls, Object *object, const Word *msg, bool &found, std::index_sequence<I...>)
+{
+    Word result = 0;
+    found = ((msg[0] == kRows[I].id && ((result = runRow<Data, kRows, kShows, I>(cls, object, msg)), true)) || ...);
+    return result;
+}
+
+// The dispatcher of a class with a method table: the row of the method runs;
+// methods without a row go to `kOtherwise` when the class has one (a group
+// that forwards them), else to the superclass.
+template <class Data, const auto &kRows, bool (*kShows)(const Data *) = showsChanges<Data>,
+          Word (*kOtherwise)(Class *, Object *, Data *, const Word *) = nullptr>
+Word dispatchByTable(Class *cls, Object *object, const Word *msg)
+{
+    static_assert(eachMethodOnce<kRows>(), "a method has one row in its class's table");
+    bool found = false;
+    const Word result =
+        runTable<Data, kRows, kShows>(cls, object, msg, found, std::make_index_sequence<std::size(kRows)>{});
+    if (found) return result;
+    if constexpr (kOtherwise != nullptr) return kOtherwise(cls, object, instance<Data>(cls, object), msg);
     return doSuperMethodA(cls, object, msg);
 }
 
@@ -112,10 +237,13 @@ struct TextArray {
     long size() const { return long(texts.size()); }
 };
 
-// True when the object is of the class (or of the named public class) or of
-// a subclass of it.
+// True when the object is of the class (or of the built-in class of a row)
+// or of a subclass of it. An add-on class that is not present is no object's
+// built-in class.
 bool isA(const Object *object, const Class *cls);
-bool isA(const Object *object, const char *className);
+bool isA(const Object *object, const ClassDef &def);
+// True when the object's class or one of its ancestors has the trait.
+bool hasTrait(const Object *object, ClassTrait trait);
 
 // A menu item can be picked only when it, its menus and its strip are enabled.
 bool menuItemEnabled(Object *item);

@@ -28,10 +28,9 @@ Object *findByName(const char *name)
 std::vector<Object *> applications()
 {
     std::vector<Object *> apps;
-    Class *application = findClass("Application.mui");
     // In the order they were made, so a run is the same every time.
     for (Object *o : world().live)
-        if (!o->dead && isA(o, application)) apps.push_back(o);
+        if (!o->dead && isA(o, kApplicationClass)) apps.push_back(o);
     return apps;
 }
 

@@ -92,6 +92,7 @@ void createBuiltInClasses(World &w)
         cls->dispatcher = def.dispatcher;
         cls->builtIn = true;
         cls->addOn = def.addOn;
+        cls->userData = const_cast<ClassDef *>(&def); // isA and hasTrait read the row
         if (def.superName) {
             for (Class *c : w.classes)
                 if (c->name == def.superName) cls->super = c;
@@ -352,21 +353,17 @@ bool isA(const Object *object, const Class *cls)
     return false;
 }
 
-bool isA(const Object *object, const char *className) { return isA(object, findClass(className)); }
-
 Object *windowOf(Object *object)
 {
-    Class *window = findClass("Window.mui");
     for (Object *o = object; o; o = o->parent)
-        if (isA(o, window)) return o;
+        if (isA(o, kWindowClass)) return o;
     return nullptr;
 }
 
 Object *applicationOf(Object *object)
 {
-    Class *app = findClass("Application.mui");
     for (Object *o = object; o; o = o->parent)
-        if (isA(o, app)) return o;
+        if (isA(o, kApplicationClass)) return o;
     return nullptr;
 }
 

@@ -112,90 +112,115 @@ void applySet(Object *object, AppData *d, const TagItem *tags, bool creating)
     }
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word appNew(Class *cls, Object *object, AppData *, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        AppData *d = constructData<AppData>(cls, object, msg);
-        if (!d) return 0;
-        d->signal = allocSignal();
-        if (!d->signal || !adoptChildren(object, msgTags(msg), attr::AppWindow)) {
-            if (d->signal) freeSignal(d->signal);
-            return abandonNew<AppData>(cls, object);
-        }
-        applySet(object, d, msgTags(msg), true);
-        for (size_t i = 0; i < object->children.size(); ++i) doMethod(object->children[i], kMethodWindowAttached);
-        return reinterpret_cast<Word>(object);
+    AppData *d = constructData<AppData>(cls, object, msg);
+    if (!d) return 0;
+    d->signal = allocSignal();
+    if (!d->signal || !adoptChildren(object, msgTags(msg), attr::AppWindow)) {
+        if (d->signal) freeSignal(d->signal);
+        return abandonNew<AppData>(cls, object);
     }
-    case method::Dispose: {
-        AppData *d = instance<AppData>(cls, object);
-        freeSignal(d->signal);
-        return destroyData<AppData>(cls, object, msg);
-    }
-    case method::Set:
-        applySet(object, instance<AppData>(cls, object), msgTags(msg), false);
-        return doSuperMethodA(cls, object, msg);
-    case method::Get: {
-        AppData *d = instance<AppData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::AppTitle: return answer(msg, textWord(d->title));
-        case attr::AppAuthor: return answer(msg, textWord(d->author));
-        case attr::AppVersion: return answer(msg, textWord(d->version));
-        case attr::AppCopyright: return answer(msg, textWord(d->copyright));
-        case attr::AppDescription: return answer(msg, textWord(d->description));
-        case attr::AppBase: return answer(msg, textWord(d->base));
-        case attr::AppSleep: return answer(msg, d->sleep > 0);
-        case attr::AppIconified: return answer(msg, d->iconified);
-        case attr::AppSignal: return answer(msg, d->signal);
-        case attr::AppDiskObject: return answer(msg, d->diskObject);
-        }
-        return doSuperMethodA(cls, object, msg);
-    }
-    case method::AddMember: {
-        Object *window = reinterpret_cast<Object *>(msg[1]);
-        if (!isAlive(window) || windowOf(window) != window || window->parent) return 0;
-        adopt(object, window);
-        doMethod(window, kMethodWindowAttached);
-        return 1;
-    }
-    case method::RemMember: {
-        Object *window = reinterpret_cast<Object *>(msg[1]);
-        if (!window || window->parent != object) return 0;
-        doMethod(window, kMethodRetire);
-        release(object, window);
-        return 1;
-    }
-    case method::AppNewInput: return newInput(object, instance<AppData>(cls, object), reinterpret_cast<Word *>(msg[1]));
-    case method::AppReturnID: {
-        AppData *d = instance<AppData>(cls, object);
-        d->returnIds.push_back(msg[1]);
-        raiseSignals(d->signal);
-        return 1;
-    }
-    case method::AppForgetReturnID: {
-        AppData *d = instance<AppData>(cls, object);
-        const size_t before = d->returnIds.size();
-        std::erase(d->returnIds, msg[1]);
-        updateSignal(d);
-        return before - d->returnIds.size();
-    }
-    case method::AppPushMethod: {
-        // (destination, count, method, args...)
-        Object *destination = reinterpret_cast<Object *>(msg[1]);
-        const size_t count = msg[2] & 0xFFFF;
-        if (!isAlive(destination) || count == 0 || count > 64) return 0;
-        world().pushed.push_back(PushedMethod{destination, std::vector<Word>(msg + 3, msg + 3 + count)});
-        raiseSignals(instance<AppData>(cls, object)->signal);
-        return 1;
-    }
-    case method::AppAboutToolkit:
-    case method::AppOpenConfigWindow: return 0;
+    applySet(object, d, msgTags(msg), true);
+    for (size_t i = 0; i < object->children.size(); ++i) doMethod(object->children[i], kMethodWindowAttached);
+    return reinterpret_cast<Word>(object);
+}
+
+Word appDispose(Class *cls, Object *object, AppData *d, const Word *msg)
+{
+    freeSignal(d->signal);
+    return destroyData(cls, object, d, msg);
+}
+
+Word appGet(Class *cls, Object *object, AppData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::AppTitle: return answer(msg, textWord(d->title));
+    case attr::AppAuthor: return answer(msg, textWord(d->author));
+    case attr::AppVersion: return answer(msg, textWord(d->version));
+    case attr::AppCopyright: return answer(msg, textWord(d->copyright));
+    case attr::AppDescription: return answer(msg, textWord(d->description));
+    case attr::AppBase: return answer(msg, textWord(d->base));
+    case attr::AppSleep: return answer(msg, d->sleep > 0);
+    case attr::AppIconified: return answer(msg, d->iconified);
+    case attr::AppSignal: return answer(msg, d->signal);
+    case attr::AppDiskObject: return answer(msg, d->diskObject);
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+// Only a window without a parent joins.
+Word appAddMember(Class *, Object *object, AppData *, const Word *msg)
+{
+    Object *window = reinterpret_cast<Object *>(msg[1]);
+    if (!isAlive(window) || windowOf(window) != window || window->parent) return 0;
+    adopt(object, window);
+    doMethod(window, kMethodWindowAttached);
+    return 1;
+}
+
+Word appRemMember(Class *, Object *object, AppData *, const Word *msg)
+{
+    Object *window = reinterpret_cast<Object *>(msg[1]);
+    if (!window || window->parent != object) return 0;
+    doMethod(window, kMethodRetire);
+    release(object, window);
+    return 1;
+}
+
+Word appNewInput(Class *, Object *object, AppData *d, const Word *msg)
+{
+    return newInput(object, d, reinterpret_cast<Word *>(msg[1]));
+}
+
+Word appReturnId(Class *, Object *, AppData *d, const Word *msg)
+{
+    d->returnIds.push_back(msg[1]);
+    raiseSignals(d->signal);
+    return 1;
+}
+
+Word appForgetReturnId(Class *, Object *, AppData *d, const Word *msg)
+{
+    const size_t before = d->returnIds.size();
+    std::erase(d->returnIds, msg[1]);
+    updateSignal(d);
+    return before - d->returnIds.size();
+}
+
+// (destination, count, method, args...)
+Word appPushMethod(Class *, Object *, AppData *d, const Word *msg)
+{
+    Object *destination = reinterpret_cast<Object *>(msg[1]);
+    const size_t count = msg[2] & 0xFFFF;
+    if (!isAlive(destination) || count == 0 || count > 64) return 0;
+    world().pushed.push_back(PushedMethod{destination, std::vector<Word>(msg + 3, msg + 3 + count)});
+    raiseSignals(d->signal);
+    return 1;
+}
+
+// Methods the application answers with nothing (it has no such windows).
+Word appNothing(Class *, Object *, AppData *, const Word *) { return 0; }
+
+constexpr MethodRow<AppData> kMethods[] = {
+    {method::New, appNew},
+    {method::Dispose, appDispose},
+    {method::Set, setApplying<AppData, applySet>},
+    {method::Get, appGet},
+    {method::AddMember, appAddMember},
+    {method::RemMember, appRemMember},
+    {method::AppNewInput, appNewInput},
+    {method::AppReturnID, appReturnId},
+    {method::AppForgetReturnID, appForgetReturnId},
+    {method::AppPushMethod, appPushMethod},
+    {method::AppAboutToolkit, appNothing},
+    {method::AppOpenConfigWindow, appNothing},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<AppData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kApplicationClass = {"Application.mui", "Notify.mui", sizeof(AppData), dispatch, false};
+extern const ClassDef kApplicationClass = {"Application.mui", "Notify.mui", sizeof(AppData), dispatch, false, 0};
 
 } // namespace tk

@@ -90,7 +90,7 @@ void draw(Object *object, AreaData *d, Word flags)
         d->selected && (d->inputMode == attr::InputModeRelVerify || d->inputMode == attr::InputModeToggle);
     // Under the pointer a button is a shade lighter (a radio lights only its entry).
     int hx = 0, hy = 0;
-    const bool lit = !down && kClassesUpcalls.hoveredAt(object, &hx, &hy) && !isA(object, "Radio.mui");
+    const bool lit = !down && kClassesUpcalls.hoveredAt(object, &hx, &hy) && !isA(object, kRadioClass);
     const uint32_t fill = down ? kColPressed : lit ? kColHover : background;
     Object *backfiller = d->fillArea && fill == background ? backfillerOf(object) : nullptr;
     if (backfiller)
@@ -219,112 +219,175 @@ Word handleEvent(Object *object, AreaData *d, const InputEvent *event)
     return 0;
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word areaNew(Class *cls, Object *object, AreaData *, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        AreaData *d = constructData<AreaData>(cls, object, msg);
-        if (!d) return 0;
-        applySet(object, d, msgTags(msg), true);
-        d->customBackfill = tagData(msgTags(msg), attr::CustomBackfill, 0) != 0;
-        if (d->customBackfill) ++g_backfillers;
-        return reinterpret_cast<Word>(object);
+    AreaData *d = constructData<AreaData>(cls, object, msg);
+    if (!d) return 0;
+    applySet(object, d, msgTags(msg), true);
+    d->customBackfill = tagData(msgTags(msg), attr::CustomBackfill, 0) != 0;
+    if (d->customBackfill) ++g_backfillers;
+    return reinterpret_cast<Word>(object);
+}
+
+Word areaDispose(Class *cls, Object *object, AreaData *d, const Word *msg)
+{
+    if (d->customBackfill) --g_backfillers;
+    return destroyData(cls, object, d, msg);
+}
+
+Word areaSet(Class *cls, Object *object, AreaData *d, const Word *msg)
+{
+    const bool selected = d->selected, disabled = d->disabled, showMe = d->showMe;
+    const std::string title = d->frameTitle;
+    applySet(object, d, msgTags(msg), false);
+    if (showMe != d->showMe) {
+        // Hidden or shown again: the window arranges itself anew.
+        if (object->parent) requestLayout(object->parent);
+    } else if (title != d->frameTitle) {
+        contentChanged(object);
+    } else if (selected != d->selected || disabled != d->disabled) {
+        redrawNow(object, d, kDrawObject);
     }
-    case method::Dispose:
-        if (instance<AreaData>(cls, object)->customBackfill) --g_backfillers;
-        return destroyData<AreaData>(cls, object, msg);
-    case method::Set: {
-        AreaData *d = instance<AreaData>(cls, object);
-        const bool selected = d->selected, disabled = d->disabled, showMe = d->showMe;
-        const std::string title = d->frameTitle;
-        applySet(object, d, msgTags(msg), false);
-        if (showMe != d->showMe) {
-            // Hidden or shown again: the window arranges itself anew.
-            if (object->parent) requestLayout(object->parent);
-        } else if (title != d->frameTitle) {
-            contentChanged(object);
-        } else if (selected != d->selected || disabled != d->disabled) {
-            redrawNow(object, d, kDrawObject);
-        }
-        // Disabled or hidden, it (or a widget inside it) may have held the focus.
-        if ((d->disabled && !disabled) || (showMe && !d->showMe)) kClassesUpcalls.settleFocus(object);
-        return doSuperMethodA(cls, object, msg);
-    }
-    case method::AskMinMax:
-        askMinMax(object, instance<AreaData>(cls, object), reinterpret_cast<MinMax *>(msg[1]));
-        return 0;
-    case method::Layout: {
-        AreaData *d = instance<AreaData>(cls, object);
-        d->left = long(SWord(msg[1]));
-        d->top = long(SWord(msg[2]));
-        d->width = long(SWord(msg[3]));
-        d->height = long(SWord(msg[4]));
-        return 1;
-    }
-    case method::Draw: draw(object, instance<AreaData>(cls, object), msg[1]); return 0;
-    case method::Redraw: return redrawNow(object, instance<AreaData>(cls, object), msg[1]);
-    case method::Get: {
-        AreaData *d = instance<AreaData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::Frame: return answer(msg, d->frame);
-        case attr::FrameTitle: return answer(msg, textWord(d->frameTitle));
-        case attr::Background: return answer(msg, d->background);
-        case attr::Disabled: return answer(msg, d->disabled);
-        case attr::ShowMe: return answer(msg, d->showMe);
-        case attr::ShortHelp: return answer(msg, textWord(d->shortHelp));
-        case attr::Weight:
-        case attr::HorizWeight: return answer(msg, d->horizWeight);
-        case attr::VertWeight: return answer(msg, d->vertWeight);
-        case attr::FixWidth: return answer(msg, d->fixWidth);
-        case attr::FixHeight: return answer(msg, d->fixHeight);
-        case attr::InnerLeft: return answer(msg, Word(innerSpacing(d, 0)));
-        case attr::InnerRight: return answer(msg, Word(innerSpacing(d, 1)));
-        case attr::InnerTop: return answer(msg, Word(innerSpacing(d, 2)));
-        case attr::InnerBottom: return answer(msg, Word(innerSpacing(d, 3)));
-        case attr::FillArea: return answer(msg, d->fillArea);
-        case attr::CustomBackfill: return answer(msg, d->customBackfill);
-        case attr::MLeft: return answer(msg, Word(d->left + object->inset[0]));
-        case attr::MTop: return answer(msg, Word(d->top + object->inset[2]));
-        case attr::MWidth: return answer(msg, Word(std::max(0L, d->width - object->inset[0] - object->inset[1])));
-        case attr::MHeight: return answer(msg, Word(std::max(0L, d->height - object->inset[2] - object->inset[3])));
-        case attr::ControlChar: return answer(msg, d->controlChar);
-        case attr::CycleChain: return answer(msg, d->cycleChain);
-        case attr::InputMode: return answer(msg, d->inputMode);
-        case attr::Selected: return answer(msg, d->selected);
-        case attr::Pressed: return answer(msg, d->pressed);
-        case attr::Timer: return answer(msg, d->timer);
-        case attr::ContextMenu:
-            return answer(msg, isAlive(d->contextMenu) ? reinterpret_cast<Word>(d->contextMenu) : 0);
-        case attr::Font: return answer(msg, d->font);
-        case attr::Dropable: return answer(msg, d->dropable);
-        case attr::Left: return answer(msg, Word(d->left));
-        case attr::Top: return answer(msg, Word(d->top));
-        case attr::Width: return answer(msg, Word(d->width));
-        case attr::Height: return answer(msg, Word(d->height));
-        case attr::Label:
-            if (!d->frameTitle.empty()) return answer(msg, textWord(d->frameTitle));
-            break;
-        }
-        return doSuperMethodA(cls, object, msg);
-    }
-    case method::Setup: instance<AreaData>(cls, object)->setUp = true; return 1;
-    case method::Cleanup: instance<AreaData>(cls, object)->setUp = false; return 1;
-    case method::Show: instance<AreaData>(cls, object)->shown = true; return 1;
-    case method::Hide: instance<AreaData>(cls, object)->shown = false; return 1;
-    case method::HandleEvent:
-        return handleEvent(object, instance<AreaData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1]));
-    case kMethodRetire: {
-        AreaData *d = instance<AreaData>(cls, object);
-        if (d->shown) doMethod(object, method::Hide);
-        if (d->setUp) doMethod(object, method::Cleanup);
-        return doSuperMethodA(cls, object, msg);
-    }
-    }
+    // Disabled or hidden, it (or a widget inside it) may have held the focus.
+    if ((d->disabled && !disabled) || (showMe && !d->showMe)) kClassesUpcalls.settleFocus(object);
     return doSuperMethodA(cls, object, msg);
 }
 
+Word areaAskMinMax(Class *, Object *object, AreaData *d, const Word *msg)
+{
+    askMinMax(object, d, reinterpret_cast<MinMax *>(msg[1]));
+    return 0;
+}
+
+// (left, top, width, height): the box the area's group gives it.
+Word areaLayout(Class *, Object *, AreaData *d, const Word *msg)
+{
+    d->left = long(SWord(msg[1]));
+    d->top = long(SWord(msg[2]));
+    d->width = long(SWord(msg[3]));
+    d->height = long(SWord(msg[4]));
+    return 1;
+}
+
+Word areaDraw(Class *, Object *object, AreaData *d, const Word *msg)
+{
+    draw(object, d, msg[1]);
+    return 0;
+}
+
+Word areaRedraw(Class *, Object *object, AreaData *d, const Word *msg) { return redrawNow(object, d, msg[1]); }
+
+// The area's place: its box, its inside and the spacing inside its frame.
+bool answerPlace(Object *object, const AreaData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::InnerLeft: return answer(msg, Word(innerSpacing(d, 0)));
+    case attr::InnerRight: return answer(msg, Word(innerSpacing(d, 1)));
+    case attr::InnerTop: return answer(msg, Word(innerSpacing(d, 2)));
+    case attr::InnerBottom: return answer(msg, Word(innerSpacing(d, 3)));
+    case attr::MLeft: return answer(msg, Word(d->left + object->inset[0]));
+    case attr::MTop: return answer(msg, Word(d->top + object->inset[2]));
+    case attr::MWidth: return answer(msg, Word(std::max(0L, d->width - object->inset[0] - object->inset[1])));
+    case attr::MHeight: return answer(msg, Word(std::max(0L, d->height - object->inset[2] - object->inset[3])));
+    case attr::Left: return answer(msg, Word(d->left));
+    case attr::Top: return answer(msg, Word(d->top));
+    case attr::Width: return answer(msg, Word(d->width));
+    case attr::Height: return answer(msg, Word(d->height));
+    }
+    return false;
+}
+
+Word areaGet(Class *cls, Object *object, AreaData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::Frame: return answer(msg, d->frame);
+    case attr::FrameTitle: return answer(msg, textWord(d->frameTitle));
+    case attr::Background: return answer(msg, d->background);
+    case attr::Disabled: return answer(msg, d->disabled);
+    case attr::ShowMe: return answer(msg, d->showMe);
+    case attr::ShortHelp: return answer(msg, textWord(d->shortHelp));
+    case attr::Weight:
+    case attr::HorizWeight: return answer(msg, d->horizWeight);
+    case attr::VertWeight: return answer(msg, d->vertWeight);
+    case attr::FixWidth: return answer(msg, d->fixWidth);
+    case attr::FixHeight: return answer(msg, d->fixHeight);
+    case attr::FillArea: return answer(msg, d->fillArea);
+    case attr::CustomBackfill: return answer(msg, d->customBackfill);
+    case attr::ControlChar: return answer(msg, d->controlChar);
+    case attr::CycleChain: return answer(msg, d->cycleChain);
+    case attr::InputMode: return answer(msg, d->inputMode);
+    case attr::Selected: return answer(msg, d->selected);
+    case attr::Pressed: return answer(msg, d->pressed);
+    case attr::Timer: return answer(msg, d->timer);
+    case attr::ContextMenu: return answer(msg, isAlive(d->contextMenu) ? reinterpret_cast<Word>(d->contextMenu) : 0);
+    case attr::Font: return answer(msg, d->font);
+    case attr::Dropable: return answer(msg, d->dropable);
+    case attr::Label:
+        if (!d->frameTitle.empty()) return answer(msg, textWord(d->frameTitle));
+        break;
+    }
+    if (answerPlace(object, d, msg)) return true;
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word areaSetup(Class *, Object *, AreaData *d, const Word *)
+{
+    d->setUp = true;
+    return 1;
+}
+
+Word areaCleanup(Class *, Object *, AreaData *d, const Word *)
+{
+    d->setUp = false;
+    return 1;
+}
+
+Word areaShow(Class *, Object *, AreaData *d, const Word *)
+{
+    d->shown = true;
+    return 1;
+}
+
+Word areaHide(Class *, Object *, AreaData *d, const Word *)
+{
+    d->shown = false;
+    return 1;
+}
+
+Word areaHandleEvent(Class *, Object *object, AreaData *d, const Word *msg)
+{
+    return handleEvent(object, d, reinterpret_cast<const InputEvent *>(msg[1]));
+}
+
+// Leaving the screen before it goes: hidden and cleaned up.
+Word areaRetire(Class *cls, Object *object, AreaData *d, const Word *msg)
+{
+    if (d->shown) doMethod(object, method::Hide);
+    if (d->setUp) doMethod(object, method::Cleanup);
+    return doSuperMethodA(cls, object, msg);
+}
+
+constexpr MethodRow<AreaData> kMethods[] = {
+    {method::New, areaNew},
+    {method::Dispose, areaDispose},
+    {method::Set, areaSet},
+    {method::AskMinMax, areaAskMinMax},
+    {method::Layout, areaLayout},
+    {method::Draw, areaDraw},
+    {method::Redraw, areaRedraw},
+    {method::Get, areaGet},
+    {method::Setup, areaSetup},
+    {method::Cleanup, areaCleanup},
+    {method::Show, areaShow},
+    {method::Hide, areaHide},
+    {method::HandleEvent, areaHandleEvent},
+    {kMethodRetire, areaRetire},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<AreaData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kAreaClass = {"Area.mui", "Notify.mui", sizeof(AreaData), dispatch, false};
+extern const ClassDef kAreaClass = {"Area.mui", "Notify.mui", sizeof(AreaData), dispatch, false, 0};
 
 } // namespace tk

@@ -20,10 +20,10 @@ long g_borderScrollers = 0;
 // for a bar hidden itself or inside a hidden group).
 Word sideOf(Object *object)
 {
-    if (!isA(object, "Scrollbar.mui")) return attr::PropWinBorderNone;
+    if (!isA(object, kScrollbarClass)) return attr::PropWinBorderNone;
     const Word side = getOr(object, attr::PropUseWinBorder, attr::PropWinBorderNone);
     if (!inWindowBorder(side)) return attr::PropWinBorderNone;
-    for (Object *o = object; o && !isA(o, "Window.mui"); o = o->parent)
+    for (Object *o = object; o && !isA(o, kWindowClass); o = o->parent)
         if (!takesPart(o)) return attr::PropWinBorderNone;
     return side;
 }

@@ -194,76 +194,79 @@ void applySet(Object *object, FloatData *d, const TagItem *tags)
     }
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+// A change of the text, its format, position or tab stops draws it again.
+Word floatSet(Class *cls, Object *object, FloatData *d, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        FloatData *d = constructData<FloatData>(cls, object, msg);
-        if (!d) return 0;
-        applySet(object, d, msgTags(msg));
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose: return destroyData<FloatData>(cls, object, msg);
-    case method::Set: {
-        FloatData *d = instance<FloatData>(cls, object);
-        const std::string before = d->text + '\0' + d->format;
-        const long top = d->top;
-        const Word tabSize = d->tabSize;
-        applySet(object, d, msgTags(msg));
-        if (before != d->text + '\0' + d->format || top != d->top || tabSize != d->tabSize)
-            redraw(object, kDrawUpdate);
-        break;
-    }
-    case method::AskMinMax: {
-        doSuperMethodA(cls, object, msg);
-        const long line = fontHeight(kFontNormal);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(200), kMaxMax, line * 2, line * 6, kMaxMax);
-        return 0;
-    }
-    case method::Draw: {
-        doSuperMethodA(cls, object, msg);
-        FloatData *d = instance<FloatData>(cls, object);
-        RastPort *rp = rastPortOf(object);
-        if (msg[1] & kDrawUpdate) clearInner(object, innerColour(object));
-        const ScrollAxis a = axisOf(object, d);
-        d->top = a.first;
-        const Rect area = textArea(object, a);
-        if (!rp || area.empty()) return 0;
-        // Only the rows in view are drawn.
-        const size_t first = rowAt(d, d->top);
-        size_t last = first;
-        while (last < d->rows.size() && d->tops[last] < d->top + area.height) ++last;
-        pushLimit(rp, area);
-        drawLines(rp,
-                  Rect{area.x, area.y + int(d->tops[first] - d->top), area.width, int(d->tops[last] - d->tops[first])},
-                  d->rows.data() + first, last - first, optionsOf(object, d));
-        popLimit(rp);
-        if (a.last() > 0) drawScrollBar(rp, barTrack(object), false, a, d->bar);
-        return 0;
-    }
-    case method::Get: {
-        FloatData *d = instance<FloatData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::FloattextText: return answer(msg, textWord(d->text));
-        case attr::FloattextJustify: return answer(msg, d->justify);
-        case attr::FloattextTabSize: return answer(msg, d->tabSize);
-        case attr::ListFormat: return answer(msg, textWord(d->format));
-        case attr::VirtTop: return answer(msg, Word(axisOf(object, d).first));
-        case attr::VirtHeight: return answer(msg, Word(axisOf(object, d).total));
-        }
-        break;
-    }
-    case method::HandleEvent:
-        if (Word eaten =
-                handleEvent(object, instance<FloatData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1])))
-            return eaten;
-        break;
+    const std::string before = d->text + '\0' + d->format;
+    const long top = d->top;
+    const Word tabSize = d->tabSize;
+    applySet(object, d, msgTags(msg));
+    if (before != d->text + '\0' + d->format || top != d->top || tabSize != d->tabSize) redraw(object, kDrawUpdate);
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word floatAskMinMax(Class *cls, Object *object, FloatData *, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    const long line = fontHeight(kFontNormal);
+    addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(200), kMaxMax, line * 2, line * 6, kMaxMax);
+    return 0;
+}
+
+Word floatDraw(Class *cls, Object *object, FloatData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    RastPort *rp = rastPortOf(object);
+    if (msg[1] & kDrawUpdate) clearInner(object, innerColour(object));
+    const ScrollAxis a = axisOf(object, d);
+    d->top = a.first;
+    const Rect area = textArea(object, a);
+    if (!rp || area.empty()) return 0;
+    // Only the rows in view are drawn.
+    const size_t first = rowAt(d, d->top);
+    size_t last = first;
+    while (last < d->rows.size() && d->tops[last] < d->top + area.height) ++last;
+    pushLimit(rp, area);
+    drawLines(rp, Rect{area.x, area.y + int(d->tops[first] - d->top), area.width, int(d->tops[last] - d->tops[first])},
+              d->rows.data() + first, last - first, optionsOf(object, d));
+    popLimit(rp);
+    if (a.last() > 0) drawScrollBar(rp, barTrack(object), false, a, d->bar);
+    return 0;
+}
+
+Word floatGet(Class *cls, Object *object, FloatData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::FloattextText: return answer(msg, textWord(d->text));
+    case attr::FloattextJustify: return answer(msg, d->justify);
+    case attr::FloattextTabSize: return answer(msg, d->tabSize);
+    case attr::ListFormat: return answer(msg, textWord(d->format));
+    case attr::VirtTop: return answer(msg, Word(axisOf(object, d).first));
+    case attr::VirtHeight: return answer(msg, Word(axisOf(object, d).total));
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+Word floatHandleEvent(Class *cls, Object *object, FloatData *d, const Word *msg)
+{
+    if (Word eaten = handleEvent(object, d, reinterpret_cast<const InputEvent *>(msg[1]))) return eaten;
+    return doSuperMethodA(cls, object, msg);
+}
+
+constexpr MethodRow<FloatData> kMethods[] = {
+    {method::New, newApplying<FloatData, applySet>},
+    {method::Dispose, destroyData<FloatData>},
+    {method::Set, floatSet},
+    {method::AskMinMax, floatAskMinMax},
+    {method::Draw, floatDraw},
+    {method::Get, floatGet},
+    {method::HandleEvent, floatHandleEvent},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<FloatData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kFloattextClass = {"Floattext.mui", "Area.mui", sizeof(FloatData), dispatch, false};
+extern const ClassDef kFloattextClass = {"Floattext.mui", "Area.mui", sizeof(FloatData), dispatch, false, 0};
 
 } // namespace tk

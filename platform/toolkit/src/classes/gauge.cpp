@@ -28,77 +28,78 @@ void applySet(Object *object, GaugeData *d, const TagItem *tags)
     }
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word gaugeAskMinMax(Class *cls, Object *object, GaugeData *d, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        GaugeData *d = constructData<GaugeData>(cls, object, msg);
-        if (!d) return 0;
-        applySet(object, d, msgTags(msg));
-        return reinterpret_cast<Word>(object);
+    doSuperMethodA(cls, object, msg);
+    const long h = fontHeight(kFontNormal) + scaled(2);
+    if (d->horiz)
+        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(120), kMaxMax, h, h, h);
+    else
+        addSize(reinterpret_cast<MinMax *>(msg[1]), h, h, h, scaled(40), scaled(120), kMaxMax);
+    return 0;
+}
+
+// The info text is a format: "%ld" shows the level, "%%" one percent sign.
+std::string infoShown(const GaugeData *d)
+{
+    char text[256];
+    snprintf(text, sizeof text, "%s", d->infoText.c_str());
+    const std::string::size_type at = d->infoText.find("%ld");
+    if (at != std::string::npos)
+        snprintf(text, sizeof text, "%s%ld%s", d->infoText.substr(0, at).c_str(), long(d->current),
+                 d->infoText.substr(at + 3).c_str());
+    std::string shown = text;
+    for (size_t at = shown.find("%%"); at != std::string::npos; at = shown.find("%%", at + 1)) shown.erase(at, 1);
+    return shown;
+}
+
+Word gaugeDraw(Class *cls, Object *object, GaugeData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    RastPort *rp = rastPortOf(object);
+    const Rect in = innerBox(object);
+    clearInner(object, kColField);
+    const Word max = d->max ? d->max : 1, level = std::min(d->current, max);
+    if (d->horiz) {
+        const int w = int(long(in.width) * long(level) / long(max));
+        if (w > 0) rectFill(rp, in.x, in.y, in.x + w - 1, in.y + in.height - 1, kColFill);
+    } else {
+        const int h = int(long(in.height) * long(level) / long(max));
+        if (h > 0) rectFill(rp, in.x, in.y + in.height - h, in.x + in.width - 1, in.y + in.height - 1, kColFill);
     }
-    case method::Dispose: return destroyData<GaugeData>(cls, object, msg);
-    case method::Set:
-        applySet(object, instance<GaugeData>(cls, object), msgTags(msg));
-        redraw(object, kDrawUpdate);
-        break;
-    case method::AskMinMax: {
-        doSuperMethodA(cls, object, msg);
-        const long h = fontHeight(kFontNormal) + scaled(2);
-        if (instance<GaugeData>(cls, object)->horiz)
-            addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(120), kMaxMax, h, h, h);
-        else
-            addSize(reinterpret_cast<MinMax *>(msg[1]), h, h, h, scaled(40), scaled(120), kMaxMax);
-        return 0;
+    if (!d->infoText.empty()) {
+        TextOptions o;
+        o.align = kAlignCentre;
+        drawText(rp, in, infoShown(d).c_str(), o);
     }
-    case method::Draw: {
-        doSuperMethodA(cls, object, msg);
-        GaugeData *d = instance<GaugeData>(cls, object);
-        RastPort *rp = rastPortOf(object);
-        const Rect in = innerBox(object);
-        clearInner(object, kColField);
-        const Word max = d->max ? d->max : 1, level = std::min(d->current, max);
-        if (d->horiz) {
-            const int w = int(long(in.width) * long(level) / long(max));
-            if (w > 0) rectFill(rp, in.x, in.y, in.x + w - 1, in.y + in.height - 1, kColFill);
-        } else {
-            const int h = int(long(in.height) * long(level) / long(max));
-            if (h > 0) rectFill(rp, in.x, in.y + in.height - h, in.x + in.width - 1, in.y + in.height - 1, kColFill);
-        }
-        if (!d->infoText.empty()) {
-            TextOptions o;
-            o.align = kAlignCentre;
-            char text[256];
-            snprintf(text, sizeof text, "%s", d->infoText.c_str());
-            const std::string::size_type at = d->infoText.find("%ld");
-            if (at != std::string::npos)
-                snprintf(text, sizeof text, "%s%ld%s", d->infoText.substr(0, at).c_str(), long(d->current),
-                         d->infoText.substr(at + 3).c_str());
-            // The info text is a format: "%%" shows one percent sign.
-            std::string shown = text;
-            for (size_t at = shown.find("%%"); at != std::string::npos; at = shown.find("%%", at + 1))
-                shown.erase(at, 1);
-            drawText(rp, in, shown.c_str(), o);
-        }
-        return 0;
-    }
-    case method::Get: {
-        GaugeData *d = instance<GaugeData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::GaugeCurrent: return answer(msg, d->current);
-        case attr::GaugeMax: return answer(msg, d->max);
-        case attr::GaugeDivide: return answer(msg, d->divide);
-        case attr::GaugeHoriz: return answer(msg, d->horiz);
-        case attr::GaugeInfoText: return answer(msg, textWord(d->infoText));
-        }
-        break;
-    }
+    return 0;
+}
+
+Word gaugeGet(Class *cls, Object *object, GaugeData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::GaugeCurrent: return answer(msg, d->current);
+    case attr::GaugeMax: return answer(msg, d->max);
+    case attr::GaugeDivide: return answer(msg, d->divide);
+    case attr::GaugeHoriz: return answer(msg, d->horiz);
+    case attr::GaugeInfoText: return answer(msg, textWord(d->infoText));
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+constexpr MethodRow<GaugeData> kMethods[] = {
+    {method::New, newApplying<GaugeData, applySet>},
+    {method::Dispose, destroyData<GaugeData>},
+    {method::Set, setApplying<GaugeData, applySet, true>},
+    {method::AskMinMax, gaugeAskMinMax},
+    {method::Draw, gaugeDraw},
+    {method::Get, gaugeGet},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<GaugeData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kGaugeClass = {"Gauge.mui", "Area.mui", sizeof(GaugeData), dispatch, false};
+extern const ClassDef kGaugeClass = {"Gauge.mui", "Area.mui", sizeof(GaugeData), dispatch, false, 0};
 
 } // namespace tk

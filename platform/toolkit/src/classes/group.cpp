@@ -175,137 +175,184 @@ Word sortChildren(Object *object, const Word *list)
     return 1;
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word groupNew(Class *cls, Object *object, GroupData *, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        GroupData *d = constructData<GroupData>(cls, object, msg);
-        if (!d) return 0;
-        if (!adoptChildren(object, msgTags(msg), attr::GroupChild)) return abandonNew<GroupData>(cls, object);
-        applySet(object, d, msgTags(msg));
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose: return destroyData<GroupData>(cls, object, msg);
-    case method::Set:
-        applySet(object, instance<GroupData>(cls, object), msgTags(msg));
-        return doSuperMethodA(cls, object, msg);
-    case method::Get: {
-        GroupData *d = instance<GroupData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::GroupHoriz: return answer(msg, d->horiz);
-        case attr::GroupColumns: return answer(msg, d->columns);
-        case attr::GroupRows: return answer(msg, d->rows);
-        case attr::GroupSpacing:
-        case attr::GroupHorizSpacing: return answer(msg, d->horizSpacing);
-        case attr::GroupVertSpacing: return answer(msg, d->vertSpacing);
-        case attr::GroupSameSize: return answer(msg, d->sameSize);
-        case attr::GroupPageMode: return answer(msg, d->pageMode);
-        case attr::GroupActivePage: return answer(msg, Word(d->activePage));
-        case attr::GroupChildCount: return answer(msg, Word(object->children.size()));
-        }
-        return doSuperMethodA(cls, object, msg);
-    }
-    case method::AddMember:
-    case method::FamilyAddTail:
-        return insertChild(object, instance<GroupData>(cls, object), reinterpret_cast<Object *>(msg[1]), -1);
-    case method::FamilyAddHead:
-        return insertChild(object, instance<GroupData>(cls, object), reinterpret_cast<Object *>(msg[1]), 0);
-    case method::FamilyInsert: {
-        Object *after = reinterpret_cast<Object *>(msg[2]);
-        long at = after ? childIndex(object, after) : -1;
-        if (after && at < 0) return 0;
-        return insertChild(object, instance<GroupData>(cls, object), reinterpret_cast<Object *>(msg[1]),
-                           after ? at + 1 : 0);
-    }
-    case method::RemMember:
-    case method::FamilyRemove:
-        return removeChild(object, instance<GroupData>(cls, object), reinterpret_cast<Object *>(msg[1]));
-    case method::GroupSort: {
-        const Word sorted = sortChildren(object, msg + 1);
-        if (sorted) relayoutUnlessChanging(object, instance<GroupData>(cls, object));
-        return sorted;
-    }
-    case method::AskMinMax: {
-        doSuperMethodA(cls, object, msg);
-        MinMax *mm = reinterpret_cast<MinMax *>(msg[1]);
-        const MinMax contents = groupContentsMinMax(object, shapeOf(instance<GroupData>(cls, object)));
-        mm->minWidth += contents.minWidth;
-        mm->defWidth += contents.defWidth;
-        mm->maxWidth += contents.maxWidth;
-        mm->minHeight += contents.minHeight;
-        mm->defHeight += contents.defHeight;
-        mm->maxHeight += contents.maxHeight;
-        return 0;
-    }
-    case method::Layout: {
-        doSuperMethodA(cls, object, msg);
-        GroupData *d = instance<GroupData>(cls, object);
-        groupPlaceChildren(object, shapeOf(d), innerBox(object));
-        syncShown(object, d);
-        return 1;
-    }
-    case kMethodGroupPlaceAt:
-        groupPlaceChildren(object, shapeOf(instance<GroupData>(cls, object)), *reinterpret_cast<const Rect *>(msg[1]));
-        return 1;
-    case method::Draw: {
-        doSuperMethodA(cls, object, msg);
-        if (!(msg[1] & kDrawObject)) return 0;
-        GroupData *d = instance<GroupData>(cls, object);
-        RastPort *rp = rastPortOf(object);
-        if (!rp) return 0;
-        const bool known = rp->insideKnown;
-        const uint32_t inside = rp->inside;
-        for (size_t i = 0; i < object->children.size(); ++i) {
-            if (!showsChild(object, d, object->children[i])) continue;
-            if (known) { // each child's box holds what the group painted inside
-                rp->paintedFor = object->children[i];
-                rp->painted = inside;
-            }
-            drawObject(object->children[i], kDrawObject);
-            rp->paintedFor = nullptr;
-        }
-        return 0;
-    }
-    case method::GroupInitChange: ++instance<GroupData>(cls, object)->changeDepth; return 1;
-    case method::GroupExitChange:
-    case method::GroupExitChange2: {
-        GroupData *d = instance<GroupData>(cls, object);
-        if (d->changeDepth > 0 && --d->changeDepth == 0) requestLayout(object);
-        return 1;
-    }
-    case method::Setup: {
-        if (!doSuperMethodA(cls, object, msg)) return 0;
-        GroupData *d = instance<GroupData>(cls, object);
-        d->setUp = true;
-        for (size_t i = 0; i < object->children.size(); ++i) doMethod(object->children[i], method::Setup);
-        return 1;
-    }
-    case method::Cleanup: {
-        GroupData *d = instance<GroupData>(cls, object);
-        for (size_t i = 0; i < object->children.size(); ++i) doMethod(object->children[i], method::Cleanup);
-        d->setUp = false;
-        return doSuperMethodA(cls, object, msg);
-    }
-    case method::Show: {
-        if (!doSuperMethodA(cls, object, msg)) return 0;
-        GroupData *d = instance<GroupData>(cls, object);
-        d->shown = true;
-        for (size_t i = 0; i < object->children.size(); ++i)
-            if (showsChild(object, d, object->children[i])) doMethod(object->children[i], method::Show);
-        return 1;
-    }
-    case method::Hide: {
-        GroupData *d = instance<GroupData>(cls, object);
-        for (size_t i = 0; i < object->children.size(); ++i) doMethod(object->children[i], method::Hide);
-        d->shown = false;
-        return doSuperMethodA(cls, object, msg);
-    }
+    GroupData *d = constructData<GroupData>(cls, object, msg);
+    if (!d) return 0;
+    if (!adoptChildren(object, msgTags(msg), attr::GroupChild)) return abandonNew<GroupData>(cls, object);
+    applySet(object, d, msgTags(msg));
+    return reinterpret_cast<Word>(object);
+}
+
+Word groupGet(Class *cls, Object *object, GroupData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::GroupHoriz: return answer(msg, d->horiz);
+    case attr::GroupColumns: return answer(msg, d->columns);
+    case attr::GroupRows: return answer(msg, d->rows);
+    case attr::GroupSpacing:
+    case attr::GroupHorizSpacing: return answer(msg, d->horizSpacing);
+    case attr::GroupVertSpacing: return answer(msg, d->vertSpacing);
+    case attr::GroupSameSize: return answer(msg, d->sameSize);
+    case attr::GroupPageMode: return answer(msg, d->pageMode);
+    case attr::GroupActivePage: return answer(msg, Word(d->activePage));
+    case attr::GroupChildCount: return answer(msg, Word(object->children.size()));
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+Word groupAddTail(Class *, Object *object, GroupData *d, const Word *msg)
+{
+    return insertChild(object, d, reinterpret_cast<Object *>(msg[1]), -1);
+}
+
+Word groupAddHead(Class *, Object *object, GroupData *d, const Word *msg)
+{
+    return insertChild(object, d, reinterpret_cast<Object *>(msg[1]), 0);
+}
+
+// (child, after): after `after`, or first when it is null.
+Word groupInsert(Class *, Object *object, GroupData *d, const Word *msg)
+{
+    Object *after = reinterpret_cast<Object *>(msg[2]);
+    long at = after ? childIndex(object, after) : -1;
+    if (after && at < 0) return 0;
+    return insertChild(object, d, reinterpret_cast<Object *>(msg[1]), after ? at + 1 : 0);
+}
+
+Word groupRemove(Class *, Object *object, GroupData *d, const Word *msg)
+{
+    return removeChild(object, d, reinterpret_cast<Object *>(msg[1]));
+}
+
+Word groupSort(Class *, Object *object, GroupData *d, const Word *msg)
+{
+    const Word sorted = sortChildren(object, msg + 1);
+    if (sorted) relayoutUnlessChanging(object, d);
+    return sorted;
+}
+
+Word groupAskMinMax(Class *cls, Object *object, GroupData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    MinMax *mm = reinterpret_cast<MinMax *>(msg[1]);
+    const MinMax contents = groupContentsMinMax(object, shapeOf(d));
+    mm->minWidth += contents.minWidth;
+    mm->defWidth += contents.defWidth;
+    mm->maxWidth += contents.maxWidth;
+    mm->minHeight += contents.minHeight;
+    mm->defHeight += contents.defHeight;
+    mm->maxHeight += contents.maxHeight;
+    return 0;
+}
+
+Word groupLayout(Class *cls, Object *object, GroupData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    groupPlaceChildren(object, shapeOf(d), innerBox(object));
+    syncShown(object, d);
+    return 1;
+}
+
+Word groupPlaceAt(Class *, Object *object, GroupData *d, const Word *msg)
+{
+    groupPlaceChildren(object, shapeOf(d), *reinterpret_cast<const Rect *>(msg[1]));
+    return 1;
+}
+
+// A whole draw draws the children shown after the group itself.
+Word groupDraw(Class *cls, Object *object, GroupData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    if (!(msg[1] & kDrawObject)) return 0;
+    RastPort *rp = rastPortOf(object);
+    if (!rp) return 0;
+    const bool known = rp->insideKnown;
+    const uint32_t inside = rp->inside;
+    for (size_t i = 0; i < object->children.size(); ++i) {
+        if (!showsChild(object, d, object->children[i])) continue;
+        if (known) { // each child's box holds what the group painted inside
+            rp->paintedFor = object->children[i];
+            rp->painted = inside;
+        }
+        drawObject(object->children[i], kDrawObject);
+        rp->paintedFor = nullptr;
+    }
+    return 0;
+}
+
+Word groupInitChange(Class *, Object *, GroupData *d, const Word *)
+{
+    ++d->changeDepth;
+    return 1;
+}
+
+Word groupExitChange(Class *, Object *object, GroupData *d, const Word *)
+{
+    if (d->changeDepth > 0 && --d->changeDepth == 0) requestLayout(object);
+    return 1;
+}
+
+Word groupSetup(Class *cls, Object *object, GroupData *d, const Word *msg)
+{
+    if (!doSuperMethodA(cls, object, msg)) return 0;
+    d->setUp = true;
+    for (size_t i = 0; i < object->children.size(); ++i) doMethod(object->children[i], method::Setup);
+    return 1;
+}
+
+Word groupCleanup(Class *cls, Object *object, GroupData *d, const Word *msg)
+{
+    for (size_t i = 0; i < object->children.size(); ++i) doMethod(object->children[i], method::Cleanup);
+    d->setUp = false;
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word groupShow(Class *cls, Object *object, GroupData *d, const Word *msg)
+{
+    if (!doSuperMethodA(cls, object, msg)) return 0;
+    d->shown = true;
+    for (size_t i = 0; i < object->children.size(); ++i)
+        if (showsChild(object, d, object->children[i])) doMethod(object->children[i], method::Show);
+    return 1;
+}
+
+Word groupHide(Class *cls, Object *object, GroupData *d, const Word *msg)
+{
+    for (size_t i = 0; i < object->children.size(); ++i) doMethod(object->children[i], method::Hide);
+    d->shown = false;
+    return doSuperMethodA(cls, object, msg);
+}
+
+constexpr MethodRow<GroupData> kMethods[] = {
+    {method::New, groupNew},
+    {method::Dispose, destroyData<GroupData>},
+    {method::Set, setApplying<GroupData, applySet>},
+    {method::Get, groupGet},
+    {method::AddMember, groupAddTail},
+    {method::FamilyAddTail, groupAddTail},
+    {method::FamilyAddHead, groupAddHead},
+    {method::FamilyInsert, groupInsert},
+    {method::RemMember, groupRemove},
+    {method::FamilyRemove, groupRemove},
+    {method::GroupSort, groupSort},
+    {method::AskMinMax, groupAskMinMax},
+    {method::Layout, groupLayout},
+    {kMethodGroupPlaceAt, groupPlaceAt},
+    {method::Draw, groupDraw},
+    {method::GroupInitChange, groupInitChange},
+    {method::GroupExitChange, groupExitChange},
+    {method::GroupExitChange2, groupExitChange},
+    {method::Setup, groupSetup},
+    {method::Cleanup, groupCleanup},
+    {method::Show, groupShow},
+    {method::Hide, groupHide},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<GroupData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kGroupClass = {"Group.mui", "Area.mui", sizeof(GroupData), dispatch, false};
+extern const ClassDef kGroupClass = {"Group.mui", "Area.mui", sizeof(GroupData), dispatch, false, kTraitContainer};
 
 } // namespace tk

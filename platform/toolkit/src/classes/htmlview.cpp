@@ -41,7 +41,7 @@ std::vector<std::string> visitedUrls(const HtmlData *d)
 // What shows the view: the scroll group around it (its knobs follow the page), else the view.
 Object *shownPart(Object *object)
 {
-    return object->parent && isA(object->parent, "Scrollgroup.mui") ? object->parent : object;
+    return object->parent && isA(object->parent, kScrollgroupClass) ? object->parent : object;
 }
 
 long maxTop(Object *object, HtmlData *d) { return std::max(0L, long(d->page.height()) - innerBox(object).height); }
@@ -221,94 +221,130 @@ Word handleEvent(Object *object, HtmlData *d, const InputEvent *e)
     return 0;
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word htmlNew(Class *cls, Object *object, HtmlData *, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        HtmlData *d = constructData<HtmlData>(cls, object, msg);
-        if (!d) return 0;
-        applySet(cls, object, d, msgTags(msg), true);
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose:
-        trackPointer(instance<HtmlData>(cls, object), false);
-        return destroyData<HtmlData>(cls, object, msg);
-    case method::Set: applySet(cls, object, instance<HtmlData>(cls, object), msgTags(msg), false); break;
-    case method::Get: {
-        HtmlData *d = instance<HtmlData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::HtmlURL: return answer(msg, textWord(d->url));
-        case attr::HtmlTitle: return answer(msg, textWord(d->page.title()));
-        case attr::HtmlContents: return answer(msg, textWord(d->contents));
-        case attr::HtmlTarget: return answer(msg, textWord(d->target));
-        case attr::HtmlError: return answer(msg, textWord(d->error));
-        case attr::VirtTop: return answer(msg, Word(d->top));
-        case attr::VirtLeft: return answer(msg, Word(d->left));
-        case attr::VirtHeight: return answer(msg, Word(std::max<long>(d->page.height(), innerBox(object).height)));
-        case attr::VirtWidth: return answer(msg, Word(std::max<long>(d->page.width(), innerBox(object).width)));
-        }
-        break;
-    }
-    case method::AskMinMax:
-        doSuperMethodA(cls, object, msg);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(80), scaled(480), kMaxMax, scaled(60), scaled(360), kMaxMax);
-        return 0;
-    case method::Layout:
-        doSuperMethodA(cls, object, msg);
-        fit(object, instance<HtmlData>(cls, object));
-        return 1;
-    case method::Draw: {
-        doSuperMethodA(cls, object, msg);
-        HtmlData *d = instance<HtmlData>(cls, object);
-        const Rect in = innerBox(object);
-        RastPort *rp = rastPortOf(object);
-        if (in.empty() || !rp) return 0;
-        fit(object, d);
-        pushLimit(rp, in);
-        paintCairo(rp, in, [&](cairo_t *cr) {
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_paint(cr);
-            d->page.draw(cr, int(d->left), int(d->top), in.width, in.height);
-        });
-        popLimit(rp);
-        return 0;
-    }
-    case method::HandleEvent:
-        return handleEvent(object, instance<HtmlData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1]));
-    case method::HtmlGotoURL:
-        gotoUrl(object, instance<HtmlData>(cls, object), reinterpret_cast<const char *>(msg[1]),
-                reinterpret_cast<const char *>(msg[2]), false);
-        return 0;
-    case method::HtmlReload: {
-        HtmlData *d = instance<HtmlData>(cls, object);
-        const long top = d->top;
-        if (!d->url.empty())
-            load(object, d, d->url);
-        else
-            showText(object, d, std::string(d->contents), "");
-        scrollTo(object, d, 0, top, true);
-        return 0;
-    }
-    case method::HtmlSearch: {
-        HtmlData *d = instance<HtmlData>(cls, object);
-        const char *text = reinterpret_cast<const char *>(msg[1]);
-        if (!d->page.search(text ? text : "", (msg[2] & kHtmlSearchCaseSensitive) != 0,
-                            (msg[2] & kHtmlSearchBackwards) != 0))
-            return 0;
-        // The match is shown a third of the view's height from the top.
-        const litehtml::position &first = d->page.match().boxes.front();
-        const long view = innerBox(object).height;
-        if (first.y < d->top || first.y + first.height > d->top + view)
-            scrollTo(object, d, d->left, first.y - view / 3, false);
-        refresh(object, d);
-        return 1;
-    }
+    HtmlData *d = constructData<HtmlData>(cls, object, msg);
+    if (!d) return 0;
+    applySet(cls, object, d, msgTags(msg), true);
+    return reinterpret_cast<Word>(object);
+}
+
+Word htmlDispose(Class *cls, Object *object, HtmlData *d, const Word *msg)
+{
+    trackPointer(d, false);
+    return destroyData(cls, object, d, msg);
+}
+
+Word htmlSet(Class *cls, Object *object, HtmlData *d, const Word *msg)
+{
+    applySet(cls, object, d, msgTags(msg), false);
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word htmlGet(Class *cls, Object *object, HtmlData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::HtmlURL: return answer(msg, textWord(d->url));
+    case attr::HtmlTitle: return answer(msg, textWord(d->page.title()));
+    case attr::HtmlContents: return answer(msg, textWord(d->contents));
+    case attr::HtmlTarget: return answer(msg, textWord(d->target));
+    case attr::HtmlError: return answer(msg, textWord(d->error));
+    case attr::VirtTop: return answer(msg, Word(d->top));
+    case attr::VirtLeft: return answer(msg, Word(d->left));
+    case attr::VirtHeight: return answer(msg, Word(std::max<long>(d->page.height(), innerBox(object).height)));
+    case attr::VirtWidth: return answer(msg, Word(std::max<long>(d->page.width(), innerBox(object).width)));
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+Word htmlAskMinMax(Class *cls, Object *object, HtmlData *, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(80), scaled(480), kMaxMax, scaled(60), scaled(360), kMaxMax);
+    return 0;
+}
+
+Word htmlLayout(Class *cls, Object *object, HtmlData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    fit(object, d);
+    return 1;
+}
+
+Word htmlDraw(Class *cls, Object *object, HtmlData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    const Rect in = innerBox(object);
+    RastPort *rp = rastPortOf(object);
+    if (in.empty() || !rp) return 0;
+    fit(object, d);
+    pushLimit(rp, in);
+    paintCairo(rp, in, [&](cairo_t *cr) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        d->page.draw(cr, int(d->left), int(d->top), in.width, in.height);
+    });
+    popLimit(rp);
+    return 0;
+}
+
+Word htmlHandleEvent(Class *, Object *object, HtmlData *d, const Word *msg)
+{
+    return handleEvent(object, d, reinterpret_cast<const InputEvent *>(msg[1]));
+}
+
+Word htmlGotoUrl(Class *, Object *object, HtmlData *d, const Word *msg)
+{
+    gotoUrl(object, d, reinterpret_cast<const char *>(msg[1]), reinterpret_cast<const char *>(msg[2]), false);
+    return 0;
+}
+
+// Loads the page again where it stood.
+Word htmlReload(Class *, Object *object, HtmlData *d, const Word *)
+{
+    const long top = d->top;
+    if (!d->url.empty())
+        load(object, d, d->url);
+    else
+        showText(object, d, std::string(d->contents), "");
+    scrollTo(object, d, 0, top, true);
+    return 0;
+}
+
+Word htmlSearch(Class *, Object *object, HtmlData *d, const Word *msg)
+{
+    const char *text = reinterpret_cast<const char *>(msg[1]);
+    if (!d->page.search(text ? text : "", (msg[2] & kHtmlSearchCaseSensitive) != 0,
+                        (msg[2] & kHtmlSearchBackwards) != 0))
+        return 0;
+    // The match is shown a third of the view's height from the top.
+    const litehtml::position &first = d->page.match().boxes.front();
+    const long view = innerBox(object).height;
+    if (first.y < d->top || first.y + first.height > d->top + view)
+        scrollTo(object, d, d->left, first.y - view / 3, false);
+    refresh(object, d);
+    return 1;
+}
+
+constexpr MethodRow<HtmlData> kMethods[] = {
+    {method::New, htmlNew},
+    {method::Dispose, htmlDispose},
+    {method::Set, htmlSet},
+    {method::Get, htmlGet},
+    {method::AskMinMax, htmlAskMinMax},
+    {method::Layout, htmlLayout},
+    {method::Draw, htmlDraw},
+    {method::HandleEvent, htmlHandleEvent},
+    // The view's own methods.
+    {method::HtmlGotoURL, htmlGotoUrl},
+    {method::HtmlReload, htmlReload},
+    {method::HtmlSearch, htmlSearch},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<HtmlData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kHtmlviewClass = {"HTMLview.mcc", "Area.mui", sizeof(HtmlData), dispatch, true};
+extern const ClassDef kHtmlviewClass = {"HTMLview.mcc", "Area.mui", sizeof(HtmlData), dispatch, true, 0};
 
 } // namespace tk

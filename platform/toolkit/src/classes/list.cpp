@@ -426,7 +426,7 @@ Word listDispose(Class *cls, Object *object, ListData *d, const Word *msg)
     if (d->editor) closeCellEditor(d->editor);
     d->editor = nullptr;
     for (const ListRow &r : d->rows.takeAll()) freeEntry(object, d, r.entry);
-    return destroyData<ListData>(cls, object, msg);
+    return destroyData(cls, object, d, msg);
 }
 
 Word listSet(Class *cls, Object *object, ListData *d, const Word *msg)
@@ -674,13 +674,11 @@ Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-struct ListMethod {
-    Word id;
-    Word (*handle)(Class *cls, Object *object, ListData *d, const Word *msg);
-    bool redraws; // changes of entries, selection or position show at once
-};
+// A quiet list takes changes without showing each; it shows them when it is quiet no more.
+bool listShowsChanges(const ListData *d) { return !d->quiet; }
 
-const ListMethod kMethods[] = {
+// Changes of entries, selection or position show at once.
+constexpr MethodRow<ListData> kMethods[] = {
     {method::New, listNew, false},
     {method::Dispose, listDispose, false},
     {method::Set, listSet, true},
@@ -709,21 +707,10 @@ const ListMethod kMethods[] = {
     {kMethodListClicks, listClicks, false},
 };
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
-{
-    for (const ListMethod &m : kMethods) {
-        if (m.id != msg[0]) continue;
-        ListData *d = msg[0] == method::New ? nullptr : instance<ListData>(cls, object);
-        const Word result = m.handle(cls, object, d, msg);
-        // A quiet list takes changes without showing each; it shows them when it is quiet no more.
-        if (m.redraws && isAlive(object) && !instance<ListData>(cls, object)->quiet) redraw(object, kDrawUpdate);
-        return result;
-    }
-    return doSuperMethodA(cls, object, msg);
-}
+constexpr Dispatcher dispatch = dispatchByTable<ListData, kMethods, listShowsChanges>;
 
 } // namespace
 
-extern const ClassDef kListClass = {"List.mui", "Area.mui", sizeof(ListData), dispatch, false};
+extern const ClassDef kListClass = {"List.mui", "Area.mui", sizeof(ListData), dispatch, false, 0};
 
 } // namespace tk

@@ -150,99 +150,126 @@ Word rowClick(Object *object, ListviewData *d, const InputEvent *e)
     return kEat;
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word listviewNew(Class *cls, Object *object, ListviewData *, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        const TagItem *tags = msgTags(msg);
-        Object *list = reinterpret_cast<Object *>(tagData(tags, attr::ListviewList, 0));
-        if (!list) list = newObject("List.mui", nullptr);
-        if (!list) return 0;
-        std::vector<TagItem> all = {{attr::GroupChild, reinterpret_cast<Word>(list)}};
-        for (const TagItem *t = tags; t && t->tag != kTagDone; ++t)
-            if (t->tag != attr::GroupChild) all.push_back(*t);
-        all.push_back(TagItem{kTagDone, 0});
-        const Word message[] = {method::New, reinterpret_cast<Word>(all.data())};
-        ListviewData *d = constructData<ListviewData>(cls, object, message);
-        if (!d) return 0;
-        d->list = list;
-        doMethod(list, method::Notify, attr::ListActive, kEveryTime, reinterpret_cast<Word>(object), 2,
-                 kMethodListActive, kTriggerValue);
-        applySet(object, d, tags);
-        return reinterpret_cast<Word>(object);
+    const TagItem *tags = msgTags(msg);
+    Object *list = reinterpret_cast<Object *>(tagData(tags, attr::ListviewList, 0));
+    if (!list) list = newObject("List.mui", nullptr);
+    if (!list) return 0;
+    std::vector<TagItem> all = {{attr::GroupChild, reinterpret_cast<Word>(list)}};
+    for (const TagItem *t = tags; t && t->tag != kTagDone; ++t)
+        if (t->tag != attr::GroupChild) all.push_back(*t);
+    all.push_back(TagItem{kTagDone, 0});
+    const Word message[] = {method::New, reinterpret_cast<Word>(all.data())};
+    ListviewData *d = constructData<ListviewData>(cls, object, message);
+    if (!d) return 0;
+    d->list = list;
+    doMethod(list, method::Notify, attr::ListActive, kEveryTime, reinterpret_cast<Word>(object), 2, kMethodListActive,
+             kTriggerValue);
+    applySet(object, d, tags);
+    return reinterpret_cast<Word>(object);
+}
+
+Word listviewGet(Class *cls, Object *object, ListviewData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::ListviewList: return answer(msg, reinterpret_cast<Word>(d->list));
+    case attr::ListviewMultiSelect: return answer(msg, d->multiSelect);
+    case attr::ListviewClickColumn: return answer(msg, d->clickColumn);
+    case attr::ListviewDefClickColumn: return answer(msg, d->defClickColumn);
+    case attr::ListviewDoubleClick: return answer(msg, 0);
     }
-    case method::Dispose: return destroyData<ListviewData>(cls, object, msg);
-    case method::Set: applySet(object, instance<ListviewData>(cls, object), msgTags(msg)); break;
-    case method::Get: {
-        ListviewData *d = instance<ListviewData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::ListviewList: return answer(msg, reinterpret_cast<Word>(d->list));
-        case attr::ListviewMultiSelect: return answer(msg, d->multiSelect);
-        case attr::ListviewClickColumn: return answer(msg, d->clickColumn);
-        case attr::ListviewDefClickColumn: return answer(msg, d->defClickColumn);
-        case attr::ListviewDoubleClick: return answer(msg, 0);
-        }
-        if (isListAttribute(msgGetAttr(msg))) return doMethodA(d->list, msg);
-        break;
-    }
-    case kMethodListActive: changed(object, attr::ListActive, msg[1]); return 1;
-    case method::HandleEvent: {
-        ListviewData *d = instance<ListviewData>(cls, object);
-        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        if (!e || getOr(object, attr::Disabled, 0)) return 0;
-        // While the cell editor is open, keys and typing are its own; a press goes
-        // the usual way (the list lets the editor see it first).
-        if (d->list && e->kind != InputEvent::Button && getOr(d->list, attr::ListEditing, 0))
-            if (doMethod(d->list, method::HandleEvent, msg[1])) return kEat;
-        if (e->kind == InputEvent::Button && e->hasValue && e->code == kSelectDown && e->value < 0) {
-            // The robot's click on the title row.
-            return titleClick(object, d, e->column);
-        }
-        if (e->kind == InputEvent::Button && e->hasValue) return rowClick(object, d, e);
-        if (e->kind == InputEvent::Button && e->code == kSelectDown) {
-            // A real pointer: the row and the column under it, or the title row.
-            const Rect box = objectBox(object);
-            const Word column = doMethod(d->list, kMethodListColumnAt, Word(SWord(box.x + e->x)));
-            if (doMethod(d->list, kMethodListTitleAt, Word(SWord(box.y + e->y)))) {
-                return titleClick(object, d, SWord(column) - 1);
-            }
-            const Word row = doMethod(d->list, kMethodListRowAt, Word(SWord(box.y + e->y)));
-            if (!row) return doMethod(d->list, method::HandleEvent, msg[1]);
-            InputEvent at = *e;
-            at.value = long(row) - 1;
-            at.hasValue = true;
-            at.column = column ? int(column) - 1 : 0;
-            return rowClick(object, d, &at);
-        }
-        if (e->kind == InputEvent::Key && (e->code == kKeyReturn || e->code == kKeySpace)) {
-            long row = long(SWord(getOr(d->list, attr::ListActive, Word(-1))));
-            if (row < 0) return 0;
-            if (e->code == kKeySpace) {
-                // Space: a click on the active row's check box column, when the owner named one.
-                if (d->spaceColumn < 0) return 0;
-                set(d->list, attr::ListClickRow, Word(row));
-                d->clickColumn = Word(d->spaceColumn);
-                changed(object, attr::ListviewClickColumn, d->clickColumn);
-                return kEat;
-            }
-            d->clickColumn = d->defClickColumn;
-            pulse(object, attr::ListviewActivate, Word(row));
-            return kEat;
-        }
-        return doMethod(d->list, method::HandleEvent, msg[1]);
-    }
-    case method::RemMember:
-        if (reinterpret_cast<Object *>(msg[1]) == instance<ListviewData>(cls, object)->list)
-            instance<ListviewData>(cls, object)->list = nullptr;
-        break;
-    default:
-        if (isListMethod(msg[0])) return doMethodA(instance<ListviewData>(cls, object)->list, msg);
-    }
+    if (isListAttribute(msgGetAttr(msg))) return doMethodA(d->list, msg);
     return doSuperMethodA(cls, object, msg);
 }
 
+Word listviewListActive(Class *, Object *object, ListviewData *, const Word *msg)
+{
+    changed(object, attr::ListActive, msg[1]);
+    return 1;
+}
+
+// A real pointer's press: the row and the column under it, or the title row.
+Word pointerClick(Object *object, ListviewData *d, const InputEvent *e)
+{
+    const Rect box = objectBox(object);
+    const Word column = doMethod(d->list, kMethodListColumnAt, Word(SWord(box.x + e->x)));
+    if (doMethod(d->list, kMethodListTitleAt, Word(SWord(box.y + e->y)))) {
+        return titleClick(object, d, SWord(column) - 1);
+    }
+    const Word row = doMethod(d->list, kMethodListRowAt, Word(SWord(box.y + e->y)));
+    if (!row) return doMethod(d->list, method::HandleEvent, e);
+    InputEvent at = *e;
+    at.value = long(row) - 1;
+    at.hasValue = true;
+    at.column = column ? int(column) - 1 : 0;
+    return rowClick(object, d, &at);
+}
+
+// Return (or Space) on the active row.
+Word activeRowKey(Object *object, ListviewData *d, const InputEvent *e)
+{
+    long row = long(SWord(getOr(d->list, attr::ListActive, Word(-1))));
+    if (row < 0) return 0;
+    if (e->code == kKeySpace) {
+        // Space: a click on the active row's check box column, when the owner named one.
+        if (d->spaceColumn < 0) return 0;
+        set(d->list, attr::ListClickRow, Word(row));
+        d->clickColumn = Word(d->spaceColumn);
+        changed(object, attr::ListviewClickColumn, d->clickColumn);
+        return kEat;
+    }
+    d->clickColumn = d->defClickColumn;
+    pulse(object, attr::ListviewActivate, Word(row));
+    return kEat;
+}
+
+Word listviewHandleEvent(Class *, Object *object, ListviewData *d, const Word *msg)
+{
+    const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    if (!e || getOr(object, attr::Disabled, 0)) return 0;
+    // While the cell editor is open, keys and typing are its own; a press goes
+    // the usual way (the list lets the editor see it first).
+    if (d->list && e->kind != InputEvent::Button && getOr(d->list, attr::ListEditing, 0))
+        if (doMethod(d->list, method::HandleEvent, msg[1])) return kEat;
+    if (e->kind == InputEvent::Button && e->hasValue && e->code == kSelectDown && e->value < 0) {
+        // The robot's click on the title row.
+        return titleClick(object, d, e->column);
+    }
+    if (e->kind == InputEvent::Button && e->hasValue) return rowClick(object, d, e);
+    if (e->kind == InputEvent::Button && e->code == kSelectDown) return pointerClick(object, d, e);
+    if (e->kind == InputEvent::Key && (e->code == kKeyReturn || e->code == kKeySpace)) return activeRowKey(object, d, e);
+    return doMethod(d->list, method::HandleEvent, msg[1]);
+}
+
+Word listviewRemMember(Class *cls, Object *object, ListviewData *d, const Word *msg)
+{
+    if (reinterpret_cast<Object *>(msg[1]) == d->list) d->list = nullptr;
+    return doSuperMethodA(cls, object, msg);
+}
+
+// The list's own methods go to the list.
+Word listviewForward(Class *cls, Object *object, ListviewData *d, const Word *msg)
+{
+    if (isListMethod(msg[0])) return doMethodA(d->list, msg);
+    return doSuperMethodA(cls, object, msg);
+}
+
+constexpr MethodRow<ListviewData> kMethods[] = {
+    {method::New, listviewNew},
+    {method::Dispose, destroyData<ListviewData>},
+    {method::Set, setApplying<ListviewData, applySet>},
+    {method::Get, listviewGet},
+    {kMethodListActive, listviewListActive},
+    {method::HandleEvent, listviewHandleEvent},
+    {method::RemMember, listviewRemMember},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<ListviewData, kMethods, showsChanges<ListviewData>, listviewForward>;
+
 } // namespace
 
-extern const ClassDef kListviewClass = {"Listview.mui", "Group.mui", sizeof(ListviewData), dispatch, false};
+extern const ClassDef kListviewClass = {"Listview.mui", "Group.mui", sizeof(ListviewData),
+                                        dispatch,       false,       kTraitTakesKeys};
 
 } // namespace tk

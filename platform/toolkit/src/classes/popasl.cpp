@@ -14,7 +14,7 @@ struct AslData {
     Word minHeight = 0, maxHeight = 0;
 };
 
-void applySet(AslData *d, const TagItem *tags)
+void applySet(Object *, AslData *d, const TagItem *tags)
 {
     for (TagWalker w(tags); w.next();) {
         const char *text = reinterpret_cast<const char *>(w.data());
@@ -30,46 +30,44 @@ void applySet(AslData *d, const TagItem *tags)
     }
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word aslGet(Class *cls, Object *object, AslData *d, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        AslData *d = constructData<AslData>(cls, object, msg);
-        if (!d) return 0;
-        applySet(d, msgTags(msg));
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose: return destroyData<AslData>(cls, object, msg);
-    case method::Set: applySet(instance<AslData>(cls, object), msgTags(msg)); break;
-    case method::Get: {
-        AslData *d = instance<AslData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::PopaslType: return answer(msg, d->type);
-        case attr::PopaslActive: return answer(msg, 0); // requesters answer at once
-        case attr::AslTitle: return answer(msg, textWord(d->title));
-        case attr::AslPattern: return answer(msg, textWord(d->pattern));
-        case attr::AslSaveMode: return answer(msg, d->saveMode);
-        case attr::AslDrawersOnly: return answer(msg, d->drawersOnly);
-        }
-        break;
-    }
-    case method::PopstringOpen: {
-        AslData *d = instance<AslData>(cls, object);
-        const RequestKind kind = d->type == attr::PopaslTypeFont ? RequestKind::Font
-                                 : d->drawersOnly                ? RequestKind::Path
-                                                                 : RequestKind::File;
-        std::string result;
-        const char *current = reinterpret_cast<const char *>(getOr(object, attr::StringContents, 0));
-        if (textRequest(kind, d->title.c_str(), current, d->pattern.c_str(), d->saveMode, &result))
-            set(object, attr::StringContents, reinterpret_cast<Word>(result.c_str()));
-        return 1;
-    }
+    switch (msgGetAttr(msg)) {
+    case attr::PopaslType: return answer(msg, d->type);
+    case attr::PopaslActive: return answer(msg, 0); // requesters answer at once
+    case attr::AslTitle: return answer(msg, textWord(d->title));
+    case attr::AslPattern: return answer(msg, textWord(d->pattern));
+    case attr::AslSaveMode: return answer(msg, d->saveMode);
+    case attr::AslDrawersOnly: return answer(msg, d->drawersOnly);
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+// Opening asks for a file, a drawer or a font at once; the field takes the answer.
+Word aslOpen(Class *, Object *object, AslData *d, const Word *)
+{
+    const RequestKind kind = d->type == attr::PopaslTypeFont ? RequestKind::Font
+                             : d->drawersOnly                ? RequestKind::Path
+                                                             : RequestKind::File;
+    std::string result;
+    const char *current = reinterpret_cast<const char *>(getOr(object, attr::StringContents, 0));
+    if (textRequest(kind, d->title.c_str(), current, d->pattern.c_str(), d->saveMode, &result))
+        set(object, attr::StringContents, reinterpret_cast<Word>(result.c_str()));
+    return 1;
+}
+
+constexpr MethodRow<AslData> kMethods[] = {
+    {method::New, newApplying<AslData, applySet>},
+    {method::Dispose, destroyData<AslData>},
+    {method::Set, setApplying<AslData, applySet>},
+    {method::Get, aslGet},
+    {method::PopstringOpen, aslOpen},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<AslData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kPopaslClass = {"Popasl.mui", "Popstring.mui", sizeof(AslData), dispatch, false};
+extern const ClassDef kPopaslClass = {"Popasl.mui", "Popstring.mui", sizeof(AslData), dispatch, false, 0};
 
 } // namespace tk

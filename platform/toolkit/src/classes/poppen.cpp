@@ -32,62 +32,66 @@ void applySet(Object *object, PenData *d, const TagItem *tags)
     }
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word penAskMinMax(Class *cls, Object *object, PenData *, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        PenData *d = constructData<PenData>(cls, object, msg);
-        if (!d) return 0;
-        applySet(object, d, msgTags(msg));
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose: return destroyData<PenData>(cls, object, msg);
-    case method::AskMinMax:
-        doSuperMethodA(cls, object, msg);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(24), scaled(40), kMaxMax, scaled(12), scaled(14),
-                scaled(14));
-        return 0;
-    case method::Draw: {
-        doSuperMethodA(cls, object, msg);
-        clearInner(object, hexFromRgb(instance<PenData>(cls, object)->colour));
-        return 0;
-    }
-    case method::Set:
-        applySet(object, instance<PenData>(cls, object), msgTags(msg));
-        redraw(object, kDrawUpdate);
-        break;
-    case method::Get: {
-        PenData *d = instance<PenData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::PenSpec:
-        case attr::PenRgb: return answer(msg, reinterpret_cast<Word>(&d->colour));
-        case attr::PenTitle: return answer(msg, textWord(d->title));
-        }
-        break;
-    }
-    case method::PopstringOpen: {
-        PenData *d = instance<PenData>(cls, object);
-        uint32_t rgb = 0;
-        if (colourRequest(d->title.c_str(), hexFromRgb(d->colour), &rgb)) {
-            const RgbColour chosen = rgbFromHex(rgb);
-            set(object, attr::PenSpec, reinterpret_cast<Word>(&chosen));
-        }
-        return 1;
-    }
-    case method::HandleEvent: {
-        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        if (e && e->kind == InputEvent::Button && e->code == kSelectDown && !getOr(object, attr::Disabled, 0)) {
-            doMethod(object, method::PopstringOpen);
-            return kEat;
-        }
-        break;
-    }
+    doSuperMethodA(cls, object, msg);
+    addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(24), scaled(40), kMaxMax, scaled(12), scaled(14), scaled(14));
+    return 0;
+}
+
+Word penDraw(Class *cls, Object *object, PenData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    clearInner(object, hexFromRgb(d->colour));
+    return 0;
+}
+
+Word penGet(Class *cls, Object *object, PenData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::PenSpec:
+    case attr::PenRgb: return answer(msg, reinterpret_cast<Word>(&d->colour));
+    case attr::PenTitle: return answer(msg, textWord(d->title));
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+// Opening asks for a colour at once.
+Word penOpen(Class *, Object *object, PenData *d, const Word *)
+{
+    uint32_t rgb = 0;
+    if (colourRequest(d->title.c_str(), hexFromRgb(d->colour), &rgb)) {
+        const RgbColour chosen = rgbFromHex(rgb);
+        set(object, attr::PenSpec, reinterpret_cast<Word>(&chosen));
+    }
+    return 1;
+}
+
+Word penHandleEvent(Class *cls, Object *object, PenData *, const Word *msg)
+{
+    const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    if (e && e->kind == InputEvent::Button && e->code == kSelectDown && !getOr(object, attr::Disabled, 0)) {
+        doMethod(object, method::PopstringOpen);
+        return kEat;
+    }
+    return doSuperMethodA(cls, object, msg);
+}
+
+constexpr MethodRow<PenData> kMethods[] = {
+    {method::New, newApplying<PenData, applySet>},
+    {method::Dispose, destroyData<PenData>},
+    {method::AskMinMax, penAskMinMax},
+    {method::Draw, penDraw},
+    {method::Set, setApplying<PenData, applySet, true>},
+    {method::Get, penGet},
+    {method::PopstringOpen, penOpen},
+    {method::HandleEvent, penHandleEvent},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<PenData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kPoppenClass = {"Poppen.mui", "Area.mui", sizeof(PenData), dispatch, false};
+extern const ClassDef kPoppenClass = {"Poppen.mui", "Area.mui", sizeof(PenData), dispatch, false, 0};
 
 } // namespace tk

@@ -265,158 +265,191 @@ Word handleEvent(Object *object, RegisterData *d, const InputEvent &e)
     }
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+// The pages: always in page mode, whatever the list says. With tabs the
+// register draws its own page frame, so the area has none.
+Word registerNew(Class *cls, Object *object, RegisterData *, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        // The pages: always in page mode, whatever the list says. With tabs the
-        // register draws its own page frame, so the area has none.
-        const TagItem *given = msgTags(msg);
-        const bool tabs = tagData(given, attr::RegisterTabs, 1) != 0;
-        std::vector<TagItem> tags;
-        tags.push_back(TagItem{attr::GroupPageMode, 1});
-        for (const TagItem *t = given; t && t->tag != kTagDone; ++t)
-            if (t->tag != attr::GroupPageMode && !(tabs && t->tag == attr::Frame)) tags.push_back(*t);
-        tags.push_back(TagItem{kTagDone, 0});
-        const Word message[] = {method::New, reinterpret_cast<Word>(tags.data())};
-        RegisterData *d = constructData<RegisterData>(cls, object, message);
-        if (!d) return 0;
-        d->titles.assign(tagData(given, attr::RegisterTitles, 0));
-        while (d->titles.size() < long(object->children.size())) titleAdded(d, d->titles.size());
-        d->frame = tagData(given, attr::RegisterFrame, 0);
-        d->position = int(std::clamp<Word>(tagData(given, attr::RegisterPosition, 0), 0, 3));
-        d->tabs = tabs;
-        d->multiline = tagData(given, attr::RegisterMultiline, 0) != 0;
-        d->plainBG = tagData(given, attr::RegisterPlainBG, 0) != 0;
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose: return destroyData<RegisterData>(cls, object, msg);
-    case method::AskMinMax: {
-        doSuperMethodA(cls, object, msg);
-        RegisterData *d = instance<RegisterData>(cls, object);
-        if (!d->tabs) return 0;
-        MinMax *mm = reinterpret_cast<MinMax *>(msg[1]);
-        const int edge = (d->plainBG ? 0 : kPageFrame) + kPagePad;
-        for (int &side : object->inset) side += edge;
-        addSize(mm, 2 * edge, 2 * edge, 2 * edge, 2 * edge, 2 * edge, 2 * edge);
-        if (sideways(d)) {
-            const int band = widestTab(d);
-            object->inset[d->position == attr::RegisterLeft ? 0 : 1] += band;
-            addSize(mm, band, band, band, 0, 0, 0);
-            const long tall = kLead + d->titles.size() * tabHeight() + kLead;
-            mm->minHeight = std::max(mm->minHeight, tall);
-            mm->defHeight = std::max(mm->defHeight, tall);
-            mm->maxHeight = std::max(mm->maxHeight, tall);
-            return 0;
+    const TagItem *given = msgTags(msg);
+    const bool tabs = tagData(given, attr::RegisterTabs, 1) != 0;
+    std::vector<TagItem> tags;
+    tags.push_back(TagItem{attr::GroupPageMode, 1});
+    for (const TagItem *t = given; t && t->tag != kTagDone; ++t)
+        if (t->tag != attr::GroupPageMode && !(tabs && t->tag == attr::Frame)) tags.push_back(*t);
+    tags.push_back(TagItem{kTagDone, 0});
+    const Word message[] = {method::New, reinterpret_cast<Word>(tags.data())};
+    RegisterData *d = constructData<RegisterData>(cls, object, message);
+    if (!d) return 0;
+    d->titles.assign(tagData(given, attr::RegisterTitles, 0));
+    while (d->titles.size() < long(object->children.size())) titleAdded(d, d->titles.size());
+    d->frame = tagData(given, attr::RegisterFrame, 0);
+    d->position = int(std::clamp<Word>(tagData(given, attr::RegisterPosition, 0), 0, 3));
+    d->tabs = tabs;
+    d->multiline = tagData(given, attr::RegisterMultiline, 0) != 0;
+    d->plainBG = tagData(given, attr::RegisterPlainBG, 0) != 0;
+    return reinterpret_cast<Word>(object);
+}
+
+// Tabs at the left or right: a band as wide as the widest tab, and the
+// register at least as tall as all of them.
+void sizeBesideTabs(Object *object, RegisterData *d, MinMax *mm)
+{
+    const int band = widestTab(d);
+    object->inset[d->position == attr::RegisterLeft ? 0 : 1] += band;
+    addSize(mm, band, band, band, 0, 0, 0);
+    const long tall = kLead + d->titles.size() * tabHeight() + kLead;
+    mm->minHeight = std::max(mm->minHeight, tall);
+    mm->defHeight = std::max(mm->defHeight, tall);
+    mm->maxHeight = std::max(mm->maxHeight, tall);
+}
+
+// Tabs along the top or bottom: in one row the register is as wide as
+// all of them; in several the rows break at the pages' width, or at a
+// common window width when the pages are narrower (never below the
+// widest tab).
+void sizeAlongTabs(Object *object, RegisterData *d, MinMax *mm)
+{
+    long all = kLead;
+    for (const std::string &t : d->titles.texts) all += tabWidth(t);
+    const long wide = d->multiline ? std::max({long(widestTab(d)) + 2 * kLead, mm->defWidth,
+                                               std::min(all + kLead, long(scaled(int(kWrapWidth))))})
+                                   : all + kLead;
+    d->wrapWidth = int(wide);
+    const int band = bandDepth(d);
+    object->inset[d->position == attr::RegisterBottom ? 3 : 2] += band;
+    addSize(mm, 0, 0, 0, band, band, band);
+    mm->minWidth = std::max(mm->minWidth, wide);
+    mm->defWidth = std::max(mm->defWidth, wide);
+    mm->maxWidth = std::max(mm->maxWidth, wide);
+}
+
+Word registerAskMinMax(Class *cls, Object *object, RegisterData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    if (!d->tabs) return 0;
+    MinMax *mm = reinterpret_cast<MinMax *>(msg[1]);
+    const int edge = (d->plainBG ? 0 : kPageFrame) + kPagePad;
+    for (int &side : object->inset) side += edge;
+    addSize(mm, 2 * edge, 2 * edge, 2 * edge, 2 * edge, 2 * edge, 2 * edge);
+    if (sideways(d))
+        sizeBesideTabs(object, d, mm);
+    else
+        sizeAlongTabs(object, d, mm);
+    return 0;
+}
+
+Word registerDraw(Class *cls, Object *object, RegisterData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    if (msg[1] & kDrawObject) drawRegister(object, d);
+    return 0;
+}
+
+Word registerHandleEvent(Class *cls, Object *object, RegisterData *d, const Word *msg)
+{
+    const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    if (e && handleEvent(object, d, *e) & kEat) return kEat;
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word registerSet(Class *cls, Object *object, RegisterData *d, const Word *msg)
+{
+    bool retitled = false;
+    for (TagWalker w(msgTags(msg)); w.next();)
+        if (w.tag() == attr::RegisterTitles) { // copied first: the list may be the register's own
+            std::vector<std::string> texts;
+            const char *const *list = reinterpret_cast<const char *const *>(w.data());
+            for (size_t i = 0; list && list[i]; ++i) texts.push_back(list[i]);
+            assignTitles(d, texts);
+            retitled = true;
         }
-        // Tabs along the top or bottom: in one row the register is as wide as
-        // all of them; in several the rows break at the pages' width, or at a
-        // common window width when the pages are narrower (never below the
-        // widest tab).
-        long all = kLead;
-        for (const std::string &t : d->titles.texts) all += tabWidth(t);
-        const long wide =
-            d->multiline ? std::max({long(widestTab(d)) + 2 * kLead, mm->defWidth, std::min(all + kLead, long(scaled(int(kWrapWidth))))})
-                         : all + kLead;
-        d->wrapWidth = int(wide);
-        const int band = bandDepth(d);
-        object->inset[d->position == attr::RegisterBottom ? 3 : 2] += band;
-        addSize(mm, 0, 0, 0, band, band, band);
-        mm->minWidth = std::max(mm->minWidth, wide);
-        mm->defWidth = std::max(mm->defWidth, wide);
-        mm->maxWidth = std::max(mm->maxWidth, wide);
-        return 0;
-    }
-    case method::Draw: {
-        doSuperMethodA(cls, object, msg);
-        if (msg[1] & kDrawObject) drawRegister(object, instance<RegisterData>(cls, object));
-        return 0;
-    }
-    case method::HandleEvent: {
-        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        if (e && handleEvent(object, instance<RegisterData>(cls, object), *e) & kEat) return kEat;
-        break;
-    }
-    case method::Set: {
-        RegisterData *d = instance<RegisterData>(cls, object);
-        bool retitled = false;
-        for (TagWalker w(msgTags(msg)); w.next();)
-            if (w.tag() == attr::RegisterTitles) { // copied first: the list may be the register's own
-                std::vector<std::string> texts;
-                const char *const *list = reinterpret_cast<const char *const *>(w.data());
-                for (size_t i = 0; list && list[i]; ++i) texts.push_back(list[i]);
-                assignTitles(d, texts);
-                retitled = true;
-            }
-        const Word done = doSuperMethodA(cls, object, msg);
-        if (retitled) contentChanged(object);
-        return done;
-    }
-    case method::Get: {
-        RegisterData *d = instance<RegisterData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::RegisterTitles: return answer(msg, d->titles.word());
-        case attr::RegisterFrame: return answer(msg, d->frame);
-        case attr::RegisterPosition: return answer(msg, Word(d->position));
-        case attr::RegisterTabs: return answer(msg, d->tabs);
-        case attr::RegisterMultiline: return answer(msg, d->multiline);
-        case attr::RegisterPlainBG: return answer(msg, d->plainBG);
-        case attr::RegisterHover: return answer(msg, Word(SWord(d->hover)));
-        case attr::RegisterTabRows:
-            return answer(msg, Word(!d->tabs ? 0 : sideways(d) ? 1 : tabRows(d, d->wrapWidth).size()));
-        }
-        break;
-    }
-    case method::RegisterSetTitle: {
-        RegisterData *d = instance<RegisterData>(cls, object);
-        if (SWord(msg[1]) < 0 || SWord(msg[1]) >= d->titles.size()) return 0;
-        replaceTitle(d, long(msg[1]), reinterpret_cast<const char *>(msg[2]));
-        contentChanged(object);
-        return 1;
-    }
-    case method::RegisterTabBox: {
-        // One number, so scripts and tests can ask: the tab's left, top, width
-        // or height (part 0 to 3) inside the register; -1 for no such tab.
-        RegisterData *d = instance<RegisterData>(cls, object);
-        const std::vector<Rect> boxes = tabBoxes(object, d);
-        const SWord index = SWord(msg[1]);
-        if (index < 0 || size_t(index) >= boxes.size() || !d->tabs || msg[2] > 3) return Word(SWord(-1));
-        const Rect &b = boxes[size_t(index)];
-        const int parts[] = {b.x, b.y, b.width, b.height};
-        return Word(SWord(parts[msg[2]]));
-    }
-    case method::AddMember:
-    case method::FamilyAddTail:
-    case method::FamilyAddHead:
-    case method::FamilyInsert: {
-        RegisterData *d = instance<RegisterData>(cls, object);
-        const long active = long(getOr(object, attr::GroupActivePage, 0));
-        const bool hadPages = !object->children.empty();
-        const Word done = doSuperMethodA(cls, object, msg);
-        if (!done) return done;
-        const long index = childIndex(object, reinterpret_cast<Object *>(msg[1]));
-        titleAdded(d, index);
-        // A page put in front of the one on show moves it on by one: the same page stays.
-        if (hadPages && index <= active) setQuiet(object, attr::GroupActivePage, Word(active + 1));
-        return done;
-    }
-    case method::RemMember:
-    case method::FamilyRemove: {
-        RegisterData *d = instance<RegisterData>(cls, object);
-        const long index = childIndex(object, reinterpret_cast<Object *>(msg[1]));
-        const Word done = doSuperMethodA(cls, object, msg);
-        if (done) {
-            titleRemoved(d, index);
-            if (d->hover >= d->titles.size()) d->hover = -1;
-        }
-        return done;
-    }
+    const Word done = doSuperMethodA(cls, object, msg);
+    if (retitled) contentChanged(object);
+    return done;
+}
+
+Word registerGet(Class *cls, Object *object, RegisterData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::RegisterTitles: return answer(msg, d->titles.word());
+    case attr::RegisterFrame: return answer(msg, d->frame);
+    case attr::RegisterPosition: return answer(msg, Word(d->position));
+    case attr::RegisterTabs: return answer(msg, d->tabs);
+    case attr::RegisterMultiline: return answer(msg, d->multiline);
+    case attr::RegisterPlainBG: return answer(msg, d->plainBG);
+    case attr::RegisterHover: return answer(msg, Word(SWord(d->hover)));
+    case attr::RegisterTabRows:
+        return answer(msg, Word(!d->tabs ? 0 : sideways(d) ? 1 : tabRows(d, d->wrapWidth).size()));
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+Word registerSetTitle(Class *, Object *object, RegisterData *d, const Word *msg)
+{
+    if (SWord(msg[1]) < 0 || SWord(msg[1]) >= d->titles.size()) return 0;
+    replaceTitle(d, long(msg[1]), reinterpret_cast<const char *>(msg[2]));
+    contentChanged(object);
+    return 1;
+}
+
+// One number, so scripts and tests can ask: the tab's left, top, width
+// or height (part 0 to 3) inside the register; -1 for no such tab.
+Word registerTabBox(Class *, Object *object, RegisterData *d, const Word *msg)
+{
+    const std::vector<Rect> boxes = tabBoxes(object, d);
+    const SWord index = SWord(msg[1]);
+    if (index < 0 || size_t(index) >= boxes.size() || !d->tabs || msg[2] > 3) return Word(SWord(-1));
+    const Rect &b = boxes[size_t(index)];
+    const int parts[] = {b.x, b.y, b.width, b.height};
+    return Word(SWord(parts[msg[2]]));
+}
+
+// A page joins with a title of its own.
+Word registerAddPage(Class *cls, Object *object, RegisterData *d, const Word *msg)
+{
+    const long active = long(getOr(object, attr::GroupActivePage, 0));
+    const bool hadPages = !object->children.empty();
+    const Word done = doSuperMethodA(cls, object, msg);
+    if (!done) return done;
+    const long index = childIndex(object, reinterpret_cast<Object *>(msg[1]));
+    titleAdded(d, index);
+    // A page put in front of the one on show moves it on by one: the same page stays.
+    if (hadPages && index <= active) setQuiet(object, attr::GroupActivePage, Word(active + 1));
+    return done;
+}
+
+Word registerRemovePage(Class *cls, Object *object, RegisterData *d, const Word *msg)
+{
+    const long index = childIndex(object, reinterpret_cast<Object *>(msg[1]));
+    const Word done = doSuperMethodA(cls, object, msg);
+    if (done) {
+        titleRemoved(d, index);
+        if (d->hover >= d->titles.size()) d->hover = -1;
+    }
+    return done;
+}
+
+constexpr MethodRow<RegisterData> kMethods[] = {
+    {method::New, registerNew},
+    {method::Dispose, destroyData<RegisterData>},
+    {method::AskMinMax, registerAskMinMax},
+    {method::Draw, registerDraw},
+    {method::HandleEvent, registerHandleEvent},
+    {method::Set, registerSet},
+    {method::Get, registerGet},
+    {method::RegisterSetTitle, registerSetTitle},
+    {method::RegisterTabBox, registerTabBox},
+    {method::AddMember, registerAddPage},
+    {method::FamilyAddTail, registerAddPage},
+    {method::FamilyAddHead, registerAddPage},
+    {method::FamilyInsert, registerAddPage},
+    {method::RemMember, registerRemovePage},
+    {method::FamilyRemove, registerRemovePage},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<RegisterData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kRegisterClass = {"Register.mui", "Group.mui", sizeof(RegisterData), dispatch, false};
+extern const ClassDef kRegisterClass = {"Register.mui", "Group.mui", sizeof(RegisterData), dispatch, false, 0};
 
 } // namespace tk

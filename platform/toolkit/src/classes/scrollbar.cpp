@@ -114,73 +114,95 @@ Word handleEvent(Object *object, ScrollbarData *d, const InputEvent *e)
     }
 }
 
-Word dispatchMethod(Class *cls, Object *object, const Word *msg)
+Word scrollbarNew(Class *cls, Object *object, ScrollbarData *, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        ScrollbarData *d = constructData<ScrollbarData>(cls, object, msg);
-        if (!d) return 0;
-        const TagItem *tags = msgTags(msg);
-        d->entries = std::max(0L, long(SWord(tagData(tags, attr::PropEntries, 0))));
-        d->visible = std::max(0L, long(SWord(tagData(tags, attr::PropVisible, 1))));
-        applySet(object, d, tags);
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose:
-        if (inWindowBorder(instance<ScrollbarData>(cls, object)->useWinBorder)) noteBorderScroller(-1);
-        return destroyData<ScrollbarData>(cls, object, msg);
-    case method::AskMinMax:
-        doSuperMethodA(cls, object, msg);
-        // A bar in the window's border takes no room in its group (border_scrollers.cpp places it).
-        if (inWindowBorder(instance<ScrollbarData>(cls, object)->useWinBorder)) return 0;
-        if (instance<ScrollbarData>(cls, object)->horiz)
-            addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(30), scaled(100), kMaxMax, kThickness, kThickness,
-                    kThickness);
-        else
-            addSize(reinterpret_cast<MinMax *>(msg[1]), kThickness, kThickness, kThickness, scaled(30), scaled(100),
-                    kMaxMax);
-        return 0;
-    case method::Draw: {
-        doSuperMethodA(cls, object, msg);
-        ScrollbarData *d = instance<ScrollbarData>(cls, object);
-        drawScrollBar(rastPortOf(object), innerBox(object), d->horiz, axisOf(d), d->bar);
-        return 0;
-    }
-    case method::Set: applySet(object, instance<ScrollbarData>(cls, object), msgTags(msg)); break;
-    case method::Get: {
-        ScrollbarData *d = instance<ScrollbarData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::PropEntries: return answer(msg, Word(d->entries));
-        case attr::PropFirst: return answer(msg, Word(d->first));
-        case attr::PropVisible: return answer(msg, Word(d->visible));
-        case attr::PropHoriz: return answer(msg, d->horiz);
-        case attr::PropDeltaFactor: return answer(msg, Word(d->deltaFactor));
-        case attr::PropUseWinBorder: return answer(msg, d->useWinBorder);
-        }
-        break;
-    }
-    case method::HandleEvent: {
-        Word eaten =
-            handleEvent(object, instance<ScrollbarData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1]));
-        if (eaten) return eaten;
-        break;
-    }
+    ScrollbarData *d = constructData<ScrollbarData>(cls, object, msg);
+    if (!d) return 0;
+    const TagItem *tags = msgTags(msg);
+    d->entries = std::max(0L, long(SWord(tagData(tags, attr::PropEntries, 0))));
+    d->visible = std::max(0L, long(SWord(tagData(tags, attr::PropVisible, 1))));
+    applySet(object, d, tags);
+    return reinterpret_cast<Word>(object);
+}
+
+Word scrollbarDispose(Class *cls, Object *object, ScrollbarData *d, const Word *msg)
+{
+    if (inWindowBorder(d->useWinBorder)) noteBorderScroller(-1);
+    return destroyData(cls, object, d, msg);
+}
+
+Word scrollbarAskMinMax(Class *cls, Object *object, ScrollbarData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    // A bar in the window's border takes no room in its group (border_scrollers.cpp places it).
+    if (inWindowBorder(d->useWinBorder)) return 0;
+    if (d->horiz)
+        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(30), scaled(100), kMaxMax, kThickness, kThickness,
+                kThickness);
+    else
+        addSize(reinterpret_cast<MinMax *>(msg[1]), kThickness, kThickness, kThickness, scaled(30), scaled(100),
+                kMaxMax);
+    return 0;
+}
+
+Word scrollbarDraw(Class *cls, Object *object, ScrollbarData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    drawScrollBar(rastPortOf(object), innerBox(object), d->horiz, axisOf(d), d->bar);
+    return 0;
+}
+
+// Input and settings that change what the bar shows draw it again.
+void showNewLook(Class *cls, Object *object, const Look &before)
+{
+    if (isAlive(object) && !(lookOf(instance<ScrollbarData>(cls, object)) == before)) redraw(object, kDrawUpdate);
+}
+
+Word scrollbarSet(Class *cls, Object *object, ScrollbarData *d, const Word *msg)
+{
+    const Look before = lookOf(d);
+    applySet(object, d, msgTags(msg));
+    const Word result = doSuperMethodA(cls, object, msg);
+    showNewLook(cls, object, before);
+    return result;
+}
+
+Word scrollbarGet(Class *cls, Object *object, ScrollbarData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::PropEntries: return answer(msg, Word(d->entries));
+    case attr::PropFirst: return answer(msg, Word(d->first));
+    case attr::PropVisible: return answer(msg, Word(d->visible));
+    case attr::PropHoriz: return answer(msg, d->horiz);
+    case attr::PropDeltaFactor: return answer(msg, Word(d->deltaFactor));
+    case attr::PropUseWinBorder: return answer(msg, d->useWinBorder);
     }
     return doSuperMethodA(cls, object, msg);
 }
 
-// Input and settings that change what the bar shows draw it again.
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word scrollbarHandleEvent(Class *cls, Object *object, ScrollbarData *d, const Word *msg)
 {
-    if (msg[0] != method::HandleEvent && msg[0] != method::Set) return dispatchMethod(cls, object, msg);
-    const Look before = lookOf(instance<ScrollbarData>(cls, object));
-    const Word result = dispatchMethod(cls, object, msg);
-    if (isAlive(object) && !(lookOf(instance<ScrollbarData>(cls, object)) == before)) redraw(object, kDrawUpdate);
+    const Look before = lookOf(d);
+    Word result = handleEvent(object, d, reinterpret_cast<const InputEvent *>(msg[1]));
+    if (!result) result = doSuperMethodA(cls, object, msg);
+    showNewLook(cls, object, before);
     return result;
 }
 
+constexpr MethodRow<ScrollbarData> kMethods[] = {
+    {method::New, scrollbarNew},
+    {method::Dispose, scrollbarDispose},
+    {method::AskMinMax, scrollbarAskMinMax},
+    {method::Draw, scrollbarDraw},
+    {method::Set, scrollbarSet},
+    {method::Get, scrollbarGet},
+    {method::HandleEvent, scrollbarHandleEvent},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<ScrollbarData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kScrollbarClass = {"Scrollbar.mui", "Area.mui", sizeof(ScrollbarData), dispatch, false};
+extern const ClassDef kScrollbarClass = {"Scrollbar.mui", "Area.mui", sizeof(ScrollbarData), dispatch, false, 0};
 
 } // namespace tk

@@ -138,83 +138,100 @@ Word handleEvent(Object *object, ScrollData *d, const InputEvent *e)
 // a forwarding group passes the others to its contents.
 bool layerMethod(Word id) { return id < 0x1000 || (id & 0xFFFF0000) == 0x80420000 || (id & 0xFF000000) == 0xFA000000; }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word scrollNew(Class *cls, Object *object, ScrollData *, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        ScrollData *d = constructData<ScrollData>(cls, object, msg);
-        if (!d) return 0;
-        const TagItem *tags = msgTags(msg);
-        if (!adoptChildren(object, tags, attr::ScrollContents)) return abandonNew<ScrollData>(cls, object);
-        d->contents = reinterpret_cast<Object *>(tagData(tags, attr::ScrollContents, 0));
-        d->freeHoriz = tagData(tags, attr::ScrollFreeHoriz, 1) != 0;
-        d->freeVert = tagData(tags, attr::ScrollFreeVert, 1) != 0;
-        d->autoBars = tagData(tags, attr::ScrollAutoBars, 0) != 0;
-        d->useWinBorder = tagData(tags, attr::ScrollUseWinBorder, 0);
-        d->forward = tagData(tags, attr::ScrollForward, 0) != 0;
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose: return destroyData<ScrollData>(cls, object, msg);
-    case method::AskMinMax: {
-        doSuperMethodA(cls, object, msg);
-        // Room for the bars on the right and at the bottom.
-        object->inset[1] += kBar;
-        object->inset[3] += kBar;
-        addSize(reinterpret_cast<MinMax *>(msg[1]), kBar, kBar, kBar, kBar, kBar, kBar);
-        return 0;
-    }
-    case method::Draw: {
-        doSuperMethodA(cls, object, msg);
-        ScrollData *d = instance<ScrollData>(cls, object);
-        if (isAlive(d->contents)) drawBars(object, d);
-        return 0;
-    }
-    case method::HandleEvent: {
-        if (Word eaten =
-                handleEvent(object, instance<ScrollData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1])))
-            return eaten;
+    ScrollData *d = constructData<ScrollData>(cls, object, msg);
+    if (!d) return 0;
+    const TagItem *tags = msgTags(msg);
+    if (!adoptChildren(object, tags, attr::ScrollContents)) return abandonNew<ScrollData>(cls, object);
+    d->contents = reinterpret_cast<Object *>(tagData(tags, attr::ScrollContents, 0));
+    d->freeHoriz = tagData(tags, attr::ScrollFreeHoriz, 1) != 0;
+    d->freeVert = tagData(tags, attr::ScrollFreeVert, 1) != 0;
+    d->autoBars = tagData(tags, attr::ScrollAutoBars, 0) != 0;
+    d->useWinBorder = tagData(tags, attr::ScrollUseWinBorder, 0);
+    d->forward = tagData(tags, attr::ScrollForward, 0) != 0;
+    return reinterpret_cast<Word>(object);
+}
+
+// Room for the bars on the right and at the bottom.
+Word scrollAskMinMax(Class *cls, Object *object, ScrollData *, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    object->inset[1] += kBar;
+    object->inset[3] += kBar;
+    addSize(reinterpret_cast<MinMax *>(msg[1]), kBar, kBar, kBar, kBar, kBar, kBar);
+    return 0;
+}
+
+Word scrollDraw(Class *cls, Object *object, ScrollData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    if (isAlive(d->contents)) drawBars(object, d);
+    return 0;
+}
+
+Word scrollHandleEvent(Class *cls, Object *object, ScrollData *d, const Word *msg)
+{
+    if (Word eaten = handleEvent(object, d, reinterpret_cast<const InputEvent *>(msg[1]))) return eaten;
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word scrollSet(Class *cls, Object *object, ScrollData *d, const Word *msg)
+{
+    const Word done = doSuperMethodA(cls, object, msg);
+    if (d->forward && isAlive(d->contents)) doMethodA(d->contents, msg);
+    return done;
+}
+
+Word scrollGet(Class *cls, Object *object, ScrollData *d, const Word *msg)
+{
+    if (d->forward && isAlive(d->contents)) return doSuperMethodA(cls, object, msg) || doMethodA(d->contents, msg);
+    switch (msgGetAttr(msg)) {
+    // Where the contents stand is where the group stands.
+    case attr::VirtTop:
+    case attr::VirtLeft:
+    case attr::VirtWidth:
+    case attr::VirtHeight:
+        if (isAlive(d->contents)) return doMethodA(d->contents, msg);
         break;
-    }
-    case method::Set: {
-        ScrollData *d = instance<ScrollData>(cls, object);
-        const Word done = doSuperMethodA(cls, object, msg);
-        if (d->forward && isAlive(d->contents)) doMethodA(d->contents, msg);
-        return done;
-    }
-    case method::Get: {
-        ScrollData *d = instance<ScrollData>(cls, object);
-        if (d->forward && isAlive(d->contents)) return doSuperMethodA(cls, object, msg) || doMethodA(d->contents, msg);
-        switch (msgGetAttr(msg)) {
-        // Where the contents stand is where the group stands.
-        case attr::VirtTop:
-        case attr::VirtLeft:
-        case attr::VirtWidth:
-        case attr::VirtHeight:
-            if (isAlive(d->contents)) return doMethodA(d->contents, msg);
-            break;
-        case attr::ScrollContents: return answer(msg, isAlive(d->contents) ? reinterpret_cast<Word>(d->contents) : 0);
-        case attr::ScrollFreeHoriz: return answer(msg, d->freeHoriz);
-        case attr::ScrollFreeVert: return answer(msg, d->freeVert);
-        case attr::ScrollAutoBars: return answer(msg, d->autoBars);
-        case attr::ScrollUseWinBorder: return answer(msg, d->useWinBorder);
-        }
-        break;
-    }
-    default: {
-        ScrollData *d = instance<ScrollData>(cls, object);
-        if (d->forward && isAlive(d->contents) && !layerMethod(msg[0])) return doMethodA(d->contents, msg);
-        break;
-    }
-    case method::RemMember:
-        if (reinterpret_cast<Object *>(msg[1]) == instance<ScrollData>(cls, object)->contents)
-            instance<ScrollData>(cls, object)->contents = nullptr;
-        break;
+    case attr::ScrollContents: return answer(msg, isAlive(d->contents) ? reinterpret_cast<Word>(d->contents) : 0);
+    case attr::ScrollFreeHoriz: return answer(msg, d->freeHoriz);
+    case attr::ScrollFreeVert: return answer(msg, d->freeVert);
+    case attr::ScrollAutoBars: return answer(msg, d->autoBars);
+    case attr::ScrollUseWinBorder: return answer(msg, d->useWinBorder);
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+Word scrollRemMember(Class *cls, Object *object, ScrollData *d, const Word *msg)
+{
+    if (reinterpret_cast<Object *>(msg[1]) == d->contents) d->contents = nullptr;
+    return doSuperMethodA(cls, object, msg);
+}
+
+// A forwarding group hands the methods of its contents' own classes on to them.
+Word scrollForward(Class *cls, Object *object, ScrollData *d, const Word *msg)
+{
+    if (d->forward && isAlive(d->contents) && !layerMethod(msg[0])) return doMethodA(d->contents, msg);
+    return doSuperMethodA(cls, object, msg);
+}
+
+constexpr MethodRow<ScrollData> kMethods[] = {
+    {method::New, scrollNew},
+    {method::Dispose, destroyData<ScrollData>},
+    {method::AskMinMax, scrollAskMinMax},
+    {method::Draw, scrollDraw},
+    {method::HandleEvent, scrollHandleEvent},
+    // A forwarding group's attributes are its contents' too.
+    {method::Set, scrollSet},
+    {method::Get, scrollGet},
+    {method::RemMember, scrollRemMember},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<ScrollData, kMethods, showsChanges<ScrollData>, scrollForward>;
+
 } // namespace
 
-extern const ClassDef kScrollgroupClass = {"Scrollgroup.mui", "Group.mui", sizeof(ScrollData), dispatch, false};
+extern const ClassDef kScrollgroupClass = {"Scrollgroup.mui", "Group.mui", sizeof(ScrollData), dispatch, false, 0};
 
 } // namespace tk

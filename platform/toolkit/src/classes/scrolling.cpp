@@ -164,16 +164,15 @@ bool scrollKeyAround(Object *focused, const InputEvent &e)
     if (e.kind != InputEvent::Key || (e.code & 0x80) || e.qualifier) return false;
     if (e.code != kKeyPageUp && e.code != kKeyPageDown && e.code != kKeyHome && e.code != kKeyEnd) return false;
     for (Object *o = focused ? focused->parent : nullptr; o; o = o->parent)
-        if (isA(o, "Scrollgroup.mui")) return (doMethod(o, method::HandleEvent, &e) & kEat) != 0;
+        if (isA(o, kScrollgroupClass)) return (doMethod(o, method::HandleEvent, &e) & kEat) != 0;
     return false;
 }
 
 void scrollIntoView(Object *object)
 {
     if (!isAlive(object)) return;
-    const Class *virt = findClass("Virtgroup.mui");
     for (Object *o = object->parent; o; o = o->parent) {
-        if (!isA(o, virt) || !o->shown) continue;
+        if (!isA(o, kVirtgroupClass) || !o->shown) continue;
         // The object's box as it stands now, against the group's visible part.
         const Rect box = objectBox(object), view = innerBox(o);
         long top = long(getOr(o, attr::VirtTop, 0)), left = long(getOr(o, attr::VirtLeft, 0));
@@ -199,9 +198,8 @@ int limitToScrolledAncestors(Object *object, RastPort *rp, bool *visible)
     int pushed = 0;
     const Rect box = objectBox(object);
     Rect shown = box;
-    const Class *virt = findClass("Virtgroup.mui");
     for (Object *o = object->parent; o; o = o->parent) {
-        if (!isA(o, virt)) continue;
+        if (!isA(o, kVirtgroupClass)) continue;
         const Rect view = innerBox(o);
         pushLimit(rp, view);
         ++pushed;

@@ -170,80 +170,81 @@ Word handleEvent(Object *object, SliderData *d, const InputEvent *e)
     }
 }
 
-Word dispatchMethod(Class *cls, Object *object, const Word *msg)
+Word sliderNew(Class *cls, Object *object, SliderData *, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        SliderData *d = constructData<SliderData>(cls, object, msg);
-        if (!d) return 0;
-        // The range first, whatever the order of the list, so the value is
-        // checked against the range it comes with.
-        const TagItem *tags = msgTags(msg);
-        d->min = long(SWord(tagData(tags, attr::NumericMin, 0)));
-        d->max = long(SWord(tagData(tags, attr::NumericMax, 100)));
-        d->value = std::clamp(long(SWord(tagData(tags, attr::NumericValue, Word(d->min)))), std::min(d->min, d->max),
-                              std::max(d->min, d->max));
-        applySet(object, d, tags);
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose: return destroyData<SliderData>(cls, object, msg);
-    case method::AskMinMax: {
-        doSuperMethodA(cls, object, msg);
-        SliderData *d = instance<SliderData>(cls, object);
-        const long knob = knobWidth(d), h = fontHeight(kFontNormal) + scaled(4);
-        if (d->horiz)
-            addSize(reinterpret_cast<MinMax *>(msg[1]), knob * 2, knob * 5, kMaxMax, h, h, h);
-        else
-            addSize(reinterpret_cast<MinMax *>(msg[1]), knob, knob, knob, h * 3, h * 6, kMaxMax);
-        return 0;
-    }
-    case method::Draw: {
-        doSuperMethodA(cls, object, msg);
-        SliderData *d = instance<SliderData>(cls, object);
-        RastPort *rp = rastPortOf(object);
-        clearInner(object, kColPressed);
-        const Rect knob = knobBox(object, d);
-        rectFill(rp, knob.x, knob.y, knob.x + knob.width - 1, knob.y + knob.height - 1, kColBackground);
-        drawBevel(rp, knob, kBevelRaised, false);
-        TextOptions o;
-        o.align = kAlignCentre;
-        drawText(rp, knob, std::to_string(d->value).c_str(), o);
-        return 0;
-    }
-    case method::Set: applySet(object, instance<SliderData>(cls, object), msgTags(msg)); break;
-    case method::Get: {
-        SliderData *d = instance<SliderData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::NumericMin: return answer(msg, Word(SWord(d->min)));
-        case attr::NumericMax: return answer(msg, Word(SWord(d->max)));
-        case attr::NumericValue: return answer(msg, Word(SWord(d->value)));
-        case attr::NumericDefault: return answer(msg, Word(SWord(d->defaultValue)));
-        case attr::NumericReverse: return answer(msg, d->reverse);
-        case attr::SliderHoriz: return answer(msg, d->horiz);
-        case attr::SliderQuiet: return answer(msg, d->quiet);
-        }
-        break;
-    }
-    case method::HandleEvent: {
-        Word eaten =
-            handleEvent(object, instance<SliderData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1]));
-        if (eaten) return eaten;
-        break;
-    }
+    SliderData *d = constructData<SliderData>(cls, object, msg);
+    if (!d) return 0;
+    // The range first, whatever the order of the list, so the value is
+    // checked against the range it comes with.
+    const TagItem *tags = msgTags(msg);
+    d->min = long(SWord(tagData(tags, attr::NumericMin, 0)));
+    d->max = long(SWord(tagData(tags, attr::NumericMax, 100)));
+    d->value = std::clamp(long(SWord(tagData(tags, attr::NumericValue, Word(d->min)))), std::min(d->min, d->max),
+                          std::max(d->min, d->max));
+    applySet(object, d, tags);
+    return reinterpret_cast<Word>(object);
+}
+
+Word sliderAskMinMax(Class *cls, Object *object, SliderData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    const long knob = knobWidth(d), h = fontHeight(kFontNormal) + scaled(4);
+    if (d->horiz)
+        addSize(reinterpret_cast<MinMax *>(msg[1]), knob * 2, knob * 5, kMaxMax, h, h, h);
+    else
+        addSize(reinterpret_cast<MinMax *>(msg[1]), knob, knob, knob, h * 3, h * 6, kMaxMax);
+    return 0;
+}
+
+Word sliderDraw(Class *cls, Object *object, SliderData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    RastPort *rp = rastPortOf(object);
+    clearInner(object, kColPressed);
+    const Rect knob = knobBox(object, d);
+    rectFill(rp, knob.x, knob.y, knob.x + knob.width - 1, knob.y + knob.height - 1, kColBackground);
+    drawBevel(rp, knob, kBevelRaised, false);
+    TextOptions o;
+    o.align = kAlignCentre;
+    drawText(rp, knob, std::to_string(d->value).c_str(), o);
+    return 0;
+}
+
+Word sliderGet(Class *cls, Object *object, SliderData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::NumericMin: return answer(msg, Word(SWord(d->min)));
+    case attr::NumericMax: return answer(msg, Word(SWord(d->max)));
+    case attr::NumericValue: return answer(msg, Word(SWord(d->value)));
+    case attr::NumericDefault: return answer(msg, Word(SWord(d->defaultValue)));
+    case attr::NumericReverse: return answer(msg, d->reverse);
+    case attr::SliderHoriz: return answer(msg, d->horiz);
+    case attr::SliderQuiet: return answer(msg, d->quiet);
     }
     return doSuperMethodA(cls, object, msg);
 }
 
-// Input changes what the widget shows: it is drawn again after it.
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word sliderHandleEvent(Class *cls, Object *object, SliderData *d, const Word *msg)
 {
-    const Word result = dispatchMethod(cls, object, msg);
-    if (msg[0] == method::HandleEvent || msg[0] == method::Set) redraw(object, kDrawUpdate);
-    return result;
+    if (Word eaten = handleEvent(object, d, reinterpret_cast<const InputEvent *>(msg[1]))) return eaten;
+    return doSuperMethodA(cls, object, msg);
 }
+
+// Input and settings change what the widget shows: it is drawn again after them.
+constexpr MethodRow<SliderData> kMethods[] = {
+    {method::New, sliderNew},
+    {method::Dispose, destroyData<SliderData>},
+    {method::AskMinMax, sliderAskMinMax},
+    {method::Draw, sliderDraw},
+    {method::Set, setApplying<SliderData, applySet>, true},
+    {method::Get, sliderGet},
+    {method::HandleEvent, sliderHandleEvent, true},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<SliderData, kMethods>;
 
 } // namespace
 
-extern const ClassDef kSliderClass = {"Slider.mui", "Area.mui", sizeof(SliderData), dispatch, false};
+extern const ClassDef kSliderClass = {"Slider.mui", "Area.mui", sizeof(SliderData), dispatch, false, kTraitTakesKeys};
 
 } // namespace tk

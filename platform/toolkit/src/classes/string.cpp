@@ -472,96 +472,113 @@ void drawField(Object *object, StringData *d)
     line.draw(rastPortOf(object), in, look);
 }
 
-Word dispatchMethod(Class *cls, Object *object, const Word *msg)
+Word stringNew(Class *cls, Object *object, StringData *, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        StringData *d = constructData<StringData>(cls, object, msg);
-        if (!d) return 0;
-        // The length limit first, so a starting text is cut to it.
-        const Word maxLen = tagData(msgTags(msg), attr::StringMaxLen, 80);
-        d->maxLen = SWord(maxLen) > 0 ? long(SWord(maxLen)) : 1;
-        applySet(object, d, msgTags(msg), true);
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose: return destroyData<StringData>(cls, object, msg);
-    case method::Set:
-        applySet(object, instance<StringData>(cls, object), msgTags(msg), false);
-        redraw(object, kDrawUpdate);
-        break;
-    case method::AskMinMax: {
-        doSuperMethodA(cls, object, msg);
-        const long h = fontHeight(textOptionsOf(object).font);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(160), kMaxMax, h, h, h);
-        return 0;
-    }
-    case method::Draw:
-        doSuperMethodA(cls, object, msg);
-        drawField(object, instance<StringData>(cls, object));
-        return 0;
-    case method::Get: {
-        StringData *d = instance<StringData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::StringContents:
-        case attr::StringAcknowledge: return answer(msg, textWord(d->text)); // the text Return acknowledged
-        case attr::StringInteger: return answer(msg, Word(strtol(d->text.c_str(), nullptr, 10)));
-        case attr::StringAccept: return answer(msg, textWord(d->accept));
-        case attr::StringReject: return answer(msg, textWord(d->reject));
-        case attr::StringSecret: return answer(msg, d->secret);
-        case attr::StringAdvanceOnCR: return answer(msg, d->advanceOnCR);
-        case attr::StringMaxLen: return answer(msg, Word(d->maxLen));
-        case attr::StringBufferPos:
-        case attr::StringCursorPos: return answer(msg, Word(d->cursor));
-        case attr::StringMarkStart: return answer(msg, Word(SWord(d->markStart)));
-        case attr::StringMarkEnd: return answer(msg, Word(SWord(d->markEnd)));
-        case attr::StringCanUndo: return answer(msg, !d->undo.empty());
-        case attr::StringCanRedo: return answer(msg, !d->redo.empty());
-        }
-        break;
-    }
-    case method::StringCut: return cutMarked(object, instance<StringData>(cls, object));
-    case method::StringCopy: return copyMarked(instance<StringData>(cls, object));
-    case method::StringPaste: paste(object, instance<StringData>(cls, object), Selection::Clipboard); return 1;
-    case method::StringUndo: {
-        StringData *d = instance<StringData>(cls, object);
-        restore(object, d, d->undo, d->redo);
-        return 1;
-    }
-    case method::StringRedo: {
-        StringData *d = instance<StringData>(cls, object);
-        restore(object, d, d->redo, d->undo);
-        return 1;
-    }
-    case method::StringInsert: {
-        StringData *d = instance<StringData>(cls, object);
-        if (msg[2] == 1) d->cursor = 0;
-        if (msg[2] == 2) d->cursor = length(d);
-        if (msg[2] != 0) d->markStart = d->markEnd = -1;
-        insertText(object, d, reinterpret_cast<const char *>(msg[1]));
-        return 1;
-    }
-    case method::HandleEvent: {
-        Word eaten =
-            handleEvent(object, instance<StringData>(cls, object), reinterpret_cast<const InputEvent *>(msg[1]));
-        if (eaten) return eaten;
-        break;
-    }
+    StringData *d = constructData<StringData>(cls, object, msg);
+    if (!d) return 0;
+    // The length limit first, so a starting text is cut to it.
+    const Word maxLen = tagData(msgTags(msg), attr::StringMaxLen, 80);
+    d->maxLen = SWord(maxLen) > 0 ? long(SWord(maxLen)) : 1;
+    applySet(object, d, msgTags(msg), true);
+    return reinterpret_cast<Word>(object);
+}
+
+Word stringAskMinMax(Class *cls, Object *object, StringData *, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    const long h = fontHeight(textOptionsOf(object).font);
+    addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(160), kMaxMax, h, h, h);
+    return 0;
+}
+
+Word stringDraw(Class *cls, Object *object, StringData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    drawField(object, d);
+    return 0;
+}
+
+Word stringGet(Class *cls, Object *object, StringData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::StringContents:
+    case attr::StringAcknowledge: return answer(msg, textWord(d->text)); // the text Return acknowledged
+    case attr::StringInteger: return answer(msg, Word(strtol(d->text.c_str(), nullptr, 10)));
+    case attr::StringAccept: return answer(msg, textWord(d->accept));
+    case attr::StringReject: return answer(msg, textWord(d->reject));
+    case attr::StringSecret: return answer(msg, d->secret);
+    case attr::StringAdvanceOnCR: return answer(msg, d->advanceOnCR);
+    case attr::StringMaxLen: return answer(msg, Word(d->maxLen));
+    case attr::StringBufferPos:
+    case attr::StringCursorPos: return answer(msg, Word(d->cursor));
+    case attr::StringMarkStart: return answer(msg, Word(SWord(d->markStart)));
+    case attr::StringMarkEnd: return answer(msg, Word(SWord(d->markEnd)));
+    case attr::StringCanUndo: return answer(msg, !d->undo.empty());
+    case attr::StringCanRedo: return answer(msg, !d->redo.empty());
     }
     return doSuperMethodA(cls, object, msg);
 }
 
-// Input and editing change what the widget shows: it is drawn again after them.
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word stringCut(Class *, Object *object, StringData *d, const Word *) { return cutMarked(object, d); }
+
+Word stringCopy(Class *, Object *, StringData *d, const Word *) { return copyMarked(d); }
+
+Word stringPaste(Class *, Object *object, StringData *d, const Word *)
 {
-    const Word result = dispatchMethod(cls, object, msg);
-    if (msg[0] == method::HandleEvent || (msg[0] >= method::StringCut && msg[0] <= method::StringRedo) ||
-        msg[0] == method::StringInsert)
-        redraw(object, kDrawUpdate);
-    return result;
+    paste(object, d, Selection::Clipboard);
+    return 1;
 }
+
+Word stringUndo(Class *, Object *object, StringData *d, const Word *)
+{
+    restore(object, d, d->undo, d->redo);
+    return 1;
+}
+
+Word stringRedo(Class *, Object *object, StringData *d, const Word *)
+{
+    restore(object, d, d->redo, d->undo);
+    return 1;
+}
+
+// (text, where): 0 at the cursor, 1 at the start, 2 at the end.
+Word stringInsert(Class *, Object *object, StringData *d, const Word *msg)
+{
+    if (msg[2] == 1) d->cursor = 0;
+    if (msg[2] == 2) d->cursor = length(d);
+    if (msg[2] != 0) d->markStart = d->markEnd = -1;
+    insertText(object, d, reinterpret_cast<const char *>(msg[1]));
+    return 1;
+}
+
+Word stringHandleEvent(Class *cls, Object *object, StringData *d, const Word *msg)
+{
+    if (Word eaten = handleEvent(object, d, reinterpret_cast<const InputEvent *>(msg[1]))) return eaten;
+    return doSuperMethodA(cls, object, msg);
+}
+
+// Input and editing change what the widget shows: it is drawn again after them.
+constexpr MethodRow<StringData> kMethods[] = {
+    {method::New, stringNew},
+    {method::Dispose, destroyData<StringData>},
+    {method::Set, setApplying<StringData, applySet, true>},
+    {method::AskMinMax, stringAskMinMax},
+    {method::Draw, stringDraw},
+    {method::Get, stringGet},
+    {method::StringCut, stringCut, true},
+    {method::StringCopy, stringCopy, true},
+    {method::StringPaste, stringPaste, true},
+    {method::StringUndo, stringUndo, true},
+    {method::StringRedo, stringRedo, true},
+    {method::StringInsert, stringInsert, true},
+    {method::HandleEvent, stringHandleEvent, true},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<StringData, kMethods>;
 
 } // namespace
 
-extern const ClassDef kStringClass = {"String.mui", "Area.mui", sizeof(StringData), dispatch, false};
+extern const ClassDef kStringClass = {"String.mui", "Area.mui", sizeof(StringData),
+                                      dispatch,     false,      kTraitTakesKeys | kTraitTextEntry};
 
 } // namespace tk

@@ -32,56 +32,58 @@ void applySet(Object *object, TextData *d, const TagItem *tags)
     }
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+// Set: a change of what is shown lays the text out anew.
+Word textSet(Class *cls, Object *object, TextData *d, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        TextData *d = constructData<TextData>(cls, object, msg);
-        if (!d) return 0;
-        applySet(object, d, msgTags(msg));
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose: return destroyData<TextData>(cls, object, msg);
-    case method::Set: {
-        TextData *d = instance<TextData>(cls, object);
-        const std::string before = d->preParse + d->contents;
-        applySet(object, d, msgTags(msg));
-        if (before != d->preParse + d->contents) contentChanged(object);
-        break;
-    }
-    case method::AskMinMax: {
-        doSuperMethodA(cls, object, msg);
-        TextData *d = instance<TextData>(cls, object);
-        const TextExtent e = measureText((d->preParse + d->contents).c_str(), options(object, d));
-        addSize(reinterpret_cast<MinMax *>(msg[1]), d->setMin ? e.width : 0, e.width, d->setMax ? e.width : kMaxMax,
-                e.height, e.height, e.height);
-        return 0;
-    }
-    case method::Draw: {
-        doSuperMethodA(cls, object, msg);
-        TextData *d = instance<TextData>(cls, object);
-        if (msg[1] & kDrawUpdate) clearInner(object, innerColour(object));
-        drawText(rastPortOf(object), innerBox(object), (d->preParse + d->contents).c_str(), options(object, d));
-        return 0;
-    }
-    case method::Get: {
-        TextData *d = instance<TextData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::TextContents:
-        case attr::Label: return answer(msg, textWord(d->contents));
-        case attr::TextPreParse: return answer(msg, textWord(d->preParse));
-        case attr::TextSetMin: return answer(msg, d->setMin);
-        case attr::TextSetMax: return answer(msg, d->setMax);
-        case attr::TextHiChar: return answer(msg, d->hiChar);
-        }
-        break;
-    }
+    const std::string before = d->preParse + d->contents;
+    applySet(object, d, msgTags(msg));
+    if (before != d->preParse + d->contents) contentChanged(object);
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word textAskMinMax(Class *cls, Object *object, TextData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    const TextExtent e = measureText((d->preParse + d->contents).c_str(), options(object, d));
+    addSize(reinterpret_cast<MinMax *>(msg[1]), d->setMin ? e.width : 0, e.width, d->setMax ? e.width : kMaxMax,
+            e.height, e.height, e.height);
+    return 0;
+}
+
+Word textDraw(Class *cls, Object *object, TextData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    if (msg[1] & kDrawUpdate) clearInner(object, innerColour(object));
+    drawText(rastPortOf(object), innerBox(object), (d->preParse + d->contents).c_str(), options(object, d));
+    return 0;
+}
+
+Word textGet(Class *cls, Object *object, TextData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::TextContents:
+    case attr::Label: return answer(msg, textWord(d->contents));
+    case attr::TextPreParse: return answer(msg, textWord(d->preParse));
+    case attr::TextSetMin: return answer(msg, d->setMin);
+    case attr::TextSetMax: return answer(msg, d->setMax);
+    case attr::TextHiChar: return answer(msg, d->hiChar);
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+constexpr MethodRow<TextData> kMethods[] = {
+    {method::New, newApplying<TextData, applySet>},
+    {method::Dispose, destroyData<TextData>},
+    {method::Set, textSet},
+    {method::AskMinMax, textAskMinMax},
+    {method::Draw, textDraw},
+    {method::Get, textGet},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<TextData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kTextClass = {"Text.mui", "Area.mui", sizeof(TextData), dispatch, false};
+extern const ClassDef kTextClass = {"Text.mui", "Area.mui", sizeof(TextData), dispatch, false, 0};
 
 } // namespace tk

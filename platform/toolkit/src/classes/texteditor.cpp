@@ -31,8 +31,6 @@ constexpr Word kMethodEditorDrawArea = 0xFA000130; // (Object *area)
 constexpr Word kMethodEditorPointer = 0xFA000131;  // (const InputEvent *event): area coordinates
 constexpr Word kMethodEditorScroll = 0xFA000132;   // (SWord first row): the scroll bar moved
 
-extern const ClassDef kEditorAreaClass;
-
 namespace {
 
 using namespace editor;
@@ -437,74 +435,88 @@ Word handleKey(Object *object, EditorData *d, const InputEvent *e)
     return 0;
 }
 
+// The text position at a point of the text area (area coordinates), with
+// rows `rowH` pixels high.
+Pos posAtPoint(EditorData *d, int rowH, int x, int y)
+{
+    const long row = d->firstRow + (y >= 0 ? y / rowH : -1);
+    if (row < 0) return Pos{};
+    if (row >= d->e.view.rows()) return d->e.model.end();
+    long line = d->e.view.lineAtRow(row);
+    PangoLayout *l = d->e.view.layout(d->e.model, line);
+    line = d->e.view.lineAtRow(row);
+    l = d->e.view.layout(d->e.model, line);
+    const long inLine = std::clamp(row - d->e.view.firstRowOf(line), 0L, long(pango_layout_get_line_count(l)) - 1);
+    const int offset = d->e.view.rowOffset(pango_layout_get_line_readonly(l, int(inLine)), d->align);
+    return d->e.view.hit(d->e.model, row, x + int(d->firstX) - offset);
+}
+
+// The wheel scrolls the text; Shift turns it sideways.
+Word wheelInput(EditorData *d, const InputEvent *e)
+{
+    if (e->qualifier & kQualShift) {
+        const ScrollAxis a = sidewaysAxis(d);
+        if (a.last() == 0) return 0;
+        scrollSideways(d, scrollWheel(*e, a, wheelStep()));
+        return kEat;
+    }
+    scrollTo(d, d->firstRow + (e->code == kWheelUp ? -kWheelLines : kWheelLines));
+    updateBar(d);
+    return kEat;
+}
+
+// The sideways bar: a knob to drag, a trough to page, a knob lit under the pointer.
+Word sidewaysBarInput(EditorData *d, const InputEvent *e)
+{
+    InputEvent at = *e;
+    const Rect box = objectBox(d->area);
+    at.x += box.x;
+    at.y += box.y;
+    long first = d->firstX;
+    bool look = false;
+    const bool took = scrollBarPointer(d->hbar, sidewaysTrack(d), true, sidewaysAxis(d), at, &first, &look);
+    if (d->hbar.hover) noteLitBar(d->area);
+    if (!took && !look && first == d->firstX) return 0;
+    scrollSideways(d, first);
+    return kEat;
+}
+
+// A press activates the editor and places the cursor; a double click marks
+// the word, a triple click the line with its line feed.
+Word pressInput(Object *object, EditorData *d, const InputEvent *e, int rowH)
+{
+    if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
+    const Pos at = posAtPoint(d, rowH, e->x, e->y);
+    const bool again = e->timeMs - d->lastClickMs <= world().doubleClickMs && at.line == d->lastClick.line &&
+                       std::abs(at.column - d->lastClick.column) <= 1 && d->lastClickMs != 0;
+    d->clicks = again && d->clicks < 3 ? d->clicks + 1 : 1;
+    d->lastClickMs = e->timeMs;
+    d->lastClick = at;
+    if (d->clicks > 1) {
+        const TextModel &m = d->e.model;
+        long from = 0, to = m.line(at.line).length();
+        if (d->clicks == 2) d->e.view.wordAt(m, at, &from, &to);
+        d->e.moveTo(Pos{at.line, from}, false);
+        moveCursor(object, d, d->clicks == 2 ? Pos{at.line, to} : m.posOf(m.offsetOf(Pos{at.line, to}) + 1), true);
+        d->dragging = false;
+        return kEat;
+    }
+    moveCursor(object, d, at, e->qualifier & kQualShift);
+    d->dragging = true;
+    return kEat;
+}
+
 Word handlePointer(Object *object, EditorData *d, const InputEvent *e)
 {
     syncView(object, d);
     const int rowH = d->e.view.rowHeight();
-    auto posAt = [&](int x, int y) {
-        const long row = d->firstRow + (y >= 0 ? y / rowH : -1);
-        if (row < 0) return Pos{};
-        if (row >= d->e.view.rows()) return d->e.model.end();
-        long line = d->e.view.lineAtRow(row);
-        PangoLayout *l = d->e.view.layout(d->e.model, line);
-        line = d->e.view.lineAtRow(row);
-        l = d->e.view.layout(d->e.model, line);
-        const long inLine = std::clamp(row - d->e.view.firstRowOf(line), 0L, long(pango_layout_get_line_count(l)) - 1);
-        const int offset = d->e.view.rowOffset(pango_layout_get_line_readonly(l, int(inLine)), d->align);
-        return d->e.view.hit(d->e.model, row, x + int(d->firstX) - offset);
-    };
-    if (e->kind == InputEvent::Wheel) {
-        // Shift turns the wheel sideways.
-        if (e->qualifier & kQualShift) {
-            const ScrollAxis a = sidewaysAxis(d);
-            if (a.last() == 0) return 0;
-            scrollSideways(d, scrollWheel(*e, a, wheelStep()));
-            return kEat;
-        }
-        scrollTo(d, d->firstRow + (e->code == kWheelUp ? -kWheelLines : kWheelLines));
-        updateBar(d);
-        return kEat;
-    }
+    if (e->kind == InputEvent::Wheel) return wheelInput(d, e);
     if ((e->kind == InputEvent::Button || e->kind == InputEvent::Move) && d->area && !d->dragging &&
-        (hasSidewaysBar(d) || d->hbar.hover || d->hbar.dragging)) {
-        // The sideways bar: a knob to drag, a trough to page, a knob lit under the pointer.
-        InputEvent at = *e;
-        const Rect box = objectBox(d->area);
-        at.x += box.x;
-        at.y += box.y;
-        long first = d->firstX;
-        bool look = false;
-        const bool took = scrollBarPointer(d->hbar, sidewaysTrack(d), true, sidewaysAxis(d), at, &first, &look);
-        if (d->hbar.hover) noteLitBar(d->area);
-        if (took || look || first != d->firstX) {
-            scrollSideways(d, first);
-            return kEat;
-        }
-    }
-    if (e->kind == InputEvent::Button && e->code == kSelectDown) {
-        if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
-        const Pos at = posAt(e->x, e->y);
-        const bool again = e->timeMs - d->lastClickMs <= world().doubleClickMs && at.line == d->lastClick.line &&
-                           std::abs(at.column - d->lastClick.column) <= 1 && d->lastClickMs != 0;
-        d->clicks = again && d->clicks < 3 ? d->clicks + 1 : 1;
-        d->lastClickMs = e->timeMs;
-        d->lastClick = at;
-        if (d->clicks > 1) {
-            // A double click marks the word, a triple click the line with its line feed.
-            const TextModel &m = d->e.model;
-            long from = 0, to = m.line(at.line).length();
-            if (d->clicks == 2) d->e.view.wordAt(m, at, &from, &to);
-            d->e.moveTo(Pos{at.line, from}, false);
-            moveCursor(object, d, d->clicks == 2 ? Pos{at.line, to} : m.posOf(m.offsetOf(Pos{at.line, to}) + 1), true);
-            d->dragging = false;
-            return kEat;
-        }
-        moveCursor(object, d, at, e->qualifier & kQualShift);
-        d->dragging = true;
-        return kEat;
-    }
+        (hasSidewaysBar(d) || d->hbar.hover || d->hbar.dragging))
+        if (Word eaten = sidewaysBarInput(d, e)) return eaten;
+    if (e->kind == InputEvent::Button && e->code == kSelectDown) return pressInput(object, d, e, rowH);
     if (e->kind == InputEvent::Move && d->dragging) {
-        moveCursor(object, d, posAt(e->x, e->y), true);
+        moveCursor(object, d, posAtPoint(d, rowH, e->x, e->y), true);
         return kEat;
     }
     if (e->kind == InputEvent::Button && e->code == kSelectUp) {
@@ -515,6 +527,27 @@ Word handlePointer(Object *object, EditorData *d, const InputEvent *e)
 }
 
 // ------------------------------------------------------------- drawing
+
+// The marked block's part of a row (its line `line`, shown from `x0`), filled
+// behind the text.
+void paintBlockRow(cairo_t *cr, PangoLayoutLine *r, const std::string &text, long line, Pos from, Pos to, int x0, int y,
+                   int rowH)
+{
+    const int a = line == from.line ? int(byteOf(text, from.column)) : 0;
+    // A block going on past the line's end shows its line feed as a little more.
+    const int b = line == to.line ? int(byteOf(text, to.column)) : int(text.size()) + 1;
+    int *ranges = nullptr, n = 0;
+    pango_layout_line_get_x_ranges(r, a, b, &ranges, &n);
+    cairo_set_source_rgb(cr, ((kColFill >> 16) & 0xFF) / 255.0, ((kColFill >> 8) & 0xFF) / 255.0,
+                         (kColFill & 0xFF) / 255.0);
+    for (int i = 0; i < n; ++i) {
+        const double left = x0 + ranges[2 * i] / double(PANGO_SCALE);
+        const double right = x0 + ranges[2 * i + 1] / double(PANGO_SCALE);
+        cairo_rectangle(cr, left, y, std::max(right - left, 4.0), rowH);
+    }
+    cairo_fill(cr);
+    g_free(ranges);
+}
 
 void drawArea(Object *object, EditorData *d, Object *area)
 {
@@ -547,22 +580,7 @@ void drawArea(Object *object, EditorData *d, Object *area)
             PangoLayoutLine *r = pango_layout_get_line_readonly(l, int(inLine));
             const int x0 = view.rowOffset(r, d->align) - int(d->firstX);
             const std::string &text = d->e.model.line(line).text;
-            if (block && line >= from.line && line <= to.line) {
-                const int a = line == from.line ? int(byteOf(text, from.column)) : 0;
-                // A block going on past the line's end shows its line feed as a little more.
-                const int b = line == to.line ? int(byteOf(text, to.column)) : int(text.size()) + 1;
-                int *ranges = nullptr, n = 0;
-                pango_layout_line_get_x_ranges(r, a, b, &ranges, &n);
-                cairo_set_source_rgb(cr, ((kColFill >> 16) & 0xFF) / 255.0, ((kColFill >> 8) & 0xFF) / 255.0,
-                                     (kColFill & 0xFF) / 255.0);
-                for (int i = 0; i < n; ++i) {
-                    const double left = x0 + ranges[2 * i] / double(PANGO_SCALE);
-                    const double right = x0 + ranges[2 * i + 1] / double(PANGO_SCALE);
-                    cairo_rectangle(cr, left, y, std::max(right - left, 4.0), rowH);
-                }
-                cairo_fill(cr);
-                g_free(ranges);
-            }
+            if (block && line >= from.line && line <= to.line) paintBlockRow(cr, r, text, line, from, to, x0, y, rowH);
             const uint32_t c = options.colour;
             cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
             cairo_move_to(cr, x0, y + baseline);
@@ -656,78 +674,87 @@ bool getAttr(EditorData *d, const Word *msg)
 
 Pos posArg(const TextModel &m, Word x, Word y) { return m.clamp(Pos{long(SWord(y)), long(SWord(x))}); }
 
-Word editorMethod(Object *object, EditorData *d, const Word *msg)
+// The editing methods; the text area shows what they did (editing<>).
+Word editorAction(Object *object, EditorData *d, const Word *msg)
 {
-    TextModel &m = d->e.model;
-    switch (msg[0]) {
-    case method::EditorAction: return action(object, d, reinterpret_cast<const char *>(msg[1]));
-    case method::EditorClear:
-        if (d->readOnly) return 0;
-        d->e.replace(Pos{}, m.end(), Piece(1), false);
-        settle(object, d, true);
-        return 1;
-    case method::EditorInsert: {
-        if (d->readOnly) return 0;
-        const Piece piece =
-            parseCoded(toUtf8(reinterpret_cast<const char *>(msg[1]) ? reinterpret_cast<const char *>(msg[1]) : ""));
-        const Pos at = msg[2] == 1 ? Pos{} : msg[2] == 2 ? m.end() : d->e.cursor;
-        if (msg[2] != 0 || !d->e.hasBlock())
-            d->e.replace(at, at, piece, false);
-        else
-            d->e.replaceBlock(piece, false);
-        settle(object, d, true);
-        return 1;
-    }
-    case method::EditorMark:
-        if (SWord(msg[2]) < 0) {
-            d->e.moveTo(d->e.cursor, false);
-        } else {
-            d->e.moveTo(posArg(m, msg[1], msg[2]), false);
-            d->e.moveTo(SWord(msg[4]) < 0 ? m.end() : posArg(m, msg[3], msg[4]), true);
-        }
-        takeStyleAtCursor(d);
-        settle(object, d, false);
-        return 1;
-    case method::EditorBlockInfo: {
-        if (!d->e.hasBlock()) return 0;
-        const Pos a = d->e.blockStart(), b = d->e.blockEnd();
-        SWord *out[] = {reinterpret_cast<SWord *>(msg[1]), reinterpret_cast<SWord *>(msg[2]),
-                        reinterpret_cast<SWord *>(msg[3]), reinterpret_cast<SWord *>(msg[4])};
-        const SWord values[] = {SWord(a.column), SWord(a.line), SWord(b.column), SWord(b.line)};
-        for (int i = 0; i < 4; ++i)
-            if (out[i]) *out[i] = values[i];
-        return 1;
-    }
-    case method::EditorExport:
-        d->exported = fromUtf8(writeCoded(m.copy(posArg(m, msg[1], msg[2]), posArg(m, msg[3], msg[4]))));
-        return textWord(d->exported);
-    case method::EditorBlockStyle:
-        if (d->readOnly) return 0;
-        styleRange(object, d, posArg(m, msg[1], msg[2]), posArg(m, msg[3], msg[4]), msg[5], msg[6]);
-        return 1;
-    case method::EditorPositionOf: {
-        const Pos p = m.posOf(long(SWord(msg[1])));
-        return Word(p.line) * 65536 + Word(p.column);
-    }
-    case method::EditorOffsetOf: return Word(m.offsetOf(posArg(m, msg[1], msg[2])));
-    }
-    return 0;
+    return action(object, d, reinterpret_cast<const char *>(msg[1]));
 }
 
-bool isEditorMethod(Word id)
+Word editorClear(Object *object, EditorData *d, const Word *)
 {
-    switch (id) {
-    case method::EditorAction:
-    case method::EditorClear:
-    case method::EditorInsert:
-    case method::EditorMark:
-    case method::EditorBlockInfo:
-    case method::EditorExport:
-    case method::EditorBlockStyle:
-    case method::EditorPositionOf:
-    case method::EditorOffsetOf: return true;
+    if (d->readOnly) return 0;
+    d->e.replace(Pos{}, d->e.model.end(), Piece(1), false);
+    settle(object, d, true);
+    return 1;
+}
+
+// (text, where): 0 at the cursor (over the block), 1 at the start, 2 at the end.
+Word editorInsert(Object *object, EditorData *d, const Word *msg)
+{
+    if (d->readOnly) return 0;
+    const Piece piece =
+        parseCoded(toUtf8(reinterpret_cast<const char *>(msg[1]) ? reinterpret_cast<const char *>(msg[1]) : ""));
+    const Pos at = msg[2] == 1 ? Pos{} : msg[2] == 2 ? d->e.model.end() : d->e.cursor;
+    if (msg[2] != 0 || !d->e.hasBlock())
+        d->e.replace(at, at, piece, false);
+    else
+        d->e.replaceBlock(piece, false);
+    settle(object, d, true);
+    return 1;
+}
+
+// (x1, y1, x2, y2): a negative y1 unmarks, a negative y2 marks to the end.
+Word editorMark(Object *object, EditorData *d, const Word *msg)
+{
+    const TextModel &m = d->e.model;
+    if (SWord(msg[2]) < 0) {
+        d->e.moveTo(d->e.cursor, false);
+    } else {
+        d->e.moveTo(posArg(m, msg[1], msg[2]), false);
+        d->e.moveTo(SWord(msg[4]) < 0 ? m.end() : posArg(m, msg[3], msg[4]), true);
     }
-    return false;
+    takeStyleAtCursor(d);
+    settle(object, d, false);
+    return 1;
+}
+
+Word editorBlockInfo(Object *, EditorData *d, const Word *msg)
+{
+    if (!d->e.hasBlock()) return 0;
+    const Pos a = d->e.blockStart(), b = d->e.blockEnd();
+    SWord *out[] = {reinterpret_cast<SWord *>(msg[1]), reinterpret_cast<SWord *>(msg[2]),
+                    reinterpret_cast<SWord *>(msg[3]), reinterpret_cast<SWord *>(msg[4])};
+    const SWord values[] = {SWord(a.column), SWord(a.line), SWord(b.column), SWord(b.line)};
+    for (int i = 0; i < 4; ++i)
+        if (out[i]) *out[i] = values[i];
+    return 1;
+}
+
+Word editorExport(Object *, EditorData *d, const Word *msg)
+{
+    const TextModel &m = d->e.model;
+    d->exported = fromUtf8(writeCoded(m.copy(posArg(m, msg[1], msg[2]), posArg(m, msg[3], msg[4]))));
+    return textWord(d->exported);
+}
+
+Word editorBlockStyle(Object *object, EditorData *d, const Word *msg)
+{
+    if (d->readOnly) return 0;
+    const TextModel &m = d->e.model;
+    styleRange(object, d, posArg(m, msg[1], msg[2]), posArg(m, msg[3], msg[4]), msg[5], msg[6]);
+    return 1;
+}
+
+Word editorPositionOf(Object *, EditorData *d, const Word *msg)
+{
+    const Pos p = d->e.model.posOf(long(SWord(msg[1])));
+    return Word(p.line) * 65536 + Word(p.column);
+}
+
+Word editorOffsetOf(Object *, EditorData *d, const Word *msg)
+{
+    const TextModel &m = d->e.model;
+    return Word(m.offsetOf(posArg(m, msg[1], msg[2])));
 }
 
 void redrawText(EditorData *d)
@@ -735,133 +762,176 @@ void redrawText(EditorData *d)
     if (d->area) redraw(d->area, kDrawUpdate);
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+// An editing method, then the text area drawn again.
+template <Word (*kMethod)(Object *, EditorData *, const Word *)>
+Word editing(Class *, Object *object, EditorData *d, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        const TagItem *tags = msgTags(msg);
-        Object *area = nullptr;
-        for (const Class *c : world().classes)
-            if (c->name == kEditorAreaClass.name) area = newObject(const_cast<Class *>(c), nullptr);
-        const TagItem barTags[] = {{attr::PropHoriz, 0}, {kTagDone, 0}};
-        Object *bar = newObject("Scrollbar.mui", barTags);
-        if (!area || !bar) {
-            if (area) disposeObject(area);
-            if (bar) disposeObject(bar);
-            return 0;
-        }
-        std::vector<TagItem> all = {{attr::GroupHoriz, 1},
-                                    {attr::GroupSpacing, 0},
-                                    {attr::GroupChild, reinterpret_cast<Word>(area)},
-                                    {attr::GroupChild, reinterpret_cast<Word>(bar)}};
-        for (const TagItem *t = tags; t && t->tag != kTagDone; ++t)
-            if (t->tag != attr::GroupChild) all.push_back(*t);
-        all.push_back(TagItem{kTagDone, 0});
-        const Word message[] = {method::New, reinterpret_cast<Word>(all.data())};
-        EditorData *d = constructData<EditorData>(cls, object, message);
-        if (!d) return 0;
-        d->area = area;
-        d->bar = bar;
-        doMethod(bar, method::Notify, attr::PropFirst, kEveryTime, reinterpret_cast<Word>(object), 2,
-                 kMethodEditorScroll, kTriggerValue);
-        applySet(object, d, tags, true);
-        d->reported = Reported{};
-        d->reported.style = d->typing;
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose: return destroyData<EditorData>(cls, object, msg);
-    case method::Set: {
-        EditorData *d = instance<EditorData>(cls, object);
-        applySet(object, d, msgTags(msg), false);
-        redrawText(d);
-        break;
-    }
-    case method::Get:
-        if (getAttr(instance<EditorData>(cls, object), msg)) return 1;
-        break;
-    case method::HandleEvent: {
-        EditorData *d = instance<EditorData>(cls, object);
-        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        if (!e || getOr(object, attr::Disabled, 0)) return 0;
-        Word eaten = 0;
-        if (e->kind == InputEvent::Character) {
-            if (e->character == '\n' || e->character == '\r')
-                insertPiece(object, d, Piece(2), false);
-            else if (e->character >= 32 && e->character != 127)
-                insertPiece(object, d, typedPiece(d, encodeChar(e->character)), true);
-            eaten = kEat;
-        } else if (e->kind == InputEvent::Key && !(e->code & 0x80)) {
-            eaten = handleKey(object, d, e);
-        } else if (e->kind == InputEvent::Wheel) {
-            eaten = handlePointer(object, d, e); // a wheel turned at the editor scrolls its text
-        }
-        if (eaten && isAlive(object)) redrawText(d);
-        if (eaten) return eaten;
-        break;
-    }
-    case kMethodEditorPointer: {
-        EditorData *d = instance<EditorData>(cls, object);
-        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        if (!e || getOr(object, attr::Disabled, 0)) return 0;
-        const Word eaten = handlePointer(object, d, e);
-        if (eaten && isAlive(object)) redrawText(d);
-        return eaten;
-    }
-    case kMethodEditorDrawArea:
-        drawArea(object, instance<EditorData>(cls, object), reinterpret_cast<Object *>(msg[1]));
-        return 0;
-    case kMethodEditorScroll: {
-        EditorData *d = instance<EditorData>(cls, object);
-        if (long(SWord(msg[1])) == d->firstRow) return 0;
-        scrollTo(d, long(SWord(msg[1])));
-        redrawText(d);
+    const Word result = kMethod(object, d, msg);
+    if (isAlive(object)) redrawText(d);
+    return result;
+}
+
+// The editor is a group of its text area and its scroll bar.
+Word editorNew(Class *cls, Object *object, EditorData *, const Word *msg)
+{
+    const TagItem *tags = msgTags(msg);
+    Object *area = nullptr;
+    for (const Class *c : world().classes)
+        if (c->name == kEditorAreaClass.name) area = newObject(const_cast<Class *>(c), nullptr);
+    const TagItem barTags[] = {{attr::PropHoriz, 0}, {kTagDone, 0}};
+    Object *bar = newObject("Scrollbar.mui", barTags);
+    if (!area || !bar) {
+        if (area) disposeObject(area);
+        if (bar) disposeObject(bar);
         return 0;
     }
-    case method::RemMember: {
-        EditorData *d = instance<EditorData>(cls, object);
-        if (reinterpret_cast<Object *>(msg[1]) == d->area) d->area = nullptr;
-        if (reinterpret_cast<Object *>(msg[1]) == d->bar) d->bar = nullptr;
-        break;
-    }
-    default:
-        if (isEditorMethod(msg[0])) {
-            EditorData *d = instance<EditorData>(cls, object);
-            const Word result = editorMethod(object, d, msg);
-            if (isAlive(object)) redrawText(d);
-            return result;
-        }
-    }
+    std::vector<TagItem> all = {{attr::GroupHoriz, 1},
+                                {attr::GroupSpacing, 0},
+                                {attr::GroupChild, reinterpret_cast<Word>(area)},
+                                {attr::GroupChild, reinterpret_cast<Word>(bar)}};
+    for (const TagItem *t = tags; t && t->tag != kTagDone; ++t)
+        if (t->tag != attr::GroupChild) all.push_back(*t);
+    all.push_back(TagItem{kTagDone, 0});
+    const Word message[] = {method::New, reinterpret_cast<Word>(all.data())};
+    EditorData *d = constructData<EditorData>(cls, object, message);
+    if (!d) return 0;
+    d->area = area;
+    d->bar = bar;
+    doMethod(bar, method::Notify, attr::PropFirst, kEveryTime, reinterpret_cast<Word>(object), 2, kMethodEditorScroll,
+             kTriggerValue);
+    applySet(object, d, tags, true);
+    d->reported = Reported{};
+    d->reported.style = d->typing;
+    return reinterpret_cast<Word>(object);
+}
+
+Word editorSet(Class *cls, Object *object, EditorData *d, const Word *msg)
+{
+    applySet(object, d, msgTags(msg), false);
+    redrawText(d);
     return doSuperMethodA(cls, object, msg);
 }
 
-// The text area: sizes, draws through its editor and hands it the pointer.
-Word dispatchArea(Class *cls, Object *object, const Word *msg)
+Word editorGet(Class *cls, Object *object, EditorData *d, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::AskMinMax: {
-        doSuperMethodA(cls, object, msg);
-        const long row = fontHeight(textOptionsOf(object).font);
-        addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(300), kMaxMax, row * 2, row * 8, kMaxMax);
-        return 0;
-    }
-    case method::Draw:
-        doSuperMethodA(cls, object, msg);
-        if (object->parent) doMethod(object->parent, kMethodEditorDrawArea, reinterpret_cast<Word>(object));
-        return 0;
-    case method::HandleEvent: {
-        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        if (e && object->parent &&
-            (e->kind == InputEvent::Button || e->kind == InputEvent::Move || e->kind == InputEvent::Wheel))
-            if (Word eaten = doMethod(object->parent, kMethodEditorPointer, msg[1])) return eaten;
-        break;
-    }
-    }
+    if (getAttr(d, msg)) return 1;
     return doSuperMethodA(cls, object, msg);
 }
+
+// Typing and keys; a wheel turned at the editor scrolls its text.
+Word editorHandleEvent(Class *cls, Object *object, EditorData *d, const Word *msg)
+{
+    const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    if (!e || getOr(object, attr::Disabled, 0)) return 0;
+    Word eaten = 0;
+    if (e->kind == InputEvent::Character) {
+        if (e->character == '\n' || e->character == '\r')
+            insertPiece(object, d, Piece(2), false);
+        else if (e->character >= 32 && e->character != 127)
+            insertPiece(object, d, typedPiece(d, encodeChar(e->character)), true);
+        eaten = kEat;
+    } else if (e->kind == InputEvent::Key && !(e->code & 0x80)) {
+        eaten = handleKey(object, d, e);
+    } else if (e->kind == InputEvent::Wheel) {
+        eaten = handlePointer(object, d, e);
+    }
+    if (eaten && isAlive(object)) redrawText(d);
+    if (eaten) return eaten;
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word editorPointer(Class *, Object *object, EditorData *d, const Word *msg)
+{
+    const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    if (!e || getOr(object, attr::Disabled, 0)) return 0;
+    const Word eaten = handlePointer(object, d, e);
+    if (eaten && isAlive(object)) redrawText(d);
+    return eaten;
+}
+
+Word editorDrawArea(Class *, Object *object, EditorData *d, const Word *msg)
+{
+    drawArea(object, d, reinterpret_cast<Object *>(msg[1]));
+    return 0;
+}
+
+Word editorScroll(Class *, Object *, EditorData *d, const Word *msg)
+{
+    if (long(SWord(msg[1])) == d->firstRow) return 0;
+    scrollTo(d, long(SWord(msg[1])));
+    redrawText(d);
+    return 0;
+}
+
+Word editorRemMember(Class *cls, Object *object, EditorData *d, const Word *msg)
+{
+    if (reinterpret_cast<Object *>(msg[1]) == d->area) d->area = nullptr;
+    if (reinterpret_cast<Object *>(msg[1]) == d->bar) d->bar = nullptr;
+    return doSuperMethodA(cls, object, msg);
+}
+
+constexpr MethodRow<EditorData> kMethods[] = {
+    {method::New, editorNew},
+    {method::Dispose, destroyData<EditorData>},
+    {method::Set, editorSet},
+    {method::Get, editorGet},
+    {method::HandleEvent, editorHandleEvent},
+    {kMethodEditorPointer, editorPointer},
+    {kMethodEditorDrawArea, editorDrawArea},
+    {kMethodEditorScroll, editorScroll},
+    {method::RemMember, editorRemMember},
+    {method::EditorAction, editing<editorAction>},
+    {method::EditorClear, editing<editorClear>},
+    {method::EditorInsert, editing<editorInsert>},
+    {method::EditorMark, editing<editorMark>},
+    {method::EditorBlockInfo, editing<editorBlockInfo>},
+    {method::EditorExport, editing<editorExport>},
+    {method::EditorBlockStyle, editing<editorBlockStyle>},
+    {method::EditorPositionOf, editing<editorPositionOf>},
+    {method::EditorOffsetOf, editing<editorOffsetOf>},
+};
+
+// The text area: sizes, draws through its editor and hands it the pointer.
+// It keeps no data of its own.
+struct EditorAreaData {};
+
+Word areaAskMinMax(Class *cls, Object *object, EditorAreaData *, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    const long row = fontHeight(textOptionsOf(object).font);
+    addSize(reinterpret_cast<MinMax *>(msg[1]), scaled(40), scaled(300), kMaxMax, row * 2, row * 8, kMaxMax);
+    return 0;
+}
+
+Word areaDraw(Class *cls, Object *object, EditorAreaData *, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    if (object->parent) doMethod(object->parent, kMethodEditorDrawArea, reinterpret_cast<Word>(object));
+    return 0;
+}
+
+Word areaHandleEvent(Class *cls, Object *object, EditorAreaData *, const Word *msg)
+{
+    const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    if (e && object->parent &&
+        (e->kind == InputEvent::Button || e->kind == InputEvent::Move || e->kind == InputEvent::Wheel))
+        if (Word eaten = doMethod(object->parent, kMethodEditorPointer, msg[1])) return eaten;
+    return doSuperMethodA(cls, object, msg);
+}
+
+constexpr MethodRow<EditorAreaData> kAreaMethods[] = {
+    {method::AskMinMax, areaAskMinMax},
+    {method::Draw, areaDraw},
+    {method::HandleEvent, areaHandleEvent},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<EditorData, kMethods>;
+constexpr Dispatcher dispatchArea = dispatchByTable<EditorAreaData, kAreaMethods>;
 
 } // namespace
 
-extern const ClassDef kTextEditorClass = {"TextEditor.mcc", "Group.mui", sizeof(EditorData), dispatch, true};
-extern const ClassDef kEditorAreaClass = {"_EditorArea.layer", "Area.mui", 0, dispatchArea, false};
+extern const ClassDef kTextEditorClass = {"TextEditor.mcc", "Group.mui", sizeof(EditorData),
+                                          dispatch,         true,        kTraitTakesKeys | kTraitTextEntry};
+extern const ClassDef kEditorAreaClass = {"_EditorArea.layer", "Area.mui", 0, dispatchArea, false, 0};
 
 } // namespace tk

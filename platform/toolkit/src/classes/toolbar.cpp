@@ -154,86 +154,130 @@ Word setButton(Object *bar, const Word *msg, bool quiet)
     return 1;
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+// Reads the bar's own tags; true when its look changed.
+bool applySet(Object *object, ToolbarData *d, const TagItem *tags)
 {
-    switch (msg[0]) {
-    case method::New:
-    case method::Set: {
-        ToolbarData *d =
-            msg[0] == method::New ? constructData<ToolbarData>(cls, object, msg) : instance<ToolbarData>(cls, object);
-        if (!d) return 0;
-        bool look = false;
-        for (TagWalker w(msgTags(msg)); w.next();) {
-            if (w.tag() == attr::GroupHoriz) d->horiz = w.data() != 0, look = true;
-            if (w.tag() == attr::TheBarViewMode) d->viewMode = int(w.data() > 2 ? 0 : w.data()), look = true;
-        }
-        if (msg[0] == method::New) {
-            // Buttons made selected before they joined the bar: in each radio group the last one
-            // stays selected, as if they had been chosen in order (from the end, the first
-            // selected button found in a group unselects the rest of it).
-            for (auto it = object->children.rbegin(); it != object->children.rend(); ++it)
-                if (getOr(*it, attr::TheButtonType, 0) == attr::TheButtonRadio && getOr(*it, attr::Selected, 0))
-                    unchooseOthers(object, *it);
-            return reinterpret_cast<Word>(object);
-        }
-        if (look) contentChanged(object);
-        return doSuperMethodA(cls, object, msg);
+    bool look = false;
+    for (TagWalker w(tags); w.next();) {
+        if (w.tag() == attr::GroupHoriz) d->horiz = w.data() != 0, look = true;
+        if (w.tag() == attr::TheBarViewMode) d->viewMode = int(w.data() > 2 ? 0 : w.data()), look = true;
     }
-    case method::Dispose: return destroyData<ToolbarData>(cls, object, msg);
-    case method::AskMinMax:
-        doSuperMethodA(cls, object, msg);
-        toolbarMinMax(object, instance<ToolbarData>(cls, object), reinterpret_cast<MinMax *>(msg[1]));
-        return 0;
-    case method::Draw:
-        doSuperMethodA(cls, object, msg);
-        drawToolbar(object, instance<ToolbarData>(cls, object));
-        return 0;
-    case method::HandleEvent: {
-        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        if (e && handleEvent(object, instance<ToolbarData>(cls, object), *e) & kEat) return kEat;
-        break;
-    }
-    case method::Get: {
-        const ToolbarData *d = instance<ToolbarData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::GroupHoriz: return answer(msg, d->horiz);
-        case attr::TheBarViewMode: return answer(msg, Word(d->viewMode));
-        case attr::TheBarHover: return answer(msg, Word(SWord(d->hover)));
-        }
-        break;
-    }
-    case method::TheBarSetAttr: return setButton(object, msg, false);
-    case method::TheBarNoNotifySetAttr: return setButton(object, msg, true);
-    case method::TheBarGetAttr: {
-        Object *button = buttonOf(object, SWord(msg[1]));
-        const Word attribute = buttonAttribute(msg[2]);
-        return button && attribute ? getOr(button, attribute, 0) : 0;
-    }
-    case method::TheBarButtonBox: {
-        // One number, so scripts and tests can aim at a button.
-        const std::vector<Rect> boxes = toolbarButtonBoxes(object, instance<ToolbarData>(cls, object));
-        const SWord index = SWord(msg[1]);
-        if (index < 0 || size_t(index) >= boxes.size() || msg[2] > 3) return Word(SWord(-1));
-        const Rect &b = boxes[size_t(index)];
-        const int parts[] = {b.x, b.y, b.width, b.height};
-        return Word(SWord(parts[msg[2]]));
-    }
-    case kMethodToolbarChosen: unchooseOthers(object, reinterpret_cast<Object *>(msg[1])); return 1;
-    case kMethodHelpAt: {
-        const Rect box = objectBox(object);
-        const long at = buttonAt(object, instance<ToolbarData>(cls, object), int(msg[1]) - box.x, int(msg[2]) - box.y);
-        Object *button = buttonOf(object, SWord(at));
-        const char *tip = button ? reinterpret_cast<const char *>(getOr(button, attr::TheButtonTooltip, 0)) : nullptr;
-        if (!tip || !*tip) return 0;
-        *reinterpret_cast<SWord *>(msg[3]) = SWord(at);
-        return reinterpret_cast<Word>(tip);
-    }
+    return look;
+}
+
+Word toolbarNew(Class *cls, Object *object, ToolbarData *, const Word *msg)
+{
+    ToolbarData *d = constructData<ToolbarData>(cls, object, msg);
+    if (!d) return 0;
+    applySet(object, d, msgTags(msg));
+    // Buttons made selected before they joined the bar: in each radio group the last one
+    // stays selected, as if they had been chosen in order (from the end, the first
+    // selected button found in a group unselects the rest of it).
+    for (auto it = object->children.rbegin(); it != object->children.rend(); ++it)
+        if (getOr(*it, attr::TheButtonType, 0) == attr::TheButtonRadio && getOr(*it, attr::Selected, 0))
+            unchooseOthers(object, *it);
+    return reinterpret_cast<Word>(object);
+}
+
+Word toolbarSet(Class *cls, Object *object, ToolbarData *d, const Word *msg)
+{
+    if (applySet(object, d, msgTags(msg))) contentChanged(object);
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word toolbarAskMinMax(Class *cls, Object *object, ToolbarData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    toolbarMinMax(object, d, reinterpret_cast<MinMax *>(msg[1]));
+    return 0;
+}
+
+Word toolbarDraw(Class *cls, Object *object, ToolbarData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    drawToolbar(object, d);
+    return 0;
+}
+
+Word toolbarHandleEvent(Class *cls, Object *object, ToolbarData *d, const Word *msg)
+{
+    const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    if (e && handleEvent(object, d, *e) & kEat) return kEat;
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word toolbarGet(Class *cls, Object *object, ToolbarData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::GroupHoriz: return answer(msg, d->horiz);
+    case attr::TheBarViewMode: return answer(msg, Word(d->viewMode));
+    case attr::TheBarHover: return answer(msg, Word(SWord(d->hover)));
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+Word toolbarSetAttr(Class *, Object *object, ToolbarData *, const Word *msg) { return setButton(object, msg, false); }
+
+Word toolbarNoNotifySetAttr(Class *, Object *object, ToolbarData *, const Word *msg)
+{
+    return setButton(object, msg, true);
+}
+
+Word toolbarGetAttr(Class *, Object *object, ToolbarData *, const Word *msg)
+{
+    Object *button = buttonOf(object, SWord(msg[1]));
+    const Word attribute = buttonAttribute(msg[2]);
+    return button && attribute ? getOr(button, attribute, 0) : 0;
+}
+
+// One number, so scripts and tests can aim at a button.
+Word toolbarButtonBox(Class *, Object *object, ToolbarData *d, const Word *msg)
+{
+    const std::vector<Rect> boxes = toolbarButtonBoxes(object, d);
+    const SWord index = SWord(msg[1]);
+    if (index < 0 || size_t(index) >= boxes.size() || msg[2] > 3) return Word(SWord(-1));
+    const Rect &b = boxes[size_t(index)];
+    const int parts[] = {b.x, b.y, b.width, b.height};
+    return Word(SWord(parts[msg[2]]));
+}
+
+Word toolbarChosen(Class *, Object *object, ToolbarData *, const Word *msg)
+{
+    unchooseOthers(object, reinterpret_cast<Object *>(msg[1]));
+    return 1;
+}
+
+Word toolbarHelpAt(Class *, Object *object, ToolbarData *d, const Word *msg)
+{
+    const Rect box = objectBox(object);
+    const long at = buttonAt(object, d, int(msg[1]) - box.x, int(msg[2]) - box.y);
+    Object *button = buttonOf(object, SWord(at));
+    const char *tip = button ? reinterpret_cast<const char *>(getOr(button, attr::TheButtonTooltip, 0)) : nullptr;
+    if (!tip || !*tip) return 0;
+    *reinterpret_cast<SWord *>(msg[3]) = SWord(at);
+    return reinterpret_cast<Word>(tip);
+}
+
+constexpr MethodRow<ToolbarData> kMethods[] = {
+    {method::New, toolbarNew},
+    {method::Set, toolbarSet},
+    {method::Dispose, destroyData<ToolbarData>},
+    {method::AskMinMax, toolbarAskMinMax},
+    {method::Draw, toolbarDraw},
+    {method::HandleEvent, toolbarHandleEvent},
+    {method::Get, toolbarGet},
+    {method::TheBarSetAttr, toolbarSetAttr},
+    {method::TheBarNoNotifySetAttr, toolbarNoNotifySetAttr},
+    {method::TheBarGetAttr, toolbarGetAttr},
+    {method::TheBarButtonBox, toolbarButtonBox},
+    {kMethodToolbarChosen, toolbarChosen},
+    {kMethodHelpAt, toolbarHelpAt},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<ToolbarData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kToolbarClass = {"TheBar.mcc", "Area.mui", sizeof(ToolbarData), dispatch, true};
+extern const ClassDef kToolbarClass = {"TheBar.mcc", "Area.mui", sizeof(ToolbarData), dispatch, true, 0};
 
 } // namespace tk

@@ -18,68 +18,90 @@ struct ButtonData {
     bool disabled = false, selected = false, pressed = false;
 };
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+// What a Set changed: the button's look (its bar draws again), or its state
+// to chosen (its bar unchooses the others of its group).
+struct ButtonChange {
+    bool look = false, chosen = false;
+};
+
+ButtonChange applySet(Object *object, ButtonData *d, const TagItem *tags)
 {
-    switch (msg[0]) {
-    case method::New:
-    case method::Set: {
-        ButtonData *d =
-            msg[0] == method::New ? constructData<ButtonData>(cls, object, msg) : instance<ButtonData>(cls, object);
-        if (!d) return 0;
-        bool look = false, chosen = false;
-        for (TagWalker w(msgTags(msg)); w.next();) {
-            const Word v = w.data();
-            const bool q = w.quiet();
-            switch (w.tag()) {
-            case attr::TheButtonLabel: setText(object, d->label, w.tag(), v, q), look = true; break;
-            case attr::TheButtonTooltip: setText(object, d->tooltip, w.tag(), v, q); break;
-            case attr::TheButtonType: setField(object, d->type, w.tag(), v, q), look = true; break;
-            case attr::Disabled: setFlag(object, d->disabled, w.tag(), v, q), look = true; break;
-            case attr::Pressed: setFlag(object, d->pressed, w.tag(), v, q); break;
-            case attr::Selected:
-                chosen = chosen || (v && !d->selected);
-                setFlag(object, d->selected, w.tag(), v, q);
-                look = true;
-                break;
-            }
+    ButtonChange c;
+    for (TagWalker w(tags); w.next();) {
+        const Word v = w.data();
+        const bool q = w.quiet();
+        switch (w.tag()) {
+        case attr::TheButtonLabel: setText(object, d->label, w.tag(), v, q), c.look = true; break;
+        case attr::TheButtonTooltip: setText(object, d->tooltip, w.tag(), v, q); break;
+        case attr::TheButtonType: setField(object, d->type, w.tag(), v, q), c.look = true; break;
+        case attr::Disabled: setFlag(object, d->disabled, w.tag(), v, q), c.look = true; break;
+        case attr::Pressed: setFlag(object, d->pressed, w.tag(), v, q); break;
+        case attr::Selected:
+            c.chosen = c.chosen || (v && !d->selected);
+            setFlag(object, d->selected, w.tag(), v, q);
+            c.look = true;
+            break;
         }
-        if (msg[0] == method::New) return reinterpret_cast<Word>(object);
-        if (chosen && d->type == attr::TheButtonRadio && object->parent)
-            doMethod(object->parent, kMethodToolbarChosen, reinterpret_cast<Word>(object));
-        if (look && object->parent) redraw(object->parent, kDrawObject);
-        return doSuperMethodA(cls, object, msg);
     }
-    case method::Dispose: return destroyData<ButtonData>(cls, object, msg);
-    case method::HandleEvent: {
-        // A press or release given to the button itself (the robot's click on it by name) is its bar's at
-        // the button's middle.
-        const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-        const SWord at = object->parent ? SWord(childIndex(object->parent, object)) : -1;
-        if (!e || e->kind != InputEvent::Button || at < 0) return 0;
-        InputEvent middle = *e;
-        auto part = [&](Word n) { return int(SWord(doMethod(object->parent, method::TheBarButtonBox, Word(at), n))); };
-        middle.x = part(0) + part(2) / 2;
-        middle.y = part(1) + part(3) / 2;
-        return doMethod(object->parent, method::HandleEvent, &middle);
-    }
-    case method::Get: {
-        const ButtonData *d = instance<ButtonData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::TheButtonLabel: return answer(msg, textWord(d->label));
-        case attr::TheButtonTooltip: return answer(msg, textWord(d->tooltip));
-        case attr::TheButtonType: return answer(msg, d->type);
-        case attr::Disabled: return answer(msg, d->disabled);
-        case attr::Selected: return answer(msg, d->selected);
-        case attr::Pressed: return answer(msg, d->pressed);
-        }
-        break;
-    }
+    return c;
+}
+
+Word buttonNew(Class *cls, Object *object, ButtonData *, const Word *msg)
+{
+    ButtonData *d = constructData<ButtonData>(cls, object, msg);
+    if (!d) return 0;
+    applySet(object, d, msgTags(msg));
+    return reinterpret_cast<Word>(object);
+}
+
+Word buttonSet(Class *cls, Object *object, ButtonData *d, const Word *msg)
+{
+    const ButtonChange c = applySet(object, d, msgTags(msg));
+    if (c.chosen && d->type == attr::TheButtonRadio && object->parent)
+        doMethod(object->parent, kMethodToolbarChosen, reinterpret_cast<Word>(object));
+    if (c.look && object->parent) redraw(object->parent, kDrawObject);
+    return doSuperMethodA(cls, object, msg);
+}
+
+// A press or release given to the button itself (the robot's click on it by name) is its bar's at
+// the button's middle.
+Word buttonHandleEvent(Class *, Object *object, ButtonData *, const Word *msg)
+{
+    const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    const SWord at = object->parent ? SWord(childIndex(object->parent, object)) : -1;
+    if (!e || e->kind != InputEvent::Button || at < 0) return 0;
+    InputEvent middle = *e;
+    auto part = [&](Word n) { return int(SWord(doMethod(object->parent, method::TheBarButtonBox, Word(at), n))); };
+    middle.x = part(0) + part(2) / 2;
+    middle.y = part(1) + part(3) / 2;
+    return doMethod(object->parent, method::HandleEvent, &middle);
+}
+
+Word buttonGet(Class *cls, Object *object, ButtonData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::TheButtonLabel: return answer(msg, textWord(d->label));
+    case attr::TheButtonTooltip: return answer(msg, textWord(d->tooltip));
+    case attr::TheButtonType: return answer(msg, d->type);
+    case attr::Disabled: return answer(msg, d->disabled);
+    case attr::Selected: return answer(msg, d->selected);
+    case attr::Pressed: return answer(msg, d->pressed);
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+constexpr MethodRow<ButtonData> kMethods[] = {
+    {method::New, buttonNew},
+    {method::Set, buttonSet},
+    {method::Dispose, destroyData<ButtonData>},
+    {method::HandleEvent, buttonHandleEvent},
+    {method::Get, buttonGet},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<ButtonData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kToolbarButtonClass = {"Toolbarbutton.mui", "Notify.mui", sizeof(ButtonData), dispatch, false};
+extern const ClassDef kToolbarButtonClass = {"Toolbarbutton.mui", "Notify.mui", sizeof(ButtonData), dispatch, false, 0};
 
 } // namespace tk

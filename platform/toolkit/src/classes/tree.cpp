@@ -443,7 +443,7 @@ Word treeDispose(Class *cls, Object *object, TreeData *d, const Word *msg)
     if (d->editor) closeCellEditor(d->editor);
     d->editor = nullptr;
     treeClear(object, d->model);
-    return destroyData<TreeData>(cls, object, msg);
+    return destroyData(cls, object, d, msg);
 }
 
 Word treeSet(Class *cls, Object *object, TreeData *d, const Word *msg)
@@ -604,13 +604,8 @@ Word treeIsEntry(Class *, Object *, TreeData *d, const Word *msg) { return entry
 
 Word treeRedraw(Class *, Object *, TreeData *, const Word *) { return 1; }
 
-struct TreeMethod {
-    Word id;
-    Word (*handle)(Class *cls, Object *object, TreeData *d, const Word *msg);
-    bool redraws;
-};
-
-const TreeMethod kMethods[] = {
+// Changes of entries, their state or the view show at once.
+constexpr MethodRow<TreeData> kMethods[] = {
     {method::New, treeNew, false},
     {method::Dispose, treeDispose, false},
     {method::Set, treeSet, true},
@@ -633,20 +628,10 @@ const TreeMethod kMethods[] = {
     {method::TreeCheckImage, treeCheckImage, false},
 };
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
-{
-    for (const TreeMethod &m : kMethods) {
-        if (m.id != msg[0]) continue;
-        TreeData *d = msg[0] == method::New ? nullptr : instance<TreeData>(cls, object);
-        const Word result = m.handle(cls, object, d, msg);
-        if (m.redraws && isAlive(object)) redraw(object, kDrawUpdate);
-        return result;
-    }
-    return doSuperMethodA(cls, object, msg);
-}
+constexpr Dispatcher dispatch = dispatchByTable<TreeData, kMethods>;
 
 } // namespace
 
-extern const ClassDef kTreeClass = {"Listtree.mcc", "Area.mui", sizeof(TreeData), dispatch, true};
+extern const ClassDef kTreeClass = {"Listtree.mcc", "Area.mui", sizeof(TreeData), dispatch, true, kTraitTakesKeys};
 
 } // namespace tk

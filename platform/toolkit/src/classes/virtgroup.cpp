@@ -32,70 +32,84 @@ void placeContents(Object *object, VirtData *d)
     doMethod(object, kMethodGroupPlaceAt, &area);
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+// Positions are never negative.
+void applySet(Object *object, VirtData *d, const TagItem *tags)
 {
-    switch (msg[0]) {
-    case method::New:
-    case method::Set: {
-        VirtData *d =
-            msg[0] == method::New ? constructData<VirtData>(cls, object, msg) : instance<VirtData>(cls, object);
-        if (!d) return 0;
-        const Word oldLeft = d->left, oldTop = d->top;
-        for (TagWalker w(msgTags(msg)); w.next();) {
-            // Positions are never negative.
-            const Word v = SWord(w.data()) < 0 ? 0 : w.data();
-            switch (w.tag()) {
-            case attr::VirtLeft: setField(object, d->left, attr::VirtLeft, v, w.quiet()); break;
-            case attr::VirtTop: setField(object, d->top, attr::VirtTop, v, w.quiet()); break;
-            }
+    for (TagWalker w(tags); w.next();) {
+        const Word v = SWord(w.data()) < 0 ? 0 : w.data();
+        switch (w.tag()) {
+        case attr::VirtLeft: setField(object, d->left, attr::VirtLeft, v, w.quiet()); break;
+        case attr::VirtTop: setField(object, d->top, attr::VirtTop, v, w.quiet()); break;
         }
-        if (msg[0] == method::New) return reinterpret_cast<Word>(object);
-        if ((oldLeft != d->left || oldTop != d->top) && object->shown) {
-            placeContents(object, d);
-            redraw(object, kDrawObject);
-        }
-        return doSuperMethodA(cls, object, msg);
     }
-    case method::Dispose: return destroyData<VirtData>(cls, object, msg);
-    case method::AskMinMax: {
-        doSuperMethodA(cls, object, msg);
-        VirtData *d = instance<VirtData>(cls, object);
-        MinMax *mm = reinterpret_cast<MinMax *>(msg[1]);
-        // The contents may be larger than the visible part.
-        const long insetW = object->inset[0] + object->inset[1], insetH = object->inset[2] + object->inset[3];
-        d->contents = *mm;
-        mm->minWidth = insetW + scaled(16);
-        mm->minHeight = insetH + scaled(16);
-        mm->maxWidth = mm->maxHeight = kMaxMax;
-        return 0;
-    }
-    case method::Layout:
-        doSuperMethodA(cls, object, msg);
-        placeContents(object, instance<VirtData>(cls, object));
-        return 1;
-    case method::Draw: {
-        RastPort *rp = rastPortOf(object);
-        pushLimit(rp, innerBox(object));
-        doSuperMethodA(cls, object, msg);
-        popLimit(rp);
-        return 0;
-    }
-    case method::Get: {
-        VirtData *d = instance<VirtData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::VirtLeft: return answer(msg, d->left);
-        case attr::VirtTop: return answer(msg, d->top);
-        case attr::VirtWidth: return answer(msg, d->width);
-        case attr::VirtHeight: return answer(msg, d->height);
-        }
-        break;
-    }
+}
+
+// A new position places the contents anew and shows them.
+Word virtSet(Class *cls, Object *object, VirtData *d, const Word *msg)
+{
+    const Word oldLeft = d->left, oldTop = d->top;
+    applySet(object, d, msgTags(msg));
+    if ((oldLeft != d->left || oldTop != d->top) && object->shown) {
+        placeContents(object, d);
+        redraw(object, kDrawObject);
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+Word virtAskMinMax(Class *cls, Object *object, VirtData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    MinMax *mm = reinterpret_cast<MinMax *>(msg[1]);
+    // The contents may be larger than the visible part.
+    const long insetW = object->inset[0] + object->inset[1], insetH = object->inset[2] + object->inset[3];
+    d->contents = *mm;
+    mm->minWidth = insetW + scaled(16);
+    mm->minHeight = insetH + scaled(16);
+    mm->maxWidth = mm->maxHeight = kMaxMax;
+    return 0;
+}
+
+Word virtLayout(Class *cls, Object *object, VirtData *d, const Word *msg)
+{
+    doSuperMethodA(cls, object, msg);
+    placeContents(object, d);
+    return 1;
+}
+
+Word virtDraw(Class *cls, Object *object, VirtData *, const Word *msg)
+{
+    RastPort *rp = rastPortOf(object);
+    pushLimit(rp, innerBox(object));
+    doSuperMethodA(cls, object, msg);
+    popLimit(rp);
+    return 0;
+}
+
+Word virtGet(Class *cls, Object *object, VirtData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::VirtLeft: return answer(msg, d->left);
+    case attr::VirtTop: return answer(msg, d->top);
+    case attr::VirtWidth: return answer(msg, d->width);
+    case attr::VirtHeight: return answer(msg, d->height);
+    }
+    return doSuperMethodA(cls, object, msg);
+}
+
+constexpr MethodRow<VirtData> kMethods[] = {
+    {method::New, newApplying<VirtData, applySet>},
+    {method::Set, virtSet},
+    {method::Dispose, destroyData<VirtData>},
+    {method::AskMinMax, virtAskMinMax},
+    {method::Layout, virtLayout},
+    {method::Draw, virtDraw},
+    {method::Get, virtGet},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<VirtData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kVirtgroupClass = {"Virtgroup.mui", "Group.mui", sizeof(VirtData), dispatch, false};
+extern const ClassDef kVirtgroupClass = {"Virtgroup.mui", "Group.mui", sizeof(VirtData), dispatch, false, 0};
 
 } // namespace tk

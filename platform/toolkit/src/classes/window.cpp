@@ -290,113 +290,131 @@ void applySet(Object *object, WindowData *d, const TagItem *tags, bool creating)
     }
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word windowNew(Class *cls, Object *object, WindowData *, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        WindowData *d = constructData<WindowData>(cls, object, msg);
-        if (!d) return 0;
-        Object *root = reinterpret_cast<Object *>(tagData(msgTags(msg), attr::WinRootObject, 0));
-        Object *strip = reinterpret_cast<Object *>(tagData(msgTags(msg), attr::WinMenustrip, 0));
-        if (findTag(msgTags(msg), attr::WinRootObject) && !root) {
-            // The root could not be made: the window cannot either.
-            disposeObject(strip);
-            return abandonNew<WindowData>(cls, object);
-        }
-        if (isAlive(root)) {
-            adopt(object, root);
-            d->root = root;
-        }
-        if (isAlive(strip)) {
-            adopt(object, strip);
-            d->menustrip = strip;
-        }
-        applySet(object, d, msgTags(msg), true);
-        return reinterpret_cast<Word>(object);
+    WindowData *d = constructData<WindowData>(cls, object, msg);
+    if (!d) return 0;
+    Object *root = reinterpret_cast<Object *>(tagData(msgTags(msg), attr::WinRootObject, 0));
+    Object *strip = reinterpret_cast<Object *>(tagData(msgTags(msg), attr::WinMenustrip, 0));
+    if (findTag(msgTags(msg), attr::WinRootObject) && !root) {
+        // The root could not be made: the window cannot either.
+        disposeObject(strip);
+        return abandonNew<WindowData>(cls, object);
     }
-    case method::Dispose: return destroyData<WindowData>(cls, object, msg);
-    case method::Set:
-        applySet(object, instance<WindowData>(cls, object), msgTags(msg), false);
-        return doSuperMethodA(cls, object, msg);
-    case method::Get: {
-        WindowData *d = instance<WindowData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::WinTitle:
-        case attr::Label: return answer(msg, textWord(d->title));
-        case attr::WinScreenTitle: return answer(msg, textWord(d->screenTitle));
-        case attr::WinPubScreen: return answer(msg, textWord(d->pubScreen));
-        case attr::WinOpen: return answer(msg, d->isOpen);
-        case attr::WinCloseGadget: return answer(msg, d->closeGadget);
-        case attr::WinSizeGadget: return answer(msg, d->sizeGadget);
-        case attr::WinDragBar: return answer(msg, d->dragBar);
-        case attr::WinActivate: return answer(msg, d->isOpen && d->activate);
-        case attr::WinCloseRequest: return answer(msg, d->closeRequest);
-        case attr::WinActiveObject: return answer(msg, reinterpret_cast<Word>(d->activeObject.ptr));
-        case attr::WinDefaultObject: return answer(msg, reinterpret_cast<Word>(d->defaultObject.ptr));
-        case attr::WinMenustrip: return answer(msg, reinterpret_cast<Word>(d->menustrip));
-        case attr::WinRootObject: return answer(msg, reinterpret_cast<Word>(d->root));
-        case attr::WinWidth: return answer(msg, Word(d->width));
-        case attr::WinHeight: return answer(msg, Word(d->height));
-        case attr::WinLeftEdge: return answer(msg, Word(d->left));
-        case attr::WinTopEdge: return answer(msg, Word(d->top));
-        case attr::WinSleep: return answer(msg, d->sleep > 0);
-        case attr::WinID: return answer(msg, d->id);
-        case attr::WinAppWindow: return answer(msg, d->appWindow);
-        case attr::WinBitMap: return answer(msg, reinterpret_cast<Word>(d->bitmap));
-        case attr::WinRastPort: return answer(msg, d->bitmap ? reinterpret_cast<Word>(&d->rp) : 0);
-        case attr::WinBoxLeft: return answer(msg, Word(d->boxLeft));
-        case attr::WinBoxTop: return answer(msg, Word(d->boxTop));
-        case attr::WinBoxWidth: return answer(msg, Word(d->boxWidth));
-        case attr::WinBoxHeight: return answer(msg, Word(d->boxHeight));
-        case attr::WinBorderLeft: return answer(msg, Word(d->frame[0]));
-        case attr::WinBorderRight: return answer(msg, Word(d->frame[1]));
-        case attr::WinBorderTop: return answer(msg, Word(d->frame[2]));
-        case attr::WinBorderBottom: return answer(msg, Word(d->frame[3]));
-        }
-        return doSuperMethodA(cls, object, msg);
+    if (isAlive(root)) {
+        adopt(object, root);
+        d->root = root;
     }
-    case method::RemMember: {
-        WindowData *d = instance<WindowData>(cls, object);
-        Object *child = reinterpret_cast<Object *>(msg[1]);
-        if (child == d->root) {
-            if (d->isOpen) {
-                doMethod(child, method::Hide);
-                doMethod(child, method::Cleanup);
-            }
-            d->root = nullptr;
-        }
-        if (child == d->menustrip) d->menustrip = nullptr;
-        return doSuperMethodA(cls, object, msg);
+    if (isAlive(strip)) {
+        adopt(object, strip);
+        d->menustrip = strip;
     }
-    case kMethodWindowIconify: {
-        WindowData *d = instance<WindowData>(cls, object);
-        if (d->root && d->isOpen) doMethod(d->root, msg[1] ? method::Hide : method::Show);
-        if (d->isOpen && !msg[1]) drawWindow(object, d);
-        return 1;
-    }
-    case kMethodWindowRelayout: {
-        WindowData *d = instance<WindowData>(cls, object);
-        if (!d->isOpen || !d->bitmap) return 0;
-        layoutWindow(object, d, long(SWord(msg[1])), long(SWord(msg[2])));
-        return 1;
-    }
-    case method::Redraw: {
-        WindowData *d = instance<WindowData>(cls, object);
-        if (d->isOpen) drawWindow(object, d);
-        return d->isOpen;
-    }
-    case kMethodWindowAttached: {
-        WindowData *d = instance<WindowData>(cls, object);
-        if (d->wantOpen) openWindow(object, d, false);
-        return 1;
-    }
-    case kMethodRetire: closeWindow(object, instance<WindowData>(cls, object), false); return 0;
+    applySet(object, d, msgTags(msg), true);
+    return reinterpret_cast<Word>(object);
+}
+
+Word windowGet(Class *cls, Object *object, WindowData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::WinTitle:
+    case attr::Label: return answer(msg, textWord(d->title));
+    case attr::WinScreenTitle: return answer(msg, textWord(d->screenTitle));
+    case attr::WinPubScreen: return answer(msg, textWord(d->pubScreen));
+    case attr::WinOpen: return answer(msg, d->isOpen);
+    case attr::WinCloseGadget: return answer(msg, d->closeGadget);
+    case attr::WinSizeGadget: return answer(msg, d->sizeGadget);
+    case attr::WinDragBar: return answer(msg, d->dragBar);
+    case attr::WinActivate: return answer(msg, d->isOpen && d->activate);
+    case attr::WinCloseRequest: return answer(msg, d->closeRequest);
+    case attr::WinActiveObject: return answer(msg, reinterpret_cast<Word>(d->activeObject.ptr));
+    case attr::WinDefaultObject: return answer(msg, reinterpret_cast<Word>(d->defaultObject.ptr));
+    case attr::WinMenustrip: return answer(msg, reinterpret_cast<Word>(d->menustrip));
+    case attr::WinRootObject: return answer(msg, reinterpret_cast<Word>(d->root));
+    case attr::WinWidth: return answer(msg, Word(d->width));
+    case attr::WinHeight: return answer(msg, Word(d->height));
+    case attr::WinLeftEdge: return answer(msg, Word(d->left));
+    case attr::WinTopEdge: return answer(msg, Word(d->top));
+    case attr::WinSleep: return answer(msg, d->sleep > 0);
+    case attr::WinID: return answer(msg, d->id);
+    case attr::WinAppWindow: return answer(msg, d->appWindow);
+    case attr::WinBitMap: return answer(msg, reinterpret_cast<Word>(d->bitmap));
+    case attr::WinRastPort: return answer(msg, d->bitmap ? reinterpret_cast<Word>(&d->rp) : 0);
+    case attr::WinBoxLeft: return answer(msg, Word(d->boxLeft));
+    case attr::WinBoxTop: return answer(msg, Word(d->boxTop));
+    case attr::WinBoxWidth: return answer(msg, Word(d->boxWidth));
+    case attr::WinBoxHeight: return answer(msg, Word(d->boxHeight));
+    case attr::WinBorderLeft: return answer(msg, Word(d->frame[0]));
+    case attr::WinBorderRight: return answer(msg, Word(d->frame[1]));
+    case attr::WinBorderTop: return answer(msg, Word(d->frame[2]));
+    case attr::WinBorderBottom: return answer(msg, Word(d->frame[3]));
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+// The root leaves the screen with the window's contents when it goes.
+Word windowRemMember(Class *cls, Object *object, WindowData *d, const Word *msg)
+{
+    Object *child = reinterpret_cast<Object *>(msg[1]);
+    if (child == d->root) {
+        if (d->isOpen) {
+            doMethod(child, method::Hide);
+            doMethod(child, method::Cleanup);
+        }
+        d->root = nullptr;
+    }
+    if (child == d->menustrip) d->menustrip = nullptr;
+    return doSuperMethodA(cls, object, msg);
+}
+
+Word windowIconify(Class *, Object *object, WindowData *d, const Word *msg)
+{
+    if (d->root && d->isOpen) doMethod(d->root, msg[1] ? method::Hide : method::Show);
+    if (d->isOpen && !msg[1]) drawWindow(object, d);
+    return 1;
+}
+
+Word windowRelayout(Class *, Object *object, WindowData *d, const Word *msg)
+{
+    if (!d->isOpen || !d->bitmap) return 0;
+    layoutWindow(object, d, long(SWord(msg[1])), long(SWord(msg[2])));
+    return 1;
+}
+
+Word windowRedraw(Class *, Object *object, WindowData *d, const Word *)
+{
+    if (d->isOpen) drawWindow(object, d);
+    return d->isOpen;
+}
+
+Word windowAttached(Class *, Object *object, WindowData *d, const Word *)
+{
+    if (d->wantOpen) openWindow(object, d, false);
+    return 1;
+}
+
+Word windowRetire(Class *, Object *object, WindowData *d, const Word *)
+{
+    closeWindow(object, d, false);
+    return 0;
+}
+
+constexpr MethodRow<WindowData> kMethods[] = {
+    {method::New, windowNew},
+    {method::Dispose, destroyData<WindowData>},
+    {method::Set, setApplying<WindowData, applySet>},
+    {method::Get, windowGet},
+    {method::RemMember, windowRemMember},
+    {kMethodWindowIconify, windowIconify},
+    {kMethodWindowRelayout, windowRelayout},
+    {method::Redraw, windowRedraw},
+    {kMethodWindowAttached, windowAttached},
+    {kMethodRetire, windowRetire},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<WindowData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kWindowClass = {"Window.mui", "Notify.mui", sizeof(WindowData), dispatch, false};
+extern const ClassDef kWindowClass = {"Window.mui", "Notify.mui", sizeof(WindowData), dispatch, false, 0};
 
 } // namespace tk

@@ -21,24 +21,15 @@ namespace tk {
 
 namespace {
 
-// Kinds a person works with the keyboard, besides buttons and check boxes
-// (which have an input mode).
-constexpr const char *kKeyboardKinds[] = {"Cycle.mui",    "Radio.mui",      "Slider.mui",  "String.mui",
-                                          "Listview.mui", "TextEditor.mcc", "Listtree.mcc"};
-
 bool pressable(Object *object)
 {
     const Word mode = getOr(object, attr::InputMode, 0);
     return mode == attr::InputModeRelVerify || mode == attr::InputModeToggle;
 }
 
-bool keyboardKind(Object *object)
-{
-    if (pressable(object)) return true;
-    for (const char *kind : kKeyboardKinds)
-        if (isA(object, kind)) return true;
-    return false;
-}
+// Buttons and check boxes (by their input mode) and the kinds a person works
+// with the keyboard.
+bool keyboardKind(Object *object) { return pressable(object) || hasTrait(object, kTraitTakesKeys); }
 
 Object *activeOf(Object *window)
 {
@@ -49,19 +40,19 @@ Object *activeOf(Object *window)
 Object *partnerOf(Object *object)
 {
     Object *group = object ? object->parent : nullptr;
-    if (!group || group->children.size() != 2 || !isA(group, "Group.mui")) return nullptr;
+    if (!group || group->children.size() != 2 || !hasTrait(group, kTraitContainer)) return nullptr;
     return group->children[0] == object ? group->children[1] : group->children[0];
 }
 
 bool isCheckMark(Object *object)
 {
-    return isA(object, "Image.mui") && getOr(object, attr::InputMode, 0) == attr::InputModeToggle &&
+    return isA(object, kImageClass) && getOr(object, attr::InputMode, 0) == attr::InputModeToggle &&
            getOr(object, attr::ImageSpec, 0) == attr::kImageCheckMark;
 }
 
 bool isPlainLabel(Object *object)
 {
-    return isA(object, "Text.mui") && getOr(object, attr::InputMode, 0) == attr::InputModeNone;
+    return isA(object, kTextClass) && getOr(object, attr::InputMode, 0) == attr::InputModeNone;
 }
 
 // The label beside a check mark, or null.
@@ -105,7 +96,7 @@ Rect ringBox(Object *focused)
 uint32_t mnemonicOf(Object *object)
 {
     if (const Word c = getOr(object, attr::ControlChar, 0)) return lowerChar(uint32_t(c));
-    if (!isA(object, "Text.mui") || !getOr(object, attr::TextHiChar, 0)) return 0;
+    if (!isA(object, kTextClass) || !getOr(object, attr::TextHiChar, 0)) return 0;
     const char *text = reinterpret_cast<const char *>(getOr(object, attr::TextContents, 0));
     const char *mark = text ? std::strchr(text, '_') : nullptr;
     return mark && mark[1] ? lowerChar(charAt(mark + 1, 0)) : 0;
@@ -188,7 +179,7 @@ Object *initialFocus(Object *root, Object *active, Object *defaultObject)
     return focusStep(root, nullptr, true);
 }
 
-bool isTextEntry(Object *object) { return isA(object, "String.mui") || isA(object, "TextEditor.mcc"); }
+bool isTextEntry(Object *object) { return hasTrait(object, kTraitTextEntry); }
 
 void focusMoved(Object *from, Object *to)
 {

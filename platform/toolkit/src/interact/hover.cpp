@@ -14,8 +14,7 @@ namespace {
 bool lightsUp(Object *object)
 {
     const Word mode = getOr(object, attr::InputMode, 0);
-    return mode == attr::InputModeRelVerify || mode == attr::InputModeToggle || isA(object, "Cycle.mui") ||
-           isA(object, "Radio.mui");
+    return mode == attr::InputModeRelVerify || mode == attr::InputModeToggle || hasTrait(object, kTraitLightsUp);
 }
 
 Object *litBy(Object *window, Object *hit)
@@ -54,7 +53,7 @@ void hoverAt(Object *window, Object *hit, int x, int y)
     w.hoverY = y;
     if (now == before) {
         // A radio lights the entry under the pointer.
-        if (now && isA(now, "Radio.mui")) redraw(now, kDrawUpdate);
+        if (now && isA(now, kRadioClass)) redraw(now, kDrawUpdate);
         return;
     }
     w.hover = now;

@@ -99,9 +99,9 @@ void openMenuNow(const InputAction &a, Object *target)
     if (place.empty()) return drop(a, "window not open");
     Object *strip = nullptr;
     int x = 0, y = 0;
-    if (target == window || isA(target, "Menustrip.mui")) {
+    if (target == window || isA(target, kMenustripClass)) {
         strip =
-            isA(target, "Menustrip.mui") ? target : reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0));
+            isA(target, kMenustripClass) ? target : reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0));
         x = place.x + int(SWord(getOr(window, attr::WinBorderLeft, 0)));
         y = place.y + int(SWord(getOr(window, attr::WinBorderTop, 0)));
     } else {
@@ -119,14 +119,14 @@ void openMenuNow(const InputAction &a, Object *target)
     Object *menu =
         a.text.empty() ? (strip->children.empty() ? nullptr : strip->children.front()) : findMenuPath(strip, a.text);
     if (!menu) return drop(a, "no such menu");
-    if (menu->children.empty() && !isA(menu, "Menu.mui")) return drop(a, "not a menu");
+    if (menu->children.empty() && !isA(menu, kMenuClass)) return drop(a, "not a menu");
     // A menu of the window's bar drops from its title there.
     if (!a.atPointer && menu->parent == strip &&
         strip == reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0)))
         for (size_t i = 0; i < strip->children.size(); ++i)
             if (strip->children[i] == menu && openBarMenu(window, i, -1)) return;
     // A strip's menus stand side by side: each opens below its own title.
-    if (menu->parent == strip && (target == window || isA(target, "Menustrip.mui")))
+    if (menu->parent == strip && (target == window || isA(target, kMenustripClass)))
         for (Object *m : strip->children) {
             if (m == menu) break;
             x += measureText(shownText(reinterpret_cast<const char *>(getOr(m, attr::Label, 0)), true).c_str(),
@@ -169,7 +169,7 @@ void pickMenuItem(const InputAction &a, Object *target, Object *window)
     Object *item = target;
     if (!a.text.empty()) {
         Object *strip = window ? reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0)) : nullptr;
-        if (isA(target, "Menustrip.mui")) strip = target;
+        if (isA(target, kMenustripClass)) strip = target;
         item = findMenuPath(strip, a.text);
         if (!item) return drop(a, "no such menu item");
     }
@@ -208,12 +208,12 @@ void openOrClosePopup(const InputAction &a, Object *target, Object *)
 void clickOrToggle(const InputAction &a, Object *target, Object *window)
 {
     if (target == window) return drop(a, "a window is not clicked");
-    if (isA(target, "Menuitem.mui")) {
+    if (isA(target, kMenuitemClass)) {
         if (const char *bad = pickItem(target, nullptr)) drop(a, bad);
         return;
     }
     if (a.kind == InputAction::Toggle && getOr(target, attr::InputMode, 0) != attr::InputModeToggle &&
-        !isA(target, "Cycle.mui"))
+        !isA(target, kCycleClass))
         return drop(a, "not a toggle");
     clickAt(target, event(InputEvent::Button, kSelectDown, a.qualifier));
 }

@@ -10,34 +10,35 @@ struct MenuData {
     bool enabled = true;
 };
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+void applySet(Object *object, MenuData *d, const TagItem *tags)
 {
-    switch (msg[0]) {
-    case method::New:
-    case method::Set: {
-        MenuData *d =
-            msg[0] == method::New ? constructData<MenuData>(cls, object, msg) : instance<MenuData>(cls, object);
-        if (!d) return 0;
-        for (TagWalker w(msgTags(msg)); w.next();) {
-            if (w.tag() == attr::MenuTitle) setText(object, d->title, attr::MenuTitle, w.data(), w.quiet());
-            if (w.tag() == attr::MenuEnabled) setFlag(object, d->enabled, attr::MenuEnabled, w.data(), w.quiet());
-        }
-        return msg[0] == method::New ? reinterpret_cast<Word>(object) : doSuperMethodA(cls, object, msg);
+    for (TagWalker w(tags); w.next();) {
+        if (w.tag() == attr::MenuTitle) setText(object, d->title, attr::MenuTitle, w.data(), w.quiet());
+        if (w.tag() == attr::MenuEnabled) setFlag(object, d->enabled, attr::MenuEnabled, w.data(), w.quiet());
     }
-    case method::Dispose: return destroyData<MenuData>(cls, object, msg);
-    case method::Get:
-        switch (msgGetAttr(msg)) {
-        case attr::MenuTitle:
-        case attr::Label: return answer(msg, textWord(instance<MenuData>(cls, object)->title));
-        case attr::MenuEnabled: return answer(msg, instance<MenuData>(cls, object)->enabled);
-        }
-        break;
+}
+
+Word menuGet(Class *cls, Object *object, MenuData *d, const Word *msg)
+{
+    switch (msgGetAttr(msg)) {
+    case attr::MenuTitle:
+    case attr::Label: return answer(msg, textWord(d->title));
+    case attr::MenuEnabled: return answer(msg, d->enabled);
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+constexpr MethodRow<MenuData> kMethods[] = {
+    {method::New, newApplying<MenuData, applySet>},
+    {method::Set, setApplying<MenuData, applySet>},
+    {method::Dispose, destroyData<MenuData>},
+    {method::Get, menuGet},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<MenuData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kMenuClass = {"Menu.mui", "Notify.mui", sizeof(MenuData), dispatch, false};
+extern const ClassDef kMenuClass = {"Menu.mui", "Notify.mui", sizeof(MenuData), dispatch, false, 0};
 
 } // namespace tk

@@ -21,7 +21,7 @@ bool isChecked(Object *item) { return getOr(item, attr::ItemChecked, 0) != 0; }
 // Picks an item as the menu does: check marks first, then the trigger.
 const char *pickItem(Object *item, Object *contextOwner)
 {
-    if (!isA(item, "Menuitem.mui")) return "not a menu item";
+    if (!isA(item, kMenuitemClass)) return "not a menu item";
     if (getOr(item, attr::ItemTitle, 0) == attr::kMenuBarLabel) return "a separator cannot be picked";
     if (!item->children.empty()) return "a submenu cannot be picked";
     if (!menuItemEnabled(item)) return "menu item disabled";
@@ -66,7 +66,7 @@ Object *findShortcut(Object *level, uint32_t character)
 {
     if (!level) return nullptr;
     for (Object *child : level->children) {
-        if (isA(child, "Menuitem.mui") && child->children.empty() && !getOr(child, attr::ItemCommandString, 0)) {
+        if (isA(child, kMenuitemClass) && child->children.empty() && !getOr(child, attr::ItemCommandString, 0)) {
             const char *shortcut = reinterpret_cast<const char *>(getOr(child, attr::ItemShortcut, 0));
             if (shortcut && shortcut[0] && charLength(shortcut, 0) == std::strlen(shortcut) &&
                 lowerChar(charAt(shortcut, 0)) == lowerChar(character))

@@ -29,7 +29,7 @@ Object *openOwner() { return static_cast<Object *>(const_cast<void *>(screen().m
 
 bool isSeparator(Object *item) { return getOr(item, attr::ItemTitle, 0) == attr::kMenuBarLabel; }
 
-bool choosable(Object *item) { return isA(item, "Menuitem.mui") && !isSeparator(item) && menuItemEnabled(item); }
+bool choosable(Object *item) { return isA(item, kMenuitemClass) && !isSeparator(item) && menuItemEnabled(item); }
 
 // The next row from `from` in direction `step` (wrapping) that can be chosen, or -1.
 int nextChoosable(Object *menu, int from, int step)
@@ -114,7 +114,7 @@ void sideways(int step)
     const int row = s.menu.highlight;
     if (step > 0 && row >= 0 && !menu->children[size_t(row)]->children.empty()) return openSubmenu(row, true);
     Object *strip = stripOf(window);
-    if (step < 0 && isA(menu, "Menuitem.mui") && !s.menu.context && strip) {
+    if (step < 0 && isA(menu, kMenuitemClass) && !s.menu.context && strip) {
         // Back from a submenu to the bar menu holding it.
         for (size_t i = 0; i < strip->children.size(); ++i) {
             const auto &items = strip->children[i]->children;
@@ -126,7 +126,7 @@ void sideways(int step)
         }
     }
     int index = openBarIndex(window);
-    if (index < 0 && !s.menu.context && strip && isA(menu, "Menuitem.mui")) {
+    if (index < 0 && !s.menu.context && strip && isA(menu, kMenuitemClass)) {
         // In a submenu of the bar: go on from the bar menu it belongs to.
         for (Object *o = menu; o; o = o->parent)
             if (o->parent == strip)

@@ -59,47 +59,42 @@ void applySet(Object *object, ItemData *d, const TagItem *tags, bool creating)
     }
 }
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+Word itemGet(Class *cls, Object *object, ItemData *d, const Word *msg)
 {
-    switch (msg[0]) {
-    case method::New: {
-        ItemData *d = constructData<ItemData>(cls, object, msg);
-        if (!d) return 0;
-        applySet(object, d, msgTags(msg), true);
-        return reinterpret_cast<Word>(object);
-    }
-    case method::Dispose: return destroyData<ItemData>(cls, object, msg);
-    case method::Set: applySet(object, instance<ItemData>(cls, object), msgTags(msg), false); break;
-    case method::Get: {
-        ItemData *d = instance<ItemData>(cls, object);
-        switch (msgGetAttr(msg)) {
-        case attr::ItemTitle: return answer(msg, d->separator ? attr::kMenuBarLabel : textWord(d->title));
-        case attr::Label: return answer(msg, textWord(d->title));
-        case attr::ItemShortcut: return answer(msg, d->shortcut.empty() ? 0 : textWord(d->shortcut));
-        case attr::ItemCheckit: return answer(msg, d->checkit);
-        case attr::ItemChecked: return answer(msg, d->checked);
-        case attr::ItemToggle: return answer(msg, d->toggle);
-        case attr::ItemExclude: return answer(msg, d->exclude);
-        case attr::ItemEnabled: return answer(msg, d->enabled);
-        case attr::ItemCommandString: return answer(msg, d->commandString);
-        case attr::ItemTrigger: return answer(msg, 0);
-        }
-        break;
-    }
+    switch (msgGetAttr(msg)) {
+    case attr::ItemTitle: return answer(msg, d->separator ? attr::kMenuBarLabel : textWord(d->title));
+    case attr::Label: return answer(msg, textWord(d->title));
+    case attr::ItemShortcut: return answer(msg, d->shortcut.empty() ? 0 : textWord(d->shortcut));
+    case attr::ItemCheckit: return answer(msg, d->checkit);
+    case attr::ItemChecked: return answer(msg, d->checked);
+    case attr::ItemToggle: return answer(msg, d->toggle);
+    case attr::ItemExclude: return answer(msg, d->exclude);
+    case attr::ItemEnabled: return answer(msg, d->enabled);
+    case attr::ItemCommandString: return answer(msg, d->commandString);
+    case attr::ItemTrigger: return answer(msg, 0);
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+constexpr MethodRow<ItemData> kMethods[] = {
+    {method::New, newApplying<ItemData, applySet>},
+    {method::Dispose, destroyData<ItemData>},
+    {method::Set, setApplying<ItemData, applySet>},
+    {method::Get, itemGet},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<ItemData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kMenuitemClass = {"Menuitem.mui", "Notify.mui", sizeof(ItemData), dispatch, false};
+extern const ClassDef kMenuitemClass = {"Menuitem.mui", "Notify.mui", sizeof(ItemData), dispatch, false, 0};
 
 bool menuItemEnabled(Object *item)
 {
     for (Object *o = item; o; o = o->parent) {
-        if (isA(o, "Menuitem.mui") && !getOr(o, attr::ItemEnabled, 1)) return false;
-        if (isA(o, "Menu.mui") && !getOr(o, attr::MenuEnabled, 1)) return false;
-        if (isA(o, "Menustrip.mui")) return getOr(o, attr::MenustripEnabled, 1) != 0;
+        if (isA(o, kMenuitemClass) && !getOr(o, attr::ItemEnabled, 1)) return false;
+        if (isA(o, kMenuClass) && !getOr(o, attr::MenuEnabled, 1)) return false;
+        if (isA(o, kMenustripClass)) return getOr(o, attr::MenustripEnabled, 1) != 0;
     }
     return true;
 }

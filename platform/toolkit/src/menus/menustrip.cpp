@@ -9,29 +9,29 @@ struct StripData {
     bool enabled = true;
 };
 
-Word dispatch(Class *cls, Object *object, const Word *msg)
+void applySet(Object *object, StripData *d, const TagItem *tags)
 {
-    switch (msg[0]) {
-    case method::New:
-    case method::Set: {
-        StripData *d =
-            msg[0] == method::New ? constructData<StripData>(cls, object, msg) : instance<StripData>(cls, object);
-        if (!d) return 0;
-        for (TagWalker w(msgTags(msg)); w.next();)
-            if (w.tag() == attr::MenustripEnabled)
-                setFlag(object, d->enabled, attr::MenustripEnabled, w.data(), w.quiet());
-        return msg[0] == method::New ? reinterpret_cast<Word>(object) : doSuperMethodA(cls, object, msg);
-    }
-    case method::Dispose: return destroyData<StripData>(cls, object, msg);
-    case method::Get:
-        if (msgGetAttr(msg) == attr::MenustripEnabled) return answer(msg, instance<StripData>(cls, object)->enabled);
-        break;
-    }
+    for (TagWalker w(tags); w.next();)
+        if (w.tag() == attr::MenustripEnabled) setFlag(object, d->enabled, attr::MenustripEnabled, w.data(), w.quiet());
+}
+
+Word stripGet(Class *cls, Object *object, StripData *d, const Word *msg)
+{
+    if (msgGetAttr(msg) == attr::MenustripEnabled) return answer(msg, d->enabled);
     return doSuperMethodA(cls, object, msg);
 }
 
+constexpr MethodRow<StripData> kMethods[] = {
+    {method::New, newApplying<StripData, applySet>},
+    {method::Set, setApplying<StripData, applySet>},
+    {method::Dispose, destroyData<StripData>},
+    {method::Get, stripGet},
+};
+
+constexpr Dispatcher dispatch = dispatchByTable<StripData, kMethods>;
+
 } // namespace
 
-extern const ClassDef kMenustripClass = {"Menustrip.mui", "Notify.mui", sizeof(StripData), dispatch, false};
+extern const ClassDef kMenustripClass = {"Menustrip.mui", "Notify.mui", sizeof(StripData), dispatch, false, 0};
 
 } // namespace tk
