@@ -24,15 +24,10 @@ void handleDropAt(Object *window, int x, int y, DropMessage *message); // pointe
 
 namespace {
 
-// The time of the action being handled: events happen when the person acted,
-// not when the pump gets round to them.
-uint64_t g_actionTime = 0;
-
 void raiseApplicationSignals()
 {
     // Every application's pump has work now.
-    World &w = world();
-    for (Object *o : w.live)
+    for (Object *o : world().objects.live)
         if (!o->dead && applicationOf(o) == o) raiseSignals(uint32_t(getOr(o, attr::AppSignal, 0)));
 }
 
@@ -41,7 +36,7 @@ void drop(const InputAction &action, const char *why)
     std::string who = !action.target.name.empty()
                           ? action.target.name
                           : action.target.window + (action.target.label.empty() ? "" : "/" + action.target.label);
-    world().inputLog.push_back(who + ": " + why);
+    world().input.log.push_back(who + ": " + why);
 }
 
 // Why the object cannot take input now, or null when it can.
@@ -67,7 +62,7 @@ InputEvent event(InputEvent::Kind kind, uint32_t code, uint32_t qualifier = 0)
     e.kind = kind;
     e.code = code;
     e.qualifier = qualifier;
-    e.timeMs = g_actionTime;
+    e.timeMs = world().input.actionTimeMs;
     return e;
 }
 
@@ -589,7 +584,7 @@ void pointerInput(const InputAction &a, Object *target, Object *window)
         e.x += box.x;
         e.y += box.y;
     }
-    if (!e.timeMs) e.timeMs = g_actionTime;
+    if (!e.timeMs) e.timeMs = world().input.actionTimeMs;
     if (menuPointer(window, e)) return;
     if (e.kind == InputEvent::Button && e.code == kMenuDown && openMenuAtPointer(a, window)) return;
     handlePointer(window, e);
@@ -605,7 +600,7 @@ void turnWheel(const InputAction &a, Object *target, Object *)
 void rawInput(const InputAction &a, Object *target, Object *)
 {
     InputEvent e = a.event;
-    if (!e.timeMs) e.timeMs = g_actionTime;
+    if (!e.timeMs) e.timeMs = world().input.actionTimeMs;
     deliver(target, e);
 }
 
@@ -626,7 +621,7 @@ void rawKeyInput(const InputAction &a, Object *target, Object *window)
 {
     InputEvent e = a.event;
     e.kind = InputEvent::RawKey;
-    if (!e.timeMs) e.timeMs = g_actionTime;
+    if (!e.timeMs) e.timeMs = world().input.actionTimeMs;
     if (target == window) menuRawKey(window, e);
     if (screen().menu.shown) return; // an open menu has the keyboard
     if (target != window) {
@@ -688,7 +683,7 @@ void queueAction(const InputAction &action)
 {
     InputAction *queued = new InputAction(action);
     queued->timeMs = clockMs();
-    world().input.push_back(queued);
+    world().input.queue.push_back(queued);
     raiseApplicationSignals();
 }
 
@@ -809,15 +804,22 @@ void closePopup(const Target &target, bool accept)
     queueAction(a);
 }
 
-size_t queuedActions() { return world().input.size(); }
-const std::vector<std::string> &inputLog() { return world().inputLog; }
+size_t queuedActions() { return world().input.queue.size(); }
+const std::vector<std::string> &inputLog() { return world().input.log; }
 
 void clearInput()
 {
-    World &w = world();
-    for (InputAction *a : w.input) delete a;
-    w.input.clear();
-    w.inputLog.clear();
+    InputState &in = world().input;
+    for (InputAction *a : in.queue) delete a;
+    in.queue.clear();
+    in.log.clear();
+}
+
+void InputState::reset()
+{
+    clearInput();
+    pushed.clear();
+    actionTimeMs = 0;
 }
 
 Object *resolveTarget(const Target &target)
@@ -832,11 +834,11 @@ Object *resolveTarget(const Target &target)
 
 int processNextAction()
 {
-    World &w = world();
-    if (w.input.empty()) return 0;
-    InputAction *a = w.input.front();
-    w.input.pop_front();
-    g_actionTime = a->timeMs;
+    InputState &in = world().input;
+    if (in.queue.empty()) return 0;
+    InputAction *a = in.queue.front();
+    in.queue.pop_front();
+    in.actionTimeMs = a->timeMs;
     // Moving the pointer, or letting go of the menu button that opened a menu, leaves a menu or
     // requester where it is; anything else means the person went on.
     const bool stays =

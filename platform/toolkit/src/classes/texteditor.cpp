@@ -484,7 +484,7 @@ Word handlePointer(Object *object, EditorData *d, const InputEvent *e)
     if (e->kind == InputEvent::Button && e->code == kSelectDown) {
         if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
         const Pos at = posAt(e->x, e->y);
-        const bool again = e->timeMs - d->lastClickMs <= world().doubleClickMs && at.line == d->lastClick.line &&
+        const bool again = e->timeMs - d->lastClickMs <= world().clock.doubleClickMs && at.line == d->lastClick.line &&
                            std::abs(at.column - d->lastClick.column) <= 1 && d->lastClickMs != 0;
         d->clicks = again && d->clicks < 3 ? d->clicks + 1 : 1;
         d->lastClickMs = e->timeMs;
@@ -741,7 +741,7 @@ Word dispatch(Class *cls, Object *object, const Word *msg)
     case method::New: {
         const TagItem *tags = msgTags(msg);
         Object *area = nullptr;
-        for (const Class *c : world().classes)
+        for (const Class *c : world().classes.builtIn)
             if (c->name == kEditorAreaClass.name) area = newObject(const_cast<Class *>(c), nullptr);
         const TagItem barTags[] = {{attr::PropHoriz, 0}, {kTagDone, 0}};
         Object *bar = newObject("Scrollbar.mui", barTags);

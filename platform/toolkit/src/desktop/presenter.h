@@ -3,6 +3,7 @@
 // world.
 #pragma once
 
+#include "object_ref.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/rastport.h"
 
@@ -19,8 +20,7 @@ namespace tk {
 struct Object;
 
 struct ShownWindow {
-    Object *window = nullptr;
-    uint64_t serial = 0;
+    ObjectRef window; // the layer's window; a later window at its address is another one
     SDL_Window *sdl = nullptr;
     bool placed = false;            // size, place and limits follow the layer's
     Object *transientFor = nullptr; // a requester's window: the layer window it stands over
