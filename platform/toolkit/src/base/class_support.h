@@ -253,24 +253,6 @@ bool menuItemEnabled(Object *item);
 // back: the caller's creation fails, as the children were handed over to it.
 bool adoptChildren(Object *parent, const TagItem *tags, Word childTag);
 
-// Watched object references: the slot is cleared when the object it points
-// to is disposed.
-void watchSlot(Object **slot);
-void unwatchSlot(Object **slot);
-struct WeakObject {
-    Object *ptr = nullptr;
-    WeakObject() { watchSlot(&ptr); }
-    ~WeakObject() { unwatchSlot(&ptr); }
-    WeakObject(const WeakObject &) = delete;
-    WeakObject &operator=(const WeakObject &) = delete;
-    WeakObject &operator=(Object *o)
-    {
-        ptr = o;
-        return *this;
-    }
-    operator Object *() const { return ptr; }
-};
-
 // Internal method: sent to an object before it is disposed so it leaves the
 // screen (windows close, areas hide and clean up).
 constexpr Word kMethodRetire = 0xFA000100;

@@ -20,7 +20,7 @@ Object *findByName(const char *name)
 {
     if (!name || !*name) return nullptr;
     // The objects come in creation order: the first match is the oldest.
-    for (Object *o : world().live)
+    for (Object *o : world().objects.live)
         if (!o->dead && o->name == name) return o;
     return nullptr;
 }
@@ -29,7 +29,7 @@ std::vector<Object *> applications()
 {
     std::vector<Object *> apps;
     // In the order they were made, so a run is the same every time.
-    for (Object *o : world().live)
+    for (Object *o : world().objects.live)
         if (!o->dead && isA(o, kApplicationClass)) apps.push_back(o);
     return apps;
 }
@@ -46,7 +46,7 @@ Object *findWindow(const char *nameOrTitle)
     Object *named = findByName(nameOrTitle);
     if (named && isWindow(named)) return named;
     const std::string wanted = visibleText(nameOrTitle);
-    for (Object *o : world().live) {
+    for (Object *o : world().objects.live) {
         if (o->dead || !isWindow(o)) continue;
         const char *title = reinterpret_cast<const char *>(getOr(o, attr::WinTitle, 0));
         if (title && visibleText(title) == wanted) return o; // the oldest, as they come in creation order

@@ -54,11 +54,11 @@ struct FiringScope {
     {
         ++object->busy;
         ++object->firing;
-        ++world().notifyDepth;
+        ++world().notify.depth;
     }
     ~FiringScope()
     {
-        --world().notifyDepth;
+        --world().notify.depth;
         if (--object->firing == 0) compact(object);
         --object->busy;
         if (object->dead && object->busy == 0) reapZombies();
@@ -82,7 +82,7 @@ void changed(Object *object, Word attribute, Word value, bool quiet)
         return;
     }
     if (object->notifications.empty()) return;
-    if (world().notifyDepth >= kMaxNotifyDepth) return;
+    if (world().notify.depth >= kMaxNotifyDepth) return;
     FiringScope scope(object);
     // Records added while these run wait for the next change.
     const size_t count = object->notifications.size();
@@ -97,7 +97,7 @@ void changed(Object *object, Word attribute, Word value, bool quiet)
 void fireRecord(Object *object, NotifyRecord *record, Word value)
 {
     if (!isAlive(object) || record->removed) return;
-    if (world().notifyDepth >= kMaxNotifyDepth) return;
+    if (world().notify.depth >= kMaxNotifyDepth) return;
     FiringScope scope(object);
     send(object, *record, value);
 }
@@ -112,7 +112,7 @@ Word addNotification(Object *object, Word attribute, Word trigger, Word destinat
     record->message.assign(message, message + count);
     object->notifications.push_back(record);
     // The stand-ins for self, window, application and parent are resolved when sent.
-    if (destination > kNotifyParent) world().notifySources[reinterpret_cast<Object *>(destination)].push_back(object);
+    if (destination > kNotifyParent) world().notify.sources[reinterpret_cast<Object *>(destination)].push_back(object);
     return 1;
 }
 
@@ -133,12 +133,12 @@ Word killNotifications(Object *object, Word attribute, Word destination)
 void forgetTarget(Object *target)
 {
     const Word destination = reinterpret_cast<Word>(target);
-    auto sources = world().notifySources.find(target);
-    if (sources != world().notifySources.end()) {
+    auto sources = world().notify.sources.find(target);
+    if (sources != world().notify.sources.end()) {
         const std::vector<Object *> objects = std::move(sources->second);
-        world().notifySources.erase(sources);
+        world().notify.sources.erase(sources);
         for (Object *o : objects) {
-            if (!world().live.holds(o)) continue; // freed since it asked
+            if (!world().objects.live.holds(o)) continue; // freed since it asked
             bool any = false;
             for (NotifyRecord *r : o->notifications)
                 if (r->destination == destination && !r->removed) r->removed = any = true;

@@ -42,7 +42,7 @@ void freeObjectMemory(Object *object)
 {
     if (object->cls) --object->cls->users;
     ::operator delete(object->data);
-    world().live.destroy(object);
+    world().objects.live.destroy(object);
 }
 
 bool subtreeIdle(const Object *object)
@@ -68,11 +68,11 @@ void destroyTree(Object *object)
 
 void reapZombies()
 {
-    World &w = world();
-    for (size_t i = 0; i < w.zombies.size();) {
-        Object *z = w.zombies[i];
+    ObjectsState &o = world().objects;
+    for (size_t i = 0; i < o.zombies.size();) {
+        Object *z = o.zombies[i];
         if (subtreeIdle(z)) {
-            w.zombies.erase(w.zombies.begin() + long(i));
+            o.zombies.erase(o.zombies.begin() + long(i));
             destroyTree(z);
             i = 0; // destroying may have changed the list
         } else {
@@ -83,7 +83,7 @@ void reapZombies()
 
 // ---------------------------------------------------------------- classes
 
-void createBuiltInClasses(World &w)
+void createBuiltInClasses(ClassesState &c)
 {
     for (size_t i = 0; kBaseUpcalls.classTable[i]; ++i) {
         const ClassDef &def = *kBaseUpcalls.classTable[i];
@@ -94,22 +94,22 @@ void createBuiltInClasses(World &w)
         cls->addOn = def.addOn;
         cls->userData = const_cast<ClassDef *>(&def); // isA and hasTrait read the row
         if (def.superName) {
-            for (Class *c : w.classes)
-                if (c->name == def.superName) cls->super = c;
+            for (Class *built : c.builtIn)
+                if (built->name == def.superName) cls->super = built;
         }
         cls->instanceOffset = cls->super ? cls->super->instanceOffset + cls->super->instanceSize : 0;
         cls->instanceSize = roundUp(def.dataSize);
         if (cls->super) ++cls->super->users;
-        w.classes.push_back(cls);
+        c.builtIn.push_back(cls);
     }
 }
 
-void deleteAllClasses(World &w)
+void deleteCustomClasses(ClassesState &c)
 {
     // Built-in classes stay; custom classes are deleted, newest first.
-    while (!w.customClasses.empty()) {
-        Class *cls = w.customClasses.back();
-        w.customClasses.pop_back();
+    while (!c.custom.empty()) {
+        Class *cls = c.custom.back();
+        c.custom.pop_back();
         if (cls->super) --cls->super->users;
         delete cls;
     }
@@ -118,11 +118,10 @@ void deleteAllClasses(World &w)
 Class *findClass(const char *name)
 {
     if (!name) return nullptr;
-    for (Class *cls : world().classes) {
+    for (Class *cls : world().classes.builtIn) {
         if (cls->name != name) continue;
         if (cls->addOn) {
-            World &w = world();
-            for (const AddOnClass &a : w.addOns)
+            for (const AddOnClass &a : world().classes.addOns)
                 if (a.name == cls->name && !a.present) return nullptr;
         }
         return cls;
@@ -132,27 +131,27 @@ Class *findClass(const char *name)
 
 Class *createCustomClass(const char *superName, Class *superClass, size_t dataSize, Dispatcher dispatcher)
 {
-    World &w = world();
+    ClassesState &c = world().classes;
     Class *super = superName ? findClass(superName) : superClass;
     if (!super || !dispatcher) return nullptr;
-    if (injectFailure(w.customClassFailCountdown)) return nullptr;
+    if (injectFailure(c.customClassFailCountdown)) return nullptr;
     Class *cls = new Class;
     cls->super = super;
     cls->dispatcher = dispatcher;
     cls->instanceOffset = super->instanceOffset + super->instanceSize;
     cls->instanceSize = roundUp(dataSize);
     ++super->users;
-    w.customClasses.push_back(cls);
+    c.custom.push_back(cls);
     return cls;
 }
 
 int deleteCustomClass(Class *cls)
 {
-    World &w = world();
-    auto it = std::find(w.customClasses.begin(), w.customClasses.end(), cls);
-    if (it == w.customClasses.end()) return kErrBadArgument;
+    ClassesState &c = world().classes;
+    auto it = std::find(c.custom.begin(), c.custom.end(), cls);
+    if (it == c.custom.end()) return kErrBadArgument;
     if (cls->users > 0) return kErrClassInUse;
-    w.customClasses.erase(it);
+    c.custom.erase(it);
     if (cls->super) --cls->super->users;
     delete cls;
     return kOk;
@@ -163,10 +162,10 @@ int deleteCustomClass(Class *cls)
 Object *newObject(Class *cls, const TagItem *tags)
 {
     if (!cls) return nullptr;
-    World &w = world();
-    auto fault = w.newObjectFailCountdown.find(publicName(cls));
-    if (fault != w.newObjectFailCountdown.end() && injectFailure(fault->second)) {
-        w.newObjectFailCountdown.erase(fault);
+    ClassesState &c = world().classes;
+    auto fault = c.newObjectFailCountdown.find(publicName(cls));
+    if (fault != c.newObjectFailCountdown.end() && injectFailure(fault->second)) {
+        c.newObjectFailCountdown.erase(fault);
         // The children handed over with the list are the caller's loss either way.
         for (TagWalker walk(tags); walk.next();) {
             Word t = walk.tag();
@@ -175,12 +174,13 @@ Object *newObject(Class *cls, const TagItem *tags)
         }
         return nullptr;
     }
-    Object *object = w.live.create();
+    ObjectsState &o = world().objects;
+    Object *object = o.live.create();
     object->cls = cls;
     size_t size = cls->instanceOffset + cls->instanceSize;
     object->data = static_cast<unsigned char *>(::operator new(size ? size : kAlign));
     memset(object->data, 0, size ? size : kAlign);
-    object->serial = w.nextSerial++;
+    object->serial = o.nextSerial++;
     ++cls->users;
 
     const Word message[] = {method::New, reinterpret_cast<Word>(tags)};
@@ -198,7 +198,7 @@ Object *newObject(Class *cls, const TagItem *tags)
 
 Object *newObject(const char *className, const TagItem *tags) { return newObject(findClass(className), tags); }
 
-bool isAlive(const Object *object) { return object && world().live.holds(object) && !object->dead; }
+bool isAlive(const Object *object) { return object && world().objects.live.holds(object) && !object->dead; }
 
 void disposeObject(Object *object)
 {
@@ -215,47 +215,41 @@ void disposeObject(Object *object)
         o->dead = true;
         o->pendingChanges.clear();
         forgetTarget(o);
-        for (auto it = w.pushed.begin(); it != w.pushed.end();) it = it->destination == o ? w.pushed.erase(it) : it + 1;
+        std::deque<PushedMethod> &pushed = w.input.pushed;
+        for (auto it = pushed.begin(); it != pushed.end();) it = it->destination == o ? pushed.erase(it) : it + 1;
     });
-    for (Object **slot : w.weakSlots) {
-        if (!*slot) continue;
-        for (Object *p = *slot; p; p = p->parent)
-            if (p == object) {
-                *slot = nullptr;
-                break;
-            }
-    }
     if (subtreeIdle(object))
         destroyTree(object);
     else
-        w.zombies.push_back(object);
+        w.objects.zombies.push_back(object);
 }
 
-void destroyAllObjects(World &w)
+void ObjectsState::reset()
 {
     // Applications and parentless objects first, oldest first; each takes
     // its tree along. Disposing one may dispose or make others, so the roots
-    // are taken with their serials and looked for again until none is left.
-    std::vector<std::pair<Object *, uint64_t>> roots;
+    // are taken as references and looked for again until none is left.
+    std::vector<ObjectRef> roots;
     for (;;) {
         roots.clear();
-        for (Object *o : w.live)
-            if (!o->dead && !o->parent) roots.emplace_back(o, o->serial);
+        for (Object *o : live)
+            if (!o->dead && !o->parent) roots.emplace_back(o);
         if (roots.empty()) break;
-        for (const auto &[root, serial] : roots)
-            if (isAlive(root) && root->serial == serial && !root->parent) disposeObject(root);
+        for (const ObjectRef &ref : roots)
+            if (Object *root = ref.get(); root && !root->parent) disposeObject(root);
     }
     // Anything still held by a method on the stack cannot be here in a reset;
     // free what is left.
-    while (!w.zombies.empty()) {
-        Object *z = w.zombies.back();
-        w.zombies.pop_back();
+    while (!zombies.empty()) {
+        Object *z = zombies.back();
+        zombies.pop_back();
         walkTree(z, [](Object *o) {
             o->busy = 0;
             o->firing = 0;
         });
         destroyTree(z);
     }
+    nextSerial = 1;
 }
 
 namespace {
@@ -451,8 +445,5 @@ bool adoptChildren(Object *parent, const TagItem *tags, Word childTag)
     }
     return complete;
 }
-
-void watchSlot(Object **slot) { world().weakSlots.insert(slot); }
-void unwatchSlot(Object **slot) { world().weakSlots.erase(slot); }
 
 } // namespace tk

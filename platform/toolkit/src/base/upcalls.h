@@ -9,12 +9,13 @@ struct ClassDef;
 struct BaseUpcalls {
     // classes: the class table, superclasses before their subclasses, ended by null.
     const ClassDef *const *classTable;
-    // gfx, interact, requesters: what a world reset clears besides the world
-    // (the screen, the queued input, the scripted answers and the request log).
+    // requesters, interact, gfx, desktop: the resets of the world's module
+    // states that those layers own, run by resetWorld in this order.
+    void (*resetRequesters)();
+    void (*resetInput)();
     void (*resetScreen)();
-    void (*clearInput)();
-    void (*clearAnswers)();
-    void (*clearRequestLog)();
+    void (*resetImages)();
+    void (*resetDesktop)();
 };
 
 extern const BaseUpcalls kBaseUpcalls;

@@ -3,8 +3,6 @@
 #include "class_support.h"
 #include "toolkit/faults.h"
 #include "toolkit/input.h"
-#include "toolkit/requester.h"
-#include "toolkit/screen.h"
 #include "toolkit/testing.h"
 #include "toolkit/versions.h"
 #include "upcalls.h"
@@ -13,15 +11,14 @@
 
 namespace tk {
 
-void createBuiltInClasses(World &w); // object.cpp
-void destroyAllObjects(World &w);    // object.cpp
-void deleteAllClasses(World &w);     // object.cpp
+void createBuiltInClasses(ClassesState &c); // object.cpp
+void deleteCustomClasses(ClassesState &c);  // object.cpp
 
 namespace {
 
-void defaultAddOns(World &w)
+void defaultAddOns(ClassesState &c)
 {
-    w.addOns = {
+    c.addOns = {
         {"TheBar.mcc", true, 26, 22},   {"TextEditor.mcc", true, 15, 56}, {"HTMLview.mcc", true, 13, 4},
         {"Listtree.mcc", true, 18, 29}, {"Busy.mcc", true, 20, 2},
     };
@@ -30,12 +27,22 @@ void defaultAddOns(World &w)
 World *makeWorld()
 {
     World *w = new World;
-    defaultAddOns(*w);
-    createBuiltInClasses(*w);
+    defaultAddOns(w->classes);
+    createBuiltInClasses(w->classes);
     return w;
 }
 
 } // namespace
+
+void ClassesState::reset()
+{
+    deleteCustomClasses(*this);
+    version = 21;
+    revision = 1;
+    defaultAddOns(*this);
+    customClassFailCountdown = -1;
+    newObjectFailCountdown.clear();
+}
 
 World &world()
 {
@@ -48,49 +55,41 @@ World &world()
 void resetWorld()
 {
     World &w = world();
-    destroyAllObjects(w);
-    deleteAllClasses(w);
+    // The objects first, while the classes and every state they use still answer.
+    w.objects.reset();
+    w.notify.reset();
+    w.classes.reset();
+    w.signals.reset();
+    w.text.reset();
+    w.clock.reset();
+    w.clipboard.reset();
+    kBaseUpcalls.resetRequesters();
+    kBaseUpcalls.resetInput();
+    w.keyboard.reset();
+    w.pointer.reset();
+    w.tooltip.reset();
     kBaseUpcalls.resetScreen();
-    kBaseUpcalls.clearInput();
-    kBaseUpcalls.clearAnswers();
-    kBaseUpcalls.clearRequestLog();
-    w.pushed.clear();
-    w.allocatedSignals = 0;
-    w.pendingSignals = 0;
-    w.signalBackend = nullptr;
-    w.version = 21;
-    w.revision = 1;
-    defaultAddOns(w);
-    w.customClassFailCountdown = -1;
-    w.newObjectFailCountdown.clear();
-    w.clipboard.clear();
-    w.primary.clear();
-    w.clockMs = 0;
-    w.focusVisible = false;
-    w.hover = w.tipOwner = w.tipWindow = nullptr;
-    w.tipText.clear();
-    w.doubleClickMs = 500;
-    w.notifyDepth = 0;
-    w.nextSerial = 1;
+    kBaseUpcalls.resetImages();
+    kBaseUpcalls.resetDesktop();
 }
 
-size_t liveObjectCount() { return world().live.size(); }
-size_t zombieCount() { return world().zombies.size(); }
-size_t pushedMethodCount() { return world().pushed.size(); }
-size_t customClassCount() { return world().customClasses.size(); }
+size_t liveObjectCount() { return world().objects.live.size(); }
+size_t zombieCount() { return world().objects.zombies.size(); }
+size_t pushedMethodCount() { return world().input.pushed.size(); }
+size_t customClassCount() { return world().classes.custom.size(); }
 size_t objectQuarantineSlots() { return ObjectStore::kQuarantineSlots; }
 
 // ------------------------------------------------------------- signals
 
 uint32_t allocSignal()
 {
-    World &w = world();
+    SignalsState &s = world().signals;
     // Bits 16 to 30 are the layer's; bit 12 (break) and the low bits stay free
     // for the host.
     for (int bit = 16; bit <= 30; ++bit) {
         uint32_t mask = 1u << bit;
-        if (!(w.allocatedSignals & mask)) {
-            w.allocatedSignals |= mask;
+        if (!(s.allocated & mask)) {
+            s.allocated |= mask;
             takeSignals(mask);
             return mask;
         }
@@ -100,78 +99,77 @@ uint32_t allocSignal()
 
 void freeSignal(uint32_t bit)
 {
-    World &w = world();
-    w.allocatedSignals &= ~bit;
+    world().signals.allocated &= ~bit;
     takeSignals(bit);
 }
 
 void raiseSignals(uint32_t bits)
 {
-    World &w = world();
-    if (w.signalBackend)
-        w.signalBackend->raise(bits);
+    SignalsState &s = world().signals;
+    if (s.backend)
+        s.backend->raise(bits);
     else
-        w.pendingSignals |= bits;
+        s.pending |= bits;
 }
 
 uint32_t takeSignals(uint32_t mask)
 {
-    World &w = world();
-    if (w.signalBackend) return w.signalBackend->take(mask);
-    uint32_t got = w.pendingSignals & mask;
-    w.pendingSignals &= ~got;
+    SignalsState &s = world().signals;
+    if (s.backend) return s.backend->take(mask);
+    uint32_t got = s.pending & mask;
+    s.pending &= ~got;
     return got;
 }
 
 uint32_t peekSignals(uint32_t mask)
 {
-    const World &w = world();
-    return w.signalBackend ? w.signalBackend->peek(mask) : w.pendingSignals & mask;
+    const SignalsState &s = world().signals;
+    return s.backend ? s.backend->peek(mask) : s.pending & mask;
 }
 
 void setSignalBackend(const SignalBackend *backend)
 {
-    World &w = world();
-    const uint32_t pending = takeSignals(w.allocatedSignals);
-    w.signalBackend = backend;
+    SignalsState &s = world().signals;
+    const uint32_t pending = takeSignals(s.allocated);
+    s.backend = backend;
     if (pending) raiseSignals(pending);
 }
 
-uint64_t clockMs() { return world().clockMs; }
-void advanceClock(uint64_t ms) { world().clockMs += ms; }
+uint64_t clockMs() { return world().clock.nowMs; }
+void advanceClock(uint64_t ms) { world().clock.nowMs += ms; }
 
 // ------------------------------------------------------------- versions
 
 void setVersion(int version, int revision)
 {
-    world().version = version;
-    world().revision = revision;
+    world().classes.version = version;
+    world().classes.revision = revision;
 }
-int version() { return world().version; }
-int revision() { return world().revision; }
+int version() { return world().classes.version; }
+int revision() { return world().classes.revision; }
 bool isVersion4()
 {
-    const World &w = world();
-    return w.version > 20 || (w.version == 20 && w.revision > 5500);
+    const ClassesState &c = world().classes;
+    return c.version > 20 || (c.version == 20 && c.revision > 5500);
 }
 
 void setAddOn(const char *name, bool present, int version, int revision)
 {
     if (!name) return;
-    for (AddOnClass &a : world().addOns)
+    for (AddOnClass &a : world().classes.addOns)
         if (a.name == name) {
             a.present = present;
             a.version = version;
             a.revision = revision;
             return;
         }
-    world().addOns.push_back(AddOnClass{name, present, version, revision});
+    world().classes.addOns.push_back(AddOnClass{name, present, version, revision});
 }
 
 const AddOnClass *addOn(const char *name)
 {
     if (!name) return nullptr;
-    for (const AddOnClass &a : world().addOns)
+    for (const AddOnClass &a : world().classes.addOns)
         if (a.name == name) return &a;
     return nullptr;
 }
@@ -187,15 +185,15 @@ std::string addOnVersionString(const char *name)
 
 // ------------------------------------------------------------- faults
 
-void failCustomClassAfter(long successes) { world().customClassFailCountdown = successes; }
+void failCustomClassAfter(long successes) { world().classes.customClassFailCountdown = successes; }
 
 void failNewObjectAfter(const char *className, long successes)
 {
     if (!className) return;
     if (successes < 0)
-        world().newObjectFailCountdown.erase(className);
+        world().classes.newObjectFailCountdown.erase(className);
     else
-        world().newObjectFailCountdown[className] = successes;
+        world().classes.newObjectFailCountdown[className] = successes;
 }
 
 } // namespace tk

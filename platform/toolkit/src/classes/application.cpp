@@ -24,8 +24,8 @@ struct AppData {
 // Keeps the application's signal set exactly while it has something for the pump.
 void updateSignal(AppData *d)
 {
-    const World &w = world();
-    if (!d->returnIds.empty() || !w.input.empty() || !w.pushed.empty())
+    const InputState &in = world().input;
+    if (!d->returnIds.empty() || !in.queue.empty() || !in.pushed.empty())
         raiseSignals(d->signal);
     else
         takeSignals(d->signal);
@@ -33,12 +33,12 @@ void updateSignal(AppData *d)
 
 void runPushedMethods()
 {
-    World &w = world();
+    std::deque<PushedMethod> &pushed = world().input.pushed;
     // Methods pushed while these run wait for the next pass.
-    size_t count = w.pushed.size();
-    while (count-- > 0 && !w.pushed.empty()) {
-        PushedMethod m = w.pushed.front();
-        w.pushed.pop_front();
+    size_t count = pushed.size();
+    while (count-- > 0 && !pushed.empty()) {
+        PushedMethod m = pushed.front();
+        pushed.pop_front();
         m.message.push_back(0);
         doMethodA(m.destination, m.message.data());
     }
@@ -194,7 +194,7 @@ Word appPushMethod(Class *, Object *, AppData *d, const Word *msg)
     Object *destination = reinterpret_cast<Object *>(msg[1]);
     const size_t count = msg[2] & 0xFFFF;
     if (!isAlive(destination) || count == 0 || count > 64) return 0;
-    world().pushed.push_back(PushedMethod{destination, std::vector<Word>(msg + 3, msg + 3 + count)});
+    world().input.pushed.push_back(PushedMethod{destination, std::vector<Word>(msg + 3, msg + 3 + count)});
     raiseSignals(d->signal);
     return 1;
 }

@@ -139,7 +139,7 @@ Word rowClick(Object *object, ListviewData *d, const InputEvent *e)
     d->clickColumn = Word(e->column);
     changed(object, attr::ListviewClickColumn, Word(e->column));
     if (!isAlive(object)) return kEat;
-    if (clicks->last == e->value && e->timeMs - d->lastClickMs <= world().doubleClickMs) {
+    if (clicks->last == e->value && e->timeMs - d->lastClickMs <= world().clock.doubleClickMs) {
         clicks->last = -1;
         pulse(object, attr::ListviewDoubleClick, Word(e->value));
         if (isAlive(object)) pulse(object, attr::ListviewActivate, Word(e->value));

@@ -5,6 +5,7 @@
 #include "toolkit/layout.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "base/world.h"
 
 #include <algorithm>
 
@@ -15,11 +16,6 @@ namespace {
 constexpr uint32_t kColKnobHover = 0xE6E6E6;
 constexpr uint32_t kColTrough = 0xB4B4B4;
 constexpr long kMinKnob = 12;
-
-// The widget whose knob is lit, told when the pointer moves elsewhere; the
-// serial tells it from a later object at the same address.
-Object *g_lit = nullptr;
-uint64_t g_litSerial = 0;
 
 long along(const Rect &r, bool horiz) { return horiz ? r.width : r.height; }
 long startOf(const Rect &r, bool horiz) { return horiz ? r.x : r.y; }
@@ -140,18 +136,14 @@ long scrollWheel(const InputEvent &e, const ScrollAxis &axis, long step)
     return std::clamp(axis.first + (e.code == kWheelUp ? -step : step), 0L, axis.last());
 }
 
-void noteLitBar(Object *object)
-{
-    g_lit = object;
-    g_litSerial = object ? object->serial : 0;
-}
+void noteLitBar(Object *object) { world().pointer.litScroller.set(object); }
 
 void pointerMovedTo(Object *hit)
 {
-    Object *lit = g_lit;
+    PointerState &p = world().pointer;
+    Object *lit = p.litScroller.get();
     if (!lit || lit == hit) return;
-    g_lit = nullptr;
-    if (!isAlive(lit) || lit->serial != g_litSerial) return;
+    p.litScroller.clear();
     // A move far outside the widget: its knob goes dark.
     InputEvent away;
     away.kind = InputEvent::Move;

@@ -404,7 +404,7 @@ Word handlePointer(Object *object, StringData *d, const InputEvent *e)
     case kSelectDown: {
         focus(object);
         const long position = positionAt(object, d, e->x);
-        const bool again = d->lastClickMs != 0 && e->timeMs - d->lastClickMs <= world().doubleClickMs &&
+        const bool again = d->lastClickMs != 0 && e->timeMs - d->lastClickMs <= world().clock.doubleClickMs &&
                            std::abs(position - d->lastClickAt) <= 1;
         d->clicks = again && d->clicks < 3 ? d->clicks + 1 : 1;
         d->lastClickMs = e->timeMs ? e->timeMs : 1;

@@ -487,7 +487,7 @@ Word pressInput(Object *object, EditorData *d, const InputEvent *e, int rowH)
 {
     if (Object *window = windowOf(object)) set(window, attr::WinActiveObject, reinterpret_cast<Word>(object));
     const Pos at = posAtPoint(d, rowH, e->x, e->y);
-    const bool again = e->timeMs - d->lastClickMs <= world().doubleClickMs && at.line == d->lastClick.line &&
+    const bool again = e->timeMs - d->lastClickMs <= world().clock.doubleClickMs && at.line == d->lastClick.line &&
                        std::abs(at.column - d->lastClick.column) <= 1 && d->lastClickMs != 0;
     d->clicks = again && d->clicks < 3 ? d->clicks + 1 : 1;
     d->lastClickMs = e->timeMs;
@@ -776,7 +776,7 @@ Word editorNew(Class *cls, Object *object, EditorData *, const Word *msg)
 {
     const TagItem *tags = msgTags(msg);
     Object *area = nullptr;
-    for (const Class *c : world().classes)
+    for (const Class *c : world().classes.builtIn)
         if (c->name == kEditorAreaClass.name) area = newObject(const_cast<Class *>(c), nullptr);
     const TagItem barTags[] = {{attr::PropHoriz, 0}, {kTagDone, 0}};
     Object *bar = newObject("Scrollbar.mui", barTags);

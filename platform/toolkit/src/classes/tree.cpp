@@ -291,7 +291,7 @@ Word clickRow(Object *object, TreeData *d, long row, int column, uint64_t timeMs
     if (!isAlive(object)) return kEat;
     changed(object, attr::TreeClickColumn, Word(column));
     if (!isAlive(object)) return kEat;
-    if (d->lastClick == entry && timeMs - d->lastClickMs <= world().doubleClickMs) {
+    if (d->lastClick == entry && timeMs - d->lastClickMs <= world().clock.doubleClickMs) {
         d->lastClick = nullptr;
         pulse(object, attr::TreeDoubleClick, reinterpret_cast<Word>(entry));
         const long at = treeRowOf(d->model, entry);

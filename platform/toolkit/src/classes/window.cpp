@@ -8,6 +8,7 @@
 #include "classes/scrolling.h"
 #include "classes/upcalls.h"
 #include "draw/window_frame.h"
+#include "base/object_ref.h"
 #include "menus/menubar.h"
 #include "toolkit/desktop.h"
 #include "toolkit/draw.h"
@@ -28,8 +29,8 @@ struct WindowData {
     Word closeRequest = 0; // the last close request's value, as Get reads it
     Object *root = nullptr;
     Object *menustrip = nullptr;
-    WeakObject activeObject;
-    WeakObject defaultObject;
+    ObjectRef activeObject;
+    ObjectRef defaultObject;
     SWord width = attr::WinSizeDefault, height = attr::WinSizeDefault;
     SWord left = attr::WinPosCentered, top = attr::WinPosCentered;
     long sleep = 0;
@@ -166,9 +167,9 @@ void openWindow(Object *object, WindowData *d, bool quiet)
     screenAddWindow(object);
     if (d->root && !appIconified(object)) doMethod(d->root, method::Show);
     // Keys typed at once go somewhere: the window opens with a focused widget.
-    if (Object *first = kClassesUpcalls.initialFocus(d->root, d->activeObject, d->defaultObject);
-        first != d->activeObject.ptr) {
-        d->activeObject = first;
+    if (Object *first = kClassesUpcalls.initialFocus(d->root, d->activeObject.get(), d->defaultObject.get());
+        first != d->activeObject.get()) {
+        d->activeObject.set(first);
         changed(object, attr::WinActiveObject, reinterpret_cast<Word>(first), true);
     }
     layoutWindow(object, d, -1, -1);
@@ -195,11 +196,11 @@ void closeWindow(Object *object, WindowData *d, bool quiet)
 void setActiveObject(Object *object, WindowData *d, Word value, bool quiet)
 {
     Object *target = nullptr;
-    const bool ringHidden = !world().focusVisible;
+    const bool ringHidden = !world().keyboard.focusVisible;
     if (value == attr::ActiveObjectNext || value == attr::ActiveObjectPrev) {
         // Tab and Shift+Tab: the keyboard is in use, the focus shows from now on.
-        world().focusVisible = true;
-        target = kClassesUpcalls.focusStep(d->root, d->activeObject, value == attr::ActiveObjectNext);
+        world().keyboard.focusVisible = true;
+        target = kClassesUpcalls.focusStep(d->root, d->activeObject.get(), value == attr::ActiveObjectNext);
         if (!target) return;
     } else if (value != attr::ActiveObjectNone) {
         target = reinterpret_cast<Object *>(value);
@@ -207,12 +208,12 @@ void setActiveObject(Object *object, WindowData *d, Word value, bool quiet)
         // A disabled widget, or a hidden one in an open window, takes no keys: nor the focus.
         if (kClassesUpcalls.disabledChain(target) || (d->isOpen && !kClassesUpcalls.canHoldFocus(target))) return;
     }
-    if (target == d->activeObject.ptr) {
-        if (ringHidden && world().focusVisible && d->isOpen) kClassesUpcalls.focusMoved(nullptr, target);
+    if (target == d->activeObject.get()) {
+        if (ringHidden && world().keyboard.focusVisible && d->isOpen) kClassesUpcalls.focusMoved(nullptr, target);
         return;
     }
-    Object *before = d->activeObject;
-    d->activeObject = target;
+    Object *before = d->activeObject.get();
+    d->activeObject.set(target);
     scrollIntoView(target);
     if (d->isOpen) kClassesUpcalls.focusMoved(before, target);
     changed(object, attr::WinActiveObject, reinterpret_cast<Word>(target), quiet);
@@ -275,7 +276,7 @@ void applySet(Object *object, WindowData *d, const TagItem *tags, bool creating)
             break;
         case attr::WinDefaultObject: {
             Object *target = reinterpret_cast<Object *>(v);
-            if (!target || (isAlive(target) && (creating || windowOf(target) == object))) d->defaultObject = target;
+            if (!target || (isAlive(target) && (creating || windowOf(target) == object))) d->defaultObject.set(target);
             break;
         }
         case attr::WinWidth: d->width = SWord(v); break;
@@ -326,8 +327,8 @@ Word windowGet(Class *cls, Object *object, WindowData *d, const Word *msg)
     case attr::WinDragBar: return answer(msg, d->dragBar);
     case attr::WinActivate: return answer(msg, d->isOpen && d->activate);
     case attr::WinCloseRequest: return answer(msg, d->closeRequest);
-    case attr::WinActiveObject: return answer(msg, reinterpret_cast<Word>(d->activeObject.ptr));
-    case attr::WinDefaultObject: return answer(msg, reinterpret_cast<Word>(d->defaultObject.ptr));
+    case attr::WinActiveObject: return answer(msg, reinterpret_cast<Word>(d->activeObject.get()));
+    case attr::WinDefaultObject: return answer(msg, reinterpret_cast<Word>(d->defaultObject.get()));
     case attr::WinMenustrip: return answer(msg, reinterpret_cast<Word>(d->menustrip));
     case attr::WinRootObject: return answer(msg, reinterpret_cast<Word>(d->root));
     case attr::WinWidth: return answer(msg, Word(d->width));

@@ -15,15 +15,16 @@ namespace {
 // the X selection and answer other programs' requests while the pump runs).
 struct SelectionRow {
     Selection which;
-    std::string World::*kept;
+    std::string ClipboardState::*kept;
     int (*put)(const char *);
     char *(*take)();
     SDL_bool (*has)();
 };
 
 constexpr SelectionRow kRows[] = {
-    {Selection::Clipboard, &World::clipboard, SDL_SetClipboardText, SDL_GetClipboardText, SDL_HasClipboardText},
-    {Selection::Primary, &World::primary, SDL_SetPrimarySelectionText, SDL_GetPrimarySelectionText,
+    {Selection::Clipboard, &ClipboardState::clipboard, SDL_SetClipboardText, SDL_GetClipboardText,
+     SDL_HasClipboardText},
+    {Selection::Primary, &ClipboardState::primary, SDL_SetPrimarySelectionText, SDL_GetPrimarySelectionText,
      SDL_HasPrimarySelectionText},
 };
 
@@ -39,7 +40,7 @@ const SelectionRow &rowOf(Selection which)
 void putSelection(Selection which, const std::string &text)
 {
     const SelectionRow &row = rowOf(which);
-    world().*row.kept = text;
+    world().clipboard.*row.kept = text;
     if (desktopShown()) row.put(toUtf8(text).c_str());
 }
 
@@ -48,11 +49,11 @@ std::string takeSelection(Selection which)
     const SelectionRow &row = rowOf(which);
     if (desktopShown() && row.has()) {
         if (char *utf8 = row.take()) {
-            world().*row.kept = fromUtf8(utf8);
+            world().clipboard.*row.kept = fromUtf8(utf8);
             SDL_free(utf8);
         }
     }
-    return world().*row.kept;
+    return world().clipboard.*row.kept;
 }
 
 std::string selectionText(bool primary) { return takeSelection(primary ? Selection::Primary : Selection::Clipboard); }

@@ -49,7 +49,7 @@ void showPicture(SDL_Window *window, const BitMap *picture, const Rect &area)
 int desktopChooseButton(const char *title, const BitMap *picture, const Rect &area, const std::vector<Rect> &parts,
                         const std::vector<uint32_t> &keys, int defaultIndex, int cancelIndex, Object *owner)
 {
-    Presenter *p = world().presenter;
+    Presenter *p = world().desktop.presenter;
     if (!p || !picture || area.empty() || parts.empty()) return -1;
     presentNow(p);
     ShownWindow *above = ownerWindow(p, owner);

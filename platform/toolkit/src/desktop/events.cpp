@@ -89,9 +89,9 @@ uint32_t buttonCode(Uint8 button, bool down)
 // Moves with no button down come in floods: one waiting move is enough.
 bool replaceWaitingMove(Object *window, const InputEvent &e)
 {
-    World &w = world();
-    if (w.input.empty()) return false;
-    InputAction *last = w.input.back();
+    const InputState &in = world().input;
+    if (in.queue.empty()) return false;
+    InputAction *last = in.queue.back();
     if (last->kind != InputAction::Pointer || last->event.kind != InputEvent::Move || last->target.object != window)
         return false;
     last->event = e;

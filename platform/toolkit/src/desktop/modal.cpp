@@ -27,7 +27,7 @@ void sleepOthers(Presenter *p, Object *except, bool on)
 
 bool beginModal(Modal &m)
 {
-    m.presenter = world().presenter;
+    m.presenter = world().desktop.presenter;
     if (!m.presenter || !desktopShown()) return false;
     // The requester stands over the window the person works in, and is of its application's class.
     const ShownWindow *owner = ownerWindow(m.presenter, nullptr);

@@ -185,7 +185,7 @@ void pointerShape(Presenter *p)
             Object *app = applicationOf(window);
             busy = getOr(window, attr::WinSleep, 0) || (app && getOr(app, attr::AppSleep, 0));
         }
-    const int shape = busy ? 1 : world().linkPointer ? 2 : 0;
+    const int shape = busy ? 1 : world().desktop.linkPointer ? 2 : 0;
     if (shape == p->shapeShown) return;
     if (!p->busyCursor) p->busyCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     if (!p->arrowCursor) p->arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -230,14 +230,13 @@ void shown(void *data, Object *window)
 {
     Presenter *p = static_cast<Presenter *>(data);
     ShownWindow *s = shownFor(p, window);
-    if (s && s->serial != window->serial) {
+    if (s && s->window.get() != window) {
         forget(p, s);
         s = nullptr;
     }
     if (!s) {
         s = new ShownWindow;
-        s->window = window;
-        s->serial = window->serial;
+        s->window.set(window);
         p->windows.push_back(s);
     }
     s->placed = false;
@@ -281,9 +280,9 @@ int reportXError(Display *, XErrorEvent *error)
 
 Presenter *startPresenter()
 {
-    World &w = world();
-    if (w.desktopMode >= 0) return w.presenter;
-    w.desktopMode = 0;
+    DesktopState &d = world().desktop;
+    if (d.mode >= 0) return d.presenter;
+    d.mode = 0;
     if (!displayWanted()) return nullptr;
     // The host handles its own signals (the break); SDL must leave them alone.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -299,9 +298,9 @@ Presenter *startPresenter()
     }
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) XSetErrorHandler(reportXError);
-    w.presenter = new Presenter;
-    w.desktopMode = 1;
-    return w.presenter;
+    d.presenter = new Presenter;
+    d.mode = 1;
+    return d.presenter;
 }
 
 } // namespace
@@ -330,7 +329,17 @@ std::string stem(const std::string &path)
 
 } // namespace
 
-void setProgramName(const char *name) { world().programName = stem(name ? name : ""); }
+void setProgramName(const char *name) { world().desktop.programName = stem(name ? name : ""); }
+
+void DesktopState::reset()
+{
+    // The presenter and its display serve the process until it ends; the
+    // program's settings go and the tooltip's pending wake-up is cancelled.
+    programName.clear();
+    linkPointer = false;
+    if (tipTimer) SDL_RemoveTimer(tipTimer);
+    tipTimer = 0;
+}
 
 ShownWindow *ownerWindow(Presenter *p, Object *window)
 {
@@ -366,7 +375,7 @@ void prepareWindow(SDL_Window *sdl, Object *window, const ShownWindow *owner)
     // The instance: the program's name; the class: the application's Base, else the program's name capitalised.
     Object *app = window ? applicationOf(window) : nullptr;
     const char *base = app ? reinterpret_cast<const char *>(getOr(app, attr::AppBase, 0)) : nullptr;
-    std::string instance = world().programName, group = base && *base ? base : "";
+    std::string instance = world().desktop.programName, group = base && *base ? base : "";
     if (instance.empty()) instance = group.empty() ? "kestrune" : group;
     if (group.empty()) {
         group = instance;
@@ -379,7 +388,7 @@ void prepareWindow(SDL_Window *sdl, Object *window, const ShownWindow *owner)
 ShownWindow *shownFor(Presenter *p, Object *window)
 {
     for (ShownWindow *s : p->windows)
-        if (s->window == window) return s;
+        if (s->window.address() == window) return s;
     return nullptr;
 }
 
@@ -390,10 +399,7 @@ ShownWindow *shownBySdlId(Presenter *p, uint32_t id)
     return nullptr;
 }
 
-Object *liveWindow(const ShownWindow *shown)
-{
-    return isAlive(shown->window) && shown->window->serial == shown->serial ? shown->window : nullptr;
-}
+Object *liveWindow(const ShownWindow *shown) { return shown->window.get(); }
 
 // Copies the damaged part of the layer's bitmap into the desktop window's
 // surface and hands only that part to the display.
@@ -446,21 +452,21 @@ void desktopAttach(Screen &s)
 
 bool desktopShown()
 {
-    World &w = world();
-    if (w.desktopMode < 0) startPresenter();
-    return w.desktopMode == 1;
+    const DesktopState &d = world().desktop;
+    if (d.mode < 0) startPresenter();
+    return d.mode == 1;
 }
 
 void desktopInput()
 {
-    Presenter *p = world().presenter;
+    Presenter *p = world().desktop.presenter;
     if (!p || p->windows.empty()) return;
     readDesktopEvents(p);
 }
 
 void desktopOutput()
 {
-    Presenter *p = world().presenter;
+    Presenter *p = world().desktop.presenter;
     if (!p || p->windows.empty()) return;
     presentNow(p);
     // Drawing may have read events from the display: queue them now, so the
@@ -470,7 +476,7 @@ void desktopOutput()
 
 void desktopSleepChanged()
 {
-    Presenter *p = world().presenter;
+    Presenter *p = world().desktop.presenter;
     if (!p || p->windows.empty()) return;
     // At once: a script that puts its windows to sleep is about to be busy, not to pump.
     pointerShape(p);
@@ -479,20 +485,20 @@ void desktopSleepChanged()
 
 void setLinkPointer(bool on)
 {
-    world().linkPointer = on;
-    Presenter *p = world().presenter;
+    world().desktop.linkPointer = on;
+    Presenter *p = world().desktop.presenter;
     if (p && !p->windows.empty()) pointerShape(p);
 }
 
 void desktopRearm()
 {
-    Presenter *p = world().presenter;
+    Presenter *p = world().desktop.presenter;
     if (p) rearmWatcher(p);
 }
 
 uint32_t desktopWindowId(Object *window)
 {
-    Presenter *p = world().presenter;
+    Presenter *p = world().desktop.presenter;
     ShownWindow *s = p ? shownFor(p, window) : nullptr;
     if (!s || !s->sdl) return 0;
     SDL_SysWMinfo info;

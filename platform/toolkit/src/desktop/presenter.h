@@ -3,6 +3,7 @@
 // world.
 #pragma once
 
+#include "base/object_ref.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/rastport.h"
 
@@ -20,8 +21,7 @@ struct Object;
 struct Screen;
 
 struct ShownWindow {
-    Object *window = nullptr;
-    uint64_t serial = 0;
+    ObjectRef window; // the layer's window; a later window at its address is another one
     SDL_Window *sdl = nullptr;
     bool placed = false;            // size, place and limits follow the layer's
     Object *transientFor = nullptr; // a requester's window: the layer window it stands over

@@ -12,12 +12,10 @@ namespace tk {
 
 namespace {
 
-SDL_TimerID g_timer = 0;
-
 Uint32 wake(Uint32, void *bits)
 {
     // The timer's thread: only the host's signal service, which may be called from any thread.
-    if (const SignalBackend *backend = world().signalBackend)
+    if (const SignalBackend *backend = world().signals.backend)
         backend->raise(uint32_t(reinterpret_cast<uintptr_t>(bits)));
     return 0;
 }
@@ -26,21 +24,21 @@ Uint32 wake(Uint32, void *bits)
 
 bool desktopClock(uint64_t *nowMs)
 {
-    const World &w = world();
-    if (w.desktopMode != 1 || !w.presenter) return false;
+    const DesktopState &d = world().desktop;
+    if (d.mode != 1 || !d.presenter) return false;
     *nowMs = SDL_GetTicks64();
     return true;
 }
 
 void desktopWakeAfter(uint64_t ms)
 {
-    World &w = world();
-    if (w.desktopMode != 1 || !w.presenter || !w.signalBackend) return;
-    if (g_timer) SDL_RemoveTimer(g_timer);
-    g_timer = 0;
+    DesktopState &d = world().desktop;
+    if (d.mode != 1 || !d.presenter || !world().signals.backend) return;
+    if (d.tipTimer) SDL_RemoveTimer(d.tipTimer);
+    d.tipTimer = 0;
     if (ms == 0) return;
-    const uintptr_t bits = w.presenter->wakeBits.load();
-    g_timer = SDL_AddTimer(Uint32(ms), wake, reinterpret_cast<void *>(bits));
+    const uintptr_t bits = d.presenter->wakeBits.load();
+    d.tipTimer = SDL_AddTimer(Uint32(ms), wake, reinterpret_cast<void *>(bits));
 }
 
 } // namespace tk

@@ -11,6 +11,7 @@
 
 #include "base/class_support.h"
 #include "desktop/clipboard.h"
+#include "base/world.h"
 #include "desktop/presenter.h"
 #include "interact/feedback.h"
 #include "interact/focus.h"
@@ -22,7 +23,14 @@
 
 namespace tk {
 
-const BaseUpcalls kBaseUpcalls = {kClassTable, resetScreen, clearInput, clearAnswers, clearRequestLog};
+const BaseUpcalls kBaseUpcalls = {
+    kClassTable,
+    [] { world().requesters.reset(); },
+    [] { world().input.reset(); },
+    [] { world().screen.reset(); },
+    [] { world().images.reset(); },
+    [] { world().desktop.reset(); },
+};
 
 const GfxUpcalls kGfxUpcalls = {desktopAttach, desktopDpi, redrawMenuBar};
 

@@ -58,9 +58,8 @@ void watch(Presenter *p)
         }
         if (count == 2 && fds[1].revents) {
             p->armed.store(false);
-            const World &w = world();
             // Only a program that waits on a signal word of its own needs waking.
-            if (const SignalBackend *backend = w.signalBackend)
+            if (const SignalBackend *backend = world().signals.backend)
                 backend->raise(p->wakeBits.load() | p->ownSignal.load());
         }
     }
@@ -92,7 +91,7 @@ bool waitDesktop(Presenter *p)
     // Events the display connection already read wait in SDL's queue, where the watcher cannot see them.
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return false;
-    const SignalBackend *backend = world().signalBackend;
+    const SignalBackend *backend = world().signals.backend;
     if (!p->ownSignal.load() && backend && backend->wait) p->ownSignal.store(allocSignal());
     const uint32_t own = p->ownSignal.load();
     if (p->displayFd < 0 || !own || !backend || !backend->wait) {

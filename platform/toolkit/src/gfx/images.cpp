@@ -9,7 +9,7 @@ namespace tk {
 uint32_t registerImage(int width, int height, const uint32_t *argb, long mod)
 {
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || !argb || mod < width) return 0;
-    World &w = world();
+    ImagesState &i = world().images;
     InlineImage *image = new InlineImage;
     image->width = width;
     image->height = height;
@@ -17,29 +17,36 @@ uint32_t registerImage(int width, int height, const uint32_t *argb, long mod)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) image->argb[size_t(y) * size_t(width) + size_t(x)] = argb[long(y) * mod + x];
     // Key 0 means "none"; keys count up and are not handed out twice.
-    if (w.nextImageKey == 0) w.nextImageKey = 1;
-    const uint32_t key = w.nextImageKey++;
-    w.images[key] = image;
+    if (i.nextKey == 0) i.nextKey = 1;
+    const uint32_t key = i.nextKey++;
+    i.byKey[key] = image;
     return key;
 }
 
 bool unregisterImage(uint32_t key)
 {
-    World &w = world();
-    auto it = w.images.find(key);
-    if (it == w.images.end()) return false;
+    ImagesState &i = world().images;
+    auto it = i.byKey.find(key);
+    if (it == i.byKey.end()) return false;
     delete it->second;
-    w.images.erase(it);
+    i.byKey.erase(it);
     return true;
 }
 
 const InlineImage *findImage(uint32_t key)
 {
-    World &w = world();
-    auto it = w.images.find(key);
-    return it == w.images.end() ? nullptr : it->second;
+    ImagesState &i = world().images;
+    auto it = i.byKey.find(key);
+    return it == i.byKey.end() ? nullptr : it->second;
 }
 
-size_t registeredImages() { return world().images.size(); }
+size_t registeredImages() { return world().images.byKey.size(); }
+
+void ImagesState::reset()
+{
+    for (auto &entry : byKey) delete entry.second;
+    byKey.clear();
+    nextKey = 1;
+}
 
 } // namespace tk

@@ -25,12 +25,12 @@ bool depthFits(int depth, int format)
 
 Screen &screen()
 {
-    World &w = world();
-    if (!w.screen) {
-        w.screen = new Screen;
-        initColourMap(&w.screen->colours, 8);
+    ScreenState &s = world().screen;
+    if (!s.screen) {
+        s.screen = new Screen;
+        initColourMap(&s.screen->colours, 8);
     }
-    return *w.screen;
+    return *s.screen;
 }
 
 int configureScreen(int width, int height, int depth, int format)
@@ -49,19 +49,17 @@ int configureScreen(int width, int height, int depth, int format)
 
 bool paletteScreen() { return screen().format == kPixLut8; }
 
-void resetScreen()
+void ScreenState::reset()
 {
-    World &w = world();
-    if (w.screen) {
-        freeBitMap(w.screen->lastRequester);
-        freeBitMap(w.screen->menu.picture);
-        delete w.screen;
-        w.screen = nullptr;
+    if (screen) {
+        freeBitMap(screen->lastRequester);
+        freeBitMap(screen->menu.picture);
+        delete screen;
+        screen = nullptr;
     }
-    for (auto &entry : w.images) delete entry.second;
-    w.images.clear();
-    w.nextImageKey = 1;
 }
+
+void resetScreen() { world().screen.reset(); }
 
 BitMap *windowBitMap(Object *window) { return reinterpret_cast<BitMap *>(getOr(window, attr::WinBitMap, 0)); }
 RastPort *windowRastPort(Object *window) { return reinterpret_cast<RastPort *>(getOr(window, attr::WinRastPort, 0)); }

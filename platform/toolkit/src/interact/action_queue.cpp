@@ -13,8 +13,7 @@ namespace {
 void raiseApplicationSignals()
 {
     // Every application's pump has work now.
-    World &w = world();
-    for (Object *o : w.live)
+    for (Object *o : world().objects.live)
         if (!o->dead && applicationOf(o) == o) raiseSignals(uint32_t(getOr(o, attr::AppSignal, 0)));
 }
 
@@ -24,7 +23,7 @@ void queueAction(const InputAction &action)
 {
     InputAction *queued = new InputAction(action);
     queued->timeMs = clockMs();
-    world().input.push_back(queued);
+    world().input.queue.push_back(queued);
     raiseApplicationSignals();
 }
 
@@ -145,15 +144,22 @@ void closePopup(const Target &target, bool accept)
     queueAction(a);
 }
 
-size_t queuedActions() { return world().input.size(); }
-const std::vector<std::string> &inputLog() { return world().inputLog; }
+size_t queuedActions() { return world().input.queue.size(); }
+const std::vector<std::string> &inputLog() { return world().input.log; }
 
 void clearInput()
 {
-    World &w = world();
-    for (InputAction *a : w.input) delete a;
-    w.input.clear();
-    w.inputLog.clear();
+    InputState &in = world().input;
+    for (InputAction *a : in.queue) delete a;
+    in.queue.clear();
+    in.log.clear();
+}
+
+void InputState::reset()
+{
+    clearInput();
+    pushed.clear();
+    actionTimeMs = 0;
 }
 
 } // namespace tk

@@ -193,7 +193,7 @@ void focusMoved(Object *from, Object *to)
 
 void drawFocusRingOver(Object *drawn)
 {
-    if (!world().focusVisible) return;
+    if (!world().keyboard.focusVisible) return;
     Object *window = windowOf(drawn);
     Object *focused = activeOf(window);
     if (!isAlive(focused) || !focused->shown || isTextEntry(focused)) return;
@@ -249,8 +249,8 @@ bool keyToMnemonic(Object *window, const InputEvent &e)
     Object *target = isAlive(root) ? mnemonicTarget(root, lowerChar(e.character)) : nullptr;
     if (!target) return false;
     // The keyboard is in use: the focus shows from now on.
-    const bool wasShown = world().focusVisible;
-    world().focusVisible = true;
+    const bool wasShown = world().keyboard.focusVisible;
+    world().keyboard.focusVisible = true;
     if (target != focused)
         set(window, attr::WinActiveObject, reinterpret_cast<Word>(target));
     else if (!wasShown)

@@ -29,35 +29,29 @@ Object *litBy(Object *window, Object *hit)
 
 } // namespace
 
-Object *hovered()
-{
-    World &w = world();
-    if (w.hover && (!isAlive(w.hover) || w.hover->serial != w.hoverSerial)) w.hover = nullptr;
-    return w.hover;
-}
+Object *hovered() { return world().pointer.hover.get(); }
 
 bool hoveredAt(Object *object, int *x, int *y)
 {
     if (!object || hovered() != object) return false;
-    *x = world().hoverX;
-    *y = world().hoverY;
+    *x = world().pointer.hoverX;
+    *y = world().pointer.hoverY;
     return true;
 }
 
 void hoverAt(Object *window, Object *hit, int x, int y)
 {
-    World &w = world();
+    PointerState &p = world().pointer;
     Object *before = hovered();
     Object *now = litBy(window, hit);
-    w.hoverX = x;
-    w.hoverY = y;
+    p.hoverX = x;
+    p.hoverY = y;
     if (now == before) {
         // A radio lights the entry under the pointer.
         if (now && isA(now, kRadioClass)) redraw(now, kDrawUpdate);
         return;
     }
-    w.hover = now;
-    w.hoverSerial = now ? now->serial : 0;
+    p.hover.set(now);
     for (Object *o : {before, now})
         if (isAlive(o) && o->shown) redraw(o, kDrawObject);
 }

@@ -30,16 +30,12 @@ void handleDropAt(Object *window, int x, int y, DropMessage *message); // pointe
 
 namespace {
 
-// The time of the action being handled: events happen when the person acted,
-// not when the pump gets round to them.
-uint64_t g_actionTime = 0;
-
 void drop(const InputAction &action, const char *why)
 {
     std::string who = !action.target.name.empty()
                           ? action.target.name
                           : action.target.window + (action.target.label.empty() ? "" : "/" + action.target.label);
-    world().inputLog.push_back(who + ": " + why);
+    world().input.log.push_back(who + ": " + why);
 }
 
 // Why the object cannot take input now, or null when it can.
@@ -67,7 +63,7 @@ InputEvent event(InputEvent::Kind kind, uint32_t code, uint32_t qualifier)
     e.kind = kind;
     e.code = code;
     e.qualifier = qualifier;
-    e.timeMs = g_actionTime;
+    e.timeMs = world().input.actionTimeMs;
     return e;
 }
 
@@ -320,7 +316,7 @@ void pointerInput(const InputAction &a, Object *target, Object *window)
         e.x += box.x;
         e.y += box.y;
     }
-    if (!e.timeMs) e.timeMs = g_actionTime;
+    if (!e.timeMs) e.timeMs = world().input.actionTimeMs;
     if (menuPointer(window, e)) return;
     if (e.kind == InputEvent::Button && e.code == kMenuDown && openMenuAtPointer(a, window)) return;
     handlePointer(window, e);
@@ -336,7 +332,7 @@ void turnWheel(const InputAction &a, Object *target, Object *)
 void rawInput(const InputAction &a, Object *target, Object *)
 {
     InputEvent e = a.event;
-    if (!e.timeMs) e.timeMs = g_actionTime;
+    if (!e.timeMs) e.timeMs = world().input.actionTimeMs;
     deliver(target, e);
 }
 
@@ -357,7 +353,7 @@ void rawKeyInput(const InputAction &a, Object *target, Object *window)
 {
     InputEvent e = a.event;
     e.kind = InputEvent::RawKey;
-    if (!e.timeMs) e.timeMs = g_actionTime;
+    if (!e.timeMs) e.timeMs = world().input.actionTimeMs;
     if (target == window) menuRawKey(window, e);
     if (screen().menu.shown) return; // an open menu has the keyboard
     if (target != window) {
@@ -415,11 +411,11 @@ void process(const InputAction &a)
 
 int processNextAction()
 {
-    World &w = world();
-    if (w.input.empty()) return 0;
-    InputAction *a = w.input.front();
-    w.input.pop_front();
-    g_actionTime = a->timeMs;
+    InputState &in = world().input;
+    if (in.queue.empty()) return 0;
+    InputAction *a = in.queue.front();
+    in.queue.pop_front();
+    in.actionTimeMs = a->timeMs;
     // Moving the pointer, or letting go of the menu button that opened a menu, leaves a menu or
     // requester where it is; anything else means the person went on.
     const bool stays =

@@ -29,20 +29,9 @@ Object *innermost(Object *object, int x, int y)
 
 bool isButtonDown(uint32_t code) { return code == kSelectDown || code == kMenuDown || code == kMiddleDown; }
 
-Object *grabbed()
-{
-    World &w = world();
-    if (w.pointerGrab && (!isAlive(w.pointerGrab) || w.pointerGrab->serial != w.pointerGrabSerial))
-        w.pointerGrab = nullptr;
-    return w.pointerGrab;
-}
+Object *grabbed() { return world().pointer.grab.get(); }
 
-void setGrab(Object *object)
-{
-    World &w = world();
-    w.pointerGrab = object;
-    w.pointerGrabSerial = object ? object->serial : 0;
-}
+void setGrab(Object *object) { world().pointer.grab.set(object); }
 
 // The event relative to the receiver's top-left corner.
 Word deliverAt(Object *receiver, const InputEvent &e)

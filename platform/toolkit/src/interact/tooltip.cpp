@@ -26,11 +26,6 @@ constexpr uint64_t kDismissed = ~uint64_t(0); // the rest a press ended: no tool
 constexpr Scaled kTipPadX{5}, kTipPadY{3};
 constexpr int kBelowPointer = 20; // clear of the pointer's arrow
 
-Object *alive(Object *object, uint64_t serial)
-{
-    return object && isAlive(object) && object->serial == serial ? object : nullptr;
-}
-
 const char *helpOf(Object *object)
 {
     const char *help = reinterpret_cast<const char *>(getOr(object, attr::ShortHelp, 0));
@@ -59,10 +54,10 @@ Object *helpOwner(Object *window, Object *hit, int x, int y, SWord *part)
 
 void hideShown()
 {
-    World &w = world();
-    Object *window = alive(w.tipWindow, w.tipWindowSerial);
-    w.tipWindow = nullptr;
-    w.tipText.clear();
+    TooltipState &t = world().tooltip;
+    Object *window = t.window.get();
+    t.window.clear();
+    t.text.clear();
     // The window draws itself anew where the box stood.
     if (window && getOr(window, attr::WinOpen, 0)) redraw(window, kDrawObject);
 }
@@ -100,53 +95,51 @@ uint64_t nowMs()
 
 void restAt(Object *window, Object *hit, int x, int y, uint64_t timeMs)
 {
-    World &w = world();
+    TooltipState &t = world().tooltip;
     SWord part = -1;
     Object *owner = window ? helpOwner(window, hit, x, y, &part) : nullptr;
-    Object *before = alive(w.tipOwner, w.tipOwnerSerial);
-    const bool same = owner == before && part == w.tipPart;
+    Object *before = t.owner.get();
+    const bool same = owner == before && part == t.part;
     // Shown, or dismissed by a press: either stays so while the pointer is inside.
-    if (same && (alive(w.tipWindow, w.tipWindowSerial) || w.restSinceMs == kDismissed)) return;
-    if (!same && alive(w.tipWindow, w.tipWindowSerial)) hideShown();
-    w.tipOwner = owner;
-    w.tipPart = part;
-    w.tipOwnerSerial = owner ? owner->serial : 0;
-    w.restSinceMs = timeMs;
-    w.tipX = x;
-    w.tipY = y;
+    if (same && (t.window.get() || t.restSinceMs == kDismissed)) return;
+    if (!same && t.window.get()) hideShown();
+    t.owner.set(owner);
+    t.part = part;
+    t.restSinceMs = timeMs;
+    t.x = x;
+    t.y = y;
     // The wake-up runs only while the pointer rests on a widget with help.
     kInteractUpcalls.desktopWakeAfter(owner ? kTipDelayMs : 0);
 }
 
 void dismissTooltip()
 {
-    World &w = world();
-    if (alive(w.tipWindow, w.tipWindowSerial)) hideShown();
-    w.restSinceMs = kDismissed;
+    TooltipState &t = world().tooltip;
+    if (t.window.get()) hideShown();
+    t.restSinceMs = kDismissed;
     kInteractUpcalls.desktopWakeAfter(0);
 }
 
 void updateTooltip()
 {
-    World &w = world();
-    Object *owner = alive(w.tipOwner, w.tipOwnerSerial);
-    if (!owner || alive(w.tipWindow, w.tipWindowSerial) || w.restSinceMs == kDismissed) return;
+    TooltipState &t = world().tooltip;
+    Object *owner = t.owner.get();
+    if (!owner || t.window.get() || t.restSinceMs == kDismissed) return;
     const uint64_t now = nowMs();
-    if (now < w.restSinceMs + kTipDelayMs) return;
+    if (now < t.restSinceMs + kTipDelayMs) return;
     Object *window = windowOf(owner);
     SWord part = -1;
-    const char *help = helpAt(owner, w.tipX, w.tipY, &part);
+    const char *help = helpAt(owner, t.x, t.y, &part);
     if (!window || !help || !owner->shown || !getOr(window, attr::WinOpen, 0)) return;
-    w.tipWindow = window;
-    w.tipWindowSerial = window->serial;
-    w.tipText = help;
-    drawTip(window, w.tipText, w.tipX, w.tipY);
+    t.window.set(window);
+    t.text = help;
+    drawTip(window, t.text, t.x, t.y);
 }
 
 const char *tooltipText()
 {
-    World &w = world();
-    return alive(w.tipWindow, w.tipWindowSerial) ? w.tipText.c_str() : "";
+    TooltipState &t = world().tooltip;
+    return t.window.get() ? t.text.c_str() : "";
 }
 
 } // namespace tk

@@ -15,6 +15,7 @@
 #include "toolkit/keymap.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
+#include "base/world.h"
 
 namespace tk {
 
@@ -170,8 +171,6 @@ bool isRelease(const InputEvent &e)
     return e.kind == InputEvent::Button && (e.code == kSelectUp || e.code == kMenuUp || e.code == kMiddleUp);
 }
 
-Object *g_altAlone = nullptr; // the window where Alt went down with no other key since
-
 } // namespace
 
 std::string menuPath(Object *item)
@@ -233,16 +232,16 @@ void menuRawKey(Object *window, const InputEvent &e)
 {
     const uint32_t code = e.code & 0x7F;
     if (code != kKeyLAlt) {
-        if (!(e.code & 0x80)) g_altAlone = nullptr;
+        if (!(e.code & 0x80)) world().keyboard.altAlone.clear();
         return;
     }
     if (!(e.code & 0x80)) {
-        g_altAlone = window;
+        world().keyboard.altAlone.set(window);
         return;
     }
     // Alt let go with nothing pressed meanwhile: the bar opens, or the open menu closes.
-    const bool alone = g_altAlone == window;
-    g_altAlone = nullptr;
+    const bool alone = world().keyboard.altAlone.get() == window;
+    world().keyboard.altAlone.clear();
     if (!alone) return;
     if (screen().menu.shown)
         closeMenuPicture();

@@ -21,10 +21,10 @@ namespace {
 
 RequestAnswer *nextAnswer()
 {
-    World &w = world();
-    if (w.answers.empty()) return nullptr;
-    RequestAnswer *a = w.answers.front();
-    w.answers.pop_front();
+    RequestersState &r = world().requesters;
+    if (r.answers.empty()) return nullptr;
+    RequestAnswer *a = r.answers.front();
+    r.answers.pop_front();
     return a;
 }
 
@@ -32,20 +32,18 @@ RequestAnswer *nextAnswer()
 // as it likes, and the robot reads the recent ones.
 constexpr size_t kLoggedRequests = 64;
 
-// Requests being answered now (a requester's loop may run callbacks that ask
-// again): their records stay in the log until the outermost one is done.
-int g_openRequests = 0;
+// Counts a request being answered (RequestersState::open) while it lasts.
 struct OpenRequest {
-    OpenRequest() { ++g_openRequests; }
-    ~OpenRequest() { --g_openRequests; }
+    OpenRequest() { ++world().requesters.open; }
+    ~OpenRequest() { --world().requesters.open; }
     OpenRequest(const OpenRequest &) = delete;
     OpenRequest &operator=(const OpenRequest &) = delete;
 };
 
 RequestRecord *logRequest(RequestKind kind, const char *title)
 {
-    std::vector<RequestRecord *> &log = world().requestLog;
-    if (g_openRequests <= 1 && log.size() >= kLoggedRequests) {
+    std::vector<RequestRecord *> &log = world().requesters.log;
+    if (world().requesters.open <= 1 && log.size() >= kLoggedRequests) {
         const size_t drop = log.size() - kLoggedRequests + 1;
         for (size_t i = 0; i < drop; ++i) delete log[i];
         log.erase(log.begin(), log.begin() + long(drop));
@@ -101,7 +99,7 @@ RgbColour rgbFromHex(uint32_t rrggbb)
 
 uint32_t hexFromRgb(const RgbColour &c) { return (c.red >> 24) << 16 | (c.green >> 24) << 8 | (c.blue >> 24); }
 
-void queueAnswer(const RequestAnswer &answer) { world().answers.push_back(new RequestAnswer(answer)); }
+void queueAnswer(const RequestAnswer &answer) { world().requesters.answers.push_back(new RequestAnswer(answer)); }
 
 void queueButton(long number)
 {
@@ -137,20 +135,27 @@ void queueColour(uint32_t rrggbb)
 
 void queueCancel() { queueAnswer(RequestAnswer{}); }
 
-size_t queuedAnswers() { return world().answers.size(); }
+size_t queuedAnswers() { return world().requesters.answers.size(); }
 
 void clearAnswers()
 {
-    for (RequestAnswer *a : world().answers) delete a;
-    world().answers.clear();
+    for (RequestAnswer *a : world().requesters.answers) delete a;
+    world().requesters.answers.clear();
 }
 
-const std::vector<RequestRecord *> &requestLog() { return world().requestLog; }
+const std::vector<RequestRecord *> &requestLog() { return world().requesters.log; }
 
 void clearRequestLog()
 {
-    for (RequestRecord *r : world().requestLog) delete r;
-    world().requestLog.clear();
+    for (RequestRecord *r : world().requesters.log) delete r;
+    world().requesters.log.clear();
+}
+
+void RequestersState::reset()
+{
+    clearAnswers();
+    clearRequestLog();
+    open = 0;
 }
 
 std::vector<std::string> buttonLabels(const char *buttons)

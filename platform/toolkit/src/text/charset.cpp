@@ -28,8 +28,8 @@ void appendUtf8(std::string &out, uint32_t c)
 
 } // namespace
 
-void setSystemCharset(Charset charset) { world().charset = charset; }
-Charset systemCharset() { return world().charset; }
+void setSystemCharset(Charset charset) { world().text.charset = charset; }
+Charset systemCharset() { return world().text.charset; }
 
 Charset charsetNamed(const char *name)
 {
