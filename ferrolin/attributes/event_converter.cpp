@@ -9,6 +9,7 @@
 #include "../core/script_values.h"
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
+#include "../widgets/cell_place.h"
 #include "../widgets/listview.h"
 #include "../widgets/text_codes.h"
 #include "../widgets/toolbar.h"
@@ -77,21 +78,21 @@ Word raw_value(const FlNotification *n)
     return tk::getOr(record->object, fl_layer_tag(record->classRow, tag), 0);
 }
 
-// A cell edit packs its place into the value: row in bits 8 to 29, column in
-// bits 0 to 7, a check box flag in bit 30 (so no row number reads as one) and
-// the check box state in bit 31. A listview's or treeview's value goes with the record.
+// A cell edit packs its place into the value (FlCellPlace). A listview's or
+// treeview's value goes with the record.
 void cell_fields(Fields &f, FlNotification *n, Word raw)
 {
     if (n->element->classRow == FL_CLASS_LISTVIEW || n->element->classRow == FL_CLASS_TREEVIEW) raw = n->extra;
-    const long row = long((raw >> 8) & 0x3FFFFF);
-    const int column = int(raw & 0xFF);
-    const bool checkbox = (raw >> 30) & 1;
+    const FlCellPlace place = FlCellPlace::unpack(uint32_t(raw));
+    const long row = place.row;
+    const int column = place.column;
+    const bool checkbox = place.checkbox;
     const bool tree = n->element->classRow == FL_CLASS_TREEVIEW;
     if (n->element->classRow == FL_CLASS_LISTVIEW) f.number("row", row);
     if (tree) f.text("item", fl_tree_edited_id(n->element));
     f.number("column", column);
     if (checkbox) {
-        f.number("triggervalue", (raw >> 31) & 1);
+        f.number("triggervalue", place.checked ? 1 : 0);
         return;
     }
     size_t length = 0;

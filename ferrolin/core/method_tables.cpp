@@ -1,7 +1,13 @@
 // The method tables of every class, row for row in search order, and the
 // named values of their parameters. Read a row as: method id, name, and the
 // parameter slots in order.
+#include "tags.h"
 #include "vocabulary.h"
+
+#include "toolkit/editor.h"
+#include "toolkit/htmlview.h"
+#include "toolkit/methods.h"
+#include "toolkit/tree.h"
 
 namespace {
 
@@ -48,185 +54,197 @@ const EnumEntry kHTMLviewSearchFlags[] = {{"CaseSensitive", 1}, {"Backwards", 4}
 
 // 0 Application ("Application.mui")
 const MethodRow kApplicationMethods[] = {
-    {0x80000027, "AboutFerrolin", {}},          {0x00000109, "AddWindow", {objectId()}},
-    {0x0000010A, "RemoveWindow", {objectId()}}, {0x804299BA, "OpenConfigWindow", {implicit(0)}},
-    {0x8042D21D, "AboutMUI", {implicit(0)}},    {},
+    {fl_method::AppAboutFerrolin, "AboutFerrolin", {}},
+    {tk::method::AddMember, "AddWindow", {objectId()}},
+    {tk::method::RemMember, "RemoveWindow", {objectId()}},
+    {tk::method::AppOpenConfigWindow, "OpenConfigWindow", {implicit(0)}},
+    {tk::method::AppAboutToolkit, "AboutMUI", {implicit(0)}},
+    {},
 };
 
 // 2 Dialog ("_Dialog.mui")
 const MethodRow kDialogMethods[] = {
-    {0x8000005D, "ShowModal", {optional(function(), 0), optional(anyValue(), -1)}},
-    {0x8000005E, "EndModal", {number(), optional(number(), 0)}},
+    {fl_method::DialogShowModal, "ShowModal", {optional(function(), 0), optional(anyValue(), -1)}},
+    {fl_method::DialogEndModal, "EndModal", {number(), optional(number(), 0)}},
     {},
 };
 
 // 3 Menubar ("Menustrip.mui")
 const MethodRow kMenubarMethods[] = {
-    {0x8042F8A9, "Remove", {objectId()}},
-    {0x80424D34, "Insert", {objectId(), menuId()}},
-    {0x8042E200, "Prepend", {objectId()}},
-    {0x8042D752, "Append", {objectId()}},
+    {tk::method::FamilyRemove, "Remove", {objectId()}},
+    {tk::method::FamilyInsert, "Insert", {objectId(), menuId()}},
+    {tk::method::FamilyAddHead, "Prepend", {objectId()}},
+    {tk::method::FamilyAddTail, "Append", {objectId()}},
     {},
 };
 
 // 6 VGroup ("Group.mui")
 const MethodRow kVGroupMethods[] = {
-    {0x80420887, "InitChange", {}},
-    {0x8042D1CC, "ExitChange", {optional(number(), 0)}},
-    {0x00000109, "Append", {objectId()}},
-    {0x0000010A, "Remove", {objectId()}},
-    {0x8042E200, "Prepend", {objectId()}},
-    {0x80424D34, "Insert", {objectId(), menuId()}},
+    {tk::method::GroupInitChange, "InitChange", {}},
+    {tk::method::GroupExitChange, "ExitChange", {optional(number(), 0)}},
+    {tk::method::AddMember, "Append", {objectId()}},
+    {tk::method::RemMember, "Remove", {objectId()}},
+    {tk::method::FamilyAddHead, "Prepend", {objectId()}},
+    {tk::method::FamilyInsert, "Insert", {objectId(), menuId()}},
     {},
 };
 
 // 10 Scrollcanvas ("_Scrollcanvas.mui")
 const MethodRow kScrollcanvasMethods[] = {
-    {0x8000009D, "Scroll", {number(), number()}},
+    {fl_method::ScrollcanvasScroll, "Scroll", {number(), number()}},
     {},
 };
 
 // 12 Pageview ("Register.mui")
 const MethodRow kPageviewMethods[] = {
-    {0x8000002B, "Append", {objectId(), optional(number(), 0)}},
-    {0x800000AB, "Prepend", {objectId(), optional(number(), 0)}},
-    {0x80000089, "Insert", {objectId(), number(), optional(number(), 0)}},
-    {0x8000002C, "Remove", {objectId()}},
-    {0x80000088, "GetPageID", {numberOrName(kPageviewGetPageIDNames)}},
+    {fl_method::PageviewAppend, "Append", {objectId(), optional(number(), 0)}},
+    {fl_method::PageviewPrepend, "Prepend", {objectId(), optional(number(), 0)}},
+    {fl_method::PageviewInsert, "Insert", {objectId(), number(), optional(number(), 0)}},
+    {fl_method::PageviewRemove, "Remove", {objectId()}},
+    {fl_method::PageviewGetPageID, "GetPageID", {numberOrName(kPageviewGetPageIDNames)}},
     {},
 };
 
 // 14 Choice ("Cycle.mui")
 const MethodRow kChoiceMethods[] = {
-    {0x800000DE, "Clear", {}},
-    {0x800000E0, "GetEntry", {numberOrName(kActiveNames)}},
-    {0x800000E1, "Insert", {numberOrName(kChoiceInsertNames), text()}},
-    {0x800000DF, "Remove", {numberOrName(kRemoveNames)}},
-    {0x800000E2, "Rename", {numberOrName(kActiveNames), text()}},
+    {fl_method::ItemsClear, "Clear", {}},
+    {fl_method::ItemsGetEntry, "GetEntry", {numberOrName(kActiveNames)}},
+    {fl_method::ItemsInsert, "Insert", {numberOrName(kChoiceInsertNames), text()}},
+    {fl_method::ItemsRemove, "Remove", {numberOrName(kRemoveNames)}},
+    {fl_method::ItemsRename, "Rename", {numberOrName(kActiveNames), text()}},
     {},
 };
 
 // 15 Listview ("Listview.mui")
 const MethodRow kListviewMethods[] = {
-    {0x8042AD89, "Clear", {}},
-    {0x8042468C, "Exchange", {numberOrName(kListviewPositionNames), numberOrName(kListviewPositionNames)}},
-    {0x804280EC, "GetEntry", {numberOrName(kActiveNames), resultCell1()}},
-    {0x804254D5, "Insert", {numberOrName(kListviewInsertNames), columnTexts()}},
-    {0x8042BAAB, "Jump", {numberOrName(kListviewJumpNames)}},
-    {0x804253C2, "Move", {numberOrName(kListviewPositionNames), numberOrName(kListviewPositionNames)}},
-    {0x80425F17, "GetSelection", {}},
-    {0x8042647E, "Remove", {numberOrName(kRemoveNames)}},
-    {0x804252D8, "Select", {numberOrName(kSelectWhichNames), numberOrName(kSelectStateNames), resultCell2()}},
-    {0x80422275, "Sort", {}},
-    {0x80000029, "Rename", {numberOrName(kActiveNames), columnTexts()}},
-    {0x800000B4, "SetState", {number(), number(), number()}},
-    {0x800000B5, "GetState", {number(), number()}},
-    {0x800000BA, "Edit", {number(), number()}},
-    {0x800000BB, "SetDisabled", {number(), number(), number()}},
-    {0x800000BC, "GetDisabled", {number(), number()}},
+    {tk::method::ListClear, "Clear", {}},
+    {tk::method::ListExchange,
+     "Exchange",
+     {numberOrName(kListviewPositionNames), numberOrName(kListviewPositionNames)}},
+    {tk::method::ListGetEntry, "GetEntry", {numberOrName(kActiveNames), resultCell1()}},
+    {fl_method::ListviewInsert, "Insert", {numberOrName(kListviewInsertNames), columnTexts()}},
+    {tk::method::ListJump, "Jump", {numberOrName(kListviewJumpNames)}},
+    {tk::method::ListMove, "Move", {numberOrName(kListviewPositionNames), numberOrName(kListviewPositionNames)}},
+    {tk::method::ListNextSelected, "GetSelection", {}},
+    {tk::method::ListRemove, "Remove", {numberOrName(kRemoveNames)}},
+    {tk::method::ListSelect,
+     "Select",
+     {numberOrName(kSelectWhichNames), numberOrName(kSelectStateNames), resultCell2()}},
+    {tk::method::ListSort, "Sort", {}},
+    {fl_method::ListviewRename, "Rename", {numberOrName(kActiveNames), columnTexts()}},
+    {fl_method::ListviewSetState, "SetState", {number(), number(), number()}},
+    {fl_method::ListviewGetState, "GetState", {number(), number()}},
+    {fl_method::ListviewEdit, "Edit", {number(), number()}},
+    {fl_method::ListviewSetDisabled, "SetDisabled", {number(), number(), number()}},
+    {fl_method::ListviewGetDisabled, "GetDisabled", {number(), number()}},
     {},
 };
 
 // 19 Textentry ("String.mui")
 const MethodRow kTextentryMethods[] = {
-    {0x851B071E, "Cut", {}},
-    {0x851B071F, "Copy", {}},
-    {0x851B0720, "Paste", {}},
-    {0x851B074A, "Undo", {}},
-    {0x851B074B, "Redo", {}},
-    {0x851B0728, "Insert", {text(), implicit(0)}},
-    {0x80000035, "Mark", {number(), number()}},
-    {0x80000037, "MarkNone", {}},
-    {0x80000036, "MarkAll", {}},
-    {0x80000038, "GetSelection", {}},
+    {tk::method::StringCut, "Cut", {}},
+    {tk::method::StringCopy, "Copy", {}},
+    {tk::method::StringPaste, "Paste", {}},
+    {tk::method::StringUndo, "Undo", {}},
+    {tk::method::StringRedo, "Redo", {}},
+    {tk::method::StringInsert, "Insert", {text(), implicit(0)}},
+    {fl_method::TextentryMark, "Mark", {number(), number()}},
+    {fl_method::TextentryMarkNone, "MarkNone", {}},
+    {fl_method::TextentryMarkAll, "MarkAll", {}},
+    {fl_method::TextentryGetSelection, "GetSelection", {}},
     {},
 };
 
 // 36 Combobox ("Popobject.mui")
 const MethodRow kComboboxMethods[] = {
-    {0x800000DE, "Clear", {}},
-    {0x800000E0, "GetEntry", {number()}},
-    {0x800000E1, "Insert", {numberOrName(kComboboxInsertNames), text()}},
-    {0x800000DF, "Remove", {number()}},
-    {0x800000E2, "Rename", {number(), text()}},
+    {fl_method::ItemsClear, "Clear", {}},
+    {fl_method::ItemsGetEntry, "GetEntry", {number()}},
+    {fl_method::ItemsInsert, "Insert", {numberOrName(kComboboxInsertNames), text()}},
+    {fl_method::ItemsRemove, "Remove", {number()}},
+    {fl_method::ItemsRename, "Rename", {number(), text()}},
     {},
 };
 
 // 37 Treeview ("Listtree.mcc")
 const MethodRow kTreeviewMethods[] = {
-    {0x80020011,
+    {tk::method::TreeInsert,
      "InsertNode",
      {newId(), treeNode(kRootNames), treeEntry(kTreeviewInsertPositionNames), implicit(2), columnTexts()}},
-    {0x80020011,
+    {tk::method::TreeInsert,
      "InsertLeaf",
      {newId(), treeNode(kRootNames), treeEntry(kTreeviewInsertPositionNames), implicit(0), columnTexts()}},
-    {0x80020012, "Remove", {treeEntry(kActiveEntryNames)}},
-    {0x8002001E, "Open", {treeNode(kRootActiveNames), optional(number(), 0)}},
-    {0x8002001F, "Close", {treeNode(kRootActiveNames)}},
-    {0x8002002B, "GetEntry", {entryOrUid(kRootActiveNames), numberOrName(kTreeviewRelationNames), implicit(0)}},
+    {tk::method::TreeRemove, "Remove", {treeEntry(kActiveEntryNames)}},
+    {tk::method::TreeOpen, "Open", {treeNode(kRootActiveNames), optional(number(), 0)}},
+    {tk::method::TreeClose, "Close", {treeNode(kRootActiveNames)}},
+    {tk::method::TreeGetEntry,
+     "GetEntry",
+     {entryOrUid(kRootActiveNames), numberOrName(kTreeviewRelationNames), implicit(0)}},
     {},
 };
 
 // 39 Texteditor ("TextEditor.mcc")
 const MethodRow kTexteditorMethods[] = {
-    {0xAD000024, "Clear", {}},
-    {0xAD000023, "Cut", {implicitText("CUT")}},
-    {0xAD000023, "Copy", {implicitText("COPY")}},
-    {0xAD000023, "Paste", {implicitText("PASTE")}},
-    {0xAD000023, "Undo", {implicitText("UNDO")}},
-    {0xAD000023, "Redo", {implicitText("REDO")}},
-    {0xAD000026, "Insert", {text(), name(kTexteditorInsertNames)}},
-    {0xAD000030, "GetSelection", {}},
-    {0xAD00002C, "Mark", {number(), number()}},
-    {0xAD00002C, "MarkNone", {implicit(0), implicit(-1)}},
-    {0xAD00002C, "MarkAll", {implicit(-1), implicit(0)}},
-    {0xAD000037, "GetText", {number(), number()}},
-    {0xAD00002E, "SetBold", {number(), number(), implicit(2), number()}},
-    {0xAD00002E, "SetItalic", {number(), number(), implicit(4), number()}},
-    {0xAD00002E, "SetUnderline", {number(), number(), implicit(8), number()}},
-    {0x8000005A, "SetColor", {number(), number(), implicit(1), number()}},
-    {0xAD000044, "GetXY", {number()}},
+    {tk::method::EditorClear, "Clear", {}},
+    {tk::method::EditorAction, "Cut", {implicitText("CUT")}},
+    {tk::method::EditorAction, "Copy", {implicitText("COPY")}},
+    {tk::method::EditorAction, "Paste", {implicitText("PASTE")}},
+    {tk::method::EditorAction, "Undo", {implicitText("UNDO")}},
+    {tk::method::EditorAction, "Redo", {implicitText("REDO")}},
+    {tk::method::EditorInsert, "Insert", {text(), name(kTexteditorInsertNames)}},
+    {tk::method::EditorBlockInfo, "GetSelection", {}},
+    {tk::method::EditorMark, "Mark", {number(), number()}},
+    {tk::method::EditorMark, "MarkNone", {implicit(0), implicit(-1)}},
+    {tk::method::EditorMark, "MarkAll", {implicit(-1), implicit(0)}},
+    {tk::method::EditorExport, "GetText", {number(), number()}},
+    {tk::method::EditorBlockStyle, "SetBold", {number(), number(), implicit(2), number()}},
+    {tk::method::EditorBlockStyle, "SetItalic", {number(), number(), implicit(4), number()}},
+    {tk::method::EditorBlockStyle, "SetUnderline", {number(), number(), implicit(8), number()}},
+    {fl_method::TexteditorSetColor, "SetColor", {number(), number(), implicit(1), number()}},
+    {tk::method::EditorPositionOf, "GetXY", {number()}},
     {},
 };
 
 // 40 HTMLview ("HTMLview.mcc")
 const MethodRow kHTMLviewMethods[] = {
-    {0xAD003019, "Reload", {}},       {0xAD00301F, "Search", {text(), flagNames(kHTMLviewSearchFlags)}},
-    {0x80000078, "GoBack", {}},       {0x80000079, "GoForward", {}},
-    {0x8000007E, "ClearHistory", {}}, {},
+    {tk::method::HtmlReload, "Reload", {}},
+    {tk::method::HtmlSearch, "Search", {text(), flagNames(kHTMLviewSearchFlags)}},
+    {fl_method::HtmlviewGoBack, "GoBack", {}},
+    {fl_method::HtmlviewGoForward, "GoForward", {}},
+    {fl_method::HtmlviewClearHistory, "ClearHistory", {}},
+    {},
 };
 
 // 42 Busybar ("Busy.mcc")
 // 33 Popfile, 34 Poppath, 35 Popfont ("Popasl.mui"): Open shows the requester the pop-up button shows, so a menu
 // item or a key can ask for a file; the picked name becomes the gadget's value and notifies as a person's pick.
 const MethodRow kPopaslMethods[] = {
-    {0x804258BA, "Open", {}},
+    {tk::method::PopstringOpen, "Open", {}},
     {},
 };
 
 const MethodRow kBusybarMethods[] = {
-    {0x80020001, "Move", {}},
-    {0x80000086, "Reset", {}},
+    {tk::method::BusyMove, "Move", {}},
+    {fl_method::BusybarReset, "Reset", {}},
     {},
 };
 
 // 45 Node ("Listtreenode.mui")
 const MethodRow kNodeMethods[] = {
-    {0x800000C9, "Edit", {}},
+    {fl_method::NodeEdit, "Edit", {}},
     {},
 };
 
 // 46 Leaf ("Listtreeleaf.mui")
 const MethodRow kLeafMethods[] = {
-    {0x800000C0, "SetItem", {number(), text()}},
-    {0x800000C1, "SetIcon", {number(), number()}},
-    {0x800000C2, "SetState", {number(), number()}},
-    {0x800000C3, "SetDisabled", {number(), number()}},
-    {0x800000C4, "GetItem", {number()}},
-    {0x800000C5, "GetIcon", {number()}},
-    {0x800000C6, "GetState", {number()}},
-    {0x800000C7, "GetDisabled", {number()}},
-    {0x800000C8, "Edit", {number()}},
+    {fl_method::LeafSetItem, "SetItem", {number(), text()}},
+    {fl_method::LeafSetIcon, "SetIcon", {number(), number()}},
+    {fl_method::LeafSetState, "SetState", {number(), number()}},
+    {fl_method::LeafSetDisabled, "SetDisabled", {number(), number()}},
+    {fl_method::LeafGetItem, "GetItem", {number()}},
+    {fl_method::LeafGetIcon, "GetIcon", {number()}},
+    {fl_method::LeafGetState, "GetState", {number()}},
+    {fl_method::LeafGetDisabled, "GetDisabled", {number()}},
+    {fl_method::LeafEdit, "Edit", {number()}},
     {},
 };
 
@@ -234,7 +252,7 @@ const MethodRow kLeafMethods[] = {
 
 // The generic table of every widget class
 const MethodRow fl_generic_methods[] = {
-    {0x800000AC, "Redraw", {}},
+    {fl_method::LeafRedraw, "Redraw", {}},
     {},
 };
 

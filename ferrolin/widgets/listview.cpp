@@ -26,9 +26,6 @@ namespace {
 
 using tk::Word;
 
-constexpr uint32_t kTagColumnWidth = 0x80000004, kTagColumnHide = 0x80000005, kTagColumnAlign = 0x800000B2;
-constexpr uint32_t kTagColumnCheckbox = 0x800000B0, kTagVRules = 0x80000039;
-
 void free_cells(char **cells)
 {
     if (!cells) return;
@@ -108,7 +105,7 @@ Word display_row(tk::Hook *hook, tk::Object *list, void *message)
             continue;
         }
         const char *cell = entry->cells[c] ? entry->cells[c] : "";
-        if (fl_column_flag(column, kTagColumnCheckbox)) {
+        if (fl_column_flag(column, fl_tag::ColumnCheckbox)) {
             cell = fl_check_mark_code(lv->checkMarks, list, tk::method::ListCheckImage, fl_cell_checked(cell),
                                       entry->disabled, size_t(c));
         }
@@ -251,7 +248,7 @@ void fl_listview_report(FlRecord *listview, const char *name, uint32_t value)
 int fl_listview_format(const FlRecord *listview, char **format)
 {
     std::string text;
-    const bool bars = fl_tag_data(listview, kTagVRules) != 0;
+    const bool bars = fl_tag_data(listview, fl_tag::ListVRules) != 0;
     for (int c = 0;; c++) {
         const FlRecord *column = fl_listview_column(listview, c);
         if (!column) break;
@@ -260,10 +257,10 @@ int fl_listview_format(const FlRecord *listview, char **format)
             if (!text.empty() && text.back() != ' ' && text.back() != ',') text += ' ';
             text += w;
         };
-        if (const KsTagItem *width = fl_tag_item(column, kTagColumnWidth))
+        if (const KsTagItem *width = fl_tag_item(column, fl_tag::ColumnWidth))
             word("MINWIDTH=" + std::to_string(int32_t(intptr_t(width->data))) + "px");
-        if (fl_column_flag(column, kTagColumnHide)) word("HIDDEN");
-        const int32_t align = int32_t(fl_tag_data(column, kTagColumnAlign));
+        if (fl_column_flag(column, fl_tag::ColumnHide)) word("HIDDEN");
+        const int32_t align = int32_t(fl_tag_data(column, fl_tag::ColumnAlign));
         if (align == 1) word("PREPARSE=\033c");
         if (align == 2) word("PREPARSE=\033r");
         if (bars) word("BAR");
@@ -329,7 +326,7 @@ int fl_build_list_of(FlRecord *listview, tk::Object **built)
     bool titled = false;
     for (FlRecord *column; (column = fl_listview_column(listview, lv->columns)) != nullptr; lv->columns++) {
         column->parent = listview; // a column finds its listview when it is set or read
-        if (fl_column_flag(column, kTagColumnCheckbox)) lv->hasCheckbox = 1;
+        if (fl_column_flag(column, fl_tag::ColumnCheckbox)) lv->hasCheckbox = 1;
         if (fl_column_flag(column, fl_tag::ColumnSortable)) lv->sortColumn = lv->columns;
         if (column_title(column)) titled = true;
     }
