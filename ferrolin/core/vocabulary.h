@@ -123,6 +123,6 @@ const MethodRow *fl_class_methods(int classRow);
 // The Pageview rows whose tags only the fourth toolkit generation knows.
 void fl_use_version4_pageview_tags();
 
-// The functions of the window position and size names.
+// The functions of the window position and size names (window_positions.cpp).
 int32_t fl_screen_position(int32_t n); // "Screen:n" → -200 − n
 int32_t fl_delta_position(int32_t n);  // "Delta:n"  → -3 − n
