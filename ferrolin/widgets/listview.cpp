@@ -9,6 +9,7 @@
 #include "../core/records.h"
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
+#include "column_format.h"
 #include "text_codes.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
@@ -247,24 +248,9 @@ void fl_listview_report(FlRecord *listview, const char *name, uint32_t value)
 
 int fl_listview_format(const FlRecord *listview, char **format)
 {
-    std::string text;
-    const bool bars = fl_tag_data(listview, fl_tag::ListVRules) != 0;
-    for (int c = 0;; c++) {
-        const FlRecord *column = fl_listview_column(listview, c);
-        if (!column) break;
-        if (c) text += ',';
-        auto word = [&](const std::string &w) {
-            if (!text.empty() && text.back() != ' ' && text.back() != ',') text += ' ';
-            text += w;
-        };
-        if (const KsTagItem *width = fl_tag_item(column, fl_tag::ColumnWidth))
-            word("MINWIDTH=" + std::to_string(int32_t(intptr_t(width->data))) + "px");
-        if (fl_column_flag(column, fl_tag::ColumnHide)) word("HIDDEN");
-        const int32_t align = int32_t(fl_tag_data(column, fl_tag::ColumnAlign));
-        if (align == 1) word("PREPARSE=\033c");
-        if (align == 2) word("PREPARSE=\033r");
-        if (bars) word("BAR");
-    }
+    std::vector<const FlRecord *> columns;
+    for (int c = 0; const FlRecord *column = fl_listview_column(listview, c); c++) columns.push_back(column);
+    const std::string text = fl_column_format(listview, columns);
     *format = fl_copy_text(text.c_str(), text.size(), "lvformat");
     return *format ? 0 : KS_ERR_MEMORY;
 }

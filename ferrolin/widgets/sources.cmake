@@ -4,6 +4,7 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/button_icon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icon_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/column_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listview_methods.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listview_input.cpp

@@ -9,17 +9,18 @@
 #include "../core/records.h"
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
+#include "column_format.h"
 #include "text_codes.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
 #include "toolkit/tree.h"
-#include "toolkit/versions.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <strings.h>
+#include <vector>
 
 namespace {
 
@@ -120,28 +121,12 @@ bool any_title(const FlRecord *tree)
     return false;
 }
 
-// The format text: one segment per column, its words parted by blanks.
+// The format text of the tree's columns.
 std::string format_of(const FlRecord *tree)
 {
-    std::string format;
-    const bool four = tk::isVersion4();
-    const bool rules = fl_tag_data(tree, fl_tag::ListVRules) != 0;
-    for (size_t c = 0; c < fl_tree_column_count(tree); c++) {
-        const FlRecord *column = fl_tree_column(tree, c);
-        if (c) format += ',';
-        auto word = [&format](const std::string &w) {
-            if (!format.empty() && format.back() != ' ' && format.back() != ',') format += ' ';
-            format += w;
-        };
-        if (four && fl_tag_item(column, fl_tag::ColumnWidth))
-            word("MINWIDTH=" + std::to_string(int32_t(fl_tag_data(column, fl_tag::ColumnWidth))) + "px");
-        if (four && fl_tag_data(column, fl_tag::ColumnHide)) word("HIDDEN");
-        const uintptr_t align = fl_tag_data(column, fl_tag::ColumnAlign);
-        if (align == 1) word("PREPARSE=\033c");
-        if (align == 2) word("PREPARSE=\033r");
-        if (rules) word("BAR");
-    }
-    return format;
+    std::vector<const FlRecord *> columns;
+    for (size_t c = 0; c < fl_tree_column_count(tree); c++) columns.push_back(fl_tree_column(tree, c));
+    return fl_column_format(tree, columns);
 }
 
 tk::TreeEntry *as_entry(Word word) { return reinterpret_cast<tk::TreeEntry *>(word); }
