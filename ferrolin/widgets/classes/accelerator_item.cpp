@@ -1,0 +1,26 @@
+// The accelerator Item: its definition and its tables.
+#include "class_tables.h"
+
+using namespace fl_rows;
+
+namespace {
+
+const EnumEntry kAcceleratorItemModValues[] = {{"None", 0}, {"Ctrl", 1},  {"Cmd", 2},
+                                               {"Alt", 4},  {"Shift", 8}, {nullptr, 0}};
+
+// Item ("Acceleratoritem.mui")
+AttributeRow kAcceleratorItemAttributes[] = {
+    {fl_tag::AcceleratorItemText, nullptr, TEXT, nullptr, 0, 0, FIXED},
+    {fl_tag::AcceleratorItemFixedNumber, nullptr, NUMBER, nullptr, 0, 0, FIXED},
+    {fl_tag::AcceleratorItemMod, "Mod", FLAGS, kAcceleratorItemModValues, 0, 0, I},
+    {fl_tag::AcceleratorItemPressed, "Pressed", NUMBER, nullptr, 0, EVERY, N},
+    {},
+};
+
+} // namespace
+
+const FlClassDef fl_accelerator_item_class = {
+    .number = FL_CLASS_ACCELERATOR_ITEM,
+    .registry = {"Acceleratoritem.mui", "Item", 0, kAcceleratorItemAttributes, nullptr, YES, FL_KIND_LINE_TEXT,
+                 FL_KIND_ACCELERATOR},
+};

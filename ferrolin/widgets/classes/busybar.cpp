@@ -1,0 +1,25 @@
+// The Busybar: its definition and its tables.
+#include "class_tables.h"
+
+using namespace fl_rows;
+
+namespace {
+
+// Busybar ("Busy.mcc")
+AttributeRow kBusybarAttributes[] = {
+    {tk::attr::BusySpeed, nullptr, NUMBER, nullptr, 0, 0, FIXED},
+    {},
+};
+
+const MethodRow kBusybarMethods[] = {
+    {tk::method::BusyMove, "Move", {}},
+    {fl_method::BusybarReset, "Reset", {}},
+    {},
+};
+
+} // namespace
+
+const FlClassDef fl_busybar_class = {
+    .number = FL_CLASS_BUSYBAR,
+    .registry = {"Busy.mcc", "Busybar", 0, kBusybarAttributes, kBusybarMethods, NO, FL_KIND_WIDGET, kUnderGroups},
+};

@@ -1,0 +1,28 @@
+// The Button: its definition and its tables.
+#include "class_tables.h"
+
+using namespace fl_rows;
+
+namespace {
+
+const EnumEntry kButtonIconPosValues[] = {{"Left", 0}, {"Right", 1}, {nullptr, 0}};
+
+// Button ("_Button.mui")
+AttributeRow kButtonAttributes[] = {
+    {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
+    {tk::attr::Pressed, "Pressed", NUMBER, nullptr, 0, 0, N},
+    {tk::attr::Selected, "Selected", BOOLEAN, nullptr, 0, EVERY, I | S | G | N},
+    {fl_tag::ButtonToggle, "Toggle", BOOLEAN, nullptr, 0, 0, I},
+    {fl_tag::ButtonIcon, "Icon", NUMBER, nullptr, 0, 0, I | BRUSH},
+    {fl_tag::ButtonIconPos, "IconPos", CHOICE, kButtonIconPosValues, 0, 0, I},
+    {fl_tag::ButtonText, "Text", TEXT, nullptr, 0, 0, S | G | FIXED | LINE},
+    {tk::attr::TextContents, nullptr, NUMBER, nullptr, 0, 0, FIXED},
+    {},
+};
+
+} // namespace
+
+const FlClassDef fl_button_class = {
+    .number = FL_CLASS_BUTTON,
+    .registry = {"_Button.mui", "Button", 0, kButtonAttributes, nullptr, YES, FL_KIND_LINE_TEXT, kUnderGroups},
+};

@@ -1,0 +1,60 @@
+// The vertical and horizontal groups and the column group: their definitions and their tables.
+#include "class_tables.h"
+
+using namespace fl_rows;
+
+namespace {
+
+const EnumEntry kVGroupHAlignValues[] = {{"Left", 0}, {"Center", 1}, {"Right", 2}, {nullptr, 0}};
+const EnumEntry kVGroupVAlignValues[] = {{"Top", 0}, {"Center", 1}, {"Bottom", 2}, {nullptr, 0}};
+
+// VGroup ("Group.mui")
+AttributeRow kVGroupAttributes[] = {
+    {tk::attr::Frame, "Frame", BOOLEAN, nullptr, 0, 0, I},
+    {tk::attr::FrameTitle, "FrameTitle", TEXT, nullptr, 0, 0, I | LINE},
+    {tk::attr::GroupColumns, "Columns", NUMBER, nullptr, 0, 0, I},
+    {tk::attr::GroupHoriz, nullptr, NUMBER, nullptr, 0, 0, FIXED},
+    {tk::attr::GroupHorizSpacing, "HorizSpacing", NUMBER, nullptr, 0, 0, I},
+    {tk::attr::GroupSpacing, "Spacing", NUMBER, nullptr, 0, 0, I},
+    {tk::attr::GroupVertSpacing, "VertSpacing", NUMBER, nullptr, 0, 0, I},
+    {fl_tag::GroupTitle, "Title", TEXT, nullptr, 0, 0, I | S | G | LINE},
+    {fl_tag::GroupIcon, "Icon", NUMBER, nullptr, 0, 0, I | S | G},
+    {tk::attr::GroupHAlign, "HAlign", CHOICE, kVGroupHAlignValues, 0, 0, I},
+    {tk::attr::GroupVAlign, "VAlign", CHOICE, kVGroupVAlignValues, 0, 0, I},
+    {fl_tag::GroupPadding, "Padding", NUMBER, nullptr, 0, 0, I},
+    {tk::attr::Weight, "Weight", NUMBER, nullptr, 0, 0, I},
+    {tk::attr::ShowMe, "Hide", INVERTED, nullptr, 0, 0, I | S | G},
+    {fl_tag::GroupPaint, "Paint", NUMBER, nullptr, 0, 0, N},
+    {tk::attr::GroupSameSize, "SameSize", BOOLEAN, nullptr, 0, 0, I},
+    {fl_tag::GroupColor, "Color", COLOR, nullptr, 0, 0, I},
+    {},
+};
+
+// VGroup ("Group.mui")
+const MethodRow kVGroupMethods[] = {
+    {tk::method::GroupInitChange, "InitChange", {}},
+    {tk::method::GroupExitChange, "ExitChange", {optional(number(), 0)}},
+    {tk::method::AddMember, "Append", {objectId()}},
+    {tk::method::RemMember, "Remove", {objectId()}},
+    {tk::method::FamilyAddHead, "Prepend", {objectId()}},
+    {tk::method::FamilyInsert, "Insert", {objectId(), menuId()}},
+    {},
+};
+
+} // namespace
+
+const FlClassDef fl_vgroup_class = {
+    .number = FL_CLASS_VGROUP,
+    .registry = {"Group.mui", "VGroup", 0, kVGroupAttributes, kVGroupMethods, NO, FL_KIND_GROUP, kUnderContainers},
+};
+
+const FlClassDef fl_hgroup_class = {
+    .number = FL_CLASS_HGROUP,
+    .registry = {"Group.mui", "HGroup", 0, kVGroupAttributes, kVGroupMethods, NO, FL_KIND_GROUP, kUnderContainers},
+};
+
+const FlClassDef fl_colgroup_class = {
+    .number = FL_CLASS_COLGROUP,
+    .registry = {"_Colgroup.mui", "Colgroup", 0, kVGroupAttributes, kVGroupMethods, NO, FL_KIND_GROUP,
+                 kUnderContainers},
+};

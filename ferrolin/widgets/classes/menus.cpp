@@ -1,0 +1,41 @@
+// The menu bar and the menu: their definitions and their tables.
+#include "class_tables.h"
+
+using namespace fl_rows;
+
+namespace {
+
+// Menubar ("Menustrip.mui")
+AttributeRow kMenubarAttributes[] = {
+    {},
+};
+
+// Menubar ("Menustrip.mui")
+const MethodRow kMenubarMethods[] = {
+    {tk::method::FamilyRemove, "Remove", {objectId()}},
+    {tk::method::FamilyInsert, "Insert", {objectId(), menuId()}},
+    {tk::method::FamilyAddHead, "Prepend", {objectId()}},
+    {tk::method::FamilyAddTail, "Append", {objectId()}},
+    {},
+};
+
+// Menu ("Menu.mui")
+AttributeRow kMenuAttributes[] = {
+    {tk::attr::MenuTitle, "Title", TEXT, "Unnamed", 0, 0, I | S | G | FIXED | LINE},
+    {tk::attr::MenuEnabled, "Disabled", INVERTED, nullptr, 0, 0, I | S | G},
+    {fl_tag::NoAutoKey, "NoAutoKey", BOOLEAN, nullptr, 0, 0, I},
+    {},
+};
+
+} // namespace
+
+const FlClassDef fl_menubar_class = {
+    .number = FL_CLASS_MENUBAR,
+    .registry = {"Menustrip.mui", "Menubar", 0, kMenubarAttributes, kMenubarMethods, NO, FL_KIND_MENUBAR,
+                 kUnderApplication},
+};
+
+const FlClassDef fl_menu_class = {
+    .number = FL_CLASS_MENU,
+    .registry = {"Menu.mui", "Menu", 0, kMenuAttributes, kMenubarMethods, NO, FL_KIND_MENU, kUnderMenus},
+};

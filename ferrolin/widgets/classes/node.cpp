@@ -1,0 +1,28 @@
+// The Node: its definition and its tables.
+#include "class_tables.h"
+
+using namespace fl_rows;
+
+namespace {
+
+// Node ("Listtreenode.mui")
+AttributeRow kNodeAttributes[] = {
+    {fl_tag::NodeName, "Name", TEXT, nullptr, 0, 0, I | S | G | LINE | REQ},
+    {fl_tag::NodeIcon, "Icon", NUMBER, nullptr, 0, 0, I | S | G | BRUSH},
+    {fl_tag::EntryUID, "UID", ENTRY_UID, nullptr, 0, 0, G},
+    {},
+};
+
+// Node ("Listtreenode.mui")
+const MethodRow kNodeMethods[] = {
+    {fl_method::NodeEdit, "Edit", {}},
+    {},
+};
+
+} // namespace
+
+const FlClassDef fl_node_class = {
+    .number = FL_CLASS_NODE,
+    .registry = {"Listtreenode.mui", "Node", 0, kNodeAttributes, kNodeMethods, NO, FL_KIND_TREE_NODE,
+                 FL_KIND_TREEVIEW | FL_KIND_TREE_NODE},
+};
