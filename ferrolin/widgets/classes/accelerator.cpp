@@ -17,4 +17,5 @@ const FlClassDef fl_accelerator_class = {
     .number = FL_CLASS_ACCELERATOR,
     .registry = {"_Accelerator.mui", "Accelerator", 0, kAcceleratorAttributes, nullptr, NO, FL_KIND_ACCELERATOR,
                  kUnderApplication},
+    .traits = FL_TRAIT_APPLICATION_PART,
 };

@@ -1,6 +1,8 @@
 // The accelerator Item: its definition and its tables.
 #include "class_tables.h"
 
+#include "../../core/records.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -17,10 +19,23 @@ AttributeRow kAcceleratorItemAttributes[] = {
     {},
 };
 
+// An item has no object: its value is 0.
+bool no_value(const FlNotification *, uintptr_t *value)
+{
+    *value = 0;
+    return true;
+}
+
+// An item with an id hears its key presses.
+uint32_t pressed_notification(const FlRecord *) { return fl_tag::AcceleratorItemPressed; }
+
 } // namespace
 
 const FlClassDef fl_accelerator_item_class = {
     .number = FL_CLASS_ACCELERATOR_ITEM,
     .registry = {"Acceleratoritem.mui", "Item", 0, kAcceleratorItemAttributes, nullptr, YES, FL_KIND_LINE_TEXT,
                  FL_KIND_ACCELERATOR},
+    .traits = FL_TRAIT_KEYS_ONLY,
+    .rawValue = no_value,
+    .implicitNotification = pressed_notification,
 };

@@ -1,6 +1,8 @@
 // The Button: its definition and its tables.
 #include "class_tables.h"
 
+#include "../../core/records.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -20,9 +22,16 @@ AttributeRow kButtonAttributes[] = {
     {},
 };
 
+// A button with an id notifies its presses, a toggle button its state.
+uint32_t button_notification(const FlRecord *record)
+{
+    return fl_tag_item(record, fl_tag::ButtonToggle) ? tk::attr::Selected : tk::attr::Pressed;
+}
+
 } // namespace
 
 const FlClassDef fl_button_class = {
     .number = FL_CLASS_BUTTON,
     .registry = {"_Button.mui", "Button", 0, kButtonAttributes, nullptr, YES, FL_KIND_LINE_TEXT, kUnderGroups},
+    .implicitNotification = button_notification,
 };

@@ -33,4 +33,5 @@ const MethodRow kChoiceMethods[] = {
 const FlClassDef fl_choice_class = {
     .number = FL_CLASS_CHOICE,
     .registry = {"Cycle.mui", "Choice", 0, kChoiceAttributes, kChoiceMethods, YES, FL_KIND_ITEM_LIST, kUnderGroups},
+    .entriesTag = tk::attr::CycleEntries,
 };

@@ -38,4 +38,5 @@ const FlClassDef fl_combobox_class = {
     .number = FL_CLASS_COMBOBOX,
     .registry = {"Popobject.mui", "Combobox", 0, kComboboxAttributes, kComboboxMethods, YES, FL_KIND_ITEM_LIST,
                  kUnderGroups},
+    .entriesTag = fl_tag::ComboboxEntries,
 };

@@ -22,4 +22,5 @@ const MethodRow kDialogMethods[] = {
 const FlClassDef fl_dialog_class = {
     .number = FL_CLASS_DIALOG,
     .registry = {"_Dialog.mui", "Dialog", 1, kDialogAttributes, kDialogMethods, NO, FL_KIND_WINDOW, kUnderApplication},
+    .traits = FL_TRAIT_WINDOW | FL_TRAIT_DIALOG,
 };

@@ -1,6 +1,9 @@
 // The vertical and horizontal groups and the column group: their definitions and their tables.
 #include "class_tables.h"
 
+#include "../../core/plugin.h"
+#include "../../core/records.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -41,20 +44,33 @@ const MethodRow kVGroupMethods[] = {
     {},
 };
 
+// A column group needs its number of columns, and whole rows of children.
+int colgroup_children(const FlRecord *container, size_t children)
+{
+    const uintptr_t columns = fl_tag_data(container, tk::attr::GroupColumns);
+    if (!columns) return fl_error(FL_ERR_COLGROUP_NO_COLUMNS);
+    if (children % columns) return fl_error(FL_ERR_COLGROUP_UNBALANCED);
+    return 0;
+}
+
 } // namespace
 
 const FlClassDef fl_vgroup_class = {
     .number = FL_CLASS_VGROUP,
     .registry = {"Group.mui", "VGroup", 0, kVGroupAttributes, kVGroupMethods, NO, FL_KIND_GROUP, kUnderContainers},
+    .traits = FL_TRAIT_CONTAINER | FL_TRAIT_FRAMED_PARENT,
 };
 
 const FlClassDef fl_hgroup_class = {
     .number = FL_CLASS_HGROUP,
     .registry = {"Group.mui", "HGroup", 0, kVGroupAttributes, kVGroupMethods, NO, FL_KIND_GROUP, kUnderContainers},
+    .traits = FL_TRAIT_CONTAINER | FL_TRAIT_FRAMED_PARENT | FL_TRAIT_HORIZONTAL,
 };
 
 const FlClassDef fl_colgroup_class = {
     .number = FL_CLASS_COLGROUP,
     .registry = {"_Colgroup.mui", "Colgroup", 0, kVGroupAttributes, kVGroupMethods, NO, FL_KIND_GROUP,
                  kUnderContainers},
+    .traits = FL_TRAIT_CONTAINER,
+    .checkChildren = colgroup_children,
 };

@@ -32,4 +32,6 @@ const FlClassDef fl_leaf_class = {
     .number = FL_CLASS_LEAF,
     .registry = {"Listtreeleaf.mui", "Leaf", 0, kLeafAttributes, kLeafMethods, YES, FL_KIND_ITEM_LIST,
                  FL_KIND_TREEVIEW | FL_KIND_TREE_NODE},
+    .traits = FL_TRAIT_TREE_ENTRY | FL_TRAIT_ITEM_ICONS,
+    .entriesTag = fl_tag::LeafEntries,
 };

@@ -1,6 +1,8 @@
 // The Listview: its definition and its tables.
 #include "class_tables.h"
 
+#include "../listview.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -71,10 +73,16 @@ const MethodRow kListviewMethods[] = {
     {},
 };
 
+// A list with an id hears its activation, which starts cell editing.
+uint32_t activation_notification(const FlRecord *) { return tk::attr::ListviewActivate; }
+
 } // namespace
 
 const FlClassDef fl_listview_class = {
     .number = FL_CLASS_LISTVIEW,
     .registry = {"Listview.mui", "Listview", 0, kListviewAttributes, kListviewMethods, NO, FL_KIND_LISTVIEW,
                  kUnderGroups},
+    .traits = FL_TRAIT_LISTVIEW | FL_TRAIT_CELL_EDITING,
+    .afterSet = fl_listview_after_set,
+    .implicitNotification = activation_notification,
 };

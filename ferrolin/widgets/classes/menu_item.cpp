@@ -1,6 +1,9 @@
 // The menu Item: its definition and its tables.
 #include "class_tables.h"
 
+#include "../../core/records.h"
+#include "toolkit/object.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -24,9 +27,35 @@ AttributeRow kMenuItemAttributes[] = {
     {},
 };
 
+// A pick of a menu item reports its check mark.
+bool menu_item_value(const FlNotification *n, uintptr_t *value)
+{
+    if (n->row->tag != tk::attr::ItemTrigger) return false;
+    *value = tk::getOr(n->element->object, tk::attr::ItemChecked, 0);
+    return true;
+}
+
+// A menu item's pick is the script's business only for an enabled item of a
+// menu that is not someone's context menu (those report through the widget).
+bool menu_pick_wanted(FlNotification *n)
+{
+    if (n->row->tag != tk::attr::ItemTrigger) return true;
+    const FlRecord *item = n->element;
+    for (const FlRecord *r = item->owner; r; r = r->owner)
+        if (fl_class_is(r->classRow, FL_TRAIT_MENU) && r->useState == FL_CONTEXT_MENU) return false;
+    return !item->object || tk::getOr(item->object, tk::attr::ItemEnabled, 1) != 0;
+}
+
+uint32_t menu_item_notification(const FlRecord *) { return tk::attr::ItemTrigger; }
+
 } // namespace
 
 const FlClassDef fl_menu_item_class = {
     .number = FL_CLASS_MENU_ITEM,
     .registry = {"Menuitem.mui", "Item", 0, kMenuItemAttributes, nullptr, YES, FL_KIND_MENU_ITEM, kUnderMenu},
+    .traits = FL_TRAIT_MENU_PART | FL_TRAIT_APPLICATION_PART | FL_TRAIT_MENU_ITEM,
+    .childTag = tk::attr::FamilyChild,
+    .rawValue = menu_item_value,
+    .report = menu_pick_wanted,
+    .implicitNotification = menu_item_notification,
 };

@@ -33,9 +33,14 @@ const FlClassDef fl_menubar_class = {
     .number = FL_CLASS_MENUBAR,
     .registry = {"Menustrip.mui", "Menubar", 0, kMenubarAttributes, kMenubarMethods, NO, FL_KIND_MENUBAR,
                  kUnderApplication},
+
+    .traits = FL_TRAIT_MENU_PART | FL_TRAIT_APPLICATION_PART | FL_TRAIT_CONTAINER,
+    .childTag = tk::attr::FamilyChild,
 };
 
 const FlClassDef fl_menu_class = {
     .number = FL_CLASS_MENU,
     .registry = {"Menu.mui", "Menu", 0, kMenuAttributes, kMenubarMethods, NO, FL_KIND_MENU, kUnderMenus},
+    .traits = FL_TRAIT_MENU_PART | FL_TRAIT_APPLICATION_PART | FL_TRAIT_CONTAINER | FL_TRAIT_MENU,
+    .childTag = tk::attr::FamilyChild,
 };

@@ -25,4 +25,5 @@ const FlClassDef fl_node_class = {
     .number = FL_CLASS_NODE,
     .registry = {"Listtreenode.mui", "Node", 0, kNodeAttributes, kNodeMethods, NO, FL_KIND_TREE_NODE,
                  FL_KIND_TREEVIEW | FL_KIND_TREE_NODE},
+    .traits = FL_TRAIT_TREE_ENTRY | FL_TRAIT_TREE_NODE,
 };

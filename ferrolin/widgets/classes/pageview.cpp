@@ -56,6 +56,7 @@ const FlClassDef fl_pageview_class = {
     .number = FL_CLASS_PAGEVIEW,
     .registry = {"Register.mui", "Pageview", 0, kPageviewAttributes, kPageviewMethods, NO, FL_KIND_PAGEVIEW,
                  kUnderGroupsAndPages},
+    .traits = FL_TRAIT_CONTAINER | FL_TRAIT_PAGES,
 };
 
 void fl_use_version4_pageview_tags()

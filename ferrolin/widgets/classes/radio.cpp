@@ -19,4 +19,6 @@ AttributeRow kRadioAttributes[] = {
 const FlClassDef fl_radio_class = {
     .number = FL_CLASS_RADIO,
     .registry = {"Radio.mui", "Radio", 0, kRadioAttributes, nullptr, YES, FL_KIND_ITEM_LIST, kUnderGroups},
+    .traits = FL_TRAIT_NEEDS_ITEM,
+    .entriesTag = tk::attr::RadioEntries,
 };

@@ -1,6 +1,8 @@
 // The Texteditor: its definition and its tables.
 #include "class_tables.h"
 
+#include "../texteditor.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -56,4 +58,5 @@ const FlClassDef fl_texteditor_class = {
     .number = FL_CLASS_TEXTEDITOR,
     .registry = {"TextEditor.mcc", "Texteditor", 0, kTexteditorAttributes, kTexteditorMethods, YES,
                  FL_KIND_MULTILINE_TEXT, kUnderGroups},
+    .afterSet = fl_texteditor_after_set,
 };

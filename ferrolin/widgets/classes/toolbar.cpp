@@ -1,6 +1,9 @@
 // The Toolbar: its definition and its tables.
 #include "class_tables.h"
 
+#include "../../core/records.h"
+#include "../toolbar.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -20,9 +23,18 @@ AttributeRow kToolbarAttributes[] = {
     {},
 };
 
+// The help texts follow the pointer whether or not the script listens.
+bool hover_help(FlNotification *n)
+{
+    if (n->row->tag == tk::attr::TheBarHover) fl_toolbar_show_help(n->element);
+    return true;
+}
+
 } // namespace
 
 const FlClassDef fl_toolbar_class = {
     .number = FL_CLASS_TOOLBAR,
     .registry = {"TheBar.mcc", "Toolbar", 0, kToolbarAttributes, nullptr, YES, FL_KIND_TOOLBAR, kUnderGroups},
+    .traits = FL_TRAIT_FIRST_IN_WINDOW,
+    .report = hover_help,
 };

@@ -1,6 +1,9 @@
 // The toolbar Button: its definition and its tables.
 #include "class_tables.h"
 
+#include "../../core/records.h"
+#include "../toolbar.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -19,10 +22,29 @@ AttributeRow kToolbarButtonAttributes[] = {
     {},
 };
 
+// A button's Selected as its bar reports it.
+bool selected_value(const FlNotification *n, uintptr_t *value)
+{
+    return n->row->tag == tk::attr::Selected && fl_toolbar_button_get(n->element, fl_tag::ToolbarButtonSelected, value);
+}
+
+// A button with an id notifies its presses; a toggle or radio button its state.
+uint32_t button_notification(const FlRecord *record)
+{
+    const KsTagItem *type = fl_tag_item(record, fl_tag::ToolbarButtonType);
+    const bool toggles = type && (type->data == 1 || type->data == 2);
+    return toggles ? tk::attr::Selected : tk::attr::Pressed;
+}
+
 } // namespace
 
 const FlClassDef fl_toolbar_button_class = {
     .number = FL_CLASS_TOOLBAR_BUTTON,
     .registry = {"Toolbarbutton.mui", "Button", 0, kToolbarButtonAttributes, nullptr, YES, FL_KIND_LINE_TEXT,
                  FL_KIND_TOOLBAR},
+    .setAttributes = fl_toolbar_button_set,
+    .getAttribute = fl_toolbar_button_get,
+    .rawValue = selected_value,
+    .implicitNotification = button_notification,
+    .notifyTrigger = fl_toolbar_button_trigger,
 };

@@ -1,6 +1,8 @@
 // The Treeview: its definition and its tables.
 #include "class_tables.h"
 
+#include "../treeview.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -54,10 +56,16 @@ const MethodRow kTreeviewMethods[] = {
     {},
 };
 
+// A tree with an id hears its activation, which starts cell editing.
+uint32_t activation_notification(const FlRecord *) { return tk::attr::ListviewActivate; }
+
 } // namespace
 
 const FlClassDef fl_treeview_class = {
     .number = FL_CLASS_TREEVIEW,
     .registry = {"Listtree.mcc", "Treeview", 0, kTreeviewAttributes, kTreeviewMethods, NO, FL_KIND_TREEVIEW,
                  kUnderGroups},
+    .traits = FL_TRAIT_TREEVIEW | FL_TRAIT_CELL_EDITING,
+    .afterSet = fl_treeview_after_set,
+    .implicitNotification = activation_notification,
 };

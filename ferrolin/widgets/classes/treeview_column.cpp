@@ -1,6 +1,8 @@
 // The treeview Column: its definition and its tables.
 #include "class_tables.h"
 
+#include "../treeview.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -23,4 +25,6 @@ const FlClassDef fl_treeview_column_class = {
     .number = FL_CLASS_TREEVIEW_COLUMN,
     .registry = {"Listtreecolumn.mui", "Column", 0, kTreeviewColumnAttributes, nullptr, NO, FL_KIND_TREEVIEW_COLUMN,
                  FL_KIND_TREEVIEW},
+    .traits = FL_TRAIT_COLUMN | FL_TRAIT_TREE_COLUMN,
+    .columnsChanged = fl_tree_columns_changed,
 };

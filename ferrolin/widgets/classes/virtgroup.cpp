@@ -16,4 +16,5 @@ AttributeRow kVirtgroupAttributes[] = {
 const FlClassDef fl_virtgroup_class = {
     .number = FL_CLASS_VIRTGROUP,
     .registry = {"Virtgroup.mui", "_Virtgroup", 7, kVirtgroupAttributes, nullptr, NO, FL_KIND_GROUP, kUnderContainers},
+    .traits = FL_TRAIT_CONTAINER | FL_TRAIT_NO_PAINT,
 };
