@@ -42,6 +42,7 @@ enum : uint32_t {
     FL_TRAIT_HORIZONTAL = 0x100000,     // a group laying its children out in a row
     FL_TRAIT_NO_PAINT = 0x200000,       // a group the script never paints
     FL_TRAIT_FRAMED_PARENT = 0x400000,  // a group that may hold a dynamic object when it has a frame
+    FL_TRAIT_INNER_GROUP = 0x800000,    // its children stand in a virtual group the parser opens inside it
 };
 
 struct FlClassDef {

@@ -20,6 +20,6 @@ const FlClassDef fl_scrollgroup_class = {
     .number = FL_CLASS_SCROLLGROUP,
     .registry = {"Scrollgroup.mui", "Scrollgroup", 0, kScrollgroupAttributes, nullptr, NO, FL_KIND_GROUP,
                  kUnderContainers},
-    .traits = FL_TRAIT_CONTAINER,
+    .traits = FL_TRAIT_CONTAINER | FL_TRAIT_INNER_GROUP,
     .childTag = tk::attr::ScrollContents,
 };
