@@ -14,6 +14,7 @@
 namespace tk {
 struct TagItem;
 }
+struct FlMethodCall;
 struct FlNotification;
 struct FlRecord;
 
@@ -45,6 +46,16 @@ enum : uint32_t {
     FL_TRAIT_INNER_GROUP = 0x800000,    // its children stand in a virtual group the parser opens inside it
 };
 
+// A method the widget code runs: the handler runs the call's message (its
+// words are converted already) and pushes the method's results; it sets
+// *handled to false to let the toolkit object answer instead. 0 or an error
+// id. A list of rows ends with a row without handler.
+using FlMethodHandler = int (*)(FlMethodCall *call, bool *handled);
+struct FlHandlerRow {
+    uint32_t methodId;
+    FlMethodHandler handler;
+};
+
 struct FlClassDef {
     int number;          // its FL_CLASS_ number, which is its place in the class list
     ClassRow registry;   // what the registry knows of the class
@@ -71,6 +82,8 @@ struct FlClassDef {
     uint32_t (*implicitNotification)(const FlRecord *record) = nullptr;
     // The trigger the layer is to notify at instead of the row's own.
     uintptr_t (*notifyTrigger)(const FlRecord *record, const AttributeRow *row) = nullptr;
+    // The methods its widget code runs before a message would go to the layer; null for none.
+    const FlHandlerRow *handlers = nullptr;
 };
 
 // Every definition in the order of enum FlClass (widgets/classes/class_list.cpp).

@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Accelerator ("_Accelerator.mui")
+// The attributes of the Accelerator ("_Accelerator.mui")
 AttributeRow kAcceleratorAttributes[] = {
     {fl_tag::PaintElement, nullptr, NUMBER, nullptr, 0, 0, FIXED},
     {},

@@ -10,7 +10,7 @@ namespace {
 const EnumEntry kAcceleratorItemModValues[] = {{"None", 0}, {"Ctrl", 1},  {"Cmd", 2},
                                                {"Alt", 4},  {"Shift", 8}, {nullptr, 0}};
 
-// Item ("Acceleratoritem.mui")
+// The attributes of the Item ("Acceleratoritem.mui")
 AttributeRow kAcceleratorItemAttributes[] = {
     {fl_tag::AcceleratorItemText, nullptr, TEXT, nullptr, 0, 0, FIXED},
     {fl_tag::AcceleratorItemFixedNumber, nullptr, NUMBER, nullptr, 0, 0, FIXED},

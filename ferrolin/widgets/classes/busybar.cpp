@@ -5,12 +5,13 @@ using namespace fl_rows;
 
 namespace {
 
-// Busybar ("Busy.mcc")
+// The attributes of the Busybar ("Busy.mcc")
 AttributeRow kBusybarAttributes[] = {
     {tk::attr::BusySpeed, nullptr, NUMBER, nullptr, 0, 0, FIXED},
     {},
 };
 
+// The methods of the Busybar ("Busy.mcc")
 const MethodRow kBusybarMethods[] = {
     {tk::method::BusyMove, "Move", {}},
     {fl_method::BusybarReset, "Reset", {}},

@@ -9,7 +9,7 @@ namespace {
 
 const EnumEntry kButtonIconPosValues[] = {{"Left", 0}, {"Right", 1}, {nullptr, 0}};
 
-// Button ("_Button.mui")
+// The attributes of the Button ("_Button.mui")
 AttributeRow kButtonAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::Pressed, "Pressed", NUMBER, nullptr, 0, 0, N},

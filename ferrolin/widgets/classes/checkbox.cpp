@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Checkbox ("_Checkmark.mui")
+// The attributes of the Checkbox ("_Checkmark.mui")
 AttributeRow kCheckboxAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::Selected, "Selected", BOOLEAN, nullptr, 0, EVERY, I | S | G | N},

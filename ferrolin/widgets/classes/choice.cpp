@@ -1,6 +1,8 @@
 // The Choice: its definition and its tables.
 #include "class_tables.h"
 
+#include "../method_handlers.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 const EnumEntry kChoiceActiveValues[] = {{"Next", -1}, {"Prev", -2}, {nullptr, 0}};
 const EnumEntry kChoiceInsertNames[] = {{"Top", 0}, {"Bottom", -3}, {"Active", -1}, {nullptr, 0}};
 
-// Choice ("Cycle.mui")
+// The attributes of the Choice ("Cycle.mui")
 AttributeRow kChoiceAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::CycleActive, "Active", NUMBER_OR_NAME, kChoiceActiveValues, 0, EVERY, I | S | G | N | NUMGET},
@@ -18,7 +20,7 @@ AttributeRow kChoiceAttributes[] = {
     {},
 };
 
-// Choice ("Cycle.mui")
+// The methods of the Choice ("Cycle.mui")
 const MethodRow kChoiceMethods[] = {
     {fl_method::ItemsClear, "Clear", {}},
     {fl_method::ItemsGetEntry, "GetEntry", {numberOrName(kActiveNames)}},
@@ -28,10 +30,18 @@ const MethodRow kChoiceMethods[] = {
     {},
 };
 
+// The methods its widget code runs (before a message would go to the layer).
+const FlHandlerRow kChoiceHandlers[] = {
+    {fl_method::ItemsClear, fl_choice_clear},   {fl_method::ItemsGetEntry, fl_choice_get_entry},
+    {fl_method::ItemsInsert, fl_choice_insert}, {fl_method::ItemsRemove, fl_choice_remove},
+    {fl_method::ItemsRename, fl_choice_rename}, {},
+};
+
 } // namespace
 
 const FlClassDef fl_choice_class = {
     .number = FL_CLASS_CHOICE,
     .registry = {"Cycle.mui", "Choice", 0, kChoiceAttributes, kChoiceMethods, YES, FL_KIND_ITEM_LIST, kUnderGroups},
     .entriesTag = tk::attr::CycleEntries,
+    .handlers = kChoiceHandlers,
 };

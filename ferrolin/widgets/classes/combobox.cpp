@@ -1,13 +1,15 @@
 // The Combobox: its definition and its tables.
 #include "class_tables.h"
 
+#include "../method_handlers.h"
+
 using namespace fl_rows;
 
 namespace {
 
 const EnumEntry kComboboxInsertNames[] = {{"Top", 0}, {"Bottom", -3}, {nullptr, 0}};
 
-// Combobox ("Popobject.mui")
+// The attributes of the Combobox ("Popobject.mui")
 AttributeRow kComboboxAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::PopstringButton, nullptr, NUMBER, nullptr, 0, 0, FIXED},
@@ -22,7 +24,7 @@ AttributeRow kComboboxAttributes[] = {
     {},
 };
 
-// Combobox ("Popobject.mui")
+// The methods of the Combobox ("Popobject.mui")
 const MethodRow kComboboxMethods[] = {
     {fl_method::ItemsClear, "Clear", {}},
     {fl_method::ItemsGetEntry, "GetEntry", {number()}},
@@ -32,6 +34,13 @@ const MethodRow kComboboxMethods[] = {
     {},
 };
 
+// The methods its widget code runs (before a message would go to the layer).
+const FlHandlerRow kComboboxHandlers[] = {
+    {fl_method::ItemsClear, fl_combobox_clear},   {fl_method::ItemsGetEntry, fl_combobox_get_entry},
+    {fl_method::ItemsInsert, fl_combobox_insert}, {fl_method::ItemsRemove, fl_combobox_remove},
+    {fl_method::ItemsRename, fl_combobox_rename}, {},
+};
+
 } // namespace
 
 const FlClassDef fl_combobox_class = {
@@ -39,4 +48,5 @@ const FlClassDef fl_combobox_class = {
     .registry = {"Popobject.mui", "Combobox", 0, kComboboxAttributes, kComboboxMethods, YES, FL_KIND_ITEM_LIST,
                  kUnderGroups},
     .entriesTag = fl_tag::ComboboxEntries,
+    .handlers = kComboboxHandlers,
 };

@@ -1,6 +1,8 @@
 // The vertical and horizontal groups and the column group: their definitions and their tables.
 #include "class_tables.h"
 
+#include "../method_handlers.h"
+
 #include "../../core/plugin.h"
 #include "../../core/records.h"
 
@@ -11,7 +13,7 @@ namespace {
 const EnumEntry kVGroupHAlignValues[] = {{"Left", 0}, {"Center", 1}, {"Right", 2}, {nullptr, 0}};
 const EnumEntry kVGroupVAlignValues[] = {{"Top", 0}, {"Center", 1}, {"Bottom", 2}, {nullptr, 0}};
 
-// VGroup ("Group.mui")
+// The attributes of the VGroup ("Group.mui")
 AttributeRow kVGroupAttributes[] = {
     {tk::attr::Frame, "Frame", BOOLEAN, nullptr, 0, 0, I},
     {tk::attr::FrameTitle, "FrameTitle", TEXT, nullptr, 0, 0, I | LINE},
@@ -33,7 +35,7 @@ AttributeRow kVGroupAttributes[] = {
     {},
 };
 
-// VGroup ("Group.mui")
+// The methods of the VGroup ("Group.mui")
 const MethodRow kVGroupMethods[] = {
     {tk::method::GroupInitChange, "InitChange", {}},
     {tk::method::GroupExitChange, "ExitChange", {optional(number(), 0)}},
@@ -53,18 +55,41 @@ int colgroup_children(const FlRecord *container, size_t children)
     return 0;
 }
 
+// The methods its widget code runs (before a message would go to the layer).
+const FlHandlerRow kVgroupHandlers[] = {
+    {tk::method::FamilyAddHead, fl_group_prepend},
+    {tk::method::FamilyInsert, fl_group_insert},
+    {},
+};
+
+// The methods its widget code runs (before a message would go to the layer).
+const FlHandlerRow kHgroupHandlers[] = {
+    {tk::method::FamilyAddHead, fl_group_prepend},
+    {tk::method::FamilyInsert, fl_group_insert},
+    {},
+};
+
+// The methods its widget code runs (before a message would go to the layer).
+const FlHandlerRow kColgroupHandlers[] = {
+    {tk::method::FamilyAddHead, fl_group_prepend},
+    {tk::method::FamilyInsert, fl_group_insert},
+    {},
+};
+
 } // namespace
 
 const FlClassDef fl_vgroup_class = {
     .number = FL_CLASS_VGROUP,
     .registry = {"Group.mui", "VGroup", 0, kVGroupAttributes, kVGroupMethods, NO, FL_KIND_GROUP, kUnderContainers},
     .traits = FL_TRAIT_CONTAINER | FL_TRAIT_FRAMED_PARENT,
+    .handlers = kVgroupHandlers,
 };
 
 const FlClassDef fl_hgroup_class = {
     .number = FL_CLASS_HGROUP,
     .registry = {"Group.mui", "HGroup", 0, kVGroupAttributes, kVGroupMethods, NO, FL_KIND_GROUP, kUnderContainers},
     .traits = FL_TRAIT_CONTAINER | FL_TRAIT_FRAMED_PARENT | FL_TRAIT_HORIZONTAL,
+    .handlers = kHgroupHandlers,
 };
 
 const FlClassDef fl_colgroup_class = {
@@ -73,4 +98,5 @@ const FlClassDef fl_colgroup_class = {
                  kUnderContainers},
     .traits = FL_TRAIT_CONTAINER,
     .checkChildren = colgroup_children,
+    .handlers = kColgroupHandlers,
 };

@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// HLine ("_HLine.mui")
+// The attributes of the HLine ("_HLine.mui")
 AttributeRow kHLineAttributes[] = {
     {},
 };

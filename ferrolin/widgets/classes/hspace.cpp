@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// HSpace ("_HSpace.mui")
+// The attributes of the HSpace ("_HSpace.mui")
 AttributeRow kHSpaceAttributes[] = {
     {tk::attr::VertWeight, nullptr, NUMBER, nullptr, 0, 0, FIXED},
     {tk::attr::FixWidth, "Width", NUMBER, nullptr, 0, 0, I | FIXED},

@@ -1,13 +1,15 @@
 // The HTMLview: its definition and its tables.
 #include "class_tables.h"
 
+#include "../html_history.h"
+
 using namespace fl_rows;
 
 namespace {
 
 const EnumEntry kHTMLviewSearchFlags[] = {{"CaseSensitive", 1}, {"Backwards", 4}, {nullptr, 0}};
 
-// HTMLview ("HTMLview.mcc")
+// The attributes of the HTMLview ("HTMLview.mcc")
 AttributeRow kHTMLviewAttributes[] = {
     {tk::attr::Frame, nullptr, NUMBER, nullptr, 5, 0, FIXED},
     {fl_tag::HtmlviewFixedNumber, nullptr, NUMBER, nullptr, 0, 0, FIXED},
@@ -20,7 +22,7 @@ AttributeRow kHTMLviewAttributes[] = {
     {},
 };
 
-// HTMLview ("HTMLview.mcc")
+// The methods of the HTMLview ("HTMLview.mcc")
 const MethodRow kHTMLviewMethods[] = {
     {tk::method::HtmlReload, "Reload", {}},
     {tk::method::HtmlSearch, "Search", {text(), flagNames(kHTMLviewSearchFlags)}},
@@ -30,10 +32,17 @@ const MethodRow kHTMLviewMethods[] = {
     {},
 };
 
+// The methods its widget code runs (before a message would go to the layer).
+const FlHandlerRow kHtmlviewHandlers[] = {
+    {tk::method::HtmlSearch, fl_html_search},
+    {},
+};
+
 } // namespace
 
 const FlClassDef fl_htmlview_class = {
     .number = FL_CLASS_HTMLVIEW,
     .registry = {"HTMLview.mcc", "HTMLview", 0, kHTMLviewAttributes, kHTMLviewMethods, NO, FL_KIND_WIDGET,
                  kUnderGroups},
+    .handlers = kHtmlviewHandlers,
 };

@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Image ("Image.mui")
+// The attributes of the Image ("Image.mui")
 AttributeRow kImageAttributes[] = {
     {fl_tag::ImageBrush, "Brush", NUMBER, nullptr, 0, 0, I | S | REQ},
     {},

@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Kestrune ("_Kestrune.mui")
+// The attributes of the Kestrune ("_Kestrune.mui")
 AttributeRow kKestruneAttributes[] = {
     {fl_tag::KestruneDisplay, "Display", NUMBER, nullptr, 0, 0, I | S | REQ},
     {fl_tag::DropTarget, "DropTarget", BOOLEAN, nullptr, 0, 0, I | S | G},

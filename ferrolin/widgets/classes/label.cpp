@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Label ("_Label.mui")
+// The attributes of the Label ("_Label.mui")
 AttributeRow kLabelAttributes[] = {
     {fl_tag::LabelAlign, "Align", CHOICE, kAlignValues, 0, 0, I},
     {tk::attr::TextContents, "Text", TEXT, nullptr, 0, 0, S | G | FIXED | LINE},

@@ -1,6 +1,8 @@
 // The Listview: its definition and its tables.
 #include "class_tables.h"
 
+#include "../method_handlers.h"
+
 #include "../listview.h"
 
 using namespace fl_rows;
@@ -18,7 +20,7 @@ const EnumEntry kListviewJumpNames[] = {{"Active", -1}, {"Top", 0}, {"Bottom", -
 const EnumEntry kSelectWhichNames[] = {{"Active", -1}, {"All", -2}, {nullptr, 0}};
 const EnumEntry kSelectStateNames[] = {{"Off", 0}, {"On", 1}, {"Toggle", 2}, {"Ask", 3}, {nullptr, 0}};
 
-// Listview ("Listview.mui")
+// The attributes of the Listview ("Listview.mui")
 AttributeRow kListviewAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::ListviewList, nullptr, NUMBER, nullptr, 0, 0, FIXED},
@@ -48,7 +50,7 @@ AttributeRow kListviewAttributes[] = {
     {},
 };
 
-// Listview ("Listview.mui")
+// The methods of the Listview ("Listview.mui")
 const MethodRow kListviewMethods[] = {
     {tk::method::ListClear, "Clear", {}},
     {tk::method::ListExchange,
@@ -76,6 +78,20 @@ const MethodRow kListviewMethods[] = {
 // A list with an id hears its activation, which starts cell editing.
 uint32_t activation_notification(const FlRecord *) { return tk::attr::ListviewActivate; }
 
+// The methods its widget code runs (before a message would go to the layer).
+const FlHandlerRow kListviewHandlers[] = {
+    {fl_method::ListviewInsert, fl_listview_insert},
+    {fl_method::ListviewRename, fl_listview_rename},
+    {tk::method::ListGetEntry, fl_listview_get_entry},
+    {fl_method::ListviewSetState, fl_listview_set_state},
+    {fl_method::ListviewGetState, fl_listview_get_state},
+    {fl_method::ListviewSetDisabled, fl_listview_set_disabled},
+    {fl_method::ListviewGetDisabled, fl_listview_get_disabled},
+    {fl_method::ListviewEdit, fl_listview_edit},
+    {tk::method::ListNextSelected, fl_listview_get_selection},
+    {},
+};
+
 } // namespace
 
 const FlClassDef fl_listview_class = {
@@ -85,4 +101,5 @@ const FlClassDef fl_listview_class = {
     .traits = FL_TRAIT_LISTVIEW | FL_TRAIT_CELL_EDITING,
     .afterSet = fl_listview_after_set,
     .implicitNotification = activation_notification,
+    .handlers = kListviewHandlers,
 };

@@ -8,7 +8,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Column ("Listviewcolumn.mui")
+// The attributes of the Column ("Listviewcolumn.mui")
 AttributeRow kListviewColumnAttributes[] = {
     {fl_tag::ColumnWidth, "Width", NUMBER, nullptr, 0, 0, I | S | G},
     {fl_tag::ColumnTitle, "Title", TEXT, nullptr, 0, 0, I | S | G | LINE},

@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Item ("Listviewitem.mui")
+// The attributes of the Item ("Listviewitem.mui")
 AttributeRow kListviewItemAttributes[] = {
     {fl_tag::ListviewItemText, nullptr, TEXT, nullptr, 0, 0, FIXED},
     {fl_tag::ListviewItemIcon, "Icon", NUMBER, nullptr, 0, 0, I},

@@ -8,7 +8,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Item ("Menuitem.mui")
+// The attributes of the Item ("Menuitem.mui")
 AttributeRow kMenuItemAttributes[] = {
     {tk::attr::ItemTitle, "Title", TEXT, nullptr, 0, 0, S | G | FIXED | LINE},
     {fl_tag::MenuItemType, "Type", CHOICE, kItemTypeValues, 0, 0, I | G},

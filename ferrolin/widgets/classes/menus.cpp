@@ -5,12 +5,12 @@ using namespace fl_rows;
 
 namespace {
 
-// Menubar ("Menustrip.mui")
+// The attributes of the Menubar ("Menustrip.mui")
 AttributeRow kMenubarAttributes[] = {
     {},
 };
 
-// Menubar ("Menustrip.mui")
+// The methods of the Menubar ("Menustrip.mui")
 const MethodRow kMenubarMethods[] = {
     {tk::method::FamilyRemove, "Remove", {objectId()}},
     {tk::method::FamilyInsert, "Insert", {objectId(), menuId()}},
@@ -19,7 +19,7 @@ const MethodRow kMenubarMethods[] = {
     {},
 };
 
-// Menu ("Menu.mui")
+// The attributes of the Menu ("Menu.mui")
 AttributeRow kMenuAttributes[] = {
     {tk::attr::MenuTitle, "Title", TEXT, "Unnamed", 0, 0, I | S | G | FIXED | LINE},
     {tk::attr::MenuEnabled, "Disabled", INVERTED, nullptr, 0, 0, I | S | G},

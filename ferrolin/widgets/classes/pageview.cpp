@@ -1,6 +1,8 @@
 // The Pageview: its definition and its tables.
 #include "class_tables.h"
 
+#include "../method_handlers.h"
+
 #include "../pageview.h"
 
 using namespace fl_rows;
@@ -12,7 +14,7 @@ const EnumEntry kPageviewModeValues[] = {{"None", 3}, {"Tabs", 0}, {"List", 1}, 
 const EnumEntry kPageviewPositionValues[] = {{"Left", 2}, {"Right", 3}, {"Top", 0}, {"Bottom", 1}, {nullptr, 0}};
 const EnumEntry kPageviewGetPageIDNames[] = {{"First", 0}, {"Last", -1}, {"Active", -2}, {nullptr, 0}};
 
-// Pageview ("Register.mui")
+// The attributes of the Pageview ("Register.mui")
 AttributeRow kPageviewAttributes[] = {
     {tk::attr::RegisterTitles, nullptr, NUMBER, nullptr, 0, 0, FIXED},
     {tk::attr::RegisterFrame, nullptr, NUMBER, nullptr, 1, 0, FIXED},
@@ -29,7 +31,7 @@ AttributeRow kPageviewAttributes[] = {
     {},
 };
 
-// Pageview ("Register.mui")
+// The methods of the Pageview ("Register.mui")
 const MethodRow kPageviewMethods[] = {
     {fl_method::PageviewAppend, "Append", {objectId(), optional(number(), 0)}},
     {fl_method::PageviewPrepend, "Prepend", {objectId(), optional(number(), 0)}},
@@ -50,6 +52,13 @@ const TagReplacement kVersion4PageviewTags[] = {
     {fl_tag::PageviewPageModePlaceholder, tk::attr::GroupPageMode},
 };
 
+// The methods its widget code runs (before a message would go to the layer).
+const FlHandlerRow kPageviewHandlers[] = {
+    {fl_method::PageviewAppend, fl_pageview_append},         {fl_method::PageviewPrepend, fl_pageview_prepend},
+    {fl_method::PageviewInsert, fl_pageview_insert},         {fl_method::PageviewRemove, fl_pageview_remove},
+    {fl_method::PageviewGetPageID, fl_pageview_get_page_id}, {},
+};
+
 } // namespace
 
 const FlClassDef fl_pageview_class = {
@@ -57,6 +66,7 @@ const FlClassDef fl_pageview_class = {
     .registry = {"Register.mui", "Pageview", 0, kPageviewAttributes, kPageviewMethods, NO, FL_KIND_PAGEVIEW,
                  kUnderGroupsAndPages},
     .traits = FL_TRAIT_CONTAINER | FL_TRAIT_PAGES,
+    .handlers = kPageviewHandlers,
 };
 
 void fl_use_version4_pageview_tags()

@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Popfile ("Popasl.mui")
+// The attributes of the Popfile ("Popasl.mui")
 AttributeRow kPopfileAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::PopaslType, nullptr, NUMBER, nullptr, 0, 0, FIXED},
@@ -19,15 +19,14 @@ AttributeRow kPopfileAttributes[] = {
     {},
 };
 
-// Busybar ("Busy.mcc")
-// Popfile, Poppath, Popfont ("Popasl.mui"): Open shows the requester the pop-up button shows, so a menu
-// item or a key can ask for a file; the picked name becomes the gadget's value and notifies as a person's pick.
+// The methods of the pop-ups: Open shows the requester the pop-up button shows, so a menu item or a key
+// can ask for a file; the picked name becomes the gadget's value and notifies as a person's pick.
 const MethodRow kPopaslMethods[] = {
     {tk::method::PopstringOpen, "Open", {}},
     {},
 };
 
-// Poppath ("Popasl.mui")
+// The attributes of the Poppath ("Popasl.mui")
 AttributeRow kPoppathAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::PopaslType, nullptr, NUMBER, nullptr, 0, 0, FIXED},
@@ -39,7 +38,7 @@ AttributeRow kPoppathAttributes[] = {
     {},
 };
 
-// Popfont ("Popasl.mui")
+// The attributes of the Popfont ("Popasl.mui")
 AttributeRow kPopfontAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::PopaslType, nullptr, NUMBER, nullptr, 1, 0, FIXED},

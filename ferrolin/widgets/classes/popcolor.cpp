@@ -11,7 +11,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Popcolor ("Poppen.mui")
+// The attributes of the Popcolor ("Poppen.mui")
 AttributeRow kPopcolorAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::PenTitle, "Title", TEXT, nullptr, 0, 0, I | LINE},

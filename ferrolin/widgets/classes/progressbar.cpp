@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Progressbar ("Gauge.mui")
+// The attributes of the Progressbar ("Gauge.mui")
 AttributeRow kProgressbarAttributes[] = {
     {tk::attr::GaugeCurrent, "Level", NUMBER, nullptr, 0, EVERY, I | S | G | N},
     {tk::attr::GaugeMax, "Max", NUMBER, nullptr, 0, 0, I | S | G},

@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Radio ("Radio.mui")
+// The attributes of the Radio ("Radio.mui")
 AttributeRow kRadioAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::RadioActive, "Active", NUMBER, nullptr, 0, EVERY, I | S | G | N},

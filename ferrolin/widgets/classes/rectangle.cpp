@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Rectangle ("Rectangle.mui")
+// The attributes of the Rectangle ("Rectangle.mui")
 AttributeRow kRectangleAttributes[] = {
     {},
 };

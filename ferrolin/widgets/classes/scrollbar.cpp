@@ -7,7 +7,7 @@ namespace {
 
 const EnumEntry kScrollbarUseWinBorderValues[] = {{"None", 0}, {"Left", 1}, {"Right", 2}, {"Bottom", 3}, {nullptr, 0}};
 
-// Scrollbar ("Scrollbar.mui")
+// The attributes of the Scrollbar ("Scrollbar.mui")
 AttributeRow kScrollbarAttributes[] = {
     {tk::attr::PropEntries, "Range", NUMBER, nullptr, 0, 0, I | S | G},
     {tk::attr::PropFirst, "Level", NUMBER, nullptr, 0, EVERY, I | S | G | N},

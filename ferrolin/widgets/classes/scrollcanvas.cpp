@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Scrollcanvas ("_Scrollcanvas.mui")
+// The attributes of the Scrollcanvas ("_Scrollcanvas.mui")
 AttributeRow kScrollcanvasAttributes[] = {
     {fl_tag::ScrollcanvasVirtWidth, "VirtWidth", NUMBER, nullptr, 0, 0, I | S | G | REQ},
     {fl_tag::ScrollcanvasVirtHeight, "VirtHeight", NUMBER, nullptr, 0, 0, I | S | G | REQ},
@@ -21,7 +21,7 @@ AttributeRow kScrollcanvasAttributes[] = {
     {},
 };
 
-// Scrollcanvas ("_Scrollcanvas.mui")
+// The methods of the Scrollcanvas ("_Scrollcanvas.mui")
 const MethodRow kScrollcanvasMethods[] = {
     {fl_method::ScrollcanvasScroll, "Scroll", {number(), number()}},
     {},

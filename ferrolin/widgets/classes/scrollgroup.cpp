@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Scrollgroup ("Scrollgroup.mui")
+// The attributes of the Scrollgroup ("Scrollgroup.mui")
 AttributeRow kScrollgroupAttributes[] = {
     {tk::attr::ScrollContents, nullptr, NUMBER, nullptr, 0, 0, FIXED},
     {tk::attr::ScrollAutoBars, "AutoBars", BOOLEAN, nullptr, 1, 0, I | FIXED},

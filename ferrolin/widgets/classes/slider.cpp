@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Slider ("Slider.mui")
+// The attributes of the Slider ("Slider.mui")
 AttributeRow kSliderAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::SliderHoriz, "Horiz", BOOLEAN, nullptr, 0, 0, I},

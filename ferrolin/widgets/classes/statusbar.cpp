@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Statusbar ("_Statusbar.mui")
+// The attributes of the Statusbar ("_Statusbar.mui")
 AttributeRow kStatusbarAttributes[] = {
     {fl_tag::StatusbarFixedNumber, nullptr, NUMBER, nullptr, 0, 0, FIXED},
     {fl_tag::StatusbarFixedText1, nullptr, TEXT, nullptr, 0, 0, FIXED},

@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Item ("Statusbaritem.mui")
+// The attributes of the Item ("Statusbaritem.mui")
 AttributeRow kStatusbarItemAttributes[] = {
     {fl_tag::StatusbarItemText, "Text", TEXT, nullptr, 0, 0, S | G | FIXED | LINE},
     {fl_tag::StatusbarItemWidth, "Width", NUMBER, nullptr, 0, 0, I},

@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Text ("Text.mui")
+// The attributes of the Text ("Text.mui")
 AttributeRow kTextAttributes[] = {
     {tk::attr::Frame, "Frame", BOOLEAN, nullptr, 0, 0, I},
     {tk::attr::TextContents, "Text", TEXT, nullptr, 0, 0, S | G | FIXED},

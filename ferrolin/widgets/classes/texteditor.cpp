@@ -9,7 +9,7 @@ namespace {
 
 const EnumEntry kTexteditorInsertNames[] = {{"Cursor", 0}, {"Top", 1}, {"Bottom", 2}, {nullptr, 0}};
 
-// Texteditor ("TextEditor.mcc")
+// The attributes of the Texteditor ("TextEditor.mcc")
 AttributeRow kTexteditorAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {fl_tag::TexteditorFixedNumber, nullptr, NUMBER, nullptr, 1, 0, FIXED},
@@ -30,7 +30,7 @@ AttributeRow kTexteditorAttributes[] = {
     {},
 };
 
-// Texteditor ("TextEditor.mcc")
+// The methods of the Texteditor ("TextEditor.mcc")
 const MethodRow kTexteditorMethods[] = {
     {tk::method::EditorClear, "Clear", {}},
     {tk::method::EditorAction, "Cut", {implicitText("CUT")}},
@@ -52,6 +52,17 @@ const MethodRow kTexteditorMethods[] = {
     {},
 };
 
+// The methods its widget code runs (before a message would go to the layer).
+const FlHandlerRow kTexteditorHandlers[] = {
+    {tk::method::EditorMark, fl_texteditor_mark},
+    {tk::method::EditorBlockInfo, fl_texteditor_get_selection},
+    {tk::method::EditorExport, fl_texteditor_get_text},
+    {tk::method::EditorBlockStyle, fl_texteditor_style},
+    {fl_method::TexteditorSetColor, fl_texteditor_style},
+    {tk::method::EditorPositionOf, fl_texteditor_get_xy},
+    {},
+};
+
 } // namespace
 
 const FlClassDef fl_texteditor_class = {
@@ -59,4 +70,5 @@ const FlClassDef fl_texteditor_class = {
     .registry = {"TextEditor.mcc", "Texteditor", 0, kTexteditorAttributes, kTexteditorMethods, YES,
                  FL_KIND_MULTILINE_TEXT, kUnderGroups},
     .afterSet = fl_texteditor_after_set,
+    .handlers = kTexteditorHandlers,
 };

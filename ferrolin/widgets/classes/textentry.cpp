@@ -1,11 +1,13 @@
 // The Textentry: its definition and its tables.
 #include "class_tables.h"
 
+#include "../textentry.h"
+
 using namespace fl_rows;
 
 namespace {
 
-// Textentry ("String.mui")
+// The attributes of the Textentry ("String.mui")
 AttributeRow kTextentryAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::StringAccept, "Accept", TEXT, nullptr, 0, 0, I | LINE},
@@ -20,7 +22,7 @@ AttributeRow kTextentryAttributes[] = {
     {},
 };
 
-// Textentry ("String.mui")
+// The methods of the Textentry ("String.mui")
 const MethodRow kTextentryMethods[] = {
     {tk::method::StringCut, "Cut", {}},
     {tk::method::StringCopy, "Copy", {}},
@@ -35,10 +37,20 @@ const MethodRow kTextentryMethods[] = {
     {},
 };
 
+// The methods its widget code runs (before a message would go to the layer).
+const FlHandlerRow kTextentryHandlers[] = {
+    {fl_method::TextentryMark, fl_textentry_mark},
+    {fl_method::TextentryMarkAll, fl_textentry_mark},
+    {fl_method::TextentryMarkNone, fl_textentry_mark},
+    {fl_method::TextentryGetSelection, fl_textentry_get_selection},
+    {},
+};
+
 } // namespace
 
 const FlClassDef fl_textentry_class = {
     .number = FL_CLASS_TEXTENTRY,
     .registry = {"String.mui", "Textentry", 0, kTextentryAttributes, kTextentryMethods, YES, FL_KIND_LINE_TEXT,
                  kUnderGroups},
+    .handlers = kTextentryHandlers,
 };

@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Textview ("Floattext.mui")
+// The attributes of the Textview ("Floattext.mui")
 AttributeRow kTextviewAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::ListviewList, nullptr, NUMBER, nullptr, 0, 0, FIXED},

@@ -10,7 +10,7 @@ namespace {
 
 const EnumEntry kToolbarViewModeValues[] = {{"TextGfx", 0}, {"Gfx", 1}, {"Text", 2}, {nullptr, 0}};
 
-// Toolbar ("TheBar.mcc")
+// The attributes of the Toolbar ("TheBar.mcc")
 AttributeRow kToolbarAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {fl_tag::ToolbarFixedText1, nullptr, TEXT, nullptr, 0, 0, FIXED},

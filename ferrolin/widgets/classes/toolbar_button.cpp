@@ -8,7 +8,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Button ("Toolbarbutton.mui")
+// The attributes of the Button ("Toolbarbutton.mui")
 AttributeRow kToolbarButtonAttributes[] = {
     {fl_tag::ToolbarButtonText, nullptr, TEXT, nullptr, 0, 0, FIXED},
     {fl_tag::ToolbarButtonIcon, "Icon", NUMBER, nullptr, 0, 0, I},

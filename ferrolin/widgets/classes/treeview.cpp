@@ -16,7 +16,7 @@ const EnumEntry kRootActiveNames[] = {{"Root", 0}, {"Active", -2}, {nullptr, 0}}
 const EnumEntry kTreeviewRelationNames[] = {{"Head", 0},      {"Tail", -1},   {"Active", -2}, {"Next", -3},
                                             {"Previous", -4}, {"Parent", -5}, {nullptr, 0}};
 
-// Treeview ("Listtree.mcc")
+// The attributes of the Treeview ("Listtree.mcc")
 AttributeRow kTreeviewAttributes[] = {
     {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
     {tk::attr::ListviewList, nullptr, NUMBER, nullptr, 0, 0, FIXED},
@@ -39,7 +39,7 @@ AttributeRow kTreeviewAttributes[] = {
     {},
 };
 
-// Treeview ("Listtree.mcc")
+// The methods of the Treeview ("Listtree.mcc")
 const MethodRow kTreeviewMethods[] = {
     {tk::method::TreeInsert,
      "InsertNode",
@@ -59,6 +59,13 @@ const MethodRow kTreeviewMethods[] = {
 // A tree with an id hears its activation, which starts cell editing.
 uint32_t activation_notification(const FlRecord *) { return tk::attr::ListviewActivate; }
 
+// The methods its widget code runs (before a message would go to the layer).
+const FlHandlerRow kTreeviewHandlers[] = {
+    {tk::method::TreeInsert, fl_treeview_insert},      {tk::method::TreeRemove, fl_treeview_remove},
+    {tk::method::TreeOpen, fl_treeview_open},          {tk::method::TreeClose, fl_treeview_close},
+    {tk::method::TreeGetEntry, fl_treeview_get_entry}, {},
+};
+
 } // namespace
 
 const FlClassDef fl_treeview_class = {
@@ -68,4 +75,5 @@ const FlClassDef fl_treeview_class = {
     .traits = FL_TRAIT_TREEVIEW | FL_TRAIT_CELL_EDITING,
     .afterSet = fl_treeview_after_set,
     .implicitNotification = activation_notification,
+    .handlers = kTreeviewHandlers,
 };

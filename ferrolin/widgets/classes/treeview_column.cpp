@@ -7,7 +7,7 @@ using namespace fl_rows;
 
 namespace {
 
-// Column ("Listtreecolumn.mui")
+// The attributes of the Column ("Listtreecolumn.mui")
 AttributeRow kTreeviewColumnAttributes[] = {
     {fl_tag::ColumnWidth, "Width", NUMBER, nullptr, 0, 0, I | S | G},
     {fl_tag::ColumnTitle, "Title", TEXT, nullptr, 0, 0, I | S | G | LINE},

@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// _Virtgroup ("Virtgroup.mui")
+// The attributes of the _Virtgroup ("Virtgroup.mui")
 AttributeRow kVirtgroupAttributes[] = {
     {tk::attr::GroupHoriz, "Horiz", BOOLEAN, nullptr, 0, 0, I},
     {},

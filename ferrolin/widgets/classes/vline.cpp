@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// VLine ("_VLine.mui")
+// The attributes of the VLine ("_VLine.mui")
 AttributeRow kVLineAttributes[] = {
     {},
 };

@@ -5,7 +5,7 @@ using namespace fl_rows;
 
 namespace {
 
-// VSpace ("_VSpace.mui")
+// The attributes of the VSpace ("_VSpace.mui")
 AttributeRow kVSpaceAttributes[] = {
     {fl_tag::VSpaceFixedNumber, nullptr, NUMBER, nullptr, 0, 0, FIXED},
     {tk::attr::FixHeight, "Height", NUMBER, nullptr, 0, 0, I | FIXED},

@@ -11,7 +11,7 @@ const EnumEntry kWindowLeftValues[] = {{"Centered", -1}, {"Moused", -2}, {nullpt
 const ParamEnumEntry kWindowTopValues[] = {
     {"Centered", -1, nullptr}, {"Moused", -2, nullptr}, {"Delta", 0, fl_delta_position}, {nullptr, 0, nullptr}};
 
-// Window ("Window.mui")
+// The attributes of the Window ("Window.mui")
 AttributeRow kWindowAttributes[] = {
     {tk::attr::WinRootObject, nullptr, NUMBER, nullptr, 0, 0, FIXED},
     {tk::attr::WinTitle, "Title", TEXT, ":::apptitle:::", 0, 0, I | S | G | FIXED | LINE},
