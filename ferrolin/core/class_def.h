@@ -62,6 +62,8 @@ struct FlClassDef {
     uint32_t traits = 0; // FL_TRAIT_*
     // The tag an item list's entries go under (Choice, Radio, Combobox, Leaf).
     uint32_t entriesTag = 0;
+    // The tag its collected text goes under; 0 for the layer's TextContents.
+    uint32_t textTag = 0;
     // The tag its children go under in a container's creation list; 0 for a group's child.
     uintptr_t childTag = 0;
     // A Set's tags reached the object: what the class keeps beside it follows.

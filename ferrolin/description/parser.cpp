@@ -63,24 +63,6 @@ const UnexpectedRow kUnexpected[] = {
     {FL_KIND_TREEVIEW, FL_ERR_COLUMN_NODE_OR_LEAF_EXPECTED},
 };
 
-// The tag that receives the collected text of a class with text.
-struct TextTagRow {
-    int classRow;
-    uint32_t tag;
-};
-const TextTagRow kTextTags[] = {
-    {FL_CLASS_MENU_ITEM, tk::attr::ItemTitle},
-    {FL_CLASS_TEXTVIEW, tk::attr::FloattextText},
-    {FL_CLASS_TOOLBAR_BUTTON, fl_tag::ToolbarButtonText},
-    {FL_CLASS_CHECKBOX, fl_tag::CheckboxText},
-    {FL_CLASS_STATUSBAR_ITEM, fl_tag::StatusbarItemText},
-    {FL_CLASS_BUTTON, fl_tag::ButtonText},
-    {FL_CLASS_LISTVIEW_ITEM, fl_tag::ListviewItemText},
-    {FL_CLASS_TEXTENTRY, tk::attr::StringContents},
-    {FL_CLASS_TEXTEDITOR, 0xAD000002},
-    {FL_CLASS_ACCELERATOR_ITEM, fl_tag::AcceleratorItemText},
-};
-
 int line_of(ParseContext *c) { return int(XML_GetCurrentLineNumber(c->parser)); }
 
 void fail(ParseContext *c, int error)
@@ -100,11 +82,11 @@ int error_in_line(FlError error, const char *name, int line)
     return fl_error_with_string(error, argument);
 }
 
+// The tag that receives the collected text of a class with text.
 uint32_t text_tag(int classRow)
 {
-    for (const TextTagRow &row : kTextTags)
-        if (row.classRow == classRow) return row.tag;
-    return tk::attr::TextContents;
+    const uint32_t own = fl_class_def(classRow).textTag;
+    return own ? own : uint32_t(tk::attr::TextContents);
 }
 
 // The attribute pairs with their values in the system character set.

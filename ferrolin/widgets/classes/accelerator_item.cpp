@@ -36,6 +36,7 @@ const FlClassDef fl_accelerator_item_class = {
     .registry = {"Acceleratoritem.mui", "Item", 0, kAcceleratorItemAttributes, nullptr, YES, FL_KIND_LINE_TEXT,
                  FL_KIND_ACCELERATOR},
     .traits = FL_TRAIT_KEYS_ONLY,
+    .textTag = fl_tag::AcceleratorItemText,
     .rawValue = no_value,
     .implicitNotification = pressed_notification,
 };

@@ -33,5 +33,6 @@ uint32_t button_notification(const FlRecord *record)
 const FlClassDef fl_button_class = {
     .number = FL_CLASS_BUTTON,
     .registry = {"_Button.mui", "Button", 0, kButtonAttributes, nullptr, YES, FL_KIND_LINE_TEXT, kUnderGroups},
+    .textTag = fl_tag::ButtonText,
     .implicitNotification = button_notification,
 };

@@ -18,4 +18,5 @@ const FlClassDef fl_listview_item_class = {
     .number = FL_CLASS_LISTVIEW_ITEM,
     .registry = {"Listviewitem.mui", "Item", 0, kListviewItemAttributes, nullptr, YES, FL_KIND_LINE_TEXT,
                  FL_KIND_LISTVIEW_COLUMN},
+    .textTag = fl_tag::ListviewItemText,
 };

@@ -54,6 +54,7 @@ const FlClassDef fl_menu_item_class = {
     .number = FL_CLASS_MENU_ITEM,
     .registry = {"Menuitem.mui", "Item", 0, kMenuItemAttributes, nullptr, YES, FL_KIND_MENU_ITEM, kUnderMenu},
     .traits = FL_TRAIT_MENU_PART | FL_TRAIT_APPLICATION_PART | FL_TRAIT_MENU_ITEM,
+    .textTag = tk::attr::ItemTitle,
     .childTag = tk::attr::FamilyChild,
     .rawValue = menu_item_value,
     .report = menu_pick_wanted,

@@ -18,4 +18,5 @@ const FlClassDef fl_statusbar_item_class = {
     .number = FL_CLASS_STATUSBAR_ITEM,
     .registry = {"Statusbaritem.mui", "Item", 0, kStatusbarItemAttributes, nullptr, YES, FL_KIND_LINE_TEXT,
                  FL_KIND_STATUSBAR},
+    .textTag = fl_tag::StatusbarItemText,
 };

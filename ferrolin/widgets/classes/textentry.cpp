@@ -52,5 +52,6 @@ const FlClassDef fl_textentry_class = {
     .number = FL_CLASS_TEXTENTRY,
     .registry = {"String.mui", "Textentry", 0, kTextentryAttributes, kTextentryMethods, YES, FL_KIND_LINE_TEXT,
                  kUnderGroups},
+    .textTag = tk::attr::StringContents,
     .handlers = kTextentryHandlers,
 };

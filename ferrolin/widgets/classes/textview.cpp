@@ -23,4 +23,5 @@ const FlClassDef fl_textview_class = {
     .number = FL_CLASS_TEXTVIEW,
     .registry = {"Floattext.mui", "Textview", 0, kTextviewAttributes, nullptr, YES, FL_KIND_MULTILINE_TEXT,
                  kUnderGroups},
+    .textTag = tk::attr::FloattextText,
 };

@@ -42,6 +42,7 @@ const FlClassDef fl_toolbar_button_class = {
     .number = FL_CLASS_TOOLBAR_BUTTON,
     .registry = {"Toolbarbutton.mui", "Button", 0, kToolbarButtonAttributes, nullptr, YES, FL_KIND_LINE_TEXT,
                  FL_KIND_TOOLBAR},
+    .textTag = fl_tag::ToolbarButtonText,
     .setAttributes = fl_toolbar_button_set,
     .getAttribute = fl_toolbar_button_get,
     .rawValue = selected_value,
