@@ -88,13 +88,16 @@ struct FlClassDef {
     const FlHandlerRow *handlers = nullptr;
 };
 
-// Every definition in the order of enum FlClass (widgets/classes/class_list.cpp).
-extern const FlClassDef *const fl_class_list[];
+// Every definition in the order of enum FlClass. The class list
+// (widgets/classes/class_list.cpp) hands itself over when the plugin is
+// loaded: the core does not reach the folders above it.
+extern const FlClassDef *const *fl_class_defs;
+void fl_use_class_list(const FlClassDef *const *list);
 
-// The definition of a class row (one of the list).
-inline const FlClassDef &fl_class_def(int row) { return *fl_class_list[row]; }
+// The definition of a class row.
+inline const FlClassDef &fl_class_def(int row) { return *fl_class_defs[row]; }
 // Whether a class row has a trait.
 inline bool fl_class_is(int row, uint32_t trait)
 {
-    return row >= 0 && row < FL_CLASS_COUNT && (fl_class_list[row]->traits & trait) != 0;
+    return row >= 0 && row < FL_CLASS_COUNT && (fl_class_defs[row]->traits & trait) != 0;
 }

@@ -12,16 +12,20 @@ constexpr ClassRow kEnd = {nullptr, nullptr, 0, nullptr, nullptr, 0, 0, 0};
 } // namespace
 
 const FlClassTable fl_classes{};
+const FlClassDef *const *fl_class_defs = nullptr;
+
+void fl_use_class_list(const FlClassDef *const *list) { fl_class_defs = list; }
 
 const ClassRow &FlClassTable::operator[](int row) const
 {
-    return row >= 0 && row < FL_CLASS_COUNT ? fl_class_list[row]->registry : kEnd;
+    return row >= 0 && row < FL_CLASS_COUNT ? fl_class_defs[row]->registry : kEnd;
 }
 
 bool fl_link_class_tables()
 {
+    if (!fl_class_defs) return false;
     for (int row = 0; row < FL_CLASS_COUNT; row++)
-        if (fl_class_list[row]->number != row) return false;
+        if (fl_class_defs[row]->number != row) return false;
     return true;
 }
 

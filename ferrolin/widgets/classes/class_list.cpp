@@ -4,7 +4,9 @@
 
 #include <iterator>
 
-const FlClassDef *const fl_class_list[] = {
+namespace {
+
+const FlClassDef *const kClassList[] = {
     &fl_application_class,
     &fl_window_class,
     &fl_dialog_class,
@@ -58,4 +60,10 @@ const FlClassDef *const fl_class_list[] = {
     &fl_statusbar_item_class,
     &fl_accelerator_item_class,
 };
-static_assert(std::size(fl_class_list) == FL_CLASS_COUNT);
+static_assert(std::size(kClassList) == FL_CLASS_COUNT);
+
+// The core's registry reads the list from the moment the plugin is loaded
+// (before any entry point or test runs).
+const bool kHandedOver = (fl_use_class_list(kClassList), true);
+
+} // namespace
