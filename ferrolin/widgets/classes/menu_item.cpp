@@ -46,6 +46,7 @@ bool menu_pick_wanted(FlNotification *n)
     return !item->object || tk::getOr(item->object, tk::attr::ItemEnabled, 1) != 0;
 }
 
+// An item with an id hears its picks.
 uint32_t menu_item_notification(const FlRecord *) { return tk::attr::ItemTrigger; }
 
 } // namespace
