@@ -5,6 +5,7 @@
 // application as its return id, as every other notification is delivered.
 #include "context_menu_picks.h"
 
+#include "../core/class_def.h"
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
 #include "../core/text_encoding.h"
@@ -39,7 +40,7 @@ Word context_menu_picked(tk::Hook *, tk::Object *, void *message)
     const auto *item = reinterpret_cast<const tk::Object *>(args[0]);
     const FlRecord *picked = nullptr;
     for (FlDynamicNode *node = fl_registry.dynamics; node && !picked; node = node->next)
-        if (node->record->classRow == FL_CLASS_MENU) picked = record_of(node->record->firstChild, item);
+        if (fl_class_is(node->record->classRow, FL_TRAIT_MENU)) picked = record_of(node->record->firstChild, item);
     const char *id = picked && picked->id ? picked->id : "(none)";
     char *copy = fl_copy_text(id, std::strlen(id), "ctxtmenu");
     if (!copy) return 0; // no memory: the pick is not reported

@@ -3,12 +3,14 @@
 // notification record the event carries. Synchronous callbacks use the same
 // fields.
 #include "../core/callbacks.h"
+#include "../core/class_def.h"
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
 #include "../core/records.h"
 #include "../core/script_values.h"
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
+#include "../widgets/cell_place.h"
 #include "../widgets/listview.h"
 #include "../widgets/text_codes.h"
 #include "../widgets/toolbar.h"
@@ -27,7 +29,6 @@ namespace {
 
 using tk::Word;
 
-constexpr uint32_t kTagItemTrigger = tk::attr::ItemTrigger, kTagItemChecked = tk::attr::ItemChecked;
 constexpr uint32_t kTagTexteditorColor = 0xAD000011;
 
 // The kinds of field the converter writes, by attribute name.
@@ -62,41 +63,33 @@ struct Fields {
 Word raw_value(const FlNotification *n)
 {
     const FlRecord *record = n->element;
-    if (!record->object || record->classRow == FL_CLASS_ACCELERATOR_ITEM) return 0;
-    const uint32_t tag = n->row->tag;
-    if (record->classRow == FL_CLASS_MENU_ITEM && tag == kTagItemTrigger)
-        return tk::getOr(record->object, kTagItemChecked, 0);
-    Word state = 0; // a toolbar button's Selected, as its bar reports it
-    if (record->classRow == FL_CLASS_TOOLBAR_BUTTON && tag == tk::attr::Selected &&
-        fl_toolbar_button_get(record, fl_tag::ToolbarButtonSelected, &state))
-        return state;
-    if (record->classRow == FL_CLASS_POPCOLOR && named(n, "RGB")) {
-        const Word colour = tk::getOr(record->object, tk::attr::PenRgb, 0);
-        return colour ? fl_collect_colour(reinterpret_cast<const uint32_t *>(colour)) : 0;
-    }
-    return tk::getOr(record->object, fl_layer_tag(record->classRow, tag), 0);
+    if (!record->object) return 0;
+    // The class's own reading: a menu item's check mark, a toolbar button's state from its bar, a pen's RGB.
+    Word value = 0;
+    if (const auto own = fl_class_def(record->classRow).rawValue; own && own(n, &value)) return value;
+    return tk::getOr(record->object, fl_layer_tag(record->classRow, n->row->tag), 0);
 }
 
-// A cell edit packs its place into the value: row in bits 8 to 29, column in
-// bits 0 to 7, a check box flag in bit 30 (so no row number reads as one) and
-// the check box state in bit 31. A listview's or treeview's value goes with the record.
+// A cell edit packs its place into the value (FlCellPlace). A listview's or
+// treeview's value goes with the record.
 void cell_fields(Fields &f, FlNotification *n, Word raw)
 {
-    if (n->element->classRow == FL_CLASS_LISTVIEW || n->element->classRow == FL_CLASS_TREEVIEW) raw = n->extra;
-    const long row = long((raw >> 8) & 0x3FFFFF);
-    const int column = int(raw & 0xFF);
-    const bool checkbox = (raw >> 30) & 1;
-    const bool tree = n->element->classRow == FL_CLASS_TREEVIEW;
-    if (n->element->classRow == FL_CLASS_LISTVIEW) f.number("row", row);
+    const bool list = fl_class_is(n->element->classRow, FL_TRAIT_LISTVIEW);
+    const bool tree = fl_class_is(n->element->classRow, FL_TRAIT_TREEVIEW);
+    if (list || tree) raw = n->extra;
+    const FlCellPlace place = FlCellPlace::unpack(uint32_t(raw));
+    const long row = place.row;
+    const int column = place.column;
+    const bool checkbox = place.checkbox;
+    if (list) f.number("row", row);
     if (tree) f.text("item", fl_tree_edited_id(n->element));
     f.number("column", column);
     if (checkbox) {
-        f.number("triggervalue", (raw >> 31) & 1);
+        f.number("triggervalue", place.checked ? 1 : 0);
         return;
     }
     size_t length = 0;
-    const char *cell =
-        n->element->classRow == FL_CLASS_LISTVIEW ? fl_list_cell(n->element, row, column, &length) : nullptr;
+    const char *cell = list ? fl_list_cell(n->element, row, column, &length) : nullptr;
     const std::string text = tree   ? fl_tree_edited_cell(n->element, column)
                              : cell ? std::string(cell, length)
                                     : std::string();
@@ -125,22 +118,22 @@ void trigger_field(Fields &f, FlNotification *n, Word raw)
     const uint32_t tag = n->row->tag;
     if (named(n, "ValueChange") || named(n, "AbortEditing")) {
         cell_fields(f, n, raw);
-    } else if (n->element->classRow == FL_CLASS_TREEVIEW && (named(n, "Active") || named(n, "DoubleClick"))) {
+    } else if (fl_class_is(n->element->classRow, FL_TRAIT_TREEVIEW) &&
+               (named(n, "Active") || named(n, "DoubleClick"))) {
         f.text("triggervalue", fl_tree_active_id(n->element));
     } else if (named(n, "TitleClick")) {
         f.number("triggervalue", n->extra);
     } else if (named(n, "DropFile")) {
         file_list_field(f, n);
-    } else if (n->element->classRow == FL_CLASS_TEXTEDITOR && tag == kTagTexteditorColor) {
+    } else if (tag == kTagTexteditorColor) { // a Texteditor's alone
         f.number("triggervalue", raw & 0xFFFFFF);
-    } else if (tag == tk::attr::TheBarHover && n->element->classRow == FL_CLASS_TOOLBAR) {
+    } else if (tag == tk::attr::TheBarHover) { // a toolbar's alone
         f.text("triggervalue", fl_toolbar_button_id(n->element, tk::SWord(raw)));
     } else if (tag == tk::attr::ContextMenuTrigger) {
         // The picked item's identifier: the one event of a context menu pick.
         const char *picked = fl_context_menu_pick(n);
         f.text("triggervalue", picked ? picked : "(none)");
-    } else if (tag == tk::attr::StringContents ||
-               (n->element->classRow == FL_CLASS_TEXTENTRY && tag == tk::attr::StringAcknowledge)) {
+    } else if (tag == tk::attr::StringContents || tag == tk::attr::StringAcknowledge) { // a Textentry's alone
         f.text("triggervalue", reinterpret_cast<const char *>(raw));
     } else {
         f.number("triggervalue", int32_t(raw));
@@ -185,8 +178,7 @@ int fl_event_fields(ScriptState *state, FlNotification *n, int table)
         n->parentText = nullptr;
     }
     // Where the files were dropped, or where a scroll canvas was clicked (in its virtual area).
-    if (named(n, "DropFile") ||
-        (record->classRow == FL_CLASS_SCROLLCANVAS && n->row->tag == fl_tag::ScrollcanvasPressed)) {
+    if (named(n, "DropFile") || n->row->tag == fl_tag::ScrollcanvasPressed) { // the latter a Scrollcanvas's alone
         f.number("x", (n->extra >> 16) & 0xFFFF);
         f.number("y", n->extra & 0xFFFF);
     }

@@ -4,6 +4,7 @@
 #include "../core/tags.h"
 #include "methods.h"
 
+#include "../core/class_def.h"
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
 #include "../core/records.h"
@@ -151,7 +152,7 @@ int new_id(FlMethodCall *call, const MethodParam &, uintptr_t *word)
 // treeview a leaf or node stands in.
 const FlRecord *tree_of(const FlRecord *record)
 {
-    while (record && record->classRow != FL_CLASS_TREEVIEW) record = record->owner;
+    while (record && !fl_class_is(record->classRow, FL_TRAIT_TREEVIEW)) record = record->owner;
     return record;
 }
 
@@ -168,10 +169,10 @@ int tree_entry_of(FlMethodCall *call, const MethodParam &slot, uintptr_t *word, 
     }
     FlRecord *entry = fl_find_object(id);
     if (!entry) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
-    const bool inTree = (entry->classRow == FL_CLASS_NODE || entry->classRow == FL_CLASS_LEAF) &&
-                        tree_of(entry) == tree_of(call->record);
+    const bool inTree = fl_class_is(entry->classRow, FL_TRAIT_TREE_ENTRY) && tree_of(entry) == tree_of(call->record);
     if (!inTree) return fl_error_with_string(FL_ERR_TREE_ENTRY_EXPECTED, id);
-    if (nodeOnly && entry->classRow != FL_CLASS_NODE) return fl_error_with_string(FL_ERR_TREE_NODE_EXPECTED, id);
+    if (nodeOnly && !fl_class_is(entry->classRow, FL_TRAIT_TREE_NODE))
+        return fl_error_with_string(FL_ERR_TREE_NODE_EXPECTED, id);
     *word = reinterpret_cast<uintptr_t>(entry);
     return 0;
 }
@@ -219,10 +220,7 @@ int any_value(FlMethodCall *call, const MethodParam &, uintptr_t *word)
 
 bool has_icon(const FlRecord *column) { return fl_tag_data(column, fl_tag::ColumnIcon) != 0; }
 
-bool is_column(const FlRecord *record)
-{
-    return record->classRow == FL_CLASS_LISTVIEW_COLUMN || record->classRow == FL_CLASS_TREEVIEW_COLUMN;
-}
+bool is_column(const FlRecord *record) { return fl_class_is(record->classRow, FL_TRAIT_COLUMN); }
 
 // One cell: a copy of the text with, in a listview, the icon's image code in
 // front; its image codes resolved. 0 or an error id; *cell is null on failure.
@@ -230,7 +228,7 @@ int cell_text(FlMethodCall *call, const char *value, int32_t brush, char **cell)
 {
     *cell = fl_copy_text(value, std::strlen(value), "newentry");
     if (!*cell) return KS_ERR_MEMORY;
-    const bool listIcon = brush != -1 && call->record->classRow == FL_CLASS_LISTVIEW;
+    const bool listIcon = brush != -1 && fl_class_is(call->record->classRow, FL_TRAIT_LISTVIEW);
     int err = listIcon ? fl_prefix_list_icon(brush, cell) : fl_resolve_image_codes(cell);
     if (err) {
         fl_system().freeMem(*cell);

@@ -106,6 +106,3 @@ int fl_flag_set(const EnumEntry *table, const char *text, int32_t *out)
     *out = flags;
     return 0;
 }
-
-int32_t fl_screen_position(int32_t n) { return int32_t(uint32_t(-200) - uint32_t(n)); }
-int32_t fl_delta_position(int32_t n) { return int32_t(uint32_t(-3) - uint32_t(n)); }

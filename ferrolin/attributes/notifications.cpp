@@ -3,12 +3,12 @@
 #include "notifications.h"
 #include "../core/tags.h"
 
+#include "../core/class_def.h"
 #include "../core/class_registry.h"
 #include "../core/hash_index.h"
 #include "../core/plugin.h"
 #include "../core/records.h"
 #include "../widgets/key_bindings.h"
-#include "../widgets/toolbar.h"
 #include "context_menu_picks.h"
 #include "set_get.h"
 #include "table_search.h"
@@ -26,8 +26,6 @@ using tk::Word;
 
 // The widget layer's tags the implicit rows name, and the plugin's own.
 constexpr uint32_t kTagContextMenu = tk::attr::ContextMenu, kTagContextMenuTrigger = tk::attr::ContextMenuTrigger;
-constexpr uint32_t kTagButtonSelected = tk::attr::Selected, kTagButtonPressed = tk::attr::Pressed;
-constexpr uint32_t kTagItemSelectedNotify = tk::attr::ItemTrigger;
 constexpr uint32_t kTagListActivation = tk::attr::ListviewActivate;
 
 // Every record that exists: a return id is only trusted when it names one.
@@ -123,27 +121,8 @@ int fl_add_notify_list(FlRecord *record, const char *names, int line)
 
 int fl_add_implicit_notifications(FlRecord *record)
 {
-    uint32_t tag = 0;
-    if (record->id) {
-        switch (record->classRow) {
-        case FL_CLASS_MENU_ITEM: tag = kTagItemSelectedNotify; break;
-        case FL_CLASS_BUTTON: {
-            const KsTagItem *toggle = fl_tag_item(record, fl_tag::ButtonToggle);
-            tag = toggle ? kTagButtonSelected : kTagButtonPressed;
-            break;
-        }
-        case FL_CLASS_LISTVIEW:
-        case FL_CLASS_TREEVIEW: tag = kTagListActivation; break;
-        case FL_CLASS_TOOLBAR_BUTTON: {
-            const KsTagItem *type = fl_tag_item(record, fl_tag::ToolbarButtonType);
-            const bool toggles = type && (type->data == 1 || type->data == 2);
-            tag = toggles ? kTagButtonSelected : kTagButtonPressed;
-            break;
-        }
-        case FL_CLASS_ACCELERATOR_ITEM: tag = fl_tag::AcceleratorItemPressed; break;
-        default: break;
-        }
-    }
+    const auto implicit = fl_class_def(record->classRow).implicitNotification;
+    const uint32_t tag = record->id && implicit ? implicit(record) : 0;
     if (tag)
         if (int err = fl_add_notification_by_tag(record, tag, false)) return err;
     if (fl_tag_item(record, kTagContextMenu)) return fl_add_notification_by_tag(record, kTagContextMenuTrigger, true);
@@ -167,21 +146,21 @@ void fl_install_notification(FlNotification *n)
     if (n->installed || !app || !app->object) return;
     // Keys bound on the window for accelerator items (which have no object of
     // their own) and combination shortcuts; a context menu's picks report their item.
-    if (record->object || record->classRow == FL_CLASS_ACCELERATOR_ITEM) fl_bind_item_keys(n);
+    const bool keysOnly = fl_class_is(record->classRow, FL_TRAIT_KEYS_ONLY);
+    if (record->object || keysOnly) fl_bind_item_keys(n);
     const bool contextMenu = n->row && n->row->tag == kTagContextMenuTrigger && record->object;
     if (contextMenu) fl_install_context_menu(n);
     // A list's or tree's activation starts cell editing (the widget's own hook); it never reaches the script.
-    const bool activation = (record->classRow == FL_CLASS_LISTVIEW || record->classRow == FL_CLASS_TREEVIEW) &&
-                            n->row && n->row->tag == kTagListActivation;
-    if (contextMenu || activation || record->classRow == FL_CLASS_ACCELERATOR_ITEM) {
+    const bool activation =
+        fl_class_is(record->classRow, FL_TRAIT_CELL_EDITING) && n->row && n->row->tag == kTagListActivation;
+    if (contextMenu || activation || keysOnly) {
         n->installed = 1;
         return;
     }
     if (!record->object) return;
     const Word tag = n->row ? fl_layer_tag(record->classRow, n->row->tag) : tk::attr::WinCloseRequest;
-    const Word trigger = !n->row                                     ? tk::kEveryTime
-                         : record->classRow == FL_CLASS_TOOLBAR_BUTTON ? fl_toolbar_button_trigger(record, n->row)
-                                                                       : n->row->trigger;
+    const auto ownTrigger = fl_class_def(record->classRow).notifyTrigger;
+    const Word trigger = !n->row ? tk::kEveryTime : ownTrigger ? ownTrigger(record, n->row) : n->row->trigger;
     const Word message[] = {
         tk::method::Notify,        tag, trigger, reinterpret_cast<Word>(app->object), 2, tk::method::AppReturnID,
         reinterpret_cast<Word>(n), 0};

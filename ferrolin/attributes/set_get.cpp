@@ -1,6 +1,7 @@
 // tiko.Set and tiko.Get: attributes of an object by id, through its class's
 // attribute tables, converted between script values and tag data.
 #include "set_get.h"
+#include "../core/class_def.h"
 #include "../core/class_registry.h"
 #include "../core/commands.h"
 #include "../core/plugin.h"
@@ -98,7 +99,7 @@ uintptr_t layer_value(int classRow, uint32_t tag, uintptr_t value)
 
 bool remembered(int classRow, uint32_t tag)
 {
-    if (classRow == FL_CLASS_LISTVIEW_COLUMN || classRow == FL_CLASS_TREEVIEW_COLUMN) return true;
+    if (fl_class_is(classRow, FL_TRAIT_COLUMN)) return true;
     for (const RememberedTag &row : kRemembered)
         if ((row.classRow < 0 || row.classRow == classRow) && row.tag == tag) return true;
     return false;
@@ -169,7 +170,7 @@ int context_menu(const char *id, uintptr_t *data)
     }
     FlRecord *menu = fl_find_object(id);
     if (!menu) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
-    if (menu->classRow != FL_CLASS_MENU) return fl_error_with_string(FL_ERR_NOT_MENU, id);
+    if (!fl_class_is(menu->classRow, FL_TRAIT_MENU)) return fl_error_with_string(FL_ERR_NOT_MENU, id);
     if (menu->useState == FL_ATTACHED) return fl_error_with_string(FL_ERR_MENUBAR_USED, id);
     if (menu->useState != FL_CONTEXT_MENU) {
         tk::Object *strip = tk::newObject(
@@ -412,8 +413,8 @@ FL_COMMAND(Set)
                 err = fl_carry_styles(reinterpret_cast<char **>(&items[p].data));
             if (!err && items[p].owned && row->tag == fl_tag::ButtonText) err = keep_button_icon(record, &items[p]);
             // A radio menu item (one that excludes others) is not unticked by a script: picking another does that.
-            if (!err && record->classRow == FL_CLASS_MENU_ITEM && row->tag == tk::attr::ItemChecked && !items[p].data &&
-                record->object && tk::getOr(record->object, tk::attr::ItemExclude, 0))
+            if (!err && fl_class_is(record->classRow, FL_TRAIT_MENU_ITEM) && row->tag == tk::attr::ItemChecked &&
+                !items[p].data && record->object && tk::getOr(record->object, tk::attr::ItemExclude, 0))
                 items[p].tag = kTagIgnore;
         }
         if (err) {
@@ -433,13 +434,12 @@ FL_COMMAND(Set)
                               layer_value(record->classRow, items[p].tag, items[p].data)};
     list[pairs] = tk::TagItem{tk::kTagDone, 0};
     // The outer object of an HTML view speaks for it; a leaf's attributes live in its tree.
-    if (record->classRow == FL_CLASS_TOOLBAR_BUTTON) // a toolbar's button is set through its bar
-        fl_toolbar_button_set(record, list);
+    const FlClassDef &def = fl_class_def(record->classRow);
+    if (def.setAttributes) // a toolbar's button is set through its bar
+        def.setAttributes(record, list);
     else if (tk::Object *target = record->object ? fl_method_target(record) : nullptr)
         tk::setAttrs(target, list);
-    if (record->classRow == FL_CLASS_TEXTEDITOR) fl_texteditor_after_set(record, list);
-    if (record->classRow == FL_CLASS_LISTVIEW) fl_listview_after_set(record, list);
-    if (record->classRow == FL_CLASS_TREEVIEW) fl_treeview_after_set(record, list);
+    if (def.afterSet) def.afterSet(record, list);
     int result = 0;
     for (int p = 0; p < pairs; p++)
         if (items[p].tag == kTagContextMenu) result = context_menu_notification(record, items[p].data != 0);
@@ -456,8 +456,7 @@ FL_COMMAND(Set)
         }
     }
     // A column's width, hiding, alignment or title shows through its listview's format and title row.
-    if (record->classRow == FL_CLASS_LISTVIEW_COLUMN && !result) result = fl_listview_columns_changed(record);
-    if (record->classRow == FL_CLASS_TREEVIEW_COLUMN && !result) result = fl_tree_columns_changed(record);
+    if (def.columnsChanged && !result) result = def.columnsChanged(record);
     for (int p = 0; p < pairs; p++)
         if (items[p].tag == fl_tag::GroupTitle || items[p].tag == kTagIgnore) {
             fl_pageview_page_changed(record);
@@ -483,14 +482,10 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
     if (tree) return pushed;
     if (row->tag == fl_tag::GroupIcon) {
         return push_number(state, record->groupIcon);
-    } else if (record->classRow == FL_CLASS_LISTVIEW_COLUMN && row->tag == fl_tag::ColumnHide) {
-        int index = 0;
-        for (const FlRecord *c = record->parent ? record->parent->firstChild : nullptr; c && c != record; c = c->next)
-            index++;
-        return push_number(state, fl_listview_column_hidden(record->parent, index) ? 1 : 0);
     } else if (row->tag == fl_tag::Count) {
         return push_number(state, fl_entry_count(record));
-    } else if (record->classRow == FL_CLASS_TOOLBAR_BUTTON && fl_toolbar_button_get(record, row->tag, &raw)) {
+    } else if (const auto get = fl_class_def(record->classRow).getAttribute; get && get(record, row->tag, &raw)) {
+        // what the class holds itself: a toolbar button's state, a listview column's hiding
     } else if (remembered(record->classRow, row->tag)) {
         raw = kept ? kept->data : 0;
     } else if (!record->object || !tk::get(fl_method_target(record), fl_layer_tag(record->classRow, row->tag), &raw)) {
@@ -504,7 +499,7 @@ int get_row(ScriptState *state, FlRecord *record, AttributeRow *row)
         }
         if (fl_is_styled_text(record->classRow, row->tag))
             return fl_push_styled_text(state, reinterpret_cast<const char *>(raw));
-        if (record->classRow == FL_CLASS_BUTTON && row->tag == fl_tag::ButtonText)
+        if (row->tag == fl_tag::ButtonText) // only a Button has it
             return fl_push_text(state, fl_button_label(reinterpret_cast<const char *>(raw)).c_str());
         return fl_push_text(state, fl_strip_icon_prefix(reinterpret_cast<const char *>(raw)));
     case FL_TYPE_CHOICE: {

@@ -1,6 +1,7 @@
 // Applying the attributes of one XML element.
 #include "xml_attributes.h"
 
+#include "../core/class_def.h"
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
 #include "../core/script_values.h"
@@ -204,7 +205,7 @@ int fl_apply_defaults(AttributeRow *table, int classRow, const KsTagItem *list, 
         if (row->access & FL_ACCESS_GIVEN) continue;
         if (row->access & FL_ACCESS_FIXED) {
             if (in_list(list, *cursor, row->tag)) continue;
-            if (row->tag == tk::attr::WinOpen && classRow == FL_CLASS_DIALOG) continue; // dialogs open when shown
+            if (row->tag == tk::attr::WinOpen && fl_class_is(classRow, FL_TRAIT_DIALOG)) continue; // open when shown
             if (int err = fl_apply_xml_attribute(cursor, row, nullptr)) return err;
         } else if (row->access & FL_ACCESS_REQUIRED) {
             char argument[256];

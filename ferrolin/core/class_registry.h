@@ -94,18 +94,23 @@ struct ClassRow {
     const char *className;    // the toolkit class, or a private one beginning with "_"
     const char *elementName;  // compared ignoring case
     uint32_t baseRow;         // row whose attribute table is searched after this one's; 0 = none
-    AttributeRow *attributes; // linked at plugin start
-    const MethodRow *methods; // linked at plugin start; null without methods of its own
+    AttributeRow *attributes; // the class's own attribute table
+    const MethodRow *methods; // its own method table; null without methods of its own
     uint32_t hasText;         // the element collects its text content
     uint32_t typeBit;         // FL_KIND_*
     uint32_t parentMask;      // the kinds of level it may stand under
 };
 
-// The rows in order, ended by a row whose class name is null.
-extern ClassRow fl_classes[];
+// The rows in order, each from its class's definition (core/class_def.h),
+// ended by a row whose class name is null: fl_classes[row].
+struct FlClassTable {
+    const ClassRow &operator[](int row) const;
+};
+extern const FlClassTable fl_classes;
 
-// Points every row at its attribute and method tables.
-void fl_link_class_tables();
+// Checks that every definition in the class list sits at its own row
+// number; false when one does not (the plugin does not start then).
+bool fl_link_class_tables();
 
 // The first row named `element` (ignoring case) that may stand under a level
 // of kind `parentKind`, or -1.

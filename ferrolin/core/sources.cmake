@@ -1,6 +1,7 @@
 set(FL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/errors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/attribute_tables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_positions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/method_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/class_registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hash_index.cpp

@@ -2,8 +2,8 @@
 // that the widget layer has no name for (the layer's own are used by their
 // tk::attr:: and tk::method:: names, toolkit/attributes.h and methods.h).
 // Each number is defined here once; the attribute and method tables
-// (attribute_tables.cpp, method_tables.cpp) give every row its number beside
-// its name.
+// (attribute_tables.cpp, method_tables.cpp) and the widget code write every
+// tag and method by its name from here or from the layer's headers.
 #pragma once
 
 #include <cstdint>
@@ -26,12 +26,22 @@ constexpr uint32_t WindowMenubarSlot = 0x80000066; // the place where the built 
 constexpr uint32_t WindowAccelerator = 0x800000D4;
 constexpr uint32_t WindowAcceleratorSlot = 0x800000D5;
 constexpr uint32_t WindowMargin = 0x80000076;
+constexpr uint32_t WindowUseLeftBorderScroller = 0x8042433E;
+constexpr uint32_t WindowUseRightBorderScroller = 0x8042C05E;
+constexpr uint32_t WindowUseBottomBorderScroller = 0x80424E79;
+constexpr uint32_t WindowMinimizeGadget = 0x80000043;
+constexpr uint32_t WindowMaximizeGadget = 0x80000044;
+constexpr uint32_t WindowHideFromTaskbar = 0x80000045;
+constexpr uint32_t WindowStayOnTop = 0x80000046;
+constexpr uint32_t WindowToolwindow = 0x80000047;
 
 // Groups.
 constexpr uint32_t GroupTitle = 0x8000004A; // a page view page's title
 constexpr uint32_t GroupIcon = 0x80000074;
 constexpr uint32_t GroupColor = 0x800000AF;
 constexpr uint32_t ScrollgroupHoriz = 0x800000A9;
+constexpr uint32_t GroupPadding = 0x8000008A;
+constexpr uint32_t GroupPaint = 0x800000AD; // a group's paint notification
 
 // Page views.
 constexpr uint32_t PageviewPages = 0x8000002E;
@@ -39,18 +49,29 @@ constexpr uint32_t PageviewMode = 0x8000007F;
 constexpr uint32_t PageviewPosition = 0x804273A3; // the layer's RegisterPosition
 constexpr uint32_t PageviewPlainBG = 0x8000008B;
 constexpr uint32_t PageviewMultiline = 0x8000008E;
+// Placeholders of a page view's creation list, each replaced by a layer tag
+// from the fourth toolkit generation on (attribute_tables.cpp).
+constexpr uint32_t PageviewBackgroundPlaceholder = 0x80000080; // tk::attr::Background
+constexpr uint32_t PageviewFramePlaceholder = 0x80000081;      // tk::attr::Frame
+constexpr uint32_t PageviewPageModePlaceholder = 0x80000082;   // tk::attr::GroupPageMode
 
 // Widgets with text.
 constexpr uint32_t ButtonText = 0x8000006A;
 constexpr uint32_t ButtonToggle = 0x80000010;
+constexpr uint32_t ButtonIcon = 0x80000068;
+constexpr uint32_t ButtonIconPos = 0x80000069;
 constexpr uint32_t CheckboxText = 0x80000009;
 constexpr uint32_t CheckboxRight = 0x80000034;
 constexpr uint32_t RadioTitle = 0x80000008;
 constexpr uint32_t LabelAlign = 0x8000000A;
 constexpr uint32_t TextAlign = 0x80000073;
 constexpr uint32_t TextviewAlign = 0x80000062;
+constexpr uint32_t TextviewStyled = 0x80000063;
+constexpr uint32_t TexteditorStyled = 0x80000064;
 constexpr uint32_t TexteditorNoWrap = 0x80000067;
 constexpr uint32_t HtmlviewFile = 0x8000007A;
+constexpr uint32_t HtmlviewCanGoBack = 0x8000007D;
+constexpr uint32_t HtmlviewCanGoForward = 0x8000007C;
 constexpr uint32_t StatusbarItemText = 0x8000003E;
 constexpr uint32_t StatusbarItemWidth = 0x8000003F;
 constexpr uint32_t ToolbarButtonText = 0x80000017;
@@ -73,6 +94,7 @@ constexpr uint32_t MenuItemType = 0x80000021;
 constexpr uint32_t MenuItemHelp = 0x8000003C;
 constexpr uint32_t AcceleratorItemText = 0x800000D1;
 constexpr uint32_t AcceleratorItemPressed = 0x800000D3;
+constexpr uint32_t AcceleratorItemMod = 0x800000D2;
 
 // Lists and trees.
 constexpr uint32_t ComboboxEntries = 0x8000006F;
@@ -84,6 +106,22 @@ constexpr uint32_t ColumnIcon = 0x8000006B;
 constexpr uint32_t ColumnSortable = 0x800000B3;
 constexpr uint32_t ColumnHide = 0x80000005;
 constexpr uint32_t NodeIcon = 0x80000070;
+constexpr uint32_t NodeName = 0x80000022;
+constexpr uint32_t EntryUID = 0x800000AA; // a tree node's or leaf's unique id
+constexpr uint32_t TreeviewEditableNodes = 0x800000CA;
+constexpr uint32_t ColumnWidth = 0x80000004;
+constexpr uint32_t ColumnCheckbox = 0x800000B0;
+constexpr uint32_t ColumnEditable = 0x800000B1;
+constexpr uint32_t ColumnAlign = 0x800000B2;
+// Shared by the Listview and the Treeview.
+constexpr uint32_t ListVRules = 0x80000039;
+constexpr uint32_t ListHRules = 0x8000003A;
+constexpr uint32_t ListValueChange = 0x800000B6;
+constexpr uint32_t ListStartEditing = 0x800000B9;
+constexpr uint32_t ListAbortEditing = 0x800000E4;
+constexpr uint32_t ListForceMode = 0x800000B7;
+constexpr uint32_t ListAlternate = 0x800000B8;
+constexpr uint32_t ListviewCompareItems = 0x80000055;
 
 // Scrollcanvas and painted groups.
 constexpr uint32_t ScrollcanvasVirtWidth = 0x80000098;
@@ -92,10 +130,34 @@ constexpr uint32_t ScrollcanvasAutoBars = 0x8000009B;
 constexpr uint32_t ScrollcanvasStepSize = 0x8000009C;
 constexpr uint32_t ScrollcanvasUseWinBorder = 0x8000009F;
 constexpr uint32_t ScrollcanvasUseLeftBorder = 0x800000A0;
+constexpr uint32_t ScrollcanvasPaint = 0x8000009A; // the canvas's paint notification
 // A click on the canvas; the notification's extra value packs the place (x high 16 bits, y low).
 constexpr uint32_t ScrollcanvasPressed = 0x8000009E;
 // The record of an element the script paints (its creation list carries it to the widget).
 constexpr uint32_t PaintElement = 0x80000097;
+
+// Fixed rows whose default goes into a class's creation list as it is; the
+// widget layer reads none of them.
+constexpr uint32_t MenuItemFixedNumber = 0x8000003B;
+constexpr uint32_t MenuItemFixedText = 0x800000D9;
+constexpr uint32_t PageviewFixedNumber = 0x80000075;
+constexpr uint32_t ListviewFixedNumber = 0x800000DA;
+constexpr uint32_t VSpaceFixedNumber = 0x80426DB9;
+constexpr uint32_t KestruneFixedNumber = 0x8000005C;
+constexpr uint32_t PopcolorFixedText = 0x804276F2;
+constexpr uint32_t TreeviewFixedNumber1 = 0x80020031;
+constexpr uint32_t TreeviewFixedNumber2 = 0x80425CD3;
+constexpr uint32_t ToolbarFixedText1 = 0xF76B0237;
+constexpr uint32_t ToolbarFixedText2 = 0xF76B0238;
+constexpr uint32_t ToolbarFixedNumber1 = 0xF76B0278;
+constexpr uint32_t ToolbarFixedNumber2 = 0x800000D6;
+constexpr uint32_t ToolbarFixedNumber3 = 0x800000D7;
+constexpr uint32_t TexteditorFixedNumber = 0xAD000045;
+constexpr uint32_t HtmlviewFixedNumber = 0xAD003023;
+constexpr uint32_t StatusbarFixedNumber = 0x80000040;
+constexpr uint32_t StatusbarFixedText1 = 0x80000041;
+constexpr uint32_t StatusbarFixedText2 = 0x80000042;
+constexpr uint32_t AcceleratorItemFixedNumber = 0x800000D8;
 
 } // namespace fl_tag
 
@@ -119,6 +181,12 @@ constexpr uint32_t ItemsRemove = 0x800000DF;
 constexpr uint32_t ItemsGetEntry = 0x800000E0;
 constexpr uint32_t ItemsInsert = 0x800000E1;
 constexpr uint32_t ItemsRename = 0x800000E2;
+// The HTMLview's history methods.
+constexpr uint32_t HtmlviewGoBack = 0x80000078;
+constexpr uint32_t HtmlviewGoForward = 0x80000079;
+constexpr uint32_t HtmlviewClearHistory = 0x8000007E;
+constexpr uint32_t BusybarReset = 0x80000086;
+constexpr uint32_t LeafRedraw = 0x800000AC;
 // The methods of tree nodes and leaves.
 constexpr uint32_t NodeEdit = 0x800000C9;
 constexpr uint32_t LeafSetItem = 0x800000C0;

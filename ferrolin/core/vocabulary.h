@@ -120,9 +120,6 @@ extern const MethodRow fl_generic_methods[];
 AttributeRow *fl_class_attributes(int classRow);
 const MethodRow *fl_class_methods(int classRow);
 
-// The Pageview rows whose tags only the fourth toolkit generation knows.
-void fl_use_version4_pageview_tags();
-
-// The functions of the window position and size names.
+// The functions of the window position and size names (window_positions.cpp).
 int32_t fl_screen_position(int32_t n); // "Screen:n" → -200 − n
 int32_t fl_delta_position(int32_t n);  // "Delta:n"  → -3 − n

@@ -5,6 +5,7 @@
 #include "../core/tags.h"
 
 #include "../attributes/notifications.h"
+#include "../core/class_def.h"
 #include "../core/class_registry.h"
 #include "../core/commands.h"
 #include "../core/plugin.h"
@@ -56,18 +57,9 @@ tk::Object *placed(const FlRecord *record) { return record->outer ? record->oute
 
 bool is_container(const FlRecord *record)
 {
-    switch (record->classRow) {
-    case FL_CLASS_VGROUP:
-    case FL_CLASS_HGROUP:
-    case FL_CLASS_COLGROUP:
-    case FL_CLASS_SCROLLGROUP:
-    case FL_CLASS_VIRTGROUP:
-    case FL_CLASS_PAGEVIEW:
-    case FL_CLASS_MENUBAR:
-    case FL_CLASS_MENU: return true;
-    case FL_CLASS_MENU_ITEM: return record->firstChild != nullptr;
-    default: return false;
-    }
+    // A menu item is a menu's container when it has items of its own.
+    return fl_class_is(record->classRow, FL_TRAIT_CONTAINER) ||
+           (fl_class_is(record->classRow, FL_TRAIT_MENU_ITEM) && record->firstChild != nullptr);
 }
 
 // The class's tag list keeps an empty pair for what construction fills in
@@ -82,7 +74,7 @@ void fill_slot(FlCreation *creation, Word tag, Word data)
     creation->tags.push_back({tag, data});
 }
 
-bool is_menu_row(int row) { return row == FL_CLASS_MENUBAR || row == FL_CLASS_MENU || row == FL_CLASS_MENU_ITEM; }
+bool is_menu_row(int row) { return fl_class_is(row, FL_TRAIT_MENU_PART); }
 
 // A menu item's title loses its first underscore (unless NoAutoKey) and the
 // character after it becomes the item's shortcut, upper case, unless the
@@ -248,7 +240,7 @@ int build_widget(FlRecord *record)
     default: break;
     }
     std::string title, shortcut, shown;
-    if (record->classRow == FL_CLASS_MENU_ITEM)
+    if (fl_class_is(record->classRow, FL_TRAIT_MENU_ITEM))
         menu_item_shortcut(record, &creation, &title, &shortcut, fl_prepare_menu_item(record, &creation.tags, &shown));
     record->object = fl_create_prepared(record, &creation);
     return record->object ? 0 : create_failed(record);
@@ -269,17 +261,14 @@ int check_container(FlRecord *container)
     const size_t children = child_count(container);
     if (!children) return fl_error(is_menu_row(container->classRow) ? FL_ERR_MENU_NEEDS_ITEM : FL_ERR_NEED_WIDGET);
     for (FlRecord *child = container->firstChild; child; child = child->next) {
-        if (child->classRow == FL_CLASS_TOOLBAR && (container != g_windowRoot || child != container->firstChild))
+        if (fl_class_is(child->classRow, FL_TRAIT_FIRST_IN_WINDOW) &&
+            (container != g_windowRoot || child != container->firstChild))
             return fl_error(FL_ERR_TOOLBAR_FIRST);
-        if (child->classRow == FL_CLASS_STATUSBAR && (container != g_windowRoot || child->next))
+        if (fl_class_is(child->classRow, FL_TRAIT_LAST_IN_WINDOW) && (container != g_windowRoot || child->next))
             return fl_error(FL_ERR_STATUSBAR_LAST);
     }
-    if (container->classRow == FL_CLASS_COLGROUP) {
-        const Word columns = fl_tag_data(container, tk::attr::GroupColumns);
-        if (!columns) return fl_error(FL_ERR_COLGROUP_NO_COLUMNS);
-        if (children % columns) return fl_error(FL_ERR_COLGROUP_UNBALANCED);
-    }
-    return 0;
+    const auto check = fl_class_def(container->classRow).checkChildren;
+    return check ? check(container, children) : 0;
 }
 
 int build_container(FlRecord *container)
@@ -288,14 +277,15 @@ int build_container(FlRecord *container)
     FlCreation creation;
     if (int err = fl_prepare_creation(container, &creation)) return err;
     const FlRecord *first = container->firstChild;
-    if (first->classRow == FL_CLASS_MENU) {
+    // What holds menus is a strip; what holds items is a menu, or an item with a submenu.
+    if (fl_class_is(first->classRow, FL_TRAIT_MENU)) {
         creation.className = "Menustrip.mui";
-    } else if (first->classRow == FL_CLASS_MENU_ITEM) {
-        creation.className = container->classRow == FL_CLASS_MENU ? "Menu.mui" : "Menuitem.mui";
+    } else if (fl_class_is(first->classRow, FL_TRAIT_MENU_ITEM)) {
+        creation.className = fl_class_is(container->classRow, FL_TRAIT_MENU) ? "Menu.mui" : "Menuitem.mui";
     }
-    const Word childTag = is_menu_row(container->classRow)              ? tk::attr::FamilyChild
-                          : container->classRow == FL_CLASS_SCROLLGROUP ? tk::attr::ScrollContents
-                                                                        : tk::attr::GroupChild;
+    const Word ownChildTag = fl_class_def(container->classRow).childTag;
+    const Word childTag = ownChildTag ? ownChildTag : tk::attr::GroupChild;
+    const bool pages = fl_class_is(container->classRow, FL_TRAIT_PAGES);
     std::vector<std::string> titles; // the tab texts of a page view's pages
     for (FlRecord *child = container->firstChild; child; child = child->next) {
         if (int err = build_object(child)) {
@@ -308,14 +298,14 @@ int build_container(FlRecord *container)
             fill_slot(&creation, childTag, reinterpret_cast<Word>(placed(child)));
         else
             creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
-        if (container->classRow == FL_CLASS_PAGEVIEW) { // a page finds its pageview when its title changes
+        if (pages) { // a page finds its pageview when its title changes
             fl_pageview_take_icon(child);
             fl_pageview_entry_text(child, &titles.emplace_back());
             child->parent = container;
         }
     }
     std::vector<const char *> titleList;
-    if (container->classRow == FL_CLASS_PAGEVIEW) {
+    if (pages) {
         for (const std::string &t : titles) titleList.push_back(t.c_str());
         titleList.push_back(nullptr);
         fill_slot(&creation, tk::attr::RegisterTitles, reinterpret_cast<Word>(titleList.data()));
@@ -326,7 +316,7 @@ int build_container(FlRecord *container)
         forget_objects(container); // the layer disposed of the children with it
         return create_failed(container);
     }
-    if (container->classRow == FL_CLASS_PAGEVIEW)
+    if (pages)
         if (int err = fl_pageview_add_selector(container)) {
             forget_objects(container); // the register went with the selector's group
             return err;
@@ -442,7 +432,7 @@ int fl_build_window(FlRecord *window)
 
 int fl_build_dynamic(FlRecord *record)
 {
-    if ((record->classRow == FL_CLASS_MENUBAR || record->classRow == FL_CLASS_MENU) && !record->firstChild)
+    if (is_menu_row(record->classRow) && fl_class_is(record->classRow, FL_TRAIT_CONTAINER) && !record->firstChild)
         return fl_error(FL_ERR_MENUBAR_NEEDS_MENU);
     return build_object(record);
 }
@@ -458,7 +448,7 @@ int check_parent(FlRecord *window)
     const char *id = reinterpret_cast<const char *>(fl_tag_data(window, fl_tag::WindowParent));
     FlRecord *parent = fl_find_object(id);
     if (!parent) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
-    if (parent == window || (parent->classRow != FL_CLASS_WINDOW && parent->classRow != FL_CLASS_DIALOG))
+    if (parent == window || !fl_class_is(parent->classRow, FL_TRAIT_WINDOW))
         return fl_error_with_string(FL_ERR_NO_VALID_PARENT, id);
     return 0;
 }
@@ -559,12 +549,11 @@ int create_app(const char *xml)
     if (int err = fl_parse_description(xml, FL_KIND_ROOT)) return err;
     bool anyWindow = false;
     for (FlRecord *window = fl_registry.windows; window; window = window->next)
-        if (window->classRow == FL_CLASS_WINDOW) anyWindow = true;
+        if (!fl_class_is(window->classRow, FL_TRAIT_DIALOG)) anyWindow = true;
     if (!anyWindow) return fl_error(FL_ERR_NEED_WINDOW);
     for (FlDynamicNode *node = fl_registry.dynamics; node; node = node->next) {
         FlRecord *record = node->record;
-        if (record->classRow == FL_CLASS_MENUBAR || record->classRow == FL_CLASS_MENU ||
-            record->classRow == FL_CLASS_MENU_ITEM || record->classRow == FL_CLASS_ACCELERATOR)
+        if (fl_class_is(record->classRow, FL_TRAIT_APPLICATION_PART))
             if (int err = fl_build_dynamic(record)) return err;
     }
     for (bool withParent : {false, true})

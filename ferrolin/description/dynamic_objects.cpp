@@ -2,6 +2,7 @@
 // free objects outside CreateApp.
 #include "../attributes/methods.h"
 #include "../attributes/notifications.h"
+#include "../core/class_def.h"
 #include "../core/class_registry.h"
 #include "../core/commands.h"
 #include "../core/plugin.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-bool is_window(const FlRecord *record)
-{
-    return record && (record->classRow == FL_CLASS_WINDOW || record->classRow == FL_CLASS_DIALOG);
-}
+bool is_window(const FlRecord *record) { return record && fl_class_is(record->classRow, FL_TRAIT_WINDOW); }
 
 // Frees the dynamic objects added after `before` (null: all of them).
 void drop_dynamics_after(FlDynamicNode *before)
@@ -52,7 +50,7 @@ int give_parent(FlRecord *window, const char *parent)
 
 int build_new_object(FlRecord *record, FlRecord *parent, const char *parentId, bool dialog)
 {
-    if (dialog && record->classRow != FL_CLASS_DIALOG) return KS_ERR_USAGE;
+    if (dialog && !fl_class_is(record->classRow, FL_TRAIT_DIALOG)) return KS_ERR_USAGE;
     if (is_window(record)) {
         if (const char *own = reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::WindowParent))) {
             FlRecord *named = fl_find_object(own);
@@ -70,9 +68,9 @@ int build_new_object(FlRecord *record, FlRecord *parent, const char *parentId, b
         }
         return 0;
     }
+    // Menus and accelerators are built as the application's (a menu item only as a menu, with items).
     const int row = record->classRow;
-    if (row == FL_CLASS_MENUBAR || row == FL_CLASS_MENU || row == FL_CLASS_ACCELERATOR ||
-        (row == FL_CLASS_MENU_ITEM && record->firstChild))
+    if (fl_class_is(row, FL_TRAIT_APPLICATION_PART) && (!fl_class_is(row, FL_TRAIT_MENU_ITEM) || record->firstChild))
         return fl_build_dynamic(record);
     if (!parent) return fl_error(FL_ERR_NEED_PARENT);
     return fl_build_detached(record);
@@ -89,9 +87,9 @@ int create_object(ScriptState *state, bool dialog)
     if (*parentId) {
         parent = fl_find_object(parentId);
         if (!parent) return fl_error_with_string(FL_ERR_NO_OBJECT, parentId);
-        const bool framedGroup = (parent->classRow == FL_CLASS_VGROUP || parent->classRow == FL_CLASS_HGROUP) &&
-                                 fl_tag_data(parent, tk::attr::Frame);
-        if (!is_window(parent) && parent->classRow != FL_CLASS_PAGEVIEW && !framedGroup)
+        const bool framedGroup =
+            fl_class_is(parent->classRow, FL_TRAIT_FRAMED_PARENT) && fl_tag_data(parent, tk::attr::Frame);
+        if (!is_window(parent) && !fl_class_is(parent->classRow, FL_TRAIT_PAGES) && !framedGroup)
             return fl_error_with_string(FL_ERR_NO_VALID_PARENT, parentId);
     }
     FlDynamicNode *before = fl_registry.lastDynamic;
@@ -122,7 +120,7 @@ int free_object(ScriptState *state, bool dialog)
     if (!record) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
     if (fl_script().argCount(state) > 1) return KS_ERR_TOO_MANY_ARGS;
     if (dialog) {
-        if (record->classRow != FL_CLASS_DIALOG) return KS_ERR_USAGE;
+        if (!fl_class_is(record->classRow, FL_TRAIT_DIALOG)) return KS_ERR_USAGE;
         return fl_free_dialog(record);
     }
     if (!record->dynamicNode) return fl_error_with_string(FL_ERR_NO_OBJECT, id);

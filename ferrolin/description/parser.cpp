@@ -8,6 +8,7 @@
 #include "../attributes/table_search.h"
 #include "../attributes/text_limit.h"
 #include "../attributes/xml_attributes.h"
+#include "../core/class_def.h"
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
 #include "../core/records.h"
@@ -62,24 +63,6 @@ const UnexpectedRow kUnexpected[] = {
     {FL_KIND_TREEVIEW, FL_ERR_COLUMN_NODE_OR_LEAF_EXPECTED},
 };
 
-// The tag that receives the collected text of a class with text.
-struct TextTagRow {
-    int classRow;
-    uint32_t tag;
-};
-const TextTagRow kTextTags[] = {
-    {FL_CLASS_MENU_ITEM, tk::attr::ItemTitle},
-    {FL_CLASS_TEXTVIEW, tk::attr::FloattextText},
-    {FL_CLASS_TOOLBAR_BUTTON, fl_tag::ToolbarButtonText},
-    {FL_CLASS_CHECKBOX, fl_tag::CheckboxText},
-    {FL_CLASS_STATUSBAR_ITEM, fl_tag::StatusbarItemText},
-    {FL_CLASS_BUTTON, fl_tag::ButtonText},
-    {FL_CLASS_LISTVIEW_ITEM, fl_tag::ListviewItemText},
-    {FL_CLASS_TEXTENTRY, tk::attr::StringContents},
-    {FL_CLASS_TEXTEDITOR, 0xAD000002},
-    {FL_CLASS_ACCELERATOR_ITEM, fl_tag::AcceleratorItemText},
-};
-
 int line_of(ParseContext *c) { return int(XML_GetCurrentLineNumber(c->parser)); }
 
 void fail(ParseContext *c, int error)
@@ -99,11 +82,11 @@ int error_in_line(FlError error, const char *name, int line)
     return fl_error_with_string(error, argument);
 }
 
+// The tag that receives the collected text of a class with text.
 uint32_t text_tag(int classRow)
 {
-    for (const TextTagRow &row : kTextTags)
-        if (row.classRow == classRow) return row.tag;
-    return tk::attr::TextContents;
+    const uint32_t own = fl_class_def(classRow).textTag;
+    return own ? own : uint32_t(tk::attr::TextContents);
 }
 
 // The attribute pairs with their values in the system character set.
@@ -169,31 +152,30 @@ int add_element(ParseContext *c, int row, const Attributes &attributes)
 {
     const uint32_t parentKind = current().typeBit;
     FlRecord *parent = current_record();
-    if (row == FL_CLASS_MENU && fl_level > 3) return fl_error(FL_ERR_SUBMENU_DEPTH);
-    if ((row == FL_CLASS_NODE || row == FL_CLASS_LEAF) && parentKind == FL_KIND_TREEVIEW &&
-        (!parent->firstChild || parent->firstChild->classRow != FL_CLASS_TREEVIEW_COLUMN))
+    if (fl_class_is(row, FL_TRAIT_MENU) && fl_level > 3) return fl_error(FL_ERR_SUBMENU_DEPTH);
+    if (fl_class_is(row, FL_TRAIT_TREE_ENTRY) && parentKind == FL_KIND_TREEVIEW &&
+        (!parent->firstChild || !fl_class_is(parent->firstChild->classRow, FL_TRAIT_TREE_COLUMN)))
         return fl_error(FL_ERR_COLUMN_EXPECTED);
 
     FlRecord *record = fl_new_record(row);
     if (!record) return KS_ERR_MEMORY;
-    const bool menuish =
-        row == FL_CLASS_MENUBAR || row == FL_CLASS_MENU || row == FL_CLASS_MENU_ITEM || row == FL_CLASS_ACCELERATOR;
+    const bool menuish = fl_class_is(row, FL_TRAIT_APPLICATION_PART);
     if (parentKind == FL_KIND_DYNAMIC_ROOT || (menuish && parentKind == FL_KIND_APPLICATION)) {
         if (!fl_append_dynamic(record)) {
             fl_free_record_tree(record);
             return KS_ERR_MEMORY;
         }
-    } else if (row == FL_CLASS_APPLICATION) {
+    } else if (fl_classes[row].typeBit == FL_KIND_APPLICATION) {
         if (fl_registry.application) {
             fl_free_record_tree(record);
             return fl_error(FL_ERR_ONE_APPLICATION);
         }
         fl_registry.application = record;
-    } else if ((row == FL_CLASS_WINDOW || row == FL_CLASS_DIALOG) && parentKind == FL_KIND_APPLICATION) {
+    } else if (fl_class_is(row, FL_TRAIT_WINDOW) && parentKind == FL_KIND_APPLICATION) {
         fl_append_window(record);
-    } else if (row == FL_CLASS_TREEVIEW_COLUMN) {
+    } else if (fl_class_is(row, FL_TRAIT_TREE_COLUMN)) {
         for (FlRecord *child = parent->firstChild; child; child = child->next)
-            if (child->classRow == FL_CLASS_NODE || child->classRow == FL_CLASS_LEAF) {
+            if (fl_class_is(child->classRow, FL_TRAIT_TREE_ENTRY)) {
                 fl_free_record_tree(record);
                 return fl_error(FL_ERR_COLUMNS_FIRST);
             }
@@ -214,7 +196,7 @@ int item_step(ParseContext *c, const Attributes &attributes)
     owner->itemIcon = -1;
     for (int i = 0; i < attributes.count; i++) {
         const char *name = attributes.name(i);
-        if (owner->classRow == FL_CLASS_LEAF && strcasecmp(name, "Icon") == 0) {
+        if (fl_class_is(owner->classRow, FL_TRAIT_ITEM_ICONS) && strcasecmp(name, "Icon") == 0) {
             const int32_t brush = int32_t(std::strtol(attributes.values[i], nullptr, 10));
             if (int err = fl_cache_brush_image(brush)) return err;
             owner->itemIcon = brush;
@@ -250,7 +232,7 @@ void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **gi
     if (row < 0) row = fl_find_class_row(name, kind);
     const int err = row >= 0 ? add_element(c, row, attributes) : unexpected(c, name, attributes);
     if (err) return fail(c, err);
-    if (row == FL_CLASS_SCROLLGROUP) {
+    if (fl_class_is(row, FL_TRAIT_INNER_GROUP)) {
         const XML_Char *virtgroup[] = {
             "Horiz", fl_tag_data(current_record(), fl_tag::ScrollgroupHoriz) ? "True" : "False", nullptr};
         start_element(data, "_Virtgroup", virtgroup);
@@ -328,7 +310,7 @@ int append_entry(FlRecord *owner, char *text, int32_t icon)
 {
     const size_t n = owner->entryCount;
     if (int err = fl_reserve_entry(owner, "entries")) return err;
-    if (owner->classRow == FL_CLASS_LEAF) owner->icons[n] = icon;
+    if (fl_class_is(owner->classRow, FL_TRAIT_ITEM_ICONS)) owner->icons[n] = icon;
     owner->entries[n] = text;
     owner->entries[n + 1] = nullptr;
     owner->entryCount = n + 1;
@@ -352,18 +334,19 @@ int end_item()
 size_t tree_columns(const FlRecord *record)
 {
     const FlRecord *tree = record->owner;
-    while (tree && tree->classRow != FL_CLASS_TREEVIEW) tree = tree->owner;
+    while (tree && !fl_class_is(tree->classRow, FL_TRAIT_TREEVIEW)) tree = tree->owner;
     size_t columns = 0;
     for (const FlRecord *child = tree ? tree->firstChild : nullptr;
-         child && child->classRow == FL_CLASS_TREEVIEW_COLUMN; child = child->next)
+         child && fl_class_is(child->classRow, FL_TRAIT_TREE_COLUMN); child = child->next)
         columns++;
     return columns;
 }
 
 int end_item_list(FlRecord *record)
 {
-    if (record->classRow == FL_CLASS_RADIO && record->entryCount == 0) return fl_error(FL_ERR_NEED_ITEM);
-    if (record->classRow == FL_CLASS_LEAF) {
+    if (fl_class_is(record->classRow, FL_TRAIT_NEEDS_ITEM) && record->entryCount == 0)
+        return fl_error(FL_ERR_NEED_ITEM);
+    if (fl_class_is(record->classRow, FL_TRAIT_TREE_ENTRY)) { // a leaf has an item for each column
         const size_t columns = tree_columns(record);
         if (record->entryCount > columns) return fl_error(FL_ERR_LEAF_ITEMS);
         while (record->entryCount < columns) {
@@ -379,10 +362,7 @@ int end_item_list(FlRecord *record)
         record->entries = static_cast<char **>(fl_system().allocMem(sizeof(char *), 1, "entries"));
         if (!record->entries) return KS_ERR_MEMORY;
     }
-    const uint32_t tag = record->classRow == FL_CLASS_CHOICE     ? tk::attr::CycleEntries
-                         : record->classRow == FL_CLASS_COMBOBOX ? fl_tag::ComboboxEntries
-                         : record->classRow == FL_CLASS_RADIO    ? tk::attr::RadioEntries
-                                                                 : fl_tag::LeafEntries;
+    const uint32_t tag = fl_class_def(record->classRow).entriesTag;
     fl_replace_tag_value(record->classRow, record->tags, tag, reinterpret_cast<uintptr_t>(record->entries));
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "../attributes/set_get.h"
 #include "../attributes/xml_attributes.h"
+#include "../core/class_def.h"
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
 #include "../core/records.h"
@@ -83,9 +84,9 @@ int prepare_group(FlRecord *record, FlCreation *c)
     group_colour(c);
     // A description's "Frame" is a switch; the layer wants the kind of frame.
     if (fl_tag_data(record, tk::attr::Frame)) put(c, tk::attr::Frame, tk::kFrameGroup);
-    if (record->classRow == FL_CLASS_HGROUP) put(c, tk::attr::GroupHoriz, 1);
+    if (fl_class_is(record->classRow, FL_TRAIT_HORIZONTAL)) put(c, tk::attr::GroupHoriz, 1);
     // A group the script paints fills its own background and that of the children on it.
-    if (record->classRow != FL_CLASS_VIRTGROUP && fl_wants_paint(record)) {
+    if (!fl_class_is(record->classRow, FL_TRAIT_NO_PAINT) && fl_wants_paint(record)) {
         c->privateClass = kPaintedGroupClass;
         put(c, tk::attr::CustomBackfill, 1);
         put(c, fl_tag::PaintElement, reinterpret_cast<Word>(record));

@@ -4,11 +4,11 @@
 // kinds 0 and 2, and the layer's signals living in the host's signal word.
 #include "event_loop.h"
 #include "../attributes/notifications.h"
+#include "../core/class_def.h"
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
 #include "../core/records.h"
 #include "../widgets/modal_state.h"
-#include "../widgets/toolbar.h"
 #include "entries.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
@@ -18,7 +18,6 @@
 namespace {
 
 constexpr uint32_t kNoMask = 0xFFFFFFFFu;
-constexpr uint32_t kTagItemTrigger = tk::attr::ItemTrigger;
 constexpr int kMaxDroppedPerPass = 64; // a bound, so a flood of silent records cannot hold the script
 
 uint32_t g_eventMask = kNoMask; // what the last pump pass asked to wait for
@@ -32,22 +31,12 @@ bool post(FlNotification *n)
     return true;
 }
 
-// A menu item's pick is the script's business only for an enabled item of a
-// menu that is not someone's context menu (those report through the widget).
-bool menu_pick_wanted(const FlNotification *n)
-{
-    const FlRecord *item = n->element;
-    for (const FlRecord *r = item->owner; r; r = r->owner)
-        if (r->classRow == FL_CLASS_MENU && r->useState == FL_CONTEXT_MENU) return false;
-    return !item->object || tk::getOr(item->object, tk::attr::ItemEnabled, 1) != 0;
-}
-
 // The close gadget of a window nobody listens to: the host's own close
 // request for a window; a dialog ends its modal run with 0 and is freed.
 void default_close(FlNotification *n)
 {
     FlRecord *window = n->element;
-    if (window->classRow != FL_CLASS_DIALOG) {
+    if (!fl_class_is(window->classRow, FL_TRAIT_DIALOG)) {
         if (fl.hostEvents) fl_system().postEvent(nullptr, nullptr);
         return;
     }
@@ -92,11 +81,9 @@ uint32_t fl_event_pump()
             default_close(n);
             break;
         }
-        // The toolbar's help texts follow the pointer whether or not the script listens.
-        if (n->row->tag == tk::attr::TheBarHover && n->element->classRow == FL_CLASS_TOOLBAR)
-            fl_toolbar_show_help(n->element);
-        const bool menuPick = n->row->tag == kTagItemTrigger && n->element->classRow == FL_CLASS_MENU_ITEM;
-        if ((!menuPick || menu_pick_wanted(n)) && post(n)) break;
+        // The class may act first (a toolbar's help) or keep the event (a menu's pick).
+        const auto report = fl_class_def(n->element->classRow).report;
+        if ((!report || report(n)) && post(n)) break;
     }
     return uint32_t(signals);
 }

@@ -6,9 +6,10 @@
 #include "../core/vocabulary.h"
 #include "../description/levels.h"
 #include "../description/record_freeing.h"
-#include "../widgets/html_history.h"
 #include "../widgets/about_logo.h"
 #include "../widgets/about_window.h"
+#include "../widgets/html_history.h"
+#include "../widgets/pageview.h"
 #include "../widgets/private_classes.h"
 #include "entries.h"
 #include "event_loop.h"
@@ -103,7 +104,7 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
 
     if (fl.version4) fl_use_version4_pageview_tags();
 
-    fl_link_class_tables();
+    if (!fl_link_class_tables()) return 0;
     fl_levels[0].typeBit = FL_KIND_ROOT;
     return 1;
 }

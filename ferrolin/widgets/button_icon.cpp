@@ -4,6 +4,7 @@
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
 #include "../core/records.h"
+#include "../core/tags.h"
 #include "../core/text_encoding.h"
 #include "text_codes.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kTagButtonIcon = 0x80000068, kTagButtonIconPos = 0x80000069;
 constexpr int32_t kIconRight = 1;
 
 } // namespace
@@ -19,11 +19,11 @@ constexpr int32_t kIconRight = 1;
 int fl_button_with_icon(const FlRecord *button, const char *label, char **shown)
 {
     *shown = nullptr;
-    const KsTagItem *icon = button->classRow == FL_CLASS_BUTTON ? fl_tag_item(button, kTagButtonIcon) : nullptr;
+    const KsTagItem *icon = button->classRow == FL_CLASS_BUTTON ? fl_tag_item(button, fl_tag::ButtonIcon) : nullptr;
     if (!icon) return 0;
     const std::string code = "\033A[" + std::to_string(int32_t(icon->data)) + "]";
     const std::string text = label ? label : "";
-    const bool right = int32_t(fl_tag_data(button, kTagButtonIconPos)) == kIconRight;
+    const bool right = int32_t(fl_tag_data(button, fl_tag::ButtonIconPos)) == kIconRight;
     const std::string joined = right ? text + " " + code : code + text;
     char *copy = fl_copy_text(joined.c_str(), joined.size(), "fmtstring");
     if (!copy) return KS_ERR_MEMORY;

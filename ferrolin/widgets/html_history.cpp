@@ -3,6 +3,7 @@
 #include "../core/method_call.h"
 #include "../core/plugin.h"
 #include "../core/records.h"
+#include "../core/tags.h"
 #include "toolkit/attributes.h"
 #include "toolkit/find.h"
 #include "toolkit/htmlview.h"
@@ -18,9 +19,6 @@ namespace {
 
 using tk::Word;
 
-constexpr Word kTagFile = 0x8000007A;
-constexpr Word kTagCanGoBack = 0x8000007D, kTagCanGoForward = 0x8000007C;
-constexpr Word kMethodGoBack = 0x80000078, kMethodGoForward = 0x80000079, kMethodClearHistory = 0x8000007E;
 constexpr int kVisitedSlots = 50;
 constexpr const char *kBlankPage = "<html><head></head><body></body></html>";
 
@@ -83,8 +81,8 @@ void set_flag(tk::Object *object, bool *flag, Word tag, bool value)
 
 void update_flags(tk::Object *object, HistoryData *d)
 {
-    set_flag(object, &d->canGoBack, kTagCanGoBack, d->current && predecessor(d, d->current));
-    set_flag(object, &d->canGoForward, kTagCanGoForward, d->current && d->current->next);
+    set_flag(object, &d->canGoBack, fl_tag::HtmlviewCanGoBack, d->current && predecessor(d, d->current));
+    set_flag(object, &d->canGoForward, fl_tag::HtmlviewCanGoForward, d->current && d->current->next);
 }
 
 void remember_visited(tk::Object *object, HistoryData *d, const char *url)
@@ -145,7 +143,7 @@ void go_to_file(tk::Object *object, const char *path)
 const char *file_in(const tk::TagItem *tags)
 {
     for (const tk::TagItem *t = tags; t && t->tag != tk::kTagDone; ++t)
-        if (t->tag == kTagFile) return reinterpret_cast<const char *>(t->data);
+        if (t->tag == fl_tag::HtmlviewFile) return reinterpret_cast<const char *>(t->data);
     return nullptr;
 }
 
@@ -174,8 +172,8 @@ Word dispatch(tk::Class *cls, tk::Object *object, const Word *msg)
         if (const char *file = file_in(reinterpret_cast<const tk::TagItem *>(msg[1]))) go_to_file(object, file);
         break;
     case tk::method::Get:
-        if (msg[1] == kTagCanGoBack || msg[1] == kTagCanGoForward) {
-            *reinterpret_cast<Word *>(msg[2]) = msg[1] == kTagCanGoBack ? d->canGoBack : d->canGoForward;
+        if (msg[1] == fl_tag::HtmlviewCanGoBack || msg[1] == fl_tag::HtmlviewCanGoForward) {
+            *reinterpret_cast<Word *>(msg[2]) = msg[1] == fl_tag::HtmlviewCanGoBack ? d->canGoBack : d->canGoForward;
             return 1;
         }
         break;
@@ -183,18 +181,18 @@ Word dispatch(tk::Class *cls, tk::Object *object, const Word *msg)
         if (!record_link(object, d, reinterpret_cast<const char *>(msg[1]), reinterpret_cast<const char *>(msg[2])))
             return 0;
         break;
-    case kMethodGoBack:
-    case kMethodGoForward: {
-        HistoryItem *to = !d->current               ? nullptr
-                          : msg[0] == kMethodGoBack ? predecessor(d, d->current)
-                                                    : d->current->next;
+    case fl_method::HtmlviewGoBack:
+    case fl_method::HtmlviewGoForward: {
+        HistoryItem *to = !d->current                           ? nullptr
+                          : msg[0] == fl_method::HtmlviewGoBack ? predecessor(d, d->current)
+                                                                : d->current->next;
         if (!to) return 0;
         d->current = to;
         show_item(cls, object, to);
         update_flags(object, d);
         return 0;
     }
-    case kMethodClearHistory:
+    case fl_method::HtmlviewClearHistory:
         free_from(d->head);
         d->head = d->current = nullptr;
         update_flags(object, d);

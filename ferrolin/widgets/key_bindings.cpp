@@ -21,7 +21,6 @@ using tk::Word;
 
 // The accelerator item's modifier flags.
 constexpr uint32_t kModCtrl = 1, kModCmd = 2, kModAlt = 4, kModShift = 8;
-constexpr uint32_t kTagAcceleratorMod = 0x800000D2;
 
 // Key strings stay readable for as long as a window may hold a binding to
 // them: one copy of each distinct string for the process.
@@ -118,7 +117,7 @@ std::vector<std::string> fl_accelerator_key_strings(const FlRecord *item)
     const char *key = reinterpret_cast<const char *>(fl_tag_data(item, fl_tag::AcceleratorItemText));
     if (!key) key = item->text;
     if (!key || !*key) return {};
-    const uint32_t mod = uint32_t(fl_tag_data(item, kTagAcceleratorMod));
+    const uint32_t mod = uint32_t(fl_tag_data(item, fl_tag::AcceleratorItemMod));
     std::string keys = "-repeat ";
     if (mod & kModCtrl) keys += "control ";
     if (mod & kModAlt) keys += "alt ";

@@ -9,6 +9,7 @@
 #include "../core/records.h"
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
+#include "column_format.h"
 #include "text_codes.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
@@ -25,9 +26,6 @@
 namespace {
 
 using tk::Word;
-
-constexpr uint32_t kTagColumnWidth = 0x80000004, kTagColumnHide = 0x80000005, kTagColumnAlign = 0x800000B2;
-constexpr uint32_t kTagColumnCheckbox = 0x800000B0, kTagVRules = 0x80000039;
 
 void free_cells(char **cells)
 {
@@ -108,7 +106,7 @@ Word display_row(tk::Hook *hook, tk::Object *list, void *message)
             continue;
         }
         const char *cell = entry->cells[c] ? entry->cells[c] : "";
-        if (fl_column_flag(column, kTagColumnCheckbox)) {
+        if (fl_column_flag(column, fl_tag::ColumnCheckbox)) {
             cell = fl_check_mark_code(lv->checkMarks, list, tk::method::ListCheckImage, fl_cell_checked(cell),
                                       entry->disabled, size_t(c));
         }
@@ -250,24 +248,9 @@ void fl_listview_report(FlRecord *listview, const char *name, uint32_t value)
 
 int fl_listview_format(const FlRecord *listview, char **format)
 {
-    std::string text;
-    const bool bars = fl_tag_data(listview, kTagVRules) != 0;
-    for (int c = 0;; c++) {
-        const FlRecord *column = fl_listview_column(listview, c);
-        if (!column) break;
-        if (c) text += ',';
-        auto word = [&](const std::string &w) {
-            if (!text.empty() && text.back() != ' ' && text.back() != ',') text += ' ';
-            text += w;
-        };
-        if (const KsTagItem *width = fl_tag_item(column, kTagColumnWidth))
-            word("MINWIDTH=" + std::to_string(int32_t(intptr_t(width->data))) + "px");
-        if (fl_column_flag(column, kTagColumnHide)) word("HIDDEN");
-        const int32_t align = int32_t(fl_tag_data(column, kTagColumnAlign));
-        if (align == 1) word("PREPARSE=\033c");
-        if (align == 2) word("PREPARSE=\033r");
-        if (bars) word("BAR");
-    }
+    std::vector<const FlRecord *> columns;
+    for (int c = 0; const FlRecord *column = fl_listview_column(listview, c); c++) columns.push_back(column);
+    const std::string text = fl_column_format(listview, columns);
     *format = fl_copy_text(text.c_str(), text.size(), "lvformat");
     return *format ? 0 : KS_ERR_MEMORY;
 }
@@ -329,7 +312,7 @@ int fl_build_list_of(FlRecord *listview, tk::Object **built)
     bool titled = false;
     for (FlRecord *column; (column = fl_listview_column(listview, lv->columns)) != nullptr; lv->columns++) {
         column->parent = listview; // a column finds its listview when it is set or read
-        if (fl_column_flag(column, kTagColumnCheckbox)) lv->hasCheckbox = 1;
+        if (fl_column_flag(column, fl_tag::ColumnCheckbox)) lv->hasCheckbox = 1;
         if (fl_column_flag(column, fl_tag::ColumnSortable)) lv->sortColumn = lv->columns;
         if (column_title(column)) titled = true;
     }

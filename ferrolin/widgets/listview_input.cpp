@@ -7,6 +7,7 @@
 #include "../core/records.h"
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
+#include "cell_place.h"
 #include "file_drops.h"
 #include "listview.h"
 #include "text_codes.h"
@@ -22,9 +23,6 @@ namespace {
 using tk::SWord;
 using tk::Word;
 
-constexpr uint32_t kTagColumnCheckbox = 0x800000B0, kTagColumnEditable = 0x800000B1;
-constexpr uint32_t kCheckboxChange = 1u << 30, kCheckboxOn = 1u << 31;
-
 FlListview *instance_of(tk::Hook *hook) { return static_cast<FlListview *>(hook->data); }
 
 // ClickColumn: the column of a click (every click); the list keeps the row.
@@ -33,16 +31,14 @@ Word clicked(tk::Hook *hook, tk::Object *, void *message)
     FlListview *lv = instance_of(hook);
     FlRecord *listview = lv->element;
     const int column = int(SWord(static_cast<Word *>(message)[0]));
-    if (!lv->hasCheckbox || !fl_column_flag(fl_listview_column(listview, column), kTagColumnCheckbox)) return 0;
+    if (!lv->hasCheckbox || !fl_column_flag(fl_listview_column(listview, column), fl_tag::ColumnCheckbox)) return 0;
     tk::Object *list = fl_list_object(listview);
     const long row = list ? long(SWord(tk::getOr(list, tk::attr::ListClickRow, Word(-1)))) : -1;
     FlListEntry *entry = row >= 0 ? fl_list_entry(listview, row) : nullptr;
     if (!entry || (column < 32 && (entry->disabled >> column & 1))) return 0;
     const bool on = !fl_cell_checked(entry->cells[column]);
     if (fl_list_set_cell(listview, entry, row, column, on ? "On" : "Off")) return 0; // no memory: unchanged
-    fl_listview_report(listview, "ValueChange",
-                       uint32_t(column & 0xFF) | (uint32_t(row) & 0x3FFFFF) << 8 | kCheckboxChange |
-                           (on ? kCheckboxOn : 0));
+    fl_listview_report(listview, "ValueChange", FlCellPlace{row, column, true, on}.pack());
     return 0;
 }
 
@@ -75,7 +71,7 @@ Word dropped(tk::Hook *hook, tk::Object *, void *message)
 
 // The editor's end ({finished, row, column, text}): a finished text replaces
 // the cell (an icon in front of the old text stays) and reports ValueChange;
-// a cancel reports AbortEditing. Both as row * 256 + column.
+// a cancel reports AbortEditing. Both carry the cell's place (FlCellPlace).
 Word edit_ended(tk::Hook *hook, tk::Object *, void *message)
 {
     FlListview *lv = instance_of(hook);
@@ -84,7 +80,7 @@ Word edit_ended(tk::Hook *hook, tk::Object *, void *message)
     const long row = long(SWord(words[1]));
     const int column = int(SWord(words[2]));
     lv->editColumn = -1;
-    const uint32_t place = uint32_t(row) * 256 + uint32_t(column & 0xFF);
+    const uint32_t place = FlCellPlace{row, column, false, false}.pack();
     if (!words[0]) {
         fl_listview_report(listview, "AbortEditing", place);
         return 0;
@@ -147,10 +143,10 @@ void fl_listview_attach(FlRecord *listview)
     hook_on(listview, tk::attr::ListviewActivate, &lv->activated);
     hook_on(listview, tk::attr::ListviewTitleClick, &lv->titled);
     // Return edits the first editable column; Space toggles the first check box column.
-    const int editable = first_column_with(listview, kTagColumnEditable);
+    const int editable = first_column_with(listview, fl_tag::ColumnEditable);
     tk::setQuiet(listview->object, tk::attr::ListviewDefClickColumn, Word(SWord(editable < 0 ? 0 : editable)));
     tk::setQuiet(listview->object, tk::attr::ListviewSpaceColumn,
-                 Word(SWord(first_column_with(listview, kTagColumnCheckbox))));
+                 Word(SWord(first_column_with(listview, fl_tag::ColumnCheckbox))));
     if (fl_tag_data(listview, fl_tag::DropTarget)) fl_listview_set_drop_target(listview, true);
 }
 
@@ -173,7 +169,7 @@ int fl_listview_start_edit(FlRecord *listview, long row, int column)
 {
     FlListview *lv = fl_listview_of(listview);
     tk::Object *list = fl_list_object(listview);
-    if (!lv || !list || !fl_column_flag(fl_listview_column(listview, column), kTagColumnEditable)) return 0;
+    if (!lv || !list || !fl_column_flag(fl_listview_column(listview, column), fl_tag::ColumnEditable)) return 0;
     size_t length = 0;
     if (!fl_list_cell(listview, row, column, &length)) return 0;
     if (FlNotification *n = fl_listview_handler(listview, "StartEditing")) {

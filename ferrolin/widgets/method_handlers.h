@@ -3,19 +3,17 @@
 // before the message would go to the toolkit object.
 #pragma once
 
+#include "../core/class_def.h"
+
 struct FlMethodCall;
 struct FlRecord;
 namespace tk {
 struct Hook;
 }
 
-// A handler runs the call's message (its words are converted already) and
-// pushes the method's results; it sets *handled to false to let the
-// toolkit object answer instead. 0 or an error id.
-using FlMethodHandler = int (*)(FlMethodCall *call, bool *handled);
-
-// The handler of the call's class and method id, run when there is one;
-// *handled is false when there is none or it declined.
+// The handler of the call's class and method id (the class definition's
+// handler rows, core/class_def.h), run when there is one; *handled is false
+// when there is none or it declined.
 int fl_run_method_handler(FlMethodCall *call, bool *handled);
 
 // The item methods of Choice and Combobox and the group insertion of older toolkits.

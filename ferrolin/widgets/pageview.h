@@ -25,3 +25,7 @@ int fl_pageview_creation_tags(const FlRecord *pageview, std::vector<tk::TagItem>
 int fl_pageview_add_selector(FlRecord *pageview);
 // A page's Title or Icon was set: its tab, list row or cycle entry follows.
 void fl_pageview_page_changed(FlRecord *page);
+
+// The Pageview rows whose tags only the fourth toolkit generation knows
+// take those tags (widgets/classes/pageview.cpp).
+void fl_use_version4_pageview_tags();

@@ -1,9 +1,58 @@
 set(FL_WIDGETS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/classes/accelerator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/accelerator_item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/busybar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/checkbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/class_list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/combobox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/groups.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/hline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/hspace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/htmlview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/kestrune.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/leaf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/listview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/listview_column.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/listview_item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/menu_item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/menus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/node.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/pageview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/popasl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/popcolor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/progressbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/radio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/rectangle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/scrollbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/scrollcanvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/scrollgroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/slider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/statusbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/statusbar_item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/texteditor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/textentry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/textview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/toolbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/toolbar_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/treeview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/treeview_column.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/virtgroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/vline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/vspace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_codes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/styled_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/button_icon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icon_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/column_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listview_methods.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listview_input.cpp

@@ -5,17 +5,17 @@
 #include "../core/plugin.h"
 #include "../core/text_encoding.h"
 #include "text_codes.h"
+#include "toolkit/attributes.h"
+#include "toolkit/editor.h"
 
 namespace {
-
-constexpr uint32_t kTagTextviewText = 0x8042D16A, kTagTexteditorText = 0xAD000002;
 
 } // namespace
 
 bool fl_is_styled_text(int classRow, uint32_t tag)
 {
-    return (classRow == FL_CLASS_TEXTVIEW && tag == kTagTextviewText) ||
-           (classRow == FL_CLASS_TEXTEDITOR && tag == kTagTexteditorText);
+    return (classRow == FL_CLASS_TEXTVIEW && tag == tk::attr::FloattextText) ||
+           (classRow == FL_CLASS_TEXTEDITOR && tag == tk::attr::EditorContents);
 }
 
 int fl_carry_styles(char **text)

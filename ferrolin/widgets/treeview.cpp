@@ -9,26 +9,23 @@
 #include "../core/records.h"
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
+#include "column_format.h"
 #include "text_codes.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
 #include "toolkit/tree.h"
-#include "toolkit/versions.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <strings.h>
+#include <vector>
 
 namespace {
 
 using tk::Word;
 
-constexpr uint32_t kTagNodeName = 0x80000022;
-constexpr uint32_t kTagColumnWidth = 0x80000004, kTagColumnHide = 0x80000005, kTagColumnAlign = 0x800000B2;
-constexpr uint32_t kTagColumnCheckbox = 0x800000B0;
-constexpr uint32_t kTagVRules = 0x80000039, kTagHRules = 0x8000003A;
 constexpr size_t kShownTexts = 16;
 
 using TreeShow = FlTreeShow;
@@ -108,7 +105,7 @@ Word show_row(tk::Hook *hook, tk::Object *object, void *message)
         if (entry->flags & tk::kTreeList) return 0;
         const FlTreeRow *row = fl_tree_row(entry);
         const char *text = row && row->texts ? row->texts[c] : "";
-        if (fl_tag_data(column, kTagColumnCheckbox)) {
+        if (fl_tag_data(column, fl_tag::ColumnCheckbox)) {
             text = fl_check_mark_code(show->checkMarks, object, tk::method::TreeCheckImage, fl_tree_truth(text),
                                       row ? row->disabled : 0, c);
         }
@@ -124,28 +121,12 @@ bool any_title(const FlRecord *tree)
     return false;
 }
 
-// The format text: one segment per column, its words parted by blanks.
+// The format text of the tree's columns.
 std::string format_of(const FlRecord *tree)
 {
-    std::string format;
-    const bool four = tk::isVersion4();
-    const bool rules = fl_tag_data(tree, kTagVRules) != 0;
-    for (size_t c = 0; c < fl_tree_column_count(tree); c++) {
-        const FlRecord *column = fl_tree_column(tree, c);
-        if (c) format += ',';
-        auto word = [&format](const std::string &w) {
-            if (!format.empty() && format.back() != ' ' && format.back() != ',') format += ' ';
-            format += w;
-        };
-        if (four && fl_tag_item(column, kTagColumnWidth))
-            word("MINWIDTH=" + std::to_string(int32_t(fl_tag_data(column, kTagColumnWidth))) + "px");
-        if (four && fl_tag_data(column, kTagColumnHide)) word("HIDDEN");
-        const uintptr_t align = fl_tag_data(column, kTagColumnAlign);
-        if (align == 1) word("PREPARSE=\033c");
-        if (align == 2) word("PREPARSE=\033r");
-        if (rules) word("BAR");
-    }
-    return format;
+    std::vector<const FlRecord *> columns;
+    for (size_t c = 0; c < fl_tree_column_count(tree); c++) columns.push_back(fl_tree_column(tree, c));
+    return fl_column_format(tree, columns);
 }
 
 tk::TreeEntry *as_entry(Word word) { return reinterpret_cast<tk::TreeEntry *>(word); }
@@ -170,7 +151,7 @@ int insert_declared(FlRecord *tree, FlRecord *record, tk::TreeEntry *folder)
         in.word0 = tk::kTreeList;
         const KsTagItem *icon = fl_tag_item(record, fl_tag::NodeIcon);
         in.word4 = icon ? intptr_t(int32_t(icon->data)) : -1;
-        const char *given = reinterpret_cast<const char *>(fl_tag_data(record, kTagNodeName));
+        const char *given = reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::NodeName));
         char *label = nullptr;
         if (int err = fl_tree_icon_cell(int32_t(in.word4), given ? given : "", &label)) return err;
         name = label;
@@ -288,7 +269,7 @@ int fl_treeview_creation_tags(FlRecord *tree, std::vector<tk::TagItem> *tags)
     tags->push_back({tk::attr::TreeDisplayHook, reinterpret_cast<Word>(&show->display)});
     tags->push_back({tk::attr::TreeFormat, reinterpret_cast<Word>(show->format)});
     tags->push_back({tk::attr::TreeTitle, any_title(tree) ? 1u : 0u});
-    tags->push_back({tk::attr::TreeHRules, fl_tag_data(tree, kTagHRules) ? 1u : 0u});
+    tags->push_back({tk::attr::TreeHRules, fl_tag_data(tree, fl_tag::ListHRules) ? 1u : 0u});
     tags->push_back({tk::attr::TreeEditHook, reinterpret_cast<Word>(&show->edit)});
     return 0;
 }
@@ -397,13 +378,13 @@ int fl_tree_set(FlRecord *record, uint32_t tag, const char *text, int32_t number
         *data = reinterpret_cast<uintptr_t>(found);
         return 0;
     }
-    if (record->classRow != FL_CLASS_NODE || (tag != kTagNodeName && tag != fl_tag::NodeIcon)) return 0;
+    if (record->classRow != FL_CLASS_NODE || (tag != fl_tag::NodeName && tag != fl_tag::NodeIcon)) return 0;
     // A name the conversion will refuse (line breaks, tabs) leaves the entry as it is.
-    if (tag == kTagNodeName && text && std::strpbrk(text, "\n\r\t")) return 0;
+    if (tag == fl_tag::NodeName && text && std::strpbrk(text, "\n\r\t")) return 0;
     // A node's new label or icon goes to its entry at once; the value is kept in the record too.
     tk::TreeEntry *entry = fl_tree_entry_of(record);
     if (!entry) return fl_error_with_string(FL_ERR_NO_OBJECT, record->id ? record->id : "");
-    const bool name = tag == kTagNodeName;
+    const bool name = tag == fl_tag::NodeName;
     if (!name) fl_tree_row(entry)->word4 = number;
     const std::string label = name && text ? text : fl_strip_icon_prefix(entry->name.c_str());
     return fl_tree_rename_node(fl_tree_of(record), entry, label.c_str());
@@ -427,14 +408,14 @@ int fl_tree_get(ScriptState *state, FlRecord *record, uint32_t tag, bool *handle
         return fl_push_text(state, active ? fl_tree_entry_id(as_entry(active)) : "Off");
     }
     const bool entryClass = record->classRow == FL_CLASS_NODE || record->classRow == FL_CLASS_LEAF;
-    const bool nodeValue = record->classRow == FL_CLASS_NODE && (tag == kTagNodeName || tag == fl_tag::NodeIcon);
-    if (!entryClass || (!nodeValue && tag != 0x800000AA)) {
+    const bool nodeValue = record->classRow == FL_CLASS_NODE && (tag == fl_tag::NodeName || tag == fl_tag::NodeIcon);
+    if (!entryClass || (!nodeValue && tag != fl_tag::EntryUID)) {
         *handled = false;
         return 0;
     }
     tk::TreeEntry *entry = fl_tree_entry_of(record);
     if (!entry) return fl_error_with_string(FL_ERR_NO_OBJECT, record->id ? record->id : "");
-    if (tag == kTagNodeName) return fl_push_text(state, fl_strip_icon_prefix(entry->name.c_str()));
+    if (tag == fl_tag::NodeName) return fl_push_text(state, fl_strip_icon_prefix(entry->name.c_str()));
     if (tag == fl_tag::NodeIcon) {
         fl_script().pushInteger(state, fl_tree_row(entry)->word4);
         return 1;

@@ -6,6 +6,7 @@
 #include "../core/plugin.h"
 #include "../core/records.h"
 #include "../core/tags.h"
+#include "cell_place.h"
 #include "file_drops.h"
 #include "listview.h"
 #include "text_codes.h"
@@ -20,9 +21,6 @@ namespace {
 
 using tk::SWord;
 using tk::Word;
-
-constexpr uint32_t kTagColumnCheckbox = 0x800000B0, kTagColumnEditable = 0x800000B1;
-constexpr uint32_t kCheckboxChange = 1u << 30, kCheckboxOn = 1u << 31;
 
 FlTreeShow *show_of(tk::Hook *hook) { return static_cast<FlTreeShow *>(hook->data); }
 
@@ -50,16 +48,14 @@ Word clicked(tk::Hook *hook, tk::Object *, void *message)
     FlRecord *tree = show->tree;
     const int column = int(SWord(static_cast<Word *>(message)[0]));
     auto *entry = reinterpret_cast<tk::TreeEntry *>(tk::getOr(tree->object, tk::attr::TreeActive, 0));
-    if (!entry || (entry->flags & tk::kTreeList) || !column_flag(tree, column, kTagColumnCheckbox)) return 0;
+    if (!entry || (entry->flags & tk::kTreeList) || !column_flag(tree, column, fl_tag::ColumnCheckbox)) return 0;
     const FlTreeRow *row = fl_tree_row(entry);
     if (!row || !row->texts || size_t(column) >= row->word2 || (column < 32 && (row->disabled >> column & 1))) return 0;
     const bool on = !fl_tree_truth(row->texts[column]);
     if (fl_tree_set_state(tree, entry, size_t(column), on)) return 0; // no memory: unchanged
     show->edited = entry;
     const long at = row_of(tree, entry);
-    fl_listview_report(tree, "ValueChange",
-                       uint32_t(column & 0xFF) | (uint32_t(at) & 0x3FFFFF) << 8 | kCheckboxChange |
-                           (on ? kCheckboxOn : 0));
+    fl_listview_report(tree, "ValueChange", FlCellPlace{at, column, true, on}.pack());
     return 0;
 }
 
@@ -79,7 +75,7 @@ Word activated(tk::Hook *hook, tk::Object *, void *message)
 
 // The editor's end ({finished, entry, column, text}): a finished text
 // replaces the folder's name or the leaf's item (an icon in front stays) and
-// reports ValueChange; a cancel reports AbortEditing. Both as row * 256 + column.
+// reports ValueChange; a cancel reports AbortEditing. Both carry the cell's place (FlCellPlace).
 Word edit_ended(tk::Hook *hook, tk::Object *, void *message)
 {
     FlTreeShow *show = show_of(hook);
@@ -87,7 +83,7 @@ Word edit_ended(tk::Hook *hook, tk::Object *, void *message)
     const auto *words = static_cast<const Word *>(message);
     auto *entry = reinterpret_cast<tk::TreeEntry *>(words[1]);
     const int column = int(SWord(words[2]));
-    const uint32_t place = uint32_t(show->editRow) * 256 + uint32_t(column & 0xFF);
+    const uint32_t place = FlCellPlace{show->editRow, column, false, false}.pack();
     show->edited = entry;
     if (!words[0]) {
         fl_listview_report(tree, "AbortEditing", place);
@@ -137,7 +133,7 @@ void fl_tree_attach(FlRecord *tree)
     // Return edits the first editable column.
     int editable = 0;
     for (size_t c = fl_tree_column_count(tree); c-- > 0;)
-        if (column_flag(tree, int(c), kTagColumnEditable)) editable = int(c);
+        if (column_flag(tree, int(c), fl_tag::ColumnEditable)) editable = int(c);
     tk::setQuiet(tree->object, tk::attr::TreeDefClickColumn, Word(editable));
     if (fl_tag_data(tree, fl_tag::DropTarget)) fl_tree_set_drop_target(tree, true);
 }

@@ -28,8 +28,6 @@ namespace {
 using tk::SWord;
 using tk::Word;
 
-constexpr uint32_t kTagEditableNodes = 0x800000CA, kTagColumnEditable = 0x800000B1;
-
 tk::TreeEntry *as_entry(Word word) { return reinterpret_cast<tk::TreeEntry *>(word); }
 Word word_of(const void *p) { return reinterpret_cast<Word>(p); }
 
@@ -321,8 +319,8 @@ int fl_tree_edit_entry(FlRecord *tree, tk::TreeEntry *entry, int column)
     const long row = long(SWord(tk::doMethod(tree->object, tk::method::TreeShowEntry, word_of(entry))));
     const bool node = (entry->flags & tk::kTreeList) != 0;
     const FlRecord *columnRecord = fl_tree_column(tree, size_t(column));
-    const bool editable = node ? fl_tag_data(tree, kTagEditableNodes) != 0
-                               : columnRecord && fl_tag_data(columnRecord, kTagColumnEditable) != 0;
+    const bool editable = node ? fl_tag_data(tree, fl_tag::TreeviewEditableNodes) != 0
+                               : columnRecord && fl_tag_data(columnRecord, fl_tag::ColumnEditable) != 0;
     if (!editable || row < 0) return 0;
     for (FlNotification *n = tree->notifications; n; n = n->next) {
         if (!n->row || !n->row->name || std::strcmp(n->row->name, "StartEditing") != 0) continue;

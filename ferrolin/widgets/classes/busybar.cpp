@@ -1,0 +1,26 @@
+// The Busybar: its definition and its tables.
+#include "class_tables.h"
+
+using namespace fl_rows;
+
+namespace {
+
+// The attributes of the Busybar ("Busy.mcc")
+AttributeRow kBusybarAttributes[] = {
+    {tk::attr::BusySpeed, nullptr, NUMBER, nullptr, 0, 0, FIXED},
+    {},
+};
+
+// The methods of the Busybar ("Busy.mcc")
+const MethodRow kBusybarMethods[] = {
+    {tk::method::BusyMove, "Move", {}},
+    {fl_method::BusybarReset, "Reset", {}},
+    {},
+};
+
+} // namespace
+
+const FlClassDef fl_busybar_class = {
+    .number = FL_CLASS_BUSYBAR,
+    .registry = {"Busy.mcc", "Busybar", 0, kBusybarAttributes, kBusybarMethods, NO, FL_KIND_WIDGET, kUnderGroups},
+};

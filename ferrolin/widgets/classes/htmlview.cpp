@@ -1,0 +1,48 @@
+// The HTMLview: its definition and its tables.
+#include "class_tables.h"
+
+#include "../html_history.h"
+
+using namespace fl_rows;
+
+namespace {
+
+const EnumEntry kHTMLviewSearchFlags[] = {{"CaseSensitive", 1}, {"Backwards", 4}, {nullptr, 0}};
+
+// The attributes of the HTMLview ("HTMLview.mcc")
+AttributeRow kHTMLviewAttributes[] = {
+    {tk::attr::Frame, nullptr, NUMBER, nullptr, 5, 0, FIXED},
+    {fl_tag::HtmlviewFixedNumber, nullptr, NUMBER, nullptr, 0, 0, FIXED},
+    {tk::attr::HtmlURL, "URL", TEXT, nullptr, 0, 0, I | S | G},
+    {tk::attr::HtmlTitle, "Title", TEXT, nullptr, 0, 0, G},
+    {tk::attr::HtmlContents, "Contents", TEXT, nullptr, 0, 0, I | S | G},
+    {fl_tag::HtmlviewFile, "File", TEXT, nullptr, 0, 0, I | S | G},
+    {fl_tag::HtmlviewCanGoBack, "CanGoBack", BOOLEAN, nullptr, 0, EVERY, G | N},
+    {fl_tag::HtmlviewCanGoForward, "CanGoForward", BOOLEAN, nullptr, 0, EVERY, G | N},
+    {},
+};
+
+// The methods of the HTMLview ("HTMLview.mcc")
+const MethodRow kHTMLviewMethods[] = {
+    {tk::method::HtmlReload, "Reload", {}},
+    {tk::method::HtmlSearch, "Search", {text(), flagNames(kHTMLviewSearchFlags)}},
+    {fl_method::HtmlviewGoBack, "GoBack", {}},
+    {fl_method::HtmlviewGoForward, "GoForward", {}},
+    {fl_method::HtmlviewClearHistory, "ClearHistory", {}},
+    {},
+};
+
+// The methods its widget code runs (before a message would go to the layer).
+const FlHandlerRow kHtmlviewHandlers[] = {
+    {tk::method::HtmlSearch, fl_html_search},
+    {},
+};
+
+} // namespace
+
+const FlClassDef fl_htmlview_class = {
+    .number = FL_CLASS_HTMLVIEW,
+    .registry = {"HTMLview.mcc", "HTMLview", 0, kHTMLviewAttributes, kHTMLviewMethods, NO, FL_KIND_WIDGET,
+                 kUnderGroups},
+    .handlers = kHtmlviewHandlers,
+};

@@ -1,0 +1,46 @@
+// The menu bar and the menu: their definitions and their tables.
+#include "class_tables.h"
+
+using namespace fl_rows;
+
+namespace {
+
+// The attributes of the Menubar ("Menustrip.mui")
+AttributeRow kMenubarAttributes[] = {
+    {},
+};
+
+// The methods of the Menubar ("Menustrip.mui")
+const MethodRow kMenubarMethods[] = {
+    {tk::method::FamilyRemove, "Remove", {objectId()}},
+    {tk::method::FamilyInsert, "Insert", {objectId(), menuId()}},
+    {tk::method::FamilyAddHead, "Prepend", {objectId()}},
+    {tk::method::FamilyAddTail, "Append", {objectId()}},
+    {},
+};
+
+// The attributes of the Menu ("Menu.mui")
+AttributeRow kMenuAttributes[] = {
+    {tk::attr::MenuTitle, "Title", TEXT, "Unnamed", 0, 0, I | S | G | FIXED | LINE},
+    {tk::attr::MenuEnabled, "Disabled", INVERTED, nullptr, 0, 0, I | S | G},
+    {fl_tag::NoAutoKey, "NoAutoKey", BOOLEAN, nullptr, 0, 0, I},
+    {},
+};
+
+} // namespace
+
+const FlClassDef fl_menubar_class = {
+    .number = FL_CLASS_MENUBAR,
+    .registry = {"Menustrip.mui", "Menubar", 0, kMenubarAttributes, kMenubarMethods, NO, FL_KIND_MENUBAR,
+                 kUnderApplication},
+
+    .traits = FL_TRAIT_MENU_PART | FL_TRAIT_APPLICATION_PART | FL_TRAIT_CONTAINER,
+    .childTag = tk::attr::FamilyChild,
+};
+
+const FlClassDef fl_menu_class = {
+    .number = FL_CLASS_MENU,
+    .registry = {"Menu.mui", "Menu", 0, kMenuAttributes, kMenubarMethods, NO, FL_KIND_MENU, kUnderMenus},
+    .traits = FL_TRAIT_MENU_PART | FL_TRAIT_APPLICATION_PART | FL_TRAIT_CONTAINER | FL_TRAIT_MENU,
+    .childTag = tk::attr::FamilyChild,
+};

@@ -1,0 +1,40 @@
+// The Toolbar: its definition and its tables.
+#include "class_tables.h"
+
+#include "../../core/records.h"
+#include "../toolbar.h"
+
+using namespace fl_rows;
+
+namespace {
+
+const EnumEntry kToolbarViewModeValues[] = {{"TextGfx", 0}, {"Gfx", 1}, {"Text", 2}, {nullptr, 0}};
+
+// The attributes of the Toolbar ("TheBar.mcc")
+AttributeRow kToolbarAttributes[] = {
+    {tk::attr::CycleChain, nullptr, NUMBER, nullptr, 1, 0, FIXED},
+    {fl_tag::ToolbarFixedText1, nullptr, TEXT, nullptr, 0, 0, FIXED},
+    {fl_tag::ToolbarFixedText2, nullptr, TEXT, nullptr, 0, 0, FIXED},
+    {fl_tag::ToolbarFixedNumber1, nullptr, NUMBER, nullptr, 1, 0, FIXED},
+    {tk::attr::GroupHoriz, "Horiz", BOOLEAN, nullptr, 1, 0, I | FIXED},
+    {tk::attr::TheBarViewMode, "ViewMode", CHOICE, kToolbarViewModeValues, 0, 0, I},
+    {fl_tag::ToolbarFixedNumber2, nullptr, NUMBER, nullptr, 0, 0, FIXED},
+    {fl_tag::ToolbarFixedNumber3, nullptr, NUMBER, nullptr, 0, 0, FIXED},
+    {},
+};
+
+// The help texts follow the pointer whether or not the script listens.
+bool hover_help(FlNotification *n)
+{
+    if (n->row->tag == tk::attr::TheBarHover) fl_toolbar_show_help(n->element);
+    return true;
+}
+
+} // namespace
+
+const FlClassDef fl_toolbar_class = {
+    .number = FL_CLASS_TOOLBAR,
+    .registry = {"TheBar.mcc", "Toolbar", 0, kToolbarAttributes, nullptr, YES, FL_KIND_TOOLBAR, kUnderGroups},
+    .traits = FL_TRAIT_FIRST_IN_WINDOW,
+    .report = hover_help,
+};
