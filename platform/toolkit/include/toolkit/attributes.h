@@ -250,6 +250,11 @@ constexpr Word kImageArrowUp = 11, kImageArrowDown = 12, kImageArrowLeft = 13, k
 constexpr Word kImageCheckMark = 15, kImageRadio = 16;
 constexpr Word ImageState = 0x8042A3AD;
 
+// Rectangle: empty space, or a line across it.
+constexpr Word RectangleHBar = 0x8042C943;     // IG: a horizontal line through the middle
+constexpr Word RectangleVBar = 0x80422204;     // IG: a vertical line through the middle
+constexpr Word RectangleBarTitle = 0x80426689; // IG: a title on the horizontal line
+
 // Menus.
 constexpr Word MenustripEnabled = 0x8042815B;
 constexpr Word MenuTitle = 0x8042A0E3;
