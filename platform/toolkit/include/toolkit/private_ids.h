@@ -14,9 +14,9 @@
 namespace tk::ids {
 
 // Attribute tags.
-constexpr Word kAttrName = 0xFA000001;      // every object: the owner's name for it
-constexpr Word kAttrLabel = 0xFA000002;     // every object: its visible text
-constexpr Word kAttrClassName = 0xFA000003; // every object: its class's name
+constexpr Word kAttrName = 0xFA000001;
+constexpr Word kAttrLabel = 0xFA000002;
+constexpr Word kAttrClassName = 0xFA000003;
 constexpr Word kAttrAppSignal = 0xFA000010;
 constexpr Word kAttrGroupChildCount = 0xFA000020;
 constexpr Word kAttrStringMarkStart = 0xFA000030;
@@ -74,32 +74,12 @@ constexpr Word kAttrTreeDrawnRows = 0xFA00090A;
 constexpr Word kAttrTreeDefClickColumn = 0xFA00090B;
 constexpr Word kAttrTreeEditHook = 0xFA00090C;
 constexpr Word kAttrTreeEditing = 0xFA00090D;
-
-// Method ids. Internal ones (sent only by the layer's own classes) are
-// described where they are used: class_support.h and the classes' sources.
-constexpr Word kMethodRetire = 0xFA000100;         // internal
-constexpr Word kMethodWindowAttached = 0xFA000101; // internal
-constexpr Word kMethodWindowIconify = 0xFA000102;  // internal
-constexpr Word kMethodWindowRelayout = 0xFA000103; // internal
-constexpr Word kMethodGroupPlaceAt = 0xFA000104;   // internal
-constexpr Word kMethodListRowAt = 0xFA000105;      // internal
-constexpr Word kMethodFocusBox = 0xFA000106;       // internal
-constexpr Word kMethodFieldChanged = 0xFA000110;   // internal: Popstring's field to the gadget
-constexpr Word kMethodListActive = 0xFA000120;     // internal: Listview's list to the view
-constexpr Word kMethodEditorPointer = 0xFA000131;  // internal: the text editor's area to its editor
-constexpr Word kMethodEditorScroll = 0xFA000132;   // internal: the text editor's bar to its editor
-constexpr Word kMethodEditorDrawArea = 0xFA000133; // internal: the text editor's area to its editor
 constexpr Word kMethodCycleInsert = 0xFA000140;
 constexpr Word kMethodRegisterSetTitle = 0xFA000158;
 constexpr Word kMethodRegisterTabBox = 0xFA000159;
 constexpr Word kMethodListEdit = 0xFA000170;
 constexpr Word kMethodListEditEnd = 0xFA000171;
 constexpr Word kMethodListCheckImage = 0xFA000172;
-constexpr Word kMethodListColumnAt = 0xFA000177;  // internal
-constexpr Word kMethodListTitleAt = 0xFA000178;   // internal
-constexpr Word kMethodListClicks = 0xFA000179;    // internal
-constexpr Word kMethodHelpAt = 0xFA0001F0;        // internal
-constexpr Word kMethodToolbarChosen = 0xFA0001F1; // internal
 constexpr Word kMethodLayout = 0xFA000200;
 constexpr Word kMethodBackfill = 0xFA000210;
 constexpr Word kMethodAppForgetReturnID = 0xFA000300;
@@ -113,6 +93,26 @@ constexpr Word kMethodTreeRedrawEntry = 0xFA000914;
 constexpr Word kMethodTreeEdit = 0xFA000915;
 constexpr Word kMethodTreeEditEnd = 0xFA000916;
 constexpr Word kMethodTreeCheckImage = 0xFA000917;
+
+// Internal method ids, sent only by the layer's own classes (class_support.h and
+// the classes' sources describe their messages).
+constexpr Word kMethodRetire = 0xFA000100;
+constexpr Word kMethodWindowAttached = 0xFA000101;
+constexpr Word kMethodWindowIconify = 0xFA000102;
+constexpr Word kMethodWindowRelayout = 0xFA000103;
+constexpr Word kMethodGroupPlaceAt = 0xFA000104;
+constexpr Word kMethodListRowAt = 0xFA000105;
+constexpr Word kMethodFocusBox = 0xFA000106;
+constexpr Word kMethodFieldChanged = 0xFA000110;
+constexpr Word kMethodListActive = 0xFA000120;
+constexpr Word kMethodEditorPointer = 0xFA000131;
+constexpr Word kMethodEditorScroll = 0xFA000132;
+constexpr Word kMethodEditorDrawArea = 0xFA000133;
+constexpr Word kMethodListColumnAt = 0xFA000177;
+constexpr Word kMethodListTitleAt = 0xFA000178;
+constexpr Word kMethodListClicks = 0xFA000179;
+constexpr Word kMethodHelpAt = 0xFA0001F0;
+constexpr Word kMethodToolbarChosen = 0xFA0001F1;
 
 // Every id above; a new one joins this list too.
 constexpr std::array kAll = {
@@ -176,29 +176,12 @@ constexpr std::array kAll = {
     kAttrTreeDefClickColumn,
     kAttrTreeEditHook,
     kAttrTreeEditing,
-    kMethodRetire,
-    kMethodWindowAttached,
-    kMethodWindowIconify,
-    kMethodWindowRelayout,
-    kMethodGroupPlaceAt,
-    kMethodListRowAt,
-    kMethodFocusBox,
-    kMethodFieldChanged,
-    kMethodListActive,
-    kMethodEditorPointer,
-    kMethodEditorScroll,
-    kMethodEditorDrawArea,
     kMethodCycleInsert,
     kMethodRegisterSetTitle,
     kMethodRegisterTabBox,
     kMethodListEdit,
     kMethodListEditEnd,
     kMethodListCheckImage,
-    kMethodListColumnAt,
-    kMethodListTitleAt,
-    kMethodListClicks,
-    kMethodHelpAt,
-    kMethodToolbarChosen,
     kMethodLayout,
     kMethodBackfill,
     kMethodAppForgetReturnID,
@@ -212,6 +195,23 @@ constexpr std::array kAll = {
     kMethodTreeEdit,
     kMethodTreeEditEnd,
     kMethodTreeCheckImage,
+    kMethodRetire,
+    kMethodWindowAttached,
+    kMethodWindowIconify,
+    kMethodWindowRelayout,
+    kMethodGroupPlaceAt,
+    kMethodListRowAt,
+    kMethodFocusBox,
+    kMethodFieldChanged,
+    kMethodListActive,
+    kMethodEditorPointer,
+    kMethodEditorScroll,
+    kMethodEditorDrawArea,
+    kMethodListColumnAt,
+    kMethodListTitleAt,
+    kMethodListClicks,
+    kMethodHelpAt,
+    kMethodToolbarChosen,
 };
 
 // True when no number stands twice in `all`.
