@@ -189,7 +189,7 @@ struct Building {
     void add(Word tag, Word value) { tags.push_back(TagItem{tag, value}); }
 };
 
-constexpr Word kTagHBar = 0x8042C943, kTagBarTitle = 0x80426689; // Rectangle.mui
+constexpr Word kTagHBar = tk::attr::RectangleHBar, kTagBarTitle = tk::attr::RectangleBarTitle; // Rectangle.mui
 
 void prepareGroup(Building &b)
 {

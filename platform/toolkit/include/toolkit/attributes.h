@@ -1,9 +1,11 @@
 // Attribute tags the built-in classes understand. The numbers are the ones
 // the GUI plugin's tables send; tags in the 0xFA00xxxx range belong to this
-// layer alone (names, labels, marking, requester contents).
+// layer alone (names, labels, marking, requester contents) and are numbered
+// in private_ids.h.
 #pragma once
 
 #include "toolkit/base.h"
+#include "toolkit/private_ids.h"
 
 namespace tk::attr {
 
@@ -17,9 +19,9 @@ constexpr Word WindowObject = 0x8042BFE6;      // G
 constexpr Word Version = 0x80422301;           // G: toolkit version of the class
 constexpr Word Revision = 0x80427EAA;          // G
 constexpr Word FamilyChild = 0x8042C696;       // I: child of menus, strips, families
-constexpr Word Name = 0xFA000001;              // ISG: the owner's name for the object (robot addressing)
-constexpr Word Label = 0xFA000002;             // G: visible text a person would read (robot addressing)
-constexpr Word ClassName = 0xFA000003;         // G: name of the object's class
+constexpr Word Name = ids::kAttrName;          // ISG: the owner's name for the object (robot addressing)
+constexpr Word Label = ids::kAttrLabel;        // G: visible text a person would read (robot addressing)
+constexpr Word ClassName = ids::kAttrClassName; // G: name of the object's class
 
 // Areas (every widget).
 constexpr Word Frame = 0x8042AC64;
@@ -56,14 +58,14 @@ constexpr Word Dropable = 0x8042FBCE;
 // I: the area paints its own background through method::Backfill, and the
 // children standing on it (those without a background of their own) have
 // their boxes back-filled by it too, so they are drawn over its picture.
-constexpr Word CustomBackfill = 0xFA000070;
+constexpr Word CustomBackfill = ids::kAttrCustomBackfill;
 
 // The inside of an area (within frame, frame title and inner spacing), in
 // window coordinates, after layout. G.
-constexpr Word MLeft = 0xFA000060;
-constexpr Word MTop = 0xFA000061;
-constexpr Word MWidth = 0xFA000062;
-constexpr Word MHeight = 0xFA000063;
+constexpr Word MLeft = ids::kAttrMLeft;
+constexpr Word MTop = ids::kAttrMTop;
+constexpr Word MWidth = ids::kAttrMWidth;
+constexpr Word MHeight = ids::kAttrMHeight;
 
 constexpr Word InputModeNone = 0;
 constexpr Word InputModeRelVerify = 1;
@@ -83,7 +85,7 @@ constexpr Word AppWindow = 0x8042BFE0;    // I: one window per item
 constexpr Word AppSleep = 0x80425711;     // SG: nesting counter, TRUE adds one, FALSE removes one
 constexpr Word AppIconified = 0x8042A07F; // SG
 constexpr Word AppDiskObject = 0x804235CB;
-constexpr Word AppSignal = 0xFA000010; // G: the application's input signal mask
+constexpr Word AppSignal = ids::kAttrAppSignal; // G: the application's input signal mask
 
 // Window.
 constexpr Word WinRootObject = 0x8042CBA5;
@@ -113,16 +115,16 @@ constexpr Word WinBorderless = 0x80429B79;
 // and rastport while open, its place and size with the borders, and the
 // borders themselves (the frame: scroll bars in the border stand inside it,
 // where a desktop window shows them).
-constexpr Word WinBitMap = 0xFA000050;
-constexpr Word WinRastPort = 0xFA000051;
-constexpr Word WinBoxLeft = 0xFA000052;
-constexpr Word WinBoxTop = 0xFA000053;
-constexpr Word WinBoxWidth = 0xFA000054;
-constexpr Word WinBoxHeight = 0xFA000055;
-constexpr Word WinBorderLeft = 0xFA000056;
-constexpr Word WinBorderTop = 0xFA000057;
-constexpr Word WinBorderRight = 0xFA000058;
-constexpr Word WinBorderBottom = 0xFA000059;
+constexpr Word WinBitMap = ids::kAttrWinBitMap;
+constexpr Word WinRastPort = ids::kAttrWinRastPort;
+constexpr Word WinBoxLeft = ids::kAttrWinBoxLeft;
+constexpr Word WinBoxTop = ids::kAttrWinBoxTop;
+constexpr Word WinBoxWidth = ids::kAttrWinBoxWidth;
+constexpr Word WinBoxHeight = ids::kAttrWinBoxHeight;
+constexpr Word WinBorderLeft = ids::kAttrWinBorderLeft;
+constexpr Word WinBorderTop = ids::kAttrWinBorderTop;
+constexpr Word WinBorderRight = ids::kAttrWinBorderRight;
+constexpr Word WinBorderBottom = ids::kAttrWinBorderBottom;
 
 // Special values of the window's active object.
 constexpr Word ActiveObjectNone = 0;
@@ -149,7 +151,7 @@ constexpr Word GroupHAlign = 0x8042CC64; // I: 0 left, 1 centre (default), 2 rig
 constexpr Word GroupVAlign = 0x8042C008; // I: 0 top, 1 centre (default), 2 bottom
 constexpr Word GroupPageMode = 0x80421A5F;
 constexpr Word GroupActivePage = 0x80424199;
-constexpr Word GroupChildCount = 0xFA000020; // G
+constexpr Word GroupChildCount = ids::kAttrGroupChildCount; // G
 
 constexpr SWord PageFirst = 0;
 constexpr SWord PageLast = -1;
@@ -161,11 +163,11 @@ constexpr SWord PageAdvance = -4;
 constexpr Word RegisterTitles = 0x804297EC; // I: null-ended array of texts
 constexpr Word RegisterFrame = 0x8042349B;
 constexpr Word RegisterPosition = 0x804273A3;  // I: where the tabs stand, RegisterTop ... RegisterRight
-constexpr Word RegisterTabs = 0xFA000150;      // I: 0 hides the tabs (another widget picks the page)
-constexpr Word RegisterMultiline = 0xFA000151; // I: tabs on the top or bottom wrap into rows
-constexpr Word RegisterPlainBG = 0xFA000152;   // I: the pages stand on the plain background, no frame
-constexpr Word RegisterHover = 0xFA000153;     // G: the tab under the pointer, -1 for none
-constexpr Word RegisterTabRows = 0xFA000154;   // G: rows (top, bottom) or columns (left, right) of tabs
+constexpr Word RegisterTabs = ids::kAttrRegisterTabs;           // I: 0 hides the tabs (another widget picks the page)
+constexpr Word RegisterMultiline = ids::kAttrRegisterMultiline; // I: tabs on the top or bottom wrap into rows
+constexpr Word RegisterPlainBG = ids::kAttrRegisterPlainBG;     // I: the pages stand on the plain background, no frame
+constexpr Word RegisterHover = ids::kAttrRegisterHover;         // G: the tab under the pointer, -1 for none
+constexpr Word RegisterTabRows = ids::kAttrRegisterTabRows; // G: rows (top, bottom) or columns (left, right) of tabs
 constexpr Word RegisterTop = 0, RegisterBottom = 1, RegisterLeft = 2, RegisterRight = 3;
 
 // Virtual and scroll groups.
@@ -180,7 +182,7 @@ constexpr Word ScrollAutoBars = 0x8042F50E;
 constexpr Word ScrollUseWinBorder = 0x804284C1;
 // I: the group speaks for its contents: attributes it does not know are set
 // on and read from them, and methods of no layer class go to them.
-constexpr Word ScrollForward = 0xFA000130;
+constexpr Word ScrollForward = ids::kAttrScrollForward;
 
 // Text and float text.
 constexpr Word TextContents = 0x8042F8DC;
@@ -203,10 +205,10 @@ constexpr Word StringMaxLen = 0x80424984; // I: buffer size including the end by
 constexpr Word StringBufferPos = 0x80428B6C;
 constexpr Word StringCursorPos = 0x851B0791;
 constexpr Word StringInteger = 0x80426E8A;
-constexpr Word StringMarkStart = 0xFA000030; // SG: -1 when nothing is marked
-constexpr Word StringMarkEnd = 0xFA000031;   // SG: -1 when nothing is marked
-constexpr Word StringCanUndo = 0xFA000032;   // G
-constexpr Word StringCanRedo = 0xFA000033;   // G
+constexpr Word StringMarkStart = ids::kAttrStringMarkStart; // SG: -1 when nothing is marked
+constexpr Word StringMarkEnd = ids::kAttrStringMarkEnd;     // SG: -1 when nothing is marked
+constexpr Word StringCanUndo = ids::kAttrStringCanUndo;     // G
+constexpr Word StringCanRedo = ids::kAttrStringCanRedo;     // G
 
 // Cycle and radio.
 constexpr Word CycleEntries = 0x80420629;
@@ -247,6 +249,11 @@ constexpr Word ImageSpec = 0x804233D5;
 constexpr Word kImageArrowUp = 11, kImageArrowDown = 12, kImageArrowLeft = 13, kImageArrowRight = 14;
 constexpr Word kImageCheckMark = 15, kImageRadio = 16;
 constexpr Word ImageState = 0x8042A3AD;
+
+// Rectangle: empty space, or a line across it.
+constexpr Word RectangleHBar = 0x8042C943;     // IG: a horizontal line through the middle
+constexpr Word RectangleVBar = 0x80422204;     // IG: a vertical line through the middle
+constexpr Word RectangleBarTitle = 0x80426689; // IG: a title on the horizontal line
 
 // Menus.
 constexpr Word MenustripEnabled = 0x8042815B;
@@ -300,7 +307,7 @@ constexpr Word TheButtonNormal = 0, TheButtonToggle = 1, TheButtonRadio = 2;
 
 // Busy bar (add-on class).
 constexpr Word BusySpeed = 0x80020049;
-constexpr Word BusyPosition = 0xFA000040; // G: how many steps it has moved
+constexpr Word BusyPosition = ids::kAttrBusyPosition; // G: how many steps it has moved
 
 // Lists.
 constexpr Word ListActive = 0x8042391C;
@@ -319,9 +326,9 @@ constexpr Word ListSourceArray = 0x8042C0A0;
 // column (entry 0: the title row) and, for a row, the mask of its disabled cells (bit n: column n).
 // The edit hook gets {Word finished, SWord row, SWord column, const char *text} when the cell
 // editor ends (text only when finished).
-constexpr Word ListEditHook = 0xFA000173;
-constexpr Word ListEditing = 0xFA000174;     // G: 1 while the cell editor is open
-constexpr Word ListClickRow = 0xFA000175;    // G: the row of the last click, -1 for none
+constexpr Word ListEditHook = ids::kAttrListEditHook;
+constexpr Word ListEditing = ids::kAttrListEditing;   // G: 1 while the cell editor is open
+constexpr Word ListClickRow = ids::kAttrListClickRow; // G: the row of the last click, -1 for none
 constexpr Word ListviewTitleClick = 0x80422FD9; // pulse: the column of a click on the title row
 constexpr Word ListviewList = 0x8042BCCE;
 constexpr Word ListviewDoubleClick = 0x80424635; // pulse: the row
@@ -331,7 +338,7 @@ constexpr Word ListviewDefClickColumn = 0x8042B296;
 constexpr Word ListviewInput = 0x8042682D;
 constexpr Word ListviewActivate = 0x804214C2; // pulse: the row activated by a double click or Return
 // I: the column Space reports as clicked on the active row (-1, the default: Space does nothing).
-constexpr Word ListviewSpaceColumn = 0xFA000176;
+constexpr Word ListviewSpaceColumn = ids::kAttrListviewSpaceColumn;
 
 constexpr SWord ListActiveOff = -1;
 constexpr SWord ListActiveTop = -2;

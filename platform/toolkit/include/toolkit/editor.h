@@ -8,6 +8,7 @@
 #pragma once
 
 #include "toolkit/base.h"
+#include "toolkit/private_ids.h"
 
 namespace tk::attr {
 
@@ -23,13 +24,14 @@ constexpr Word EditorBold = 0xAD00001C;          // SG: the style at the cursor;
 constexpr Word EditorItalic = 0xAD00001D;        // SG
 constexpr Word EditorUnderline = 0xAD00001E;     // SG
 constexpr Word EditorColor = 0xAD00002E;         // SG: const RgbColour * (requester.h), as Poppen takes it
-constexpr Word EditorWrapBorder = 0xFA000400;    // ISG: 0 no wrapping; -1 (default) at the width; n at n characters
-constexpr Word EditorVisibleRows = 0xFA000401;   // G: rows shown
-constexpr Word EditorFirstRow = 0xFA000402;      // SG: the first row shown (wrapped rows count)
-constexpr Word EditorRows = 0xFA000403;          // G: rows of the whole text (lines not measured yet estimated)
-constexpr Word EditorFirstX = 0xFA000404;        // SG: pixels scrolled sideways (lines not wrapped)
-constexpr Word EditorWidest = 0xFA000405;        // G: the widest row in pixels (lines not measured yet estimated)
-constexpr Word EditorUnmeasured = 0xFA000406;    // G: lines whose rows and width are estimates still
+// ISG: 0 no wrapping; -1 (default) at the width; n at n characters
+constexpr Word EditorWrapBorder = ids::kAttrEditorWrapBorder;
+constexpr Word EditorVisibleRows = ids::kAttrEditorVisibleRows; // G: rows shown
+constexpr Word EditorFirstRow = ids::kAttrEditorFirstRow;       // SG: the first row shown (wrapped rows count)
+constexpr Word EditorRows = ids::kAttrEditorRows;     // G: rows of the whole text (lines not measured yet estimated)
+constexpr Word EditorFirstX = ids::kAttrEditorFirstX; // SG: pixels scrolled sideways (lines not wrapped)
+constexpr Word EditorWidest = ids::kAttrEditorWidest; // G: the widest row in pixels (lines not measured yet estimated)
+constexpr Word EditorUnmeasured = ids::kAttrEditorUnmeasured; // G: lines whose rows and width are estimates still
 
 } // namespace tk::attr
 
@@ -58,6 +60,6 @@ constexpr Word EditorBlockStyle = 0xAD00002E;
 // (SWord offset) -> y * 65536 + x of the offset (clamped to the text).
 constexpr Word EditorPositionOf = 0xAD000044;
 // (SWord x, SWord y) -> the offset of the position (clamped to the text).
-constexpr Word EditorOffsetOf = 0xFA000410;
+constexpr Word EditorOffsetOf = ids::kMethodEditorOffsetOf;
 
 } // namespace tk::method

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "toolkit/base.h"
+#include "toolkit/private_ids.h"
 
 namespace tk::attr {
 
@@ -17,13 +18,13 @@ constexpr Word HtmlURL = 0xAD003029;      // ISG: the page's URL; setting it goe
 constexpr Word HtmlTitle = 0xAD003004;    // G: the page's title
 constexpr Word HtmlContents = 0xAD003005; // ISG: the page's HTML text; setting it shows the text
 // Layer-only attributes.
-constexpr Word HtmlTarget = 0xFA000500; // G: the target frame name the shown page was opened for, or empty
-constexpr Word HtmlError = 0xFA000501;  // G: why the last page could not be loaded, or empty
+constexpr Word HtmlTarget = ids::kAttrHtmlTarget; // G: the target frame name the shown page was opened for, or empty
+constexpr Word HtmlError = ids::kAttrHtmlError;   // G: why the last page could not be loaded, or empty
 // IS: a table of visited-link slots (const char *const *, HtmlVisitedCount
 // entries, null for an empty slot); links to those URLs are drawn as visited.
 // The table's owner fills it and keeps it alive with the view.
-constexpr Word HtmlVisited = 0xFA000502;
-constexpr Word HtmlVisitedCount = 0xFA000503; // IS
+constexpr Word HtmlVisited = ids::kAttrHtmlVisited;
+constexpr Word HtmlVisitedCount = ids::kAttrHtmlVisitedCount; // IS
 
 } // namespace tk::attr
 
@@ -34,7 +35,7 @@ constexpr Word HtmlReload = 0xAD003019; // (): loads the shown URL again
 // with HtmlSearchBackwards, before) the last match, marks and shows it.
 constexpr Word HtmlSearch = 0xAD00301F;
 // (const char *url, const char *target): go to a page (a link was followed).
-constexpr Word HtmlGotoURL = 0xFA000510;
+constexpr Word HtmlGotoURL = ids::kMethodHtmlGotoURL;
 
 } // namespace tk::method
 

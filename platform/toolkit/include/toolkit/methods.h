@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolkit/base.h"
+#include "toolkit/private_ids.h"
 
 namespace tk {
 
@@ -44,13 +45,16 @@ constexpr Word GroupExitChange = 0x8042D1CC;  // ()
 constexpr Word GroupExitChange2 = 0x8042E541; // (Word flags)
 constexpr Word GroupSort = 0x80427417;        // (Object *child..., 0): the new order
 // Registers.
-constexpr Word RegisterSetTitle = 0xFA000158; // (SWord index, const char *title): one tab's title replaced
-constexpr Word RegisterTabBox = 0xFA000159;   // (SWord index, Word part): left, top, width, height (0-3) inside; -1: none
+// (SWord index, const char *title): one tab's title replaced
+constexpr Word RegisterSetTitle = ids::kMethodRegisterSetTitle;
+// (SWord index, Word part): left, top, width, height (0-3) inside; -1: none
+constexpr Word RegisterTabBox = ids::kMethodRegisterTabBox;
 
 // Application.
 constexpr Word AppNewInput = 0x80423BA6;         // (Word *signals) -> next return id or 0
 constexpr Word AppReturnID = 0x804276EF;         // (Word id)
-constexpr Word AppForgetReturnID = 0xFA000300;   // (Word id): drops queued copies of a return id that is going away
+// (Word id): drops queued copies of a return id that is going away
+constexpr Word AppForgetReturnID = ids::kMethodAppForgetReturnID;
 constexpr Word AppPushMethod = 0x80429EF8;       // (Object *dest, Word count, method, args...): count words follow
 constexpr Word AppAboutToolkit = 0x8042D21D;     // (Object *window)
 constexpr Word AppOpenConfigWindow = 0x804299BA; // (Word flags)
@@ -65,10 +69,10 @@ constexpr Word Draw = 0x80426F3F;        // (Word flags)
 constexpr Word Redraw = 0x804279D8;      // (Word flags)
 constexpr Word HandleEvent = 0x80426D66; // (const InputEvent *event) -> kEat bits
 // Places an area (window coordinates); groups place their children in turn.
-constexpr Word Layout = 0xFA000200; // (SWord left, SWord top, SWord width, SWord height)
+constexpr Word Layout = ids::kMethodLayout; // (SWord left, SWord top, SWord width, SWord height)
 // Fills a rectangle of an area that has attr::CustomBackfill with its own
 // background; the corners are window coordinates, both included.
-constexpr Word Backfill = 0xFA000210; // (SWord left, SWord top, SWord right, SWord bottom)
+constexpr Word Backfill = ids::kMethodBackfill; // (SWord left, SWord top, SWord right, SWord bottom)
 
 // Pop-up gadgets.
 constexpr Word PopstringOpen = 0x804258BA;  // () -> 1 when a requester or pop-up was shown
@@ -97,9 +101,10 @@ constexpr Word ListSelect = 0x804252D8;       // (SWord position, SWord how, Wor
 constexpr Word ListNextSelected = 0x80425F17; // (SWord *position): -1 starts, -1 again at the end
 // Opens the inline cell editor over a row's cell with a text; its end is
 // reported through the list's ListEditHook. 1, or 0 when there is no such cell.
-constexpr Word ListEdit = 0xFA000170;       // (SWord row, SWord column, const char *text)
-constexpr Word ListEditEnd = 0xFA000171;    // (Word finish): ends an open editor (1 finish, 0 cancel)
-constexpr Word ListCheckImage = 0xFA000172; // (Word ticked, Word faint): the image key of a check box picture
+constexpr Word ListEdit = ids::kMethodListEdit;       // (SWord row, SWord column, const char *text)
+constexpr Word ListEditEnd = ids::kMethodListEditEnd; // (Word finish): ends an open editor (1 finish, 0 cancel)
+// (Word ticked, Word faint): the image key of a check box picture
+constexpr Word ListCheckImage = ids::kMethodListCheckImage;
 
 constexpr SWord ListInsertTop = 0;
 constexpr SWord ListInsertActive = -1;
@@ -108,7 +113,7 @@ constexpr SWord ListInsertBottom = -3;
 
 // Cycle gadget: one entry more at a position (beyond the end: at the end);
 // the active index stays as it is, as when the whole array is set anew.
-constexpr Word CycleInsert = 0xFA000140; // (SWord position, const char *text)
+constexpr Word CycleInsert = ids::kMethodCycleInsert; // (SWord position, const char *text)
 
 // Button bar. A button is named by its place among the bar's buttons, from 0.
 constexpr Word TheBarSetAttr = 0xF76B0233;         // (index, attribute, value): TheBarButtonDisabled or ...Selected

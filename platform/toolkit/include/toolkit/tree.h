@@ -11,6 +11,7 @@
 #pragma once
 
 #include "toolkit/base.h"
+#include "toolkit/private_ids.h"
 
 #include <string>
 #include <vector>
@@ -34,26 +35,30 @@ struct TreeEntry {
 
 namespace tk::attr {
 
-constexpr Word TreeActive = 0x80020020;        // ISGN: the active entry (TreeEntry *), 0 none
-constexpr Word TreeDoubleClick = 0x8002000D;   // N pulse: the entry double clicked
-constexpr Word TreeConstructHook = 0xFA000900; // IS: Hook *, message: the user word inserted; answers the stored one
-constexpr Word TreeDestructHook = 0xFA000901;  // IS: Hook *, message: the stored user word
+constexpr Word TreeActive = 0x80020020;      // ISGN: the active entry (TreeEntry *), 0 none
+constexpr Word TreeDoubleClick = 0x8002000D; // N pulse: the entry double clicked
+// IS: Hook *, message: the user word inserted; answers the stored one
+constexpr Word TreeConstructHook = ids::kAttrTreeConstructHook;
+constexpr Word TreeDestructHook = ids::kAttrTreeDestructHook; // IS: Hook *, message: the stored user word
 // IS: Hook *, message {const char **texts (16), TreeEntry *, uint32_t *disabled (bit n: column n greyed)}
-constexpr Word TreeDisplayHook = 0xFA000902;
-constexpr Word TreeFormat = 0xFA000903;      // ISG: the column format, as a list's (",", MINWIDTH=, HIDDEN, BAR, ...)
-constexpr Word TreeTitle = 0xFA000904;       // ISG: a title row (the display hook's texts for entry 0)
-constexpr Word TreeHRules = 0xFA000905;      // ISG: a line under every row
-constexpr Word TreeRows = 0xFA000906;        // G: rows that show now
-constexpr Word TreeFirst = 0xFA000907;       // SG: the first row in view
-constexpr Word TreeVisible = 0xFA000908;     // G: rows in view at once
-constexpr Word TreeClickColumn = 0xFA000909; // GN: the column of a click on a row (reported at every click)
-constexpr Word TreeActivation = 0x804214C2;  // N pulse: the row activated by a double click or Return
-constexpr Word TreeDrawnRows = 0xFA00090A;   // G: rows the last draw painted (for tests and benchmarks)
-constexpr Word TreeDefClickColumn = 0xFA00090B; // ISG: the column Return activates (TreeClickColumn then)
+constexpr Word TreeDisplayHook = ids::kAttrTreeDisplayHook;
+// ISG: the column format, as a list's (",", MINWIDTH=, HIDDEN, BAR, ...)
+constexpr Word TreeFormat = ids::kAttrTreeFormat;
+constexpr Word TreeTitle = ids::kAttrTreeTitle;     // ISG: a title row (the display hook's texts for entry 0)
+constexpr Word TreeHRules = ids::kAttrTreeHRules;   // ISG: a line under every row
+constexpr Word TreeRows = ids::kAttrTreeRows;       // G: rows that show now
+constexpr Word TreeFirst = ids::kAttrTreeFirst;     // SG: the first row in view
+constexpr Word TreeVisible = ids::kAttrTreeVisible; // G: rows in view at once
+// GN: the column of a click on a row (reported at every click)
+constexpr Word TreeClickColumn = ids::kAttrTreeClickColumn;
+constexpr Word TreeActivation = 0x804214C2;             // N pulse: the row activated by a double click or Return
+constexpr Word TreeDrawnRows = ids::kAttrTreeDrawnRows; // G: rows the last draw painted (for tests and benchmarks)
+// ISG: the column Return activates (TreeClickColumn then)
+constexpr Word TreeDefClickColumn = ids::kAttrTreeDefClickColumn;
 // IS: Hook *, called when an inline edit ends, message {Word finished, TreeEntry *, SWord column, const char *text}
 // (text null when cancelled).
-constexpr Word TreeEditHook = 0xFA00090C;
-constexpr Word TreeEditing = 0xFA00090D; // G: whether a cell is being edited
+constexpr Word TreeEditHook = ids::kAttrTreeEditHook;
+constexpr Word TreeEditing = ids::kAttrTreeEditing; // G: whether a cell is being edited
 
 } // namespace tk::attr
 
@@ -87,21 +92,21 @@ constexpr Word TreeClose = 0x8002001F;
 constexpr Word TreeGetEntry = 0x8002002B;
 // (TreeEntry *entry, const char *name or null, Word user, Word replaceUser): a new name (null keeps it);
 // with replaceUser the construct hook makes a new user word and the old one is destructed. 1 or 0.
-constexpr Word TreeRename = 0xFA000910;
+constexpr Word TreeRename = ids::kMethodTreeRename;
 // (long row): the entry at a row that shows, or 0.
-constexpr Word TreeEntryAt = 0xFA000911;
+constexpr Word TreeEntryAt = ids::kMethodTreeEntryAt;
 // (TreeEntry *entry): its row (the folders around it opened first), or -1 for no entry of the tree.
-constexpr Word TreeShowEntry = 0xFA000912;
+constexpr Word TreeShowEntry = ids::kMethodTreeShowEntry;
 // (TreeEntry *entry): whether it is a live entry of this tree.
-constexpr Word TreeIsEntry = 0xFA000913;
+constexpr Word TreeIsEntry = ids::kMethodTreeIsEntry;
 // (TreeEntry *entry): draws its row again.
-constexpr Word TreeRedrawEntry = 0xFA000914;
+constexpr Word TreeRedrawEntry = ids::kMethodTreeRedrawEntry;
 // (TreeEntry *entry, SWord column, const char *text): opens the inline cell editor over that cell of an entry
 // that shows (an editor already open finishes first); 1, or 0 for no such cell.
-constexpr Word TreeEdit = 0xFA000915;
+constexpr Word TreeEdit = ids::kMethodTreeEdit;
 // (Word finish): ends an open edit as Return (1) or Escape (0) would; 1, or 0 when none is open.
-constexpr Word TreeEditEnd = 0xFA000916;
+constexpr Word TreeEditEnd = ids::kMethodTreeEditEnd;
 // (Word ticked, Word faint): the registered picture of a check box, as lists show it (faint for a disabled cell).
-constexpr Word TreeCheckImage = 0xFA000917;
+constexpr Word TreeCheckImage = ids::kMethodTreeCheckImage;
 
 } // namespace tk::method

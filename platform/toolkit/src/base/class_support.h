@@ -8,6 +8,7 @@
 #include "toolkit/methods.h"
 #include "toolkit/notify.h"
 #include "toolkit/object.h"
+#include "toolkit/private_ids.h"
 
 #include <algorithm>
 #include <array>
@@ -255,47 +256,47 @@ bool adoptChildren(Object *parent, const TagItem *tags, Word childTag);
 
 // Internal method: sent to an object before it is disposed so it leaves the
 // screen (windows close, areas hide and clean up).
-constexpr Word kMethodRetire = 0xFA000100;
+using ids::kMethodRetire;
 // Internal method: a window joined an application; it opens now when it was
 // asked to before.
-constexpr Word kMethodWindowAttached = 0xFA000101;
+using ids::kMethodWindowAttached;
 // Internal method (Word iconified): the application was iconified or came
 // back; an open window takes its contents off the screen or shows them again.
-constexpr Word kMethodWindowIconify = 0xFA000102;
+using ids::kMethodWindowIconify;
 
 // Internal method (SWord innerWidth, SWord innerHeight): an open window
 // lays itself out anew, at that inside size (-1: as it is, as far as the
 // contents allow), and draws everything.
-constexpr Word kMethodWindowRelayout = 0xFA000103;
+using ids::kMethodWindowRelayout;
 
 // Internal method (const Rect *area): a group places its children inside
 // `area` instead of its inside (virtual groups: the whole virtual area).
-constexpr Word kMethodGroupPlaceAt = 0xFA000104;
+using ids::kMethodGroupPlaceAt;
 
 // Internal method (int y): the row of a list shown at height `y` (window
 // coordinates), answered plus one; 0 when no row is shown there.
-constexpr Word kMethodListRowAt = 0xFA000105;
+using ids::kMethodListRowAt;
 // (SWord x): the column of the list under a window x (column + 1), 0 for none.
-constexpr Word kMethodListColumnAt = 0xFA000177;
+using ids::kMethodListColumnAt;
 // (SWord y): 1 when a window y is on the list's title row.
-constexpr Word kMethodListTitleAt = 0xFA000178;
+using ids::kMethodListTitleAt;
 // (): the list's ListClicks (classes/list_rows.h), where a listview keeps the
 // rows of its clicks so that the list moves them with their entries.
-constexpr Word kMethodListClicks = 0xFA000179;
+using ids::kMethodListClicks;
 
 // Internal method (Rect *box): where a widget's focus ring goes, when it is
 // not the usual place inside its frame (a radio: around its active entry);
 // 1 when the widget filled in `box`.
-constexpr Word kMethodFocusBox = 0xFA000106;
+using ids::kMethodFocusBox;
 
 // Internal method (int x, int y, SWord *part): the help text of the part of
 // a widget under a window point (a button bar's button), as a text pointer,
 // with the part's number in *part; 0 when the widget has no parts there.
-constexpr Word kMethodHelpAt = 0xFA0001F0;
+using ids::kMethodHelpAt;
 
 // Internal method (Object *button): a radio button of a button bar was
 // chosen; the bar unchooses the others of its group.
-constexpr Word kMethodToolbarChosen = 0xFA0001F1;
+using ids::kMethodToolbarChosen;
 
 // Fires one notification record of an object with a value (key bindings).
 void fireRecord(Object *object, NotifyRecord *record, Word value);

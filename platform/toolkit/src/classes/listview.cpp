@@ -21,7 +21,7 @@ namespace tk {
 
 namespace {
 
-constexpr Word kMethodListActive = 0xFA000120; // (row)
+using ids::kMethodListActive; // (row)
 
 struct ListviewData {
     Object *list = nullptr;

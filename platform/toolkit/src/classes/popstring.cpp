@@ -9,7 +9,7 @@ namespace tk {
 
 namespace {
 
-constexpr Word kMethodFieldChanged = 0xFA000110; // (contents)
+using ids::kMethodFieldChanged; // (contents)
 
 struct PopData {
     Object *field = nullptr;

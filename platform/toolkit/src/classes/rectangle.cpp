@@ -6,7 +6,7 @@ namespace tk {
 
 namespace {
 
-constexpr Word kHBar = 0x8042C943, kVBar = 0x80422204, kBarTitle = 0x80426689;
+constexpr Word kHBar = attr::RectangleHBar, kVBar = attr::RectangleVBar, kBarTitle = attr::RectangleBarTitle;
 
 struct RectData {
     bool hbar = false, vbar = false;

@@ -27,9 +27,9 @@
 namespace tk {
 
 // The area's requests to its editor (class_support.h style internal methods).
-constexpr Word kMethodEditorDrawArea = 0xFA000130; // (Object *area)
-constexpr Word kMethodEditorPointer = 0xFA000131;  // (const InputEvent *event): area coordinates
-constexpr Word kMethodEditorScroll = 0xFA000132;   // (SWord first row): the scroll bar moved
+using ids::kMethodEditorDrawArea; // (Object *area)
+using ids::kMethodEditorPointer;  // (const InputEvent *event): area coordinates
+using ids::kMethodEditorScroll;   // (SWord first row): the scroll bar moved
 
 namespace {
 
