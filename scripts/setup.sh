@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git python3
   liblua5.4-dev libexpat1-dev libhpdf-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev
   ttf-bitstream-vera fonts-dejavu-core libfreetype-dev libfontconfig-dev

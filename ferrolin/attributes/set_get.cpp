@@ -26,6 +26,7 @@
 #include "table_search.h"
 #include "text_limit.h"
 #include "toolkit/attributes.h"
+#include "toolkit/editor.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
 
@@ -76,7 +77,7 @@ const RememberedTag kRemembered[] = {
     {-1, fl_tag::DropTarget},
     {FL_CLASS_TEXT, fl_tag::TextAlign},
     {FL_CLASS_TEXTVIEW, fl_tag::TextviewAlign},
-    {FL_CLASS_TEXTEDITOR, 0xAD00000B},
+    {FL_CLASS_TEXTEDITOR, tk::attr::EditorAlign},
 };
 
 } // namespace
