@@ -6,7 +6,8 @@
 # layer reads is defined by the layer above that fills it.
 # Usage: symbol_order.sh OBJECT_LIST LAYER...
 #   OBJECT_LIST  a file naming the library's object files, one a line; an
-#                object's layer is the folder its source file sits in
+#                object's layer is the outermost folder of its source's path
+#                that is a layer (widgets/classes/x.cpp is in widgets)
 #   LAYER        the layers' folder names, lowest first
 # Prints every call against the order and exits 1 when there is one.
 set -euo pipefail
@@ -22,8 +23,18 @@ while IFS= read -r object; do
     [ -n "$object" ] || continue
     [ -f "$object" ] || { echo "symbol_order: no object $object" >&2; exit 2; }
     objects=$((objects + 1))
+    # The object's path below its target's folder mirrors the source's.
+    rel=${object#*.dir/}
     folder=$(basename "$(dirname "$object")")
-    name="$folder/$(basename "${object%.o}")"
+    IFS=/ read -ra parts <<<"$rel"
+    for part in "${parts[@]}"; do
+        if [[ " ${layers[*]} " == *" $part "* ]]; then
+            folder=$part
+            break
+        fi
+    done
+    name="$folder/${rel#*"$folder"/}"
+    name=${name%.o}
     # Functions defined strongly only: an inline function or a template is
     # defined weakly in every object that uses it.
     nm -C --defined-only "$object" | sed -nE "s|^[0-9a-f]+ T (.*)$|D\t$folder\t$name\t\1|p" >>"$table"
