@@ -20,4 +20,5 @@ const FlClassDef fl_checkbox_class = {
     .number = FL_CLASS_CHECKBOX,
     .registry = {"_Checkmark.mui", "Checkbox", 0, kCheckboxAttributes, nullptr, YES, FL_KIND_LINE_TEXT, kUnderGroups},
     .textTag = fl_tag::CheckboxText,
+    .layerClass = "Group.mui",
 };

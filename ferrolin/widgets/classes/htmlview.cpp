@@ -45,4 +45,6 @@ const FlClassDef fl_htmlview_class = {
     .registry = {"HTMLview.mcc", "HTMLview", 0, kHTMLviewAttributes, kHTMLviewMethods, NO, FL_KIND_WIDGET,
                  kUnderGroups},
     .handlers = kHtmlviewHandlers,
+    .layerClass = "HTMLview.mcc",
+    .addOn = {"HTMLview.mcc", 12, 5, FL_ERR_HTMLVIEW_VERSION},
 };

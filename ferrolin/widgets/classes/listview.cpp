@@ -102,4 +102,6 @@ const FlClassDef fl_listview_class = {
     .afterSet = fl_listview_after_set,
     .implicitNotification = activation_notification,
     .handlers = kListviewHandlers,
+    .layerClass = "Listview.mui",
+    .privateClass = 12,
 };

@@ -60,4 +60,5 @@ const FlClassDef fl_menu_item_class = {
     .rawValue = menu_item_value,
     .report = menu_pick_wanted,
     .implicitNotification = menu_item_notification,
+    .layerClass = "Menuitem.mui",
 };

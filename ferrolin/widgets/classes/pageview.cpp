@@ -1,6 +1,9 @@
 // The Pageview: its definition and its tables.
 #include "class_tables.h"
 
+#include "../creation.h"
+#include "toolkit/theme.h"
+
 #include "../method_handlers.h"
 
 #include "../pageview.h"
@@ -59,6 +62,18 @@ const FlHandlerRow kPageviewHandlers[] = {
     {fl_method::PageviewGetPageID, fl_pageview_get_page_id}, {},
 };
 
+// A page view asks for the register frame and background of the fourth toolkit
+// generation (21 and 27); the layer draws its tabs over a group frame.
+int prepare_pageview(FlRecord *, FlCreation *c)
+{
+    constexpr tk::Word kRegisterFrame = 21, kRegisterBackground = 27;
+    for (tk::TagItem &t : c->tags) {
+        if (t.tag == tk::attr::Frame && t.data == kRegisterFrame) t.data = tk::kFrameGroup;
+        if (t.tag == tk::attr::Background && t.data == kRegisterBackground) t.tag = tk::kTagIgnore;
+    }
+    return 0;
+}
+
 } // namespace
 
 const FlClassDef fl_pageview_class = {
@@ -67,6 +82,8 @@ const FlClassDef fl_pageview_class = {
                  kUnderGroupsAndPages},
     .traits = FL_TRAIT_CONTAINER | FL_TRAIT_PAGES,
     .handlers = kPageviewHandlers,
+    .layerClass = "Register.mui",
+    .prepare = prepare_pageview,
 };
 
 void fl_use_version4_pageview_tags()

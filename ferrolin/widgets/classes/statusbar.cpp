@@ -19,4 +19,5 @@ const FlClassDef fl_statusbar_class = {
     .number = FL_CLASS_STATUSBAR,
     .registry = {"_Statusbar.mui", "Statusbar", 0, kStatusbarAttributes, nullptr, NO, FL_KIND_STATUSBAR, kUnderGroups},
     .traits = FL_TRAIT_LAST_IN_WINDOW,
+    .layerClass = "Group.mui",
 };

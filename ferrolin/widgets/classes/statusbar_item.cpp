@@ -19,4 +19,5 @@ const FlClassDef fl_statusbar_item_class = {
     .registry = {"Statusbaritem.mui", "Item", 0, kStatusbarItemAttributes, nullptr, YES, FL_KIND_LINE_TEXT,
                  FL_KIND_STATUSBAR},
     .textTag = fl_tag::StatusbarItemText,
+    .layerClass = "Text.mui",
 };

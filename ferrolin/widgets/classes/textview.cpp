@@ -1,6 +1,11 @@
 // The Textview: its definition and its tables.
 #include "class_tables.h"
 
+#include "../../core/records.h"
+#include "../creation.h"
+#include "../text_alignment.h"
+#include "toolkit/theme.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -17,6 +22,15 @@ AttributeRow kTextviewAttributes[] = {
     {},
 };
 
+int prepare_floattext(FlRecord *record, FlCreation *c)
+{
+    fl_creation_put(c, tk::attr::Frame, tk::kFrameReadList);
+    // Centre and right need a list format; left needs nothing at creation.
+    if (int32_t align = int32_t(fl_tag_data(record, fl_tag::TextviewAlign)))
+        fl_creation_add(c, tk::attr::ListFormat, reinterpret_cast<tk::Word>(fl_align_format(align)));
+    return 0;
+}
+
 } // namespace
 
 const FlClassDef fl_textview_class = {
@@ -24,4 +38,6 @@ const FlClassDef fl_textview_class = {
     .registry = {"Floattext.mui", "Textview", 0, kTextviewAttributes, nullptr, YES, FL_KIND_MULTILINE_TEXT,
                  kUnderGroups},
     .textTag = tk::attr::FloattextText,
+    .layerClass = "Floattext.mui",
+    .prepare = prepare_floattext,
 };

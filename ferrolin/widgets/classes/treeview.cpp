@@ -76,4 +76,5 @@ const FlClassDef fl_treeview_class = {
     .afterSet = fl_treeview_after_set,
     .implicitNotification = activation_notification,
     .handlers = kTreeviewHandlers,
+    .layerClass = "Listtree.mcc",
 };
