@@ -34,6 +34,16 @@ void fl_creation_to_front(FlCreation *c, tk::Word tag)
         }
 }
 
+void fl_creation_fill_slot(FlCreation *c, tk::Word tag, tk::Word data)
+{
+    for (tk::TagItem &t : c->tags)
+        if (t.tag == tag && !t.data) {
+            t.data = data;
+            return;
+        }
+    fl_creation_add(c, tag, data);
+}
+
 bool fl_marks_shortcut(const FlRecord *record, const char *text)
 {
     return text && std::strchr(text, '_') && !fl_tag_data(record, fl_tag::NoAutoKey);

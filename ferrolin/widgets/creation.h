@@ -22,6 +22,9 @@ void fl_creation_put(FlCreation *c, tk::Word tag, tk::Word data);
 // Moves the pair of a tag to the front: the layer applies a list in order, and
 // an item list's entries must be there before its active entry is chosen.
 void fl_creation_to_front(FlCreation *c, tk::Word tag);
+// The class's tag list keeps an empty pair for what construction fills in
+// (a single child, page titles, a list); without one the pair is added.
+void fl_creation_fill_slot(FlCreation *c, tk::Word tag, tk::Word data);
 // Whether a text has a shortcut marker the layer is to underline (unless NoAutoKey).
 bool fl_marks_shortcut(const FlRecord *record, const char *text);
 

@@ -1,6 +1,8 @@
 // The HTMLview: its definition and its tables.
 #include "class_tables.h"
 
+#include "../creation.h"
+
 #include "../html_history.h"
 
 using namespace fl_rows;
@@ -38,6 +40,13 @@ const FlHandlerRow kHtmlviewHandlers[] = {
     {},
 };
 
+// The HTML view's object comes from its history's builder.
+int build_htmlview(FlRecord *record, FlCreation *creation)
+{
+    creation->tags.push_back({tk::kTagDone, 0});
+    return fl_build_htmlview(record, creation->tags.data());
+}
+
 } // namespace
 
 const FlClassDef fl_htmlview_class = {
@@ -47,4 +56,5 @@ const FlClassDef fl_htmlview_class = {
     .handlers = kHtmlviewHandlers,
     .layerClass = "HTMLview.mcc",
     .addOn = {"HTMLview.mcc", 12, 5, FL_ERR_HTMLVIEW_VERSION},
+    .build = build_htmlview,
 };

@@ -1,6 +1,10 @@
 // The Listview: its definition and its tables.
 #include "class_tables.h"
 
+#include "../../core/records.h"
+#include "../creation.h"
+#include "toolkit/object.h"
+
 #include "../method_handlers.h"
 
 #include "../listview.h"
@@ -92,6 +96,20 @@ const FlHandlerRow kListviewHandlers[] = {
     {},
 };
 
+int build_listview(FlRecord *record, FlCreation *creation)
+{
+    tk::Object *list = nullptr;
+    if (int err = fl_build_list_of(record, &list)) return err;
+    fl_creation_fill_slot(creation, tk::attr::ListviewList, reinterpret_cast<tk::Word>(list));
+    record->object = fl_create_prepared(record, creation);
+    if (!record->object) {
+        tk::disposeObject(list);
+        return fl_create_failed(record);
+    }
+    fl_listview_attach(record);
+    return 0;
+}
+
 } // namespace
 
 const FlClassDef fl_listview_class = {
@@ -104,4 +122,5 @@ const FlClassDef fl_listview_class = {
     .handlers = kListviewHandlers,
     .layerClass = "Listview.mui",
     .privateClass = 12,
+    .build = build_listview,
 };

@@ -1,6 +1,9 @@
 // The Toolbar: its definition and its tables.
 #include "class_tables.h"
 
+#include "../creation.h"
+#include "toolkit/object.h"
+
 #include "../../core/records.h"
 #include "../toolbar.h"
 
@@ -30,6 +33,25 @@ bool hover_help(FlNotification *n)
     return true;
 }
 
+// A toolbar's buttons are objects of its bar.
+int build_toolbar(FlRecord *record, FlCreation *creation)
+{
+    if (int err = fl_toolbar_buttons(record, &creation->tags)) return err;
+    record->object = fl_create_prepared(record, creation);
+    if (!record->object) {
+        fl_forget_objects(record);
+        return fl_create_failed(record);
+    }
+    return 0;
+}
+
+// A toolbar that shares its window with a statusbar reports the button under
+// the pointer, for the help texts.
+AttributeRow *toolbar_hover(const FlRecord *record)
+{
+    return fl_toolbar_help_item(record) ? &fl_toolbar_hover_row : nullptr;
+}
+
 } // namespace
 
 const FlClassDef fl_toolbar_class = {
@@ -39,4 +61,6 @@ const FlClassDef fl_toolbar_class = {
     .report = hover_help,
     .layerClass = "TheBar.mcc",
     .addOn = {"TheBar.mcc", 26, 17, FL_ERR_THEBAR_VERSION},
+    .build = build_toolbar,
+    .builtNotification = toolbar_hover,
 };
