@@ -54,6 +54,12 @@ int prepare_button(FlRecord *record, FlCreation *c)
     return 0;
 }
 
+// Tags Set sends to the layer under another number.
+const FlLayerTag kButtonLayerTags[] = {
+    {fl_tag::ButtonText, tk::attr::TextContents, nullptr},
+    {},
+};
+
 } // namespace
 
 const FlClassDef fl_button_class = {
@@ -63,4 +69,5 @@ const FlClassDef fl_button_class = {
     .implicitNotification = button_notification,
     .layerClass = "Text.mui",
     .prepare = prepare_button,
+    .layerTags = kButtonLayerTags,
 };

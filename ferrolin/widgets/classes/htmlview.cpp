@@ -47,6 +47,12 @@ int build_htmlview(FlRecord *record, FlCreation *creation)
     return fl_build_htmlview(record, creation->tags.data());
 }
 
+// Values Get reads from the creation tag list rather than from the object.
+const uint32_t kHtmlviewRemembered[] = {
+    fl_tag::HtmlviewFile,
+    0,
+};
+
 } // namespace
 
 const FlClassDef fl_htmlview_class = {
@@ -57,4 +63,5 @@ const FlClassDef fl_htmlview_class = {
     .layerClass = "HTMLview.mcc",
     .addOn = {"HTMLview.mcc", 12, 5, FL_ERR_HTMLVIEW_VERSION},
     .build = build_htmlview,
+    .rememberedTags = kHtmlviewRemembered,
 };

@@ -74,6 +74,12 @@ int prepare_pageview(FlRecord *, FlCreation *c)
     return 0;
 }
 
+// Tags Set sends to the layer under another number.
+const FlLayerTag kPageviewLayerTags[] = {
+    {fl_tag::PageviewPages, tk::attr::GroupChildCount, nullptr},
+    {},
+};
+
 } // namespace
 
 const FlClassDef fl_pageview_class = {
@@ -84,6 +90,7 @@ const FlClassDef fl_pageview_class = {
     .handlers = kPageviewHandlers,
     .layerClass = "Register.mui",
     .prepare = prepare_pageview,
+    .layerTags = kPageviewLayerTags,
 };
 
 void fl_use_version4_pageview_tags()

@@ -12,6 +12,12 @@ AttributeRow kStatusbarItemAttributes[] = {
     {},
 };
 
+// Tags Set sends to the layer under another number.
+const FlLayerTag kStatusbarItemLayerTags[] = {
+    {fl_tag::StatusbarItemText, tk::attr::TextContents, nullptr},
+    {},
+};
+
 } // namespace
 
 const FlClassDef fl_statusbar_item_class = {
@@ -20,4 +26,5 @@ const FlClassDef fl_statusbar_item_class = {
                  FL_KIND_STATUSBAR},
     .textTag = fl_tag::StatusbarItemText,
     .layerClass = "Text.mui",
+    .layerTags = kStatusbarItemLayerTags,
 };

@@ -26,6 +26,18 @@ int prepare_text(FlRecord *record, FlCreation *c)
     return 0;
 }
 
+// Tags Set sends to the layer under another number.
+const FlLayerTag kTextLayerTags[] = {
+    {fl_tag::TextAlign, tk::attr::TextPreParse, fl_align_preparse_value},
+    {},
+};
+
+// Values Get reads from the creation tag list rather than from the object.
+const uint32_t kTextRemembered[] = {
+    fl_tag::TextAlign,
+    0,
+};
+
 } // namespace
 
 const FlClassDef fl_text_class = {
@@ -34,4 +46,6 @@ const FlClassDef fl_text_class = {
     .layerClass = "Text.mui",
     .privateClass = 14,
     .prepare = prepare_text,
+    .layerTags = kTextLayerTags,
+    .rememberedTags = kTextRemembered,
 };

@@ -76,6 +76,12 @@ int prepare_texteditor(FlRecord *, FlCreation *c)
     return 0;
 }
 
+// Values Get reads from the creation tag list rather than from the object.
+const uint32_t kTexteditorRemembered[] = {
+    tk::attr::EditorAlign,
+    0,
+};
+
 } // namespace
 
 const FlClassDef fl_texteditor_class = {
@@ -89,4 +95,5 @@ const FlClassDef fl_texteditor_class = {
     .privateClass = 23,
     .addOn = {"TextEditor.mcc", 15, 48, FL_ERR_TEXTEDITOR_VERSION},
     .prepare = prepare_texteditor,
+    .rememberedTags = kTexteditorRemembered,
 };

@@ -31,6 +31,18 @@ int prepare_floattext(FlRecord *record, FlCreation *c)
     return 0;
 }
 
+// Tags Set sends to the layer under another number.
+const FlLayerTag kTextviewLayerTags[] = {
+    {fl_tag::TextviewAlign, tk::attr::ListFormat, fl_align_format_value},
+    {},
+};
+
+// Values Get reads from the creation tag list rather than from the object.
+const uint32_t kTextviewRemembered[] = {
+    fl_tag::TextviewAlign,
+    0,
+};
+
 } // namespace
 
 const FlClassDef fl_textview_class = {
@@ -40,4 +52,6 @@ const FlClassDef fl_textview_class = {
     .textTag = tk::attr::FloattextText,
     .layerClass = "Floattext.mui",
     .prepare = prepare_floattext,
+    .layerTags = kTextviewLayerTags,
+    .rememberedTags = kTextviewRemembered,
 };
