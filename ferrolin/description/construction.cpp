@@ -209,11 +209,11 @@ int fl_build_window(FlRecord *window)
     if (window->firstChild->next) return fl_error(FL_ERR_SINGLE_ROOT_GROUP);
     FlRecord *menubar = nullptr, *accelerator = nullptr;
     if (int err = link_dynamic(window, fl_tag::WindowMenubar, fl_tag::WindowMenubarSlot, tk::attr::WinMenustrip,
-                               FL_CLASS_MENUBAR, FL_ERR_NOT_MENUBAR, FL_ERR_MENUBAR_USED, &menubar))
+                               fl_class_of_kind(FL_KIND_MENUBAR), FL_ERR_NOT_MENUBAR, FL_ERR_MENUBAR_USED, &menubar))
         return err;
     if (int err = link_dynamic(window, fl_tag::WindowAccelerator, fl_tag::WindowAcceleratorSlot,
-                               fl_tag::WindowAcceleratorSlot, FL_CLASS_ACCELERATOR, FL_ERR_NOT_ACCELERATOR,
-                               FL_ERR_ACCELERATOR_USED, &accelerator)) {
+                               fl_tag::WindowAcceleratorSlot, fl_class_of_kind(FL_KIND_ACCELERATOR),
+                               FL_ERR_NOT_ACCELERATOR, FL_ERR_ACCELERATOR_USED, &accelerator)) {
         unlink_dynamic(menubar);
         return err;
     }
@@ -355,7 +355,7 @@ int build_application()
     }
     if (!app) {
         // The registry keeps the object through an application record of its own.
-        app = fl_new_record(FL_CLASS_APPLICATION);
+        app = fl_new_record(fl_class_of_kind(FL_KIND_APPLICATION));
         if (!app) {
             tk::disposeObject(object);
             for (FlRecord *window = fl_registry.windows; window; window = window->next) fl_forget_objects(window);

@@ -57,4 +57,5 @@ const FlClassDef fl_menu_class = {
     .childTag = tk::attr::FamilyChild,
     .layerClass = "Menu.mui",
     .prepare = prepare_menu,
+    .submenuRow = FL_CLASS_MENU_ITEM,
 };
