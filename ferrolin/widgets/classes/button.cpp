@@ -2,12 +2,11 @@
 #include "class_tables.h"
 
 #include "../../core/plugin.h"
+#include "../../core/records.h"
 #include "../../core/tag_rows.h"
 #include "../button_icon.h"
 #include "../creation.h"
 #include "toolkit/theme.h"
-
-#include "../../core/records.h"
 
 using namespace fl_rows;
 

@@ -8,6 +8,9 @@
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
 
+#include <string>
+#include <vector>
+
 using namespace fl_rows;
 
 namespace {

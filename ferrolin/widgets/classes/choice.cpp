@@ -3,9 +3,8 @@
 
 #include "../../core/records.h"
 #include "../creation.h"
-#include "toolkit/theme.h"
-
 #include "../method_handlers.h"
+#include "toolkit/theme.h"
 
 using namespace fl_rows;
 

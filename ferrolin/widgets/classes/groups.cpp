@@ -1,13 +1,12 @@
 // The vertical and horizontal groups and the column group: their definitions and their tables.
 #include "class_tables.h"
 
+#include "../../core/plugin.h"
+#include "../../core/records.h"
 #include "../creation.h"
 #include "../method_handlers.h"
 #include "../painted_brush.h"
 #include "toolkit/theme.h"
-
-#include "../../core/plugin.h"
-#include "../../core/records.h"
 
 #include <cstdio>
 

@@ -2,7 +2,6 @@
 #include "class_tables.h"
 
 #include "../creation.h"
-
 #include "../html_history.h"
 
 using namespace fl_rows;

@@ -3,11 +3,9 @@
 
 #include "../../core/records.h"
 #include "../creation.h"
-#include "toolkit/object.h"
-
-#include "../method_handlers.h"
-
 #include "../listview.h"
+#include "../method_handlers.h"
+#include "toolkit/object.h"
 
 using namespace fl_rows;
 

@@ -2,11 +2,9 @@
 #include "class_tables.h"
 
 #include "../creation.h"
-#include "toolkit/theme.h"
-
 #include "../method_handlers.h"
-
 #include "../pageview.h"
+#include "toolkit/theme.h"
 
 using namespace fl_rows;
 

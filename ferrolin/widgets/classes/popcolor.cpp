@@ -1,12 +1,11 @@
 // The Popcolor: its definition and its tables.
 #include "class_tables.h"
 
-#include "../creation.h"
-#include "toolkit/theme.h"
-
 #include "../../core/records.h"
 #include "../../core/script_values.h"
+#include "../creation.h"
 #include "toolkit/object.h"
+#include "toolkit/theme.h"
 
 #include <cstring>
 

@@ -2,7 +2,6 @@
 #include "class_tables.h"
 
 #include "../creation.h"
-
 #include "../texteditor.h"
 
 using namespace fl_rows;

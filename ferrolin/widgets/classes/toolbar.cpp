@@ -1,11 +1,10 @@
 // The Toolbar: its definition and its tables.
 #include "class_tables.h"
 
-#include "../creation.h"
-#include "toolkit/object.h"
-
 #include "../../core/records.h"
+#include "../creation.h"
 #include "../toolbar.h"
+#include "toolkit/object.h"
 
 using namespace fl_rows;
 

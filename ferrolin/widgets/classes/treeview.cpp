@@ -3,9 +3,8 @@
 
 #include "../../core/records.h"
 #include "../creation.h"
-#include "toolkit/object.h"
-
 #include "../treeview.h"
+#include "toolkit/object.h"
 
 using namespace fl_rows;
 
