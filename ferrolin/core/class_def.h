@@ -1,9 +1,10 @@
 // One definition per GUI class: its registry row (element, layer class,
 // base row, text, kind bits, allowed parents, attribute and method tables)
-// beside its row number, the traits the generic layers ask about, and the
-// hooks they call where a class does something its own way. The definitions
-// live with their classes (widgets/classes/); the class list names them in
-// row order.
+// beside its row number, the traits the generic layers ask about, the hooks
+// they call where a class does something its own way, what its creation
+// needs (the layer class, the preparation, a build of its own) and the rows
+// Set and Get use. The definitions live with their classes
+// (widgets/classes/); the class list names them in row order.
 #pragma once
 
 #include "class_registry.h"
