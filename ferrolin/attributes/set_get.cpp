@@ -15,7 +15,6 @@
 #include "../widgets/method_handlers.h"
 #include "../widgets/pageview.h"
 #include "../widgets/styled_text.h"
-#include "../widgets/text_alignment.h"
 #include "../widgets/text_codes.h"
 #include "../widgets/texteditor.h"
 #include "../widgets/toolbar.h"
@@ -46,63 +45,44 @@ constexpr uint32_t kTagActiveObject = tk::attr::WinActiveObject, kTagDefaultObje
 constexpr uint32_t kTagSleep = tk::attr::AppSleep;
 constexpr uint32_t kTagSliderMax = tk::attr::NumericMax;
 
-uintptr_t preparse_of(uintptr_t align) { return reinterpret_cast<uintptr_t>(fl_align_preparse(int32_t(align))); }
-uintptr_t format_of(uintptr_t align) { return reinterpret_cast<uintptr_t>(fl_align_format(int32_t(align))); }
-
-// Tags the widget layer knows under another number, with the value it takes there when
-// that differs: what Set sends (Get reads the layer tag unless the value is remembered).
-struct LayerTag {
-    int classRow;
-    uint32_t tag, layerTag;
-    uintptr_t (*layerValue)(uintptr_t value);
-};
-const LayerTag kLayerTags[] = {
-    {FL_CLASS_BUTTON, fl_tag::ButtonText, tk::attr::TextContents, nullptr},
-    {FL_CLASS_STATUSBAR_ITEM, fl_tag::StatusbarItemText, tk::attr::TextContents, nullptr},
-    {FL_CLASS_TEXT, fl_tag::TextAlign, tk::attr::TextPreParse, preparse_of},
-    {FL_CLASS_TEXTVIEW, fl_tag::TextviewAlign, tk::attr::ListFormat, format_of},
-    {FL_CLASS_PAGEVIEW, fl_tag::PageviewPages, tk::attr::GroupChildCount, nullptr},
+// Values Get reads from the creation tag list rather than from the object, for
+// every class (a class's own are in its definition).
+const uint32_t kRememberedByAll[] = {
+    kTagSleep,
+    fl_tag::DropTarget,
 };
 
-// Values Get reads from the creation tag list rather than from the object.
-struct RememberedTag {
-    int classRow; // -1: any class
-    uint32_t tag;
-};
-const RememberedTag kRemembered[] = {
-    {FL_CLASS_HTMLVIEW, fl_tag::HtmlviewFile},
-    {FL_CLASS_MENU_ITEM, fl_tag::MenuItemHelp},
-    {FL_CLASS_MENU_ITEM, fl_tag::MenuItemType},
-    {-1, kTagSleep},
-    {-1, fl_tag::DropTarget},
-    {FL_CLASS_TEXT, fl_tag::TextAlign},
-    {FL_CLASS_TEXTVIEW, fl_tag::TextviewAlign},
-    {FL_CLASS_TEXTEDITOR, tk::attr::EditorAlign},
-};
+// The class's row for a tag Set sends under another number, or null.
+const FlLayerTag *layer_row(int classRow, uint32_t tag)
+{
+    for (const FlLayerTag *row = fl_class_def(classRow).layerTags; row && row->tag; row++)
+        if (row->tag == tag) return row;
+    return nullptr;
+}
 
 } // namespace
 
 uint32_t fl_layer_tag(int classRow, uint32_t tag)
 {
-    for (const LayerTag &row : kLayerTags)
-        if (row.classRow == classRow && row.tag == tag) return row.layerTag;
-    return tag;
+    const FlLayerTag *row = layer_row(classRow, tag);
+    return row ? row->layerTag : tag;
 }
 
 namespace {
 
 uintptr_t layer_value(int classRow, uint32_t tag, uintptr_t value)
 {
-    for (const LayerTag &row : kLayerTags)
-        if (row.classRow == classRow && row.tag == tag && row.layerValue) return row.layerValue(value);
-    return value;
+    const FlLayerTag *row = layer_row(classRow, tag);
+    return row && row->layerValue ? row->layerValue(value) : value;
 }
 
 bool remembered(int classRow, uint32_t tag)
 {
     if (fl_class_is(classRow, FL_TRAIT_COLUMN)) return true;
-    for (const RememberedTag &row : kRemembered)
-        if ((row.classRow < 0 || row.classRow == classRow) && row.tag == tag) return true;
+    for (uint32_t own : kRememberedByAll)
+        if (own == tag) return true;
+    for (const uint32_t *own = fl_class_def(classRow).rememberedTags; own && *own; own++)
+        if (*own == tag) return true;
     return false;
 }
 

@@ -16,14 +16,6 @@ AttributeRow *fl_find_in_table(AttributeRow *table, const char *name, uint32_t n
     return nullptr;
 }
 
-void fl_search_tables(AttributeRow *own, int classRow, AttributeRow *tables[3])
-{
-    const ClassRow &c = fl_classes[classRow];
-    tables[0] = own;
-    tables[1] = fl_is_widget_class(classRow) ? fl_generic_attributes : nullptr;
-    tables[2] = c.baseRow ? fl_classes[c.baseRow].attributes : nullptr;
-}
-
 AttributeRow *fl_find_attribute(int classRow, const char *name, uint32_t need)
 {
     if (classRow < 0 || classRow >= FL_CLASS_COUNT) return nullptr;

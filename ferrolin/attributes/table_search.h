@@ -2,15 +2,12 @@
 // generic table for widget classes, then its base class's table.
 #pragma once
 
+#include "../core/tag_rows.h"
 #include "../core/vocabulary.h"
 
 // The first row of `table` named `name` (ignoring case) whose access has
 // `need`; a row with OwnClassOnly counts only when `ownTable` is true.
 AttributeRow *fl_find_in_table(AttributeRow *table, const char *name, uint32_t need, bool ownTable);
-// The attribute tables an object searches, in order: `own` (its class's
-// table), the generic table for widget classes, the base class's table; null
-// where there is none.
-void fl_search_tables(AttributeRow *own, int classRow, AttributeRow *tables[3]);
 // The row an object of class `classRow` answers to for `name` and `need`, or null.
 AttributeRow *fl_find_attribute(int classRow, const char *name, uint32_t need);
 

@@ -158,17 +158,6 @@ bool in_list(const KsTagItem *list, const KsTagItem *end, uint32_t tag)
     return false;
 }
 
-// The row of the class that produced an item with this tag.
-const AttributeRow *row_of_item(int classRow, uintptr_t tag)
-{
-    AttributeRow *tables[3];
-    fl_search_tables(fl_classes[classRow].attributes, classRow, tables);
-    for (AttributeRow *table : tables)
-        for (const AttributeRow *row = table; row && row->tag; row++)
-            if (row->tag == tag || (row->tag == fl_tag::GroupColor && tag == tk::attr::Background)) return row;
-    return nullptr;
-}
-
 } // namespace
 
 int fl_begin_tag_list(int classRow, int xmlAttributes, KsTagItem **list)
@@ -225,24 +214,11 @@ int fl_apply_class_defaults(int classRow, const KsTagItem *list, KsTagItem **cur
     return 0;
 }
 
-bool fl_replace_tag_value(int classRow, KsTagItem *list, uint32_t tag, uintptr_t data)
-{
-    for (KsTagItem *t = list; t && t->tag; t++) {
-        if (t->tag != tag) continue;
-        const AttributeRow *row = row_of_item(classRow, t->tag);
-        if (row && (row->type == FL_TYPE_TEXT || row->type == FL_TYPE_COLOUR) && t->data && t->data != data)
-            fl_system().freeMem(reinterpret_cast<void *>(t->data));
-        t->data = data;
-        return true;
-    }
-    return false;
-}
-
 void fl_free_tag_list(int classRow, KsTagItem *list)
 {
     if (!list) return;
     for (KsTagItem *t = list; t->tag; t++) {
-        const AttributeRow *row = row_of_item(classRow, t->tag);
+        const AttributeRow *row = fl_row_of_item(classRow, t->tag);
         if (row && (row->type == FL_TYPE_TEXT || row->type == FL_TYPE_COLOUR) && t->data)
             fl_system().freeMem(reinterpret_cast<void *>(t->data));
         if (row && row->type == FL_TYPE_ICON_FILE) fl_free_icon(uint32_t(t->data));

@@ -2,6 +2,7 @@
 // defaults of the rows it did not give, into the element's creation tag list.
 #pragma once
 
+#include "../core/tag_rows.h"
 #include "../core/vocabulary.h"
 
 #include "kestrune.h"
@@ -24,10 +25,6 @@ int fl_apply_defaults(AttributeRow *table, int classRow, const KsTagItem *list, 
 // fl_apply_defaults over the class's own table, the generic table (widget
 // classes) and its base class's table.
 int fl_apply_class_defaults(int classRow, const KsTagItem *list, KsTagItem **cursor, int line);
-
-// Gives the pair of `tag` a new value, freeing a text or colour the list
-// owned for it. False when the list has no pair of that tag.
-bool fl_replace_tag_value(int classRow, KsTagItem *list, uint32_t tag, uintptr_t data);
 
 // Frees the values the list owns (texts and colours) and the list itself.
 void fl_free_tag_list(int classRow, KsTagItem *list);

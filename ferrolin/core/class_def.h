@@ -1,12 +1,14 @@
 // One definition per GUI class: its registry row (element, layer class,
 // base row, text, kind bits, allowed parents, attribute and method tables)
-// beside its row number, the traits the generic layers ask about, and the
-// hooks they call where a class does something its own way. The definitions
-// live with their classes (widgets/classes/); the class list names them in
-// row order.
+// beside its row number, the traits the generic layers ask about, the hooks
+// they call where a class does something its own way, what its creation
+// needs (the layer class, the preparation, a build of its own) and the rows
+// Set and Get use. The definitions live with their classes
+// (widgets/classes/); the class list names them in row order.
 #pragma once
 
 #include "class_registry.h"
+#include "plugin.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,7 @@
 namespace tk {
 struct TagItem;
 }
+struct FlCreation;
 struct FlMethodCall;
 struct FlNotification;
 struct FlRecord;
@@ -56,6 +59,22 @@ struct FlHandlerRow {
     FlMethodHandler handler;
 };
 
+// An add-on class the widget layer must have in at least this version, else
+// the error; a null name for a class of the layer itself.
+struct FlAddOnNeed {
+    const char *name;
+    int version, revision;
+    FlError error;
+};
+
+// A tag the widget layer knows under another number, with the value it
+// takes there when that differs: what Set sends (Get reads the layer tag
+// unless the value is remembered). A list of rows ends with a row of tag 0.
+struct FlLayerTag {
+    uint32_t tag, layerTag;
+    uintptr_t (*layerValue)(uintptr_t value);
+};
+
 struct FlClassDef {
     int number;          // its FL_CLASS_ number, which is its place in the class list
     ClassRow registry;   // what the registry knows of the class
@@ -86,6 +105,26 @@ struct FlClassDef {
     uintptr_t (*notifyTrigger)(const FlRecord *record, const AttributeRow *row) = nullptr;
     // The methods its widget code runs before a message would go to the layer; null for none.
     const FlHandlerRow *handlers = nullptr;
+    // The widget layer class that realises it (null for the parts its owner
+    // builds) and the size-limited or other private subclass, 0 for the class itself.
+    const char *layerClass = nullptr;
+    int privateClass = 0;
+    // The add-on class its layer class is, with the least version it needs.
+    FlAddOnNeed addOn = {};
+    // Completes the creation list beyond the element's own tags. 0 or an error.
+    int (*prepare)(FlRecord *record, FlCreation *creation) = nullptr;
+    // Builds the object from the prepared list itself, instead of the
+    // construction's one object of the layer class. 0 or an error.
+    int (*build)(FlRecord *record, FlCreation *creation) = nullptr;
+    // The notification row a built object adds to its own; null for none.
+    AttributeRow *(*builtNotification)(const FlRecord *record) = nullptr;
+    // Set's tags that go to the layer under another number; null for none.
+    const FlLayerTag *layerTags = nullptr;
+    // Tags whose values Get reads from the creation list rather than from the
+    // object, ended by 0; null for none.
+    const uint32_t *rememberedTags = nullptr;
+    // The row a menu turns into when it stands inside another menu.
+    int submenuRow = 0;
 };
 
 // Every definition in the order of enum FlClass. The class list

@@ -43,6 +43,13 @@ int fl_find_class_row(const char *element, uint32_t parentKind)
     return -1;
 }
 
+int fl_class_of_kind(uint32_t kind)
+{
+    for (int row = 0; fl_classes[row].className; row++)
+        if (fl_classes[row].typeBit == kind) return row;
+    return -1;
+}
+
 int fl_alias_row(const char *element, uint32_t parentKind)
 {
     constexpr uint32_t kAliasParents = FL_KIND_APPLICATION | FL_KIND_MENU | FL_KIND_DYNAMIC_ROOT; // 0x10012

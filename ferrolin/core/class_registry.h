@@ -116,6 +116,10 @@ bool fl_link_class_tables();
 // of kind `parentKind`, or -1.
 int fl_find_class_row(const char *element, uint32_t parentKind);
 
+// The first row whose kind is `kind` (the application, the menu bar and the
+// accelerator have a kind of their own), or -1.
+int fl_class_of_kind(uint32_t kind);
+
 // The row an alias stands for under a level of kind `parentKind`: "menuitem"
 // (a menu Item) and "submenu" (a Menu) under the application, a menu or the
 // dynamic root. -1 when the name is no alias or not allowed there.

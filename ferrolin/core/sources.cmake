@@ -4,6 +4,7 @@ set(FL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/window_positions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/method_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/class_registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tag_rows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hash_index.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nesting.cpp

@@ -12,12 +12,8 @@
 #include "../core/records.h"
 #include "../core/text_encoding.h"
 #include "../core/upcalls.h"
-#include "../widgets/html_history.h"
-#include "../widgets/listview.h"
 #include "../widgets/menu_items.h"
 #include "../widgets/pageview.h"
-#include "../widgets/toolbar.h"
-#include "../widgets/treeview.h"
 #include "parser.h"
 #include "preparation.h"
 #include "record_freeing.h"
@@ -25,7 +21,6 @@
 #include "toolkit/desktop.h"
 #include "toolkit/find.h"
 #include "toolkit/object.h"
-#include "toolkit/theme.h"
 
 #include <cctype>
 #include <cstring>
@@ -41,18 +36,6 @@ using tk::Word;
 
 FlRecord *g_windowRoot = nullptr; // the root group of the window being built
 
-const char *element_name(const FlRecord *record) { return fl_classes[record->classRow].elementName; }
-
-int create_failed(const FlRecord *record) { return fl_error_with_string(FL_ERR_CREATE_OBJECT, element_name(record)); }
-
-// The records of a subtree forget their objects: they were disposed of with a
-// parent that could not be made.
-void forget_objects(FlRecord *record)
-{
-    record->object = record->outer = nullptr;
-    for (FlRecord *child = record->firstChild; child; child = child->next) forget_objects(child);
-}
-
 tk::Object *placed(const FlRecord *record) { return record->outer ? record->outer : record->object; }
 
 bool is_container(const FlRecord *record)
@@ -60,18 +43,6 @@ bool is_container(const FlRecord *record)
     // A menu item is a menu's container when it has items of its own.
     return fl_class_is(record->classRow, FL_TRAIT_CONTAINER) ||
            (fl_class_is(record->classRow, FL_TRAIT_MENU_ITEM) && record->firstChild != nullptr);
-}
-
-// The class's tag list keeps an empty pair for what construction fills in
-// (a single child, page titles, a list); without one the pair is added.
-void fill_slot(FlCreation *creation, Word tag, Word data)
-{
-    for (tk::TagItem &t : creation->tags)
-        if (t.tag == tag && !t.data) {
-            t.data = data;
-            return;
-        }
-    creation->tags.push_back({tag, data});
 }
 
 bool is_menu_row(int row) { return fl_class_is(row, FL_TRAIT_MENU_PART); }
@@ -98,152 +69,21 @@ void menu_item_shortcut(FlRecord *record, FlCreation *creation, std::string *tit
         creation->tags.push_back(tk::TagItem{tk::attr::ItemShortcut, reinterpret_cast<Word>(shortcut->c_str())});
 }
 
-// A check box is a check mark with its label beside it; the mark is the object
-// scripts talk to, the group around both is what the parent holds.
-int build_checkbox(FlRecord *record, FlCreation *creation)
-{
-    std::vector<tk::TagItem> mark = creation->tags;
-    mark.push_back({tk::attr::Frame, tk::kFrameImageButton});
-    mark.push_back({tk::attr::ImageSpec, 15});
-    mark.push_back({tk::attr::InputMode, tk::attr::InputModeToggle});
-    mark.push_back({tk::kTagDone, 0});
-    tk::Object *check = tk::newObject("Image.mui", mark.data());
-    if (!check) return create_failed(record);
-    // Every underscore leaves the label; the character after the first is the check
-    // mark's key and is underlined in the label (the layer underlines the character
-    // after the one underscore it is left).
-    const char *given = reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::CheckboxText));
-    std::string text = given ? given : "";
-    bool marked = false;
-    if (!fl_tag_data(record, fl_tag::NoAutoKey)) {
-        const size_t first = text.find('_');
-        std::string kept;
-        for (size_t i = 0; i < text.size(); i++)
-            if (text[i] != '_' || i == first) kept += text[i];
-        text = kept;
-        marked = first != std::string::npos && first + 1 < text.size();
-        if (marked)
-            tk::set(check, tk::attr::ControlChar,
-                    Word(fl_runtime().toLower(static_cast<unsigned char>(text[first + 1]))));
-    }
-    tk::Object *label =
-        tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text.c_str())},
-                                              {tk::attr::Weight, 0},
-                                              {tk::attr::TextHiChar, marked ? 1u : 0u},
-                                              {tk::kTagDone, 0}}
-                                      .data());
-    if (!label) {
-        tk::disposeObject(check);
-        return create_failed(record);
-    }
-    const bool right = fl_tag_data(record, fl_tag::CheckboxRight) != 0;
-    tk::Object *group =
-        tk::newObject("Group.mui", tk::TagList{{tk::attr::GroupHoriz, 1},
-                                               {tk::attr::GroupChild, reinterpret_cast<Word>(right ? label : check)},
-                                               {tk::attr::GroupChild, reinterpret_cast<Word>(right ? check : label)},
-                                               {tk::kTagDone, 0}}
-                                       .data());
-    if (!group) return create_failed(record);
-    if (record->id) tk::setName(check, record->id);
-    record->object = check;
-    record->outer = group;
-    return 0;
-}
-
-int build_listview(FlRecord *record, FlCreation *creation)
-{
-    tk::Object *list = nullptr;
-    if (int err = fl_build_list_of(record, &list)) return err;
-    fill_slot(creation, tk::attr::ListviewList, reinterpret_cast<Word>(list));
-    record->object = fl_create_prepared(record, creation);
-    if (!record->object) {
-        tk::disposeObject(list);
-        return create_failed(record);
-    }
-    fl_listview_attach(record);
-    return 0;
-}
-
-// A treeview is the layer's tree list with the hooks of its row records; then its nodes and leaves go in.
-int build_treeview(FlRecord *record, FlCreation *creation)
-{
-    if (int err = fl_treeview_creation_tags(record, &creation->tags)) return err;
-    record->object = fl_create_prepared(record, creation);
-    if (!record->object) return create_failed(record);
-    if (int err = fl_fill_treeview(record)) {
-        tk::disposeObject(record->object);
-        record->object = nullptr;
-        return err;
-    }
-    return 0;
-}
-
-// A status bar is a row of texts, one per item.
-int build_statusbar(FlRecord *record, FlCreation *creation)
-{
-    creation->tags.push_back({tk::attr::GroupHoriz, 1});
-    for (FlRecord *item = record->firstChild; item; item = item->next) {
-        const char *text = reinterpret_cast<const char *>(fl_tag_data(item, fl_tag::StatusbarItemText));
-        // An item with a Width keeps that width in pixels; the others share what is left,
-        // and their text (a message, a path) asks for no least width (TextSetMin 0): a long
-        // one is cut at the item's edge instead of widening the window.
-        const Word width = Word(fl_tag_data(item, fl_tag::StatusbarItemWidth));
-        item->object =
-            tk::newObject("Text.mui", tk::TagList{{tk::attr::TextContents, reinterpret_cast<Word>(text ? text : "")},
-                                                  {tk::attr::Frame, tk::kFrameText},
-                                                  {width ? tk::attr::FixWidth : tk::attr::TextSetMin, width},
-                                                  {tk::kTagDone, 0}}
-                                          .data());
-        if (!item->object) {
-            for (FlRecord *built = record->firstChild; built != item; built = built->next)
-                tk::disposeObject(built->object);
-            forget_objects(record);
-            return create_failed(record);
-        }
-        if (item->id) tk::setName(item->object, item->id);
-        creation->tags.push_back({tk::attr::GroupChild, reinterpret_cast<Word>(item->object)});
-    }
-    record->object = fl_create_prepared(record, creation);
-    if (!record->object) {
-        forget_objects(record);
-        return create_failed(record);
-    }
-    return 0;
-}
-
-// A toolbar's buttons are objects of its bar; a toolbar that shares its window
-// with a statusbar reports the button under the pointer, for the help texts.
-int build_toolbar(FlRecord *record, FlCreation *creation)
-{
-    if (int err = fl_toolbar_buttons(record, &creation->tags)) return err;
-    record->object = fl_create_prepared(record, creation);
-    if (!record->object) {
-        forget_objects(record);
-        return create_failed(record);
-    }
-    return fl_toolbar_help_item(record) ? fl_add_notification_row(record, &fl_toolbar_hover_row) : 0;
-}
-
 int build_widget(FlRecord *record)
 {
     FlCreation creation;
     if (int err = fl_prepare_creation(record, &creation)) return err;
-    switch (record->classRow) {
-    case FL_CLASS_CHECKBOX: return build_checkbox(record, &creation);
-    case FL_CLASS_LISTVIEW: return build_listview(record, &creation);
-    case FL_CLASS_TREEVIEW: return build_treeview(record, &creation);
-    case FL_CLASS_STATUSBAR: return build_statusbar(record, &creation);
-    case FL_CLASS_TOOLBAR: return build_toolbar(record, &creation);
-    case FL_CLASS_HTMLVIEW:
-        creation.tags.push_back({tk::kTagDone, 0});
-        return fl_build_htmlview(record, creation.tags.data());
-    default: break;
+    const FlClassDef &def = fl_class_def(record->classRow);
+    if (def.build) {
+        if (int err = def.build(record, &creation)) return err;
+        AttributeRow *row = def.builtNotification ? def.builtNotification(record) : nullptr;
+        return row ? fl_add_notification_row(record, row) : 0;
     }
     std::string title, shortcut, shown;
     if (fl_class_is(record->classRow, FL_TRAIT_MENU_ITEM))
         menu_item_shortcut(record, &creation, &title, &shortcut, fl_prepare_menu_item(record, &creation.tags, &shown));
     record->object = fl_create_prepared(record, &creation);
-    return record->object ? 0 : create_failed(record);
+    return record->object ? 0 : fl_create_failed(record);
 }
 
 size_t child_count(const FlRecord *record)
@@ -291,11 +131,11 @@ int build_container(FlRecord *container)
         if (int err = build_object(child)) {
             for (FlRecord *built = container->firstChild; built != child; built = built->next)
                 tk::disposeObject(placed(built));
-            forget_objects(container);
+            fl_forget_objects(container);
             return err;
         }
         if (childTag == tk::attr::ScrollContents)
-            fill_slot(&creation, childTag, reinterpret_cast<Word>(placed(child)));
+            fl_creation_fill_slot(&creation, childTag, reinterpret_cast<Word>(placed(child)));
         else
             creation.tags.push_back({childTag, reinterpret_cast<Word>(placed(child))});
         if (pages) { // a page finds its pageview when its title changes
@@ -308,17 +148,17 @@ int build_container(FlRecord *container)
     if (pages) {
         for (const std::string &t : titles) titleList.push_back(t.c_str());
         titleList.push_back(nullptr);
-        fill_slot(&creation, tk::attr::RegisterTitles, reinterpret_cast<Word>(titleList.data()));
+        fl_creation_fill_slot(&creation, tk::attr::RegisterTitles, reinterpret_cast<Word>(titleList.data()));
         fl_pageview_creation_tags(container, &creation.tags);
     }
     container->object = fl_create_prepared(container, &creation);
     if (!container->object) {
-        forget_objects(container); // the layer disposed of the children with it
-        return create_failed(container);
+        fl_forget_objects(container); // the layer disposed of the children with it
+        return fl_create_failed(container);
     }
     if (pages)
         if (int err = fl_pageview_add_selector(container)) {
-            forget_objects(container); // the register went with the selector's group
+            fl_forget_objects(container); // the register went with the selector's group
             return err;
         }
     return 0;
@@ -369,11 +209,11 @@ int fl_build_window(FlRecord *window)
     if (window->firstChild->next) return fl_error(FL_ERR_SINGLE_ROOT_GROUP);
     FlRecord *menubar = nullptr, *accelerator = nullptr;
     if (int err = link_dynamic(window, fl_tag::WindowMenubar, fl_tag::WindowMenubarSlot, tk::attr::WinMenustrip,
-                               FL_CLASS_MENUBAR, FL_ERR_NOT_MENUBAR, FL_ERR_MENUBAR_USED, &menubar))
+                               fl_class_of_kind(FL_KIND_MENUBAR), FL_ERR_NOT_MENUBAR, FL_ERR_MENUBAR_USED, &menubar))
         return err;
     if (int err = link_dynamic(window, fl_tag::WindowAccelerator, fl_tag::WindowAcceleratorSlot,
-                               fl_tag::WindowAcceleratorSlot, FL_CLASS_ACCELERATOR, FL_ERR_NOT_ACCELERATOR,
-                               FL_ERR_ACCELERATOR_USED, &accelerator)) {
+                               fl_tag::WindowAcceleratorSlot, fl_class_of_kind(FL_KIND_ACCELERATOR),
+                               FL_ERR_NOT_ACCELERATOR, FL_ERR_ACCELERATOR_USED, &accelerator)) {
         unlink_dynamic(menubar);
         return err;
     }
@@ -399,12 +239,12 @@ int fl_build_window(FlRecord *window)
         if (!err) {
             window->object = fl_create_prepared(window, &creation);
             if (!window->object) {
-                forget_objects(root);
-                err = create_failed(window);
+                fl_forget_objects(root);
+                err = fl_create_failed(window);
             }
         } else {
             tk::disposeObject(placed(root));
-            forget_objects(root);
+            fl_forget_objects(root);
         }
     }
     if (!err && defaultId) {
@@ -510,15 +350,15 @@ int build_application()
     tags.push_back({tk::kTagDone, 0});
     tk::Object *object = tk::newObject("Application.mui", tags.data());
     if (!object) {
-        for (FlRecord *window = fl_registry.windows; window; window = window->next) forget_objects(window);
+        for (FlRecord *window = fl_registry.windows; window; window = window->next) fl_forget_objects(window);
         return fl_error_with_string(FL_ERR_CREATE_OBJECT, "Application");
     }
     if (!app) {
         // The registry keeps the object through an application record of its own.
-        app = fl_new_record(FL_CLASS_APPLICATION);
+        app = fl_new_record(fl_class_of_kind(FL_KIND_APPLICATION));
         if (!app) {
             tk::disposeObject(object);
-            for (FlRecord *window = fl_registry.windows; window; window = window->next) forget_objects(window);
+            for (FlRecord *window = fl_registry.windows; window; window = window->next) fl_forget_objects(window);
             return KS_ERR_MEMORY;
         }
         fl_registry.application = app;

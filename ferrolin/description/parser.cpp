@@ -410,9 +410,10 @@ int end_level(const char *name)
         if (fl_levels[fl_level - 1].typeBit == FL_KIND_MENU || strcasecmp(name, "submenu") == 0) {
             rename_tag(record->tags, tk::attr::MenuTitle, tk::attr::ItemTitle);
             rename_tag(record->tags, tk::attr::MenuEnabled, tk::attr::ItemEnabled);
-            record->classRow = FL_CLASS_MENU_ITEM;
-            record->attributes = fl_classes[FL_CLASS_MENU_ITEM].attributes;
-            record->methods = fl_classes[FL_CLASS_MENU_ITEM].methods;
+            const int row = fl_class_def(record->classRow).submenuRow;
+            record->classRow = row;
+            record->attributes = fl_classes[row].attributes;
+            record->methods = fl_classes[row].methods;
             record->submenu = 1;
         }
         return 0;

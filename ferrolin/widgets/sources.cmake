@@ -79,6 +79,7 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/combobox_items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/group_insertion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/private_classes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/creation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/html_history.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texteditor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/textentry.cpp

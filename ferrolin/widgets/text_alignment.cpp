@@ -24,3 +24,13 @@ const AlignRow &row_of(int32_t align)
 
 const char *fl_align_preparse(int32_t align) { return row_of(align).preparse; }
 const char *fl_align_format(int32_t align) { return row_of(align).format; }
+
+uintptr_t fl_align_preparse_value(uintptr_t align)
+{
+    return reinterpret_cast<uintptr_t>(fl_align_preparse(int32_t(align)));
+}
+
+uintptr_t fl_align_format_value(uintptr_t align)
+{
+    return reinterpret_cast<uintptr_t>(fl_align_format(int32_t(align)));
+}

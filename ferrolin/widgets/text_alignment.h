@@ -8,3 +8,7 @@
 const char *fl_align_preparse(int32_t align);
 // "" for left, "P=\033c" for centred, "P=\033r" for right.
 const char *fl_align_format(int32_t align);
+
+// The same as tag data, for a Set that sends the alignment to the layer.
+uintptr_t fl_align_preparse_value(uintptr_t align);
+uintptr_t fl_align_format_value(uintptr_t align);

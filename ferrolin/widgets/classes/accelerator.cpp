@@ -18,4 +18,5 @@ const FlClassDef fl_accelerator_class = {
     .registry = {"_Accelerator.mui", "Accelerator", 0, kAcceleratorAttributes, nullptr, NO, FL_KIND_ACCELERATOR,
                  kUnderApplication},
     .traits = FL_TRAIT_APPLICATION_PART,
+    .layerClass = "Notify.mui",
 };

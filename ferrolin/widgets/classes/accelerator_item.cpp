@@ -39,4 +39,5 @@ const FlClassDef fl_accelerator_item_class = {
     .textTag = fl_tag::AcceleratorItemText,
     .rawValue = no_value,
     .implicitNotification = pressed_notification,
+    .layerClass = "Notify.mui",
 };

@@ -37,4 +37,5 @@ const FlClassDef fl_application_class = {
     .registry = {"Application.mui", "Application", 0, kApplicationAttributes, kApplicationMethods, NO,
                  FL_KIND_APPLICATION, kUnderRoot},
     .handlers = kApplicationHandlers,
+    .layerClass = "Application.mui",
 };

@@ -1,6 +1,9 @@
 // The Busybar: its definition and its tables.
 #include "class_tables.h"
 
+#include "../creation.h"
+#include "toolkit/theme.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -18,9 +21,18 @@ const MethodRow kBusybarMethods[] = {
     {},
 };
 
+int prepare_busy(FlRecord *, FlCreation *c)
+{
+    fl_creation_add(c, tk::attr::Frame, tk::kFrameGauge);
+    return 0;
+}
+
 } // namespace
 
 const FlClassDef fl_busybar_class = {
     .number = FL_CLASS_BUSYBAR,
     .registry = {"Busy.mcc", "Busybar", 0, kBusybarAttributes, kBusybarMethods, NO, FL_KIND_WIDGET, kUnderGroups},
+    .layerClass = "Busy.mcc",
+    .privateClass = 22,
+    .prepare = prepare_busy,
 };

@@ -1,7 +1,12 @@
 // The Button: its definition and its tables.
 #include "class_tables.h"
 
+#include "../../core/plugin.h"
 #include "../../core/records.h"
+#include "../../core/tag_rows.h"
+#include "../button_icon.h"
+#include "../creation.h"
+#include "toolkit/theme.h"
 
 using namespace fl_rows;
 
@@ -28,6 +33,32 @@ uint32_t button_notification(const FlRecord *record)
     return fl_tag_item(record, fl_tag::ButtonToggle) ? tk::attr::Selected : tk::attr::Pressed;
 }
 
+int prepare_button(FlRecord *record, FlCreation *c)
+{
+    char *shown = nullptr;
+    if (int err = fl_button_with_icon(record, reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::ButtonText)),
+                                      &shown))
+        return err;
+    if (shown &&
+        !fl_replace_tag_value(record->classRow, record->tags, fl_tag::ButtonText, reinterpret_cast<uintptr_t>(shown)))
+        fl_system().freeMem(shown);
+    const char *text = reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::ButtonText));
+    fl_creation_put(c, tk::attr::TextContents, reinterpret_cast<tk::Word>(text ? text : ""));
+    fl_creation_add(c, tk::attr::Frame, tk::kFrameButton);
+    fl_creation_add(c, tk::attr::InputMode,
+                    fl_tag_data(record, fl_tag::ButtonToggle) ? tk::attr::InputModeToggle
+                                                              : tk::attr::InputModeRelVerify);
+    fl_creation_add(c, tk::attr::TextPreParse, reinterpret_cast<tk::Word>("\033c"));
+    if (fl_marks_shortcut(record, text)) fl_creation_add(c, tk::attr::TextHiChar, 1);
+    return 0;
+}
+
+// Tags Set sends to the layer under another number.
+const FlLayerTag kButtonLayerTags[] = {
+    {fl_tag::ButtonText, tk::attr::TextContents, nullptr},
+    {},
+};
+
 } // namespace
 
 const FlClassDef fl_button_class = {
@@ -35,4 +66,7 @@ const FlClassDef fl_button_class = {
     .registry = {"_Button.mui", "Button", 0, kButtonAttributes, nullptr, YES, FL_KIND_LINE_TEXT, kUnderGroups},
     .textTag = fl_tag::ButtonText,
     .implicitNotification = button_notification,
+    .layerClass = "Text.mui",
+    .prepare = prepare_button,
+    .layerTags = kButtonLayerTags,
 };

@@ -1,7 +1,10 @@
 // The Choice: its definition and its tables.
 #include "class_tables.h"
 
+#include "../../core/records.h"
+#include "../creation.h"
 #include "../method_handlers.h"
+#include "toolkit/theme.h"
 
 using namespace fl_rows;
 
@@ -37,6 +40,16 @@ const FlHandlerRow kChoiceHandlers[] = {
     {fl_method::ItemsRename, fl_choice_rename}, {},
 };
 
+// A Choice without entries shows the placeholder entry.
+int prepare_cycle(FlRecord *record, FlCreation *c)
+{
+    if (int err = fl_choice_fill_empty(record)) return err;
+    fl_creation_put(c, tk::attr::CycleEntries, reinterpret_cast<tk::Word>(record->entries));
+    fl_creation_to_front(c, tk::attr::CycleEntries);
+    fl_creation_add(c, tk::attr::Frame, tk::kFrameButton);
+    return 0;
+}
+
 } // namespace
 
 const FlClassDef fl_choice_class = {
@@ -44,4 +57,7 @@ const FlClassDef fl_choice_class = {
     .registry = {"Cycle.mui", "Choice", 0, kChoiceAttributes, kChoiceMethods, YES, FL_KIND_ITEM_LIST, kUnderGroups},
     .entriesTag = tk::attr::CycleEntries,
     .handlers = kChoiceHandlers,
+    .layerClass = "Cycle.mui",
+    .privateClass = 15,
+    .prepare = prepare_cycle,
 };

@@ -4,6 +4,10 @@
 
 #include "../../core/class_def.h"
 
+// The preparation the groups share with the virtual group (groups.cpp): the
+// frame, the colour, the direction and the painted subclass.
+int fl_prepare_group(FlRecord *record, FlCreation *creation);
+
 extern const FlClassDef fl_application_class;
 extern const FlClassDef fl_window_class;
 extern const FlClassDef fl_dialog_class;

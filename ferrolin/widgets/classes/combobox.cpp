@@ -1,6 +1,7 @@
 // The Combobox: its definition and its tables.
 #include "class_tables.h"
 
+#include "../creation.h"
 #include "../method_handlers.h"
 
 using namespace fl_rows;
@@ -41,6 +42,15 @@ const FlHandlerRow kComboboxHandlers[] = {
     {fl_method::ItemsRename, fl_combobox_rename}, {},
 };
 
+// A Combobox's items are the entries of its pop-up list.
+int prepare_combobox(FlRecord *record, FlCreation *c)
+{
+    void *list = nullptr;
+    if (int err = fl_combobox_popup(record, &list)) return err;
+    fl_creation_put(c, tk::attr::PopobjectObject, reinterpret_cast<tk::Word>(list));
+    return 0;
+}
+
 } // namespace
 
 const FlClassDef fl_combobox_class = {
@@ -49,4 +59,7 @@ const FlClassDef fl_combobox_class = {
                  kUnderGroups},
     .entriesTag = fl_tag::ComboboxEntries,
     .handlers = kComboboxHandlers,
+    .layerClass = "Popobject.mui",
+    .privateClass = 19,
+    .prepare = prepare_combobox,
 };

@@ -33,4 +33,5 @@ const FlClassDef fl_dialog_class = {
     .registry = {"_Dialog.mui", "Dialog", 1, kDialogAttributes, kDialogMethods, NO, FL_KIND_WINDOW, kUnderApplication},
     .traits = FL_TRAIT_WINDOW | FL_TRAIT_DIALOG,
     .handlers = kDialogHandlers,
+    .layerClass = "Window.mui",
 };

@@ -1,10 +1,14 @@
 // The vertical and horizontal groups and the column group: their definitions and their tables.
 #include "class_tables.h"
 
-#include "../method_handlers.h"
-
 #include "../../core/plugin.h"
 #include "../../core/records.h"
+#include "../creation.h"
+#include "../method_handlers.h"
+#include "../painted_brush.h"
+#include "toolkit/theme.h"
+
+#include <cstdio>
 
 using namespace fl_rows;
 
@@ -76,13 +80,46 @@ const FlHandlerRow kColgroupHandlers[] = {
     {},
 };
 
+constexpr int kPaintedGroupClass = 10; // the private class of groups with a Paint handler
+
+// A group's "Color" comes as the image specification "2:rrrrrrrr,gggggggg,bbbbbbbb";
+// the layer takes a colour as kBackgroundRgb with 0xRRGGBB.
+void group_colour(FlCreation *c)
+{
+    for (tk::TagItem &t : c->tags) {
+        if (t.tag != tk::attr::Background || t.data < 0x10000) continue;
+        unsigned r = 0, g = 0, b = 0;
+        if (std::sscanf(reinterpret_cast<const char *>(t.data), "2:%8x,%8x,%8x", &r, &g, &b) == 3)
+            t.data = tk::kBackgroundRgb | ((r >> 24) << 16) | ((g >> 24) << 8) | (b >> 24);
+        else
+            t.tag = tk::kTagIgnore;
+    }
+}
+
 } // namespace
+
+int fl_prepare_group(FlRecord *record, FlCreation *c)
+{
+    group_colour(c);
+    // A description's "Frame" is a switch; the layer wants the kind of frame.
+    if (fl_tag_data(record, tk::attr::Frame)) fl_creation_put(c, tk::attr::Frame, tk::kFrameGroup);
+    if (fl_class_is(record->classRow, FL_TRAIT_HORIZONTAL)) fl_creation_put(c, tk::attr::GroupHoriz, 1);
+    // A group the script paints fills its own background and that of the children on it.
+    if (!fl_class_is(record->classRow, FL_TRAIT_NO_PAINT) && fl_wants_paint(record)) {
+        c->privateClass = kPaintedGroupClass;
+        fl_creation_put(c, tk::attr::CustomBackfill, 1);
+        fl_creation_put(c, fl_tag::PaintElement, reinterpret_cast<tk::Word>(record));
+    }
+    return 0;
+}
 
 const FlClassDef fl_vgroup_class = {
     .number = FL_CLASS_VGROUP,
     .registry = {"Group.mui", "VGroup", 0, kVGroupAttributes, kVGroupMethods, NO, FL_KIND_GROUP, kUnderContainers},
     .traits = FL_TRAIT_CONTAINER | FL_TRAIT_FRAMED_PARENT,
     .handlers = kVgroupHandlers,
+    .layerClass = "Group.mui",
+    .prepare = fl_prepare_group,
 };
 
 const FlClassDef fl_hgroup_class = {
@@ -90,6 +127,8 @@ const FlClassDef fl_hgroup_class = {
     .registry = {"Group.mui", "HGroup", 0, kVGroupAttributes, kVGroupMethods, NO, FL_KIND_GROUP, kUnderContainers},
     .traits = FL_TRAIT_CONTAINER | FL_TRAIT_FRAMED_PARENT | FL_TRAIT_HORIZONTAL,
     .handlers = kHgroupHandlers,
+    .layerClass = "Group.mui",
+    .prepare = fl_prepare_group,
 };
 
 const FlClassDef fl_colgroup_class = {
@@ -99,4 +138,6 @@ const FlClassDef fl_colgroup_class = {
     .traits = FL_TRAIT_CONTAINER,
     .checkChildren = colgroup_children,
     .handlers = kColgroupHandlers,
+    .layerClass = "Group.mui",
+    .prepare = fl_prepare_group,
 };

@@ -17,4 +17,5 @@ AttributeRow kHSpaceAttributes[] = {
 const FlClassDef fl_hspace_class = {
     .number = FL_CLASS_HSPACE,
     .registry = {"_HSpace.mui", "HSpace", 0, kHSpaceAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .layerClass = "Rectangle.mui",
 };

@@ -1,6 +1,7 @@
 // The HTMLview: its definition and its tables.
 #include "class_tables.h"
 
+#include "../creation.h"
 #include "../html_history.h"
 
 using namespace fl_rows;
@@ -38,6 +39,19 @@ const FlHandlerRow kHtmlviewHandlers[] = {
     {},
 };
 
+// The HTML view's object comes from its history's builder.
+int build_htmlview(FlRecord *record, FlCreation *creation)
+{
+    creation->tags.push_back({tk::kTagDone, 0});
+    return fl_build_htmlview(record, creation->tags.data());
+}
+
+// Values Get reads from the creation tag list rather than from the object.
+const uint32_t kHtmlviewRemembered[] = {
+    fl_tag::HtmlviewFile,
+    0,
+};
+
 } // namespace
 
 const FlClassDef fl_htmlview_class = {
@@ -45,4 +59,8 @@ const FlClassDef fl_htmlview_class = {
     .registry = {"HTMLview.mcc", "HTMLview", 0, kHTMLviewAttributes, kHTMLviewMethods, NO, FL_KIND_WIDGET,
                  kUnderGroups},
     .handlers = kHtmlviewHandlers,
+    .layerClass = "HTMLview.mcc",
+    .addOn = {"HTMLview.mcc", 12, 5, FL_ERR_HTMLVIEW_VERSION},
+    .build = build_htmlview,
+    .rememberedTags = kHtmlviewRemembered,
 };

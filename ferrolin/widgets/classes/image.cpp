@@ -16,4 +16,6 @@ AttributeRow kImageAttributes[] = {
 const FlClassDef fl_image_class = {
     .number = FL_CLASS_IMAGE,
     .registry = {"Image.mui", "Image", 0, kImageAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .layerClass = "Image.mui",
+    .privateClass = 3,
 };

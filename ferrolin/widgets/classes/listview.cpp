@@ -1,9 +1,11 @@
 // The Listview: its definition and its tables.
 #include "class_tables.h"
 
-#include "../method_handlers.h"
-
+#include "../../core/records.h"
+#include "../creation.h"
 #include "../listview.h"
+#include "../method_handlers.h"
+#include "toolkit/object.h"
 
 using namespace fl_rows;
 
@@ -92,6 +94,20 @@ const FlHandlerRow kListviewHandlers[] = {
     {},
 };
 
+int build_listview(FlRecord *record, FlCreation *creation)
+{
+    tk::Object *list = nullptr;
+    if (int err = fl_build_list_of(record, &list)) return err;
+    fl_creation_fill_slot(creation, tk::attr::ListviewList, reinterpret_cast<tk::Word>(list));
+    record->object = fl_create_prepared(record, creation);
+    if (!record->object) {
+        tk::disposeObject(list);
+        return fl_create_failed(record);
+    }
+    fl_listview_attach(record);
+    return 0;
+}
+
 } // namespace
 
 const FlClassDef fl_listview_class = {
@@ -102,4 +118,7 @@ const FlClassDef fl_listview_class = {
     .afterSet = fl_listview_after_set,
     .implicitNotification = activation_notification,
     .handlers = kListviewHandlers,
+    .layerClass = "Listview.mui",
+    .privateClass = 12,
+    .build = build_listview,
 };

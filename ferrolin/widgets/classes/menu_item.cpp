@@ -49,6 +49,13 @@ bool menu_pick_wanted(FlNotification *n)
 // An item with an id hears its picks.
 uint32_t menu_item_notification(const FlRecord *) { return tk::attr::ItemTrigger; }
 
+// Values Get reads from the creation tag list rather than from the object.
+const uint32_t kMenuItemRemembered[] = {
+    fl_tag::MenuItemHelp,
+    fl_tag::MenuItemType,
+    0,
+};
+
 } // namespace
 
 const FlClassDef fl_menu_item_class = {
@@ -60,4 +67,6 @@ const FlClassDef fl_menu_item_class = {
     .rawValue = menu_item_value,
     .report = menu_pick_wanted,
     .implicitNotification = menu_item_notification,
+    .layerClass = "Menuitem.mui",
+    .rememberedTags = kMenuItemRemembered,
 };

@@ -1,6 +1,10 @@
 // The menu bar and the menu: their definitions and their tables.
 #include "class_tables.h"
 
+#include "../../core/records.h"
+#include "../creation.h"
+#include "../text_codes.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -27,6 +31,13 @@ AttributeRow kMenuAttributes[] = {
     {},
 };
 
+int prepare_menu(FlRecord *record, FlCreation *)
+{
+    if (!fl_tag_data(record, fl_tag::NoAutoKey))
+        fl_drop_shortcut_marker(reinterpret_cast<char *>(fl_tag_data(record, tk::attr::MenuTitle)));
+    return 0;
+}
+
 } // namespace
 
 const FlClassDef fl_menubar_class = {
@@ -36,6 +47,7 @@ const FlClassDef fl_menubar_class = {
 
     .traits = FL_TRAIT_MENU_PART | FL_TRAIT_APPLICATION_PART | FL_TRAIT_CONTAINER,
     .childTag = tk::attr::FamilyChild,
+    .layerClass = "Menustrip.mui",
 };
 
 const FlClassDef fl_menu_class = {
@@ -43,4 +55,7 @@ const FlClassDef fl_menu_class = {
     .registry = {"Menu.mui", "Menu", 0, kMenuAttributes, kMenubarMethods, NO, FL_KIND_MENU, kUnderMenus},
     .traits = FL_TRAIT_MENU_PART | FL_TRAIT_APPLICATION_PART | FL_TRAIT_CONTAINER | FL_TRAIT_MENU,
     .childTag = tk::attr::FamilyChild,
+    .layerClass = "Menu.mui",
+    .prepare = prepare_menu,
+    .submenuRow = FL_CLASS_MENU_ITEM,
 };

@@ -1,9 +1,10 @@
 // The Pageview: its definition and its tables.
 #include "class_tables.h"
 
+#include "../creation.h"
 #include "../method_handlers.h"
-
 #include "../pageview.h"
+#include "toolkit/theme.h"
 
 using namespace fl_rows;
 
@@ -59,6 +60,24 @@ const FlHandlerRow kPageviewHandlers[] = {
     {fl_method::PageviewGetPageID, fl_pageview_get_page_id}, {},
 };
 
+// A page view asks for the register frame and background of the fourth toolkit
+// generation (21 and 27); the layer draws its tabs over a group frame.
+int prepare_pageview(FlRecord *, FlCreation *c)
+{
+    constexpr tk::Word kRegisterFrame = 21, kRegisterBackground = 27;
+    for (tk::TagItem &t : c->tags) {
+        if (t.tag == tk::attr::Frame && t.data == kRegisterFrame) t.data = tk::kFrameGroup;
+        if (t.tag == tk::attr::Background && t.data == kRegisterBackground) t.tag = tk::kTagIgnore;
+    }
+    return 0;
+}
+
+// Tags Set sends to the layer under another number.
+const FlLayerTag kPageviewLayerTags[] = {
+    {fl_tag::PageviewPages, tk::attr::GroupChildCount, nullptr},
+    {},
+};
+
 } // namespace
 
 const FlClassDef fl_pageview_class = {
@@ -67,6 +86,9 @@ const FlClassDef fl_pageview_class = {
                  kUnderGroupsAndPages},
     .traits = FL_TRAIT_CONTAINER | FL_TRAIT_PAGES,
     .handlers = kPageviewHandlers,
+    .layerClass = "Register.mui",
+    .prepare = prepare_pageview,
+    .layerTags = kPageviewLayerTags,
 };
 
 void fl_use_version4_pageview_tags()

@@ -56,14 +56,20 @@ AttributeRow kPopfontAttributes[] = {
 const FlClassDef fl_popfile_class = {
     .number = FL_CLASS_POPFILE,
     .registry = {"Popasl.mui", "Popfile", 0, kPopfileAttributes, kPopaslMethods, NO, FL_KIND_WIDGET, kUnderGroups},
+    .layerClass = "Popasl.mui",
+    .privateClass = 18,
 };
 
 const FlClassDef fl_poppath_class = {
     .number = FL_CLASS_POPPATH,
     .registry = {"Popasl.mui", "Poppath", 0, kPoppathAttributes, kPopaslMethods, NO, FL_KIND_WIDGET, kUnderGroups},
+    .layerClass = "Popasl.mui",
+    .privateClass = 18,
 };
 
 const FlClassDef fl_popfont_class = {
     .number = FL_CLASS_POPFONT,
     .registry = {"Popasl.mui", "Popfont", 0, kPopfontAttributes, kPopaslMethods, NO, FL_KIND_WIDGET, kUnderGroups},
+    .layerClass = "Popasl.mui",
+    .privateClass = 18,
 };

@@ -3,7 +3,9 @@
 
 #include "../../core/records.h"
 #include "../../core/script_values.h"
+#include "../creation.h"
 #include "toolkit/object.h"
+#include "toolkit/theme.h"
 
 #include <cstring>
 
@@ -30,10 +32,19 @@ bool colour_value(const FlNotification *n, uintptr_t *value)
     return true;
 }
 
+int prepare_popup(FlRecord *, FlCreation *c)
+{
+    fl_creation_add(c, tk::attr::Frame, tk::kFrameButton);
+    return 0;
+}
+
 } // namespace
 
 const FlClassDef fl_popcolor_class = {
     .number = FL_CLASS_POPCOLOR,
     .registry = {"Poppen.mui", "Popcolor", 0, kPopcolorAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
     .rawValue = colour_value,
+    .layerClass = "Poppen.mui",
+    .privateClass = 17,
+    .prepare = prepare_popup,
 };

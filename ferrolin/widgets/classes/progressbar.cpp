@@ -19,4 +19,6 @@ AttributeRow kProgressbarAttributes[] = {
 const FlClassDef fl_progressbar_class = {
     .number = FL_CLASS_PROGRESSBAR,
     .registry = {"Gauge.mui", "Progressbar", 0, kProgressbarAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .layerClass = "Gauge.mui",
+    .privateClass = 13,
 };

@@ -15,4 +15,6 @@ AttributeRow kRectangleAttributes[] = {
 const FlClassDef fl_rectangle_class = {
     .number = FL_CLASS_RECTANGLE,
     .registry = {"Rectangle.mui", "Rectangle", 0, kRectangleAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .layerClass = "Rectangle.mui",
+    .privateClass = 16,
 };

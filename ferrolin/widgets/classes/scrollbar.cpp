@@ -24,4 +24,6 @@ AttributeRow kScrollbarAttributes[] = {
 const FlClassDef fl_scrollbar_class = {
     .number = FL_CLASS_SCROLLBAR,
     .registry = {"Scrollbar.mui", "Scrollbar", 0, kScrollbarAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .layerClass = "Scrollbar.mui",
+    .privateClass = 7,
 };

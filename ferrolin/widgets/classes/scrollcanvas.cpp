@@ -1,6 +1,9 @@
 // The Scrollcanvas: its definition and its tables.
 #include "class_tables.h"
 
+#include "../../core/records.h"
+#include "../creation.h"
+
 using namespace fl_rows;
 
 namespace {
@@ -27,10 +30,19 @@ const MethodRow kScrollcanvasMethods[] = {
     {},
 };
 
+int prepare_scrollcanvas(FlRecord *record, FlCreation *c)
+{
+    fl_creation_put(c, fl_tag::PaintElement, reinterpret_cast<tk::Word>(record));
+    return 0;
+}
+
 } // namespace
 
 const FlClassDef fl_scrollcanvas_class = {
     .number = FL_CLASS_SCROLLCANVAS,
     .registry = {"_Scrollcanvas.mui", "Scrollcanvas", 0, kScrollcanvasAttributes, kScrollcanvasMethods, NO,
                  FL_KIND_WIDGET, kUnderGroups},
+    .layerClass = "Group.mui",
+    .privateClass = 9,
+    .prepare = prepare_scrollcanvas,
 };

@@ -22,4 +22,6 @@ const FlClassDef fl_scrollgroup_class = {
                  kUnderContainers},
     .traits = FL_TRAIT_CONTAINER | FL_TRAIT_INNER_GROUP,
     .childTag = tk::attr::ScrollContents,
+    .layerClass = "Scrollgroup.mui",
+    .privateClass = 20,
 };

@@ -24,4 +24,6 @@ AttributeRow kSliderAttributes[] = {
 const FlClassDef fl_slider_class = {
     .number = FL_CLASS_SLIDER,
     .registry = {"Slider.mui", "Slider", 0, kSliderAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .layerClass = "Slider.mui",
+    .privateClass = 6,
 };

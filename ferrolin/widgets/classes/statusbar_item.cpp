@@ -12,6 +12,12 @@ AttributeRow kStatusbarItemAttributes[] = {
     {},
 };
 
+// Tags Set sends to the layer under another number.
+const FlLayerTag kStatusbarItemLayerTags[] = {
+    {fl_tag::StatusbarItemText, tk::attr::TextContents, nullptr},
+    {},
+};
+
 } // namespace
 
 const FlClassDef fl_statusbar_item_class = {
@@ -19,4 +25,6 @@ const FlClassDef fl_statusbar_item_class = {
     .registry = {"Statusbaritem.mui", "Item", 0, kStatusbarItemAttributes, nullptr, YES, FL_KIND_LINE_TEXT,
                  FL_KIND_STATUSBAR},
     .textTag = fl_tag::StatusbarItemText,
+    .layerClass = "Text.mui",
+    .layerTags = kStatusbarItemLayerTags,
 };

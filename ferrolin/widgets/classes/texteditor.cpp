@@ -1,6 +1,7 @@
 // The Texteditor: its definition and its tables.
 #include "class_tables.h"
 
+#include "../creation.h"
 #include "../texteditor.h"
 
 using namespace fl_rows;
@@ -63,6 +64,23 @@ const FlHandlerRow kTexteditorHandlers[] = {
     {},
 };
 
+// The editor wraps at its width unless NoWrap is true: a wrap border of 0.
+int prepare_texteditor(FlRecord *, FlCreation *c)
+{
+    for (tk::TagItem &t : c->tags)
+        if (t.tag == fl_tag::TexteditorNoWrap) {
+            t.tag = t.data ? tk::attr::EditorWrapBorder : tk::kTagIgnore;
+            t.data = 0;
+        }
+    return 0;
+}
+
+// Values Get reads from the creation tag list rather than from the object.
+const uint32_t kTexteditorRemembered[] = {
+    tk::attr::EditorAlign,
+    0,
+};
+
 } // namespace
 
 const FlClassDef fl_texteditor_class = {
@@ -72,4 +90,9 @@ const FlClassDef fl_texteditor_class = {
     .textTag = tk::attr::EditorContents,
     .afterSet = fl_texteditor_after_set,
     .handlers = kTexteditorHandlers,
+    .layerClass = "TextEditor.mcc",
+    .privateClass = 23,
+    .addOn = {"TextEditor.mcc", 15, 48, FL_ERR_TEXTEDITOR_VERSION},
+    .prepare = prepare_texteditor,
+    .rememberedTags = kTexteditorRemembered,
 };

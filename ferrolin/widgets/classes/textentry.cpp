@@ -54,4 +54,6 @@ const FlClassDef fl_textentry_class = {
                  kUnderGroups},
     .textTag = tk::attr::StringContents,
     .handlers = kTextentryHandlers,
+    .layerClass = "String.mui",
+    .privateClass = 21,
 };

@@ -2,7 +2,9 @@
 #include "class_tables.h"
 
 #include "../../core/records.h"
+#include "../creation.h"
 #include "../toolbar.h"
+#include "toolkit/object.h"
 
 using namespace fl_rows;
 
@@ -30,6 +32,25 @@ bool hover_help(FlNotification *n)
     return true;
 }
 
+// A toolbar's buttons are objects of its bar.
+int build_toolbar(FlRecord *record, FlCreation *creation)
+{
+    if (int err = fl_toolbar_buttons(record, &creation->tags)) return err;
+    record->object = fl_create_prepared(record, creation);
+    if (!record->object) {
+        fl_forget_objects(record);
+        return fl_create_failed(record);
+    }
+    return 0;
+}
+
+// A toolbar that shares its window with a statusbar reports the button under
+// the pointer, for the help texts.
+AttributeRow *toolbar_hover(const FlRecord *record)
+{
+    return fl_toolbar_help_item(record) ? &fl_toolbar_hover_row : nullptr;
+}
+
 } // namespace
 
 const FlClassDef fl_toolbar_class = {
@@ -37,4 +58,8 @@ const FlClassDef fl_toolbar_class = {
     .registry = {"TheBar.mcc", "Toolbar", 0, kToolbarAttributes, nullptr, YES, FL_KIND_TOOLBAR, kUnderGroups},
     .traits = FL_TRAIT_FIRST_IN_WINDOW,
     .report = hover_help,
+    .layerClass = "TheBar.mcc",
+    .addOn = {"TheBar.mcc", 26, 17, FL_ERR_THEBAR_VERSION},
+    .build = build_toolbar,
+    .builtNotification = toolbar_hover,
 };

@@ -1,7 +1,10 @@
 // The Treeview: its definition and its tables.
 #include "class_tables.h"
 
+#include "../../core/records.h"
+#include "../creation.h"
 #include "../treeview.h"
+#include "toolkit/object.h"
 
 using namespace fl_rows;
 
@@ -66,6 +69,20 @@ const FlHandlerRow kTreeviewHandlers[] = {
     {tk::method::TreeGetEntry, fl_treeview_get_entry}, {},
 };
 
+// A treeview is the layer's tree list with the hooks of its row records; then its nodes and leaves go in.
+int build_treeview(FlRecord *record, FlCreation *creation)
+{
+    if (int err = fl_treeview_creation_tags(record, &creation->tags)) return err;
+    record->object = fl_create_prepared(record, creation);
+    if (!record->object) return fl_create_failed(record);
+    if (int err = fl_fill_treeview(record)) {
+        tk::disposeObject(record->object);
+        record->object = nullptr;
+        return err;
+    }
+    return 0;
+}
+
 } // namespace
 
 const FlClassDef fl_treeview_class = {
@@ -76,4 +93,6 @@ const FlClassDef fl_treeview_class = {
     .afterSet = fl_treeview_after_set,
     .implicitNotification = activation_notification,
     .handlers = kTreeviewHandlers,
+    .layerClass = "Listtree.mcc",
+    .build = build_treeview,
 };

@@ -54,4 +54,5 @@ const FlClassDef fl_window_class = {
     .number = FL_CLASS_WINDOW,
     .registry = {"Window.mui", "Window", 0, kWindowAttributes, nullptr, NO, FL_KIND_WINDOW, kUnderApplication},
     .traits = FL_TRAIT_WINDOW,
+    .layerClass = "Window.mui",
 };
