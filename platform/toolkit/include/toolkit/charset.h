@@ -1,6 +1,7 @@
 // The system character set of every text the layer takes and returns: UTF-8
 // (the default) or ISO-8859-1, one setting for the whole process. Whatever
-// counts, indexes, cuts or moves through a text goes through these functions,
+// counts, indexes, cuts or moves through a text goes through the character
+// set's functions (these, and the library's own counting and cutting ones),
 // so it counts characters, never bytes, and never splits a UTF-8 sequence.
 // In UTF-8 a byte that does not start a valid sequence counts as one
 // character of its own, so a broken text is still walked safely.
