@@ -31,8 +31,6 @@ TK_API void initColourMap(ColourMap *map, int depth);
 // and must be released.
 TK_API int obtainBestPen(ColourMap *map, uint32_t rgb);
 TK_API void releasePen(ColourMap *map, int pen);
-// The nearest allocated pen, without counting it (for mixed colours).
-int nearestPen(const ColourMap *map, uint32_t rgb);
 // Pens in use (fixed ones included).
 TK_API int pensInUse(const ColourMap *map);
 

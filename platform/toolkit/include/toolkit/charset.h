@@ -1,6 +1,7 @@
 // The system character set of every text the layer takes and returns: UTF-8
 // (the default) or ISO-8859-1, one setting for the whole process. Whatever
-// counts, indexes, cuts or moves through a text goes through these functions,
+// counts, indexes, cuts or moves through a text goes through the character
+// set's functions (these, and the library's own counting and cutting ones),
 // so it counts characters, never bytes, and never splits a UTF-8 sequence.
 // In UTF-8 a byte that does not start a valid sequence counts as one
 // character of its own, so a broken text is still walked safely.
@@ -19,11 +20,6 @@ namespace tk {
 
 enum class Charset { Utf8, Latin1 };
 
-// One setting for the process, shared by every module that links the layer.
-void setSystemCharset(Charset charset);
-Charset systemCharset();
-// The set a host names: "UTF-8", else (also for no name) ISO-8859-1.
-Charset charsetNamed(const char *name);
 // Asks the host for its system character set (KS_INFO_SYSTEM_CHARSET), makes
 // it the setting and answers it. A host that does not answer (or no host)
 // gets ISO-8859-1.
@@ -33,23 +29,13 @@ TK_API Charset useHostCharset(const KsSystemServices *system);
 TK_API size_t charLength(std::string_view text, size_t offset);
 // The character at `offset` as a code point (U+FFFD for a broken byte in UTF-8).
 TK_API uint32_t charAt(std::string_view text, size_t offset);
-// The number of characters.
-size_t charCount(std::string_view text);
-// The byte offset of character number `index`; the text's size past its end.
-size_t charOffset(std::string_view text, size_t index);
-// The first `count` characters.
-std::string_view firstChars(std::string_view text, size_t count);
 
 // A code point in the system character set; empty when the set cannot hold it.
 TK_API std::string encodeChar(uint32_t code);
 // The text as valid UTF-8 for the text engine (broken bytes become U+FFFD).
 TK_API std::string toUtf8(std::string_view text);
-// UTF-8 (file names from the desktop, typed text) in the system character
-// set; characters the set cannot hold are left out.
-std::string fromUtf8(std::string_view utf8);
 
-// Case mapping of one code point.
+// One code point in lower case.
 TK_API uint32_t lowerChar(uint32_t code);
-uint32_t upperChar(uint32_t code);
 
 } // namespace tk

@@ -28,16 +28,4 @@ TK_API void contentChanged(Object *object);
 // The background colour an area is drawn on (its own or its parent's).
 TK_API uint32_t backgroundOf(Object *object);
 
-// Pieces the classes draw with.
-void drawBevel(RastPort *rp, const Rect &box, BevelStyle style, bool pressed);
-// A frame of a kind around `box`, with a title on its top edge.
-void drawFrame(RastPort *rp, const Rect &box, Word frame, const char *title, bool pressed, uint32_t background);
-// A dotted veil over a disabled area.
-void drawGhost(RastPort *rp, const Rect &box);
-// A filled, outlined circle or check mark, antialiased (true colour).
-void drawDisc(RastPort *rp, const Rect &box, uint32_t fill, uint32_t edge);
-void drawCheck(RastPort *rp, const Rect &box, uint32_t colour);
-// A small arrow pointing left, right, up or down (0..3) in the box.
-void drawArrow(RastPort *rp, const Rect &box, int direction, uint32_t colour);
-
 } // namespace tk

@@ -4,7 +4,6 @@
 
 #include "toolkit/api.h"
 
-#include <string>
 #include <vector>
 
 namespace tk {
@@ -13,8 +12,6 @@ struct Object;
 
 // Gives an object a name (the GUI plugin gives each object its id).
 TK_API void setName(Object *object, const char *name);
-// The oldest live object with that name, or null.
-Object *findByName(const char *name);
 // A window by name, else by title; null when none.
 TK_API Object *findWindow(const char *nameOrTitle);
 // The first object, parents first, under `root` whose visible label is
@@ -23,8 +20,5 @@ TK_API Object *findByLabel(Object *root, const char *label);
 // Every application of the layer, whichever module made it, in the order
 // they were made.
 TK_API std::vector<Object *> applications();
-// The visible text of a label, title or content: escape codes and the first
-// shortcut underscore removed.
-std::string visibleText(const char *text);
 
 } // namespace tk

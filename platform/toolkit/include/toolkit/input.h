@@ -117,9 +117,6 @@ struct InputAction {
     uint64_t timeMs = 0;            // the simulated clock when the action was queued
 };
 
-// Queue an action (the application's signal is raised); the verbs that
-// queue each kind of action are the robot's (robot.h).
-void queueAction(const InputAction &action);
 // Input at a place in a window, as a real pointer gives it (window
 // coordinates, borders included): a press goes to the widget under the
 // pointer or, when that one does not take it, to the nearest group around it
@@ -140,8 +137,6 @@ TK_API void pointerEventIn(const Target &widget, const InputEvent &event);
 // notification) gets the drop message, else the innermost that takes drops,
 // else the window.
 TK_API void dropFilesAt(Object *window, int x, int y, const std::vector<std::string> &files);
-// The application of the window iconified (1) or shown again (0).
-void iconify(Object *window, bool on);
 
 // The simulated clock used for double-click timing.
 TK_API uint64_t clockMs();

@@ -31,13 +31,9 @@ constexpr Scaled kWindowMargin{4}; // between a window's borders and its root
 // in order (min <= default <= max <= kMaxMax). The result is also kept in
 // object->minMax.
 TK_API MinMax queryMinMax(Object *object);
-// Places an object at a box (window coordinates).
-void placeObject(Object *object, long left, long top, long width, long height);
 // The box of an area and its inside, as the last layout placed it.
 TK_API Rect objectBox(Object *object);
 TK_API Rect innerBox(Object *object);
-// False for an area hidden with ShowMe: groups leave it out.
-bool takesPart(Object *object);
 
 // Shares `available` pixels among items: each gets at least its minimum;
 // up to the sum of defaults the space goes towards the defaults, beyond it
@@ -57,10 +53,6 @@ TK_API std::vector<long> distributeSizes(long available, const std::vector<SizeI
 TK_API long resolveWindowSize(SWord given, long min, long def, long max, long screenSize, long visibleSize);
 TK_API long resolveWindowPos(SWord given, long size, long screenSize, long mouse, long titleBar, bool vertical);
 
-// Re-lays out the window holding the object now (nothing while it is not
-// open): the window keeps its size when its contents fit, else it grows or
-// shrinks to fit; then everything is drawn anew.
-void requestLayout(Object *object);
 // The same for a window, and a new size for its inside (a presenter's
 // resize); clamped to what the contents allow. 0, or kErrNotOpen.
 TK_API int resizeWindow(Object *window, long innerWidth, long innerHeight);

@@ -37,9 +37,6 @@ constexpr int kPixelFormatCount = 14;
 // Bytes of one pixel: 1 for palette bitmaps, 2, 3 or 4; 0 for a number
 // that is no format.
 TK_API int bytesPerPixel(int format);
-// The depth a format stands for (8, 15, 16, 24, 32), or 0.
-int formatDepth(int format);
-bool validFormat(int format);
 
 // A colour 0xRRGGBB packed into a true-colour format. Palette and unknown
 // formats pack to 0.

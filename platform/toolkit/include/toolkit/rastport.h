@@ -19,7 +19,6 @@ struct Rect {
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
 };
-Rect intersect(const Rect &a, const Rect &b);
 
 struct RastPort {
     BitMap *bitmap = nullptr;
@@ -39,8 +38,6 @@ struct RastPort {
 // Narrows drawing to a rectangle until the matching pop.
 TK_API void pushLimit(RastPort *rp, const Rect &limit);
 TK_API void popLimit(RastPort *rp);
-// The pieces of `area` drawing may touch, in order.
-std::vector<Rect> visiblePieces(const RastPort *rp, const Rect &area);
 
 // Fills the rectangle with corners (x0, y0) and (x1, y1), both included.
 TK_API void rectFill(RastPort *rp, int x0, int y0, int x1, int y1, uint32_t rgb);

@@ -30,7 +30,6 @@ struct RgbColour {
     uint32_t red, green, blue;
 };
 TK_API RgbColour rgbFromHex(uint32_t rrggbb);
-uint32_t hexFromRgb(const RgbColour &color);
 
 struct RequestAnswer {
     enum Kind { Button, ButtonLabel, Text, Colour, Cancel } kind = Cancel;
@@ -59,14 +58,12 @@ struct RequestRecord {
 };
 
 // Queue answers, used in order by the next requesters.
-void queueAnswer(const RequestAnswer &answer);
 TK_API void queueButton(long number);
 TK_API void queueButtonLabel(const char *label);
 TK_API void queueText(const char *text);
 TK_API void queueColour(uint32_t rrggbb);
 TK_API void queueCancel();
 TK_API size_t queuedAnswers();
-void clearAnswers();
 
 // The log of the last 64 requesters shown, oldest first.
 TK_API const std::vector<RequestRecord *> &requestLog();

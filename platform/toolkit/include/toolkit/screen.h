@@ -65,38 +65,16 @@ TK_API Screen &screen();
 // 9-10, 32 formats 11-13. Errors: kErrBadArgument for a size, depth or
 // format that does not fit, kErrAlreadyUsed while windows are open.
 TK_API int configureScreen(int width, int height, int depth, int format);
-bool paletteScreen();
-// Back to the default screen (windows must be closed). For tests.
-void resetScreen();
 
-// The drawing of an open window: its bitmap and rastport, its place on the
+// The drawing of an open window: its bitmap and its place on the
 // screen (borders included); null or empty when it is not open.
 TK_API BitMap *windowBitMap(Object *window);
-RastPort *windowRastPort(Object *window);
 TK_API Rect windowBox(Object *window);
 // The rastport an object draws into (its window's), or null.
 TK_API RastPort *rastPortOf(Object *object);
 // The colour of a pixel of a window (window coordinates), 0 when not open.
 TK_API uint32_t windowPixel(Object *window, int x, int y);
 
-// Windows joining and leaving the screen, and pixels that changed (the
-// window classes call these).
-void screenAddWindow(Object *window);
-void screenRemoveWindow(Object *window);
-void noteDamage(Object *window, const Rect &area);
-
-// Requesters and menus over the windows. A requester stays on the screen
-// from the moment it is shown until the next input action is handled (its
-// picture stays in lastRequester); an opened menu stays until it is closed,
-// an item is picked or any other action is handled, or its window closes.
-void showRequesterPicture(BitMap *picture, const Rect &box, const std::vector<Rect> &buttons);
-void hideRequester();
-void showMenuPicture(BitMap *picture, const Rect &box, const std::vector<Rect> &rows, const void *window);
-void closeMenuPicture();
-
-// The screen with every open window on it, back to front, and the requester
-// and menu shown over them; freed by the caller.
-BitMap *composeScreen();
 // The colour a screenshot of the screen shows at (x, y), without composing
 // the whole screen; 0 outside it.
 TK_API uint32_t screenPixel(int x, int y);

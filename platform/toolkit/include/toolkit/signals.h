@@ -23,8 +23,6 @@ struct SignalBackend {
     uint32_t (*wait)(uint32_t mask) = nullptr;
 };
 
-uint32_t allocSignal();
-void freeSignal(uint32_t bit);
 TK_API void raiseSignals(uint32_t bits);
 // The signals of `mask` that are set; they are cleared. Never blocks.
 TK_API uint32_t takeSignals(uint32_t mask);

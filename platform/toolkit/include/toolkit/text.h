@@ -86,7 +86,5 @@ struct RowPlace {
 // tab stops count from the start of each row.
 TK_API void wrapLine(const TextLine &line, int font, int width, std::vector<TextLine> *rows,
                      std::vector<RowPlace> *places);
-// Draws `count` lines (parsed or wrapped) like drawText draws a text's lines.
-TK_API void drawLines(RastPort *rp, const Rect &box, const TextLine *lines, size_t count, const TextOptions &options);
 
 } // namespace tk

@@ -15,7 +15,7 @@ namespace tk {
 // KESTRUNE_SCALE (a number from 0.5 to 4) sets it; without it the desktop's
 // resolution does (the X resource Xft.dpi, 96 being 1 and 192 being 2), and
 // headless runs (no desktop) keep 1. Decided once, on first use.
-TK_API double lookScale();
+//
 // A length of the look at that scale, rounded; never below 1 for a positive one.
 TK_API int scaled(int pixels);
 // A length of the look as a constant, scaled where it is read:
@@ -56,9 +56,6 @@ enum FontKind : int {
     kFontTitle = 2,  // DejaVu Sans Bold 12 px: window and frame titles
     kFontBig = 3,    // DejaVu Sans 16 px
 };
-// The font an area's Font attribute names (0, or a small number; anything
-// else is the normal font).
-int fontFromAttribute(Word value);
 
 // Frame kinds of the Frame attribute.
 enum FrameKind : int {
@@ -80,15 +77,5 @@ enum FrameKind : int {
 };
 
 enum BevelStyle : int { kBevelNone, kBevelRaised, kBevelRecessed, kBevelEtched };
-
-struct FrameSpec {
-    int border;   // edge width on every side
-    int inner[4]; // spacing inside the edge: left, right, top, bottom
-    BevelStyle style;
-    bool field; // the inside is a white field
-};
-
-// The description of a frame kind at the look's scale (unknown kinds are no frame).
-const FrameSpec &frameSpec(Word frame);
 
 } // namespace tk

@@ -1,14 +1,20 @@
-// The widget layer: include this for everything.
+// The widget layer's public headers, one concern each: include this for all
+// of them. These are the contract the GUI plugin, the robot, the host, the
+// tests, tools and benchmarks call; the library's own declarations live in
+// headers under platform/toolkit/src/, in the layer folder that owns them.
 #pragma once
 
+#include "toolkit/api.h"
 #include "toolkit/attributes.h"
 #include "toolkit/base.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/charset.h"
 #include "toolkit/desktop.h"
 #include "toolkit/draw.h"
+#include "toolkit/editor.h"
 #include "toolkit/faults.h"
 #include "toolkit/find.h"
+#include "toolkit/htmlview.h"
 #include "toolkit/images.h"
 #include "toolkit/input.h"
 #include "toolkit/keymap.h"
@@ -17,12 +23,14 @@
 #include "toolkit/notify.h"
 #include "toolkit/object.h"
 #include "toolkit/pixels.h"
+#include "toolkit/private_ids.h"
 #include "toolkit/rastport.h"
 #include "toolkit/requester.h"
 #include "toolkit/robot.h"
 #include "toolkit/screen.h"
 #include "toolkit/signals.h"
 #include "toolkit/taglist.h"
+#include "toolkit/testing.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/tree.h"

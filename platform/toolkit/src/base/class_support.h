@@ -3,6 +3,7 @@
 // messages, and constructing and destroying C++ instance data.
 #pragma once
 
+#include "base/notify.h"
 #include "toolkit/attributes.h"
 #include "toolkit/draw.h"
 #include "toolkit/methods.h"

@@ -1,5 +1,6 @@
 #include "toolkit/find.h"
 
+#include "base/find.h"
 #include "class_support.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"

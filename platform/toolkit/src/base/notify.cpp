@@ -1,5 +1,6 @@
 #include "toolkit/notify.h"
 
+#include "base/notify.h"
 #include "class_support.h"
 #include "world.h"
 

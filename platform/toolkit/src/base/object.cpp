@@ -1,5 +1,7 @@
 #include "toolkit/object.h"
 
+#include "base/children.h"
+#include "base/notify.h"
 #include "class_support.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"

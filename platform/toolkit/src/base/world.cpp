@@ -1,5 +1,6 @@
 #include "world.h"
 
+#include "base/signal_bits.h"
 #include "class_support.h"
 #include "toolkit/faults.h"
 #include "toolkit/input.h"

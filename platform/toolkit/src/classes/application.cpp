@@ -1,9 +1,10 @@
 // Application.mui: owns the windows, hands out return ids through the input
 // pump, runs deferred methods, and sleeps and iconifies as a whole.
+#include "base/children.h"
 #include "base/class_support.h"
+#include "base/signal_bits.h"
 #include "base/world.h"
 #include "classes/upcalls.h"
-#include "toolkit/desktop.h"
 #include "toolkit/input.h"
 
 #include <deque>

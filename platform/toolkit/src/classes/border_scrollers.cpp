@@ -5,6 +5,7 @@
 
 #include "base/class_support.h"
 #include "classes/scrolling.h"
+#include "layout/minmax.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"
 

@@ -1,6 +1,7 @@
 // Cycle.mui: one of several entries, the next one on every click.
 #include "base/class_support.h"
 #include "draw/parts.h"
+#include "draw/shapes.h"
 #include "toolkit/input.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "base/class_support.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
+#include "text/render.h"
 #include "toolkit/layout.h"
 
 #include <algorithm>

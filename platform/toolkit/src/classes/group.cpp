@@ -1,9 +1,12 @@
 // Group.mui: an area holding child widgets in a row, a column, columns, or
 // as pages of which one shows. Children are added and removed at run time
 // inside the change bracket that the layout layer re-lays out at its end.
+#include "base/children.h"
 #include "base/class_support.h"
 #include "classes/upcalls.h"
 #include "layout/group_layout.h"
+#include "layout/minmax.h"
+#include "layout/relayout.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"

@@ -9,7 +9,6 @@
 #include "gfx/cairo_paint.h"
 #include "html/page.h"
 #include "html/page_source.h"
-#include "toolkit/desktop.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"

@@ -2,6 +2,7 @@
 // image 15); it may act as a toggle button.
 #include "base/class_support.h"
 #include "draw/parts.h"
+#include "draw/shapes.h"
 
 namespace tk {
 

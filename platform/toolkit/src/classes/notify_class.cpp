@@ -1,6 +1,8 @@
 // Notify.mui: the root of every class. Keeps the children, the owner's name
 // and user data, runs the family methods and the notification methods.
+#include "base/children.h"
 #include "base/class_support.h"
+#include "base/notify.h"
 #include "toolkit/find.h"
 #include "toolkit/versions.h"
 

@@ -1,6 +1,7 @@
 // Popobject.mui: a field whose button pops up an object (typically a list).
 // On opening the string-to-object hook prepares the object from the field;
 // closing with a choice runs the object-to-string hook.
+#include "base/children.h"
 #include "base/class_support.h"
 
 namespace tk {

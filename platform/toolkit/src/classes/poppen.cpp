@@ -1,6 +1,7 @@
 // Poppen.mui: a colour field; its button shows the colour requester.
 #include "base/class_support.h"
 #include "draw/parts.h"
+#include "requesters/requester.h"
 #include "toolkit/input.h"
 #include "toolkit/requester.h"
 

@@ -2,6 +2,7 @@
 #include "base/class_support.h"
 #include "classes/upcalls.h"
 #include "draw/parts.h"
+#include "draw/shapes.h"
 #include "toolkit/input.h"
 
 #include <algorithm>

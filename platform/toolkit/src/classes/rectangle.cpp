@@ -1,6 +1,7 @@
 // Rectangle.mui: empty space, optionally a bar with a title.
 #include "base/class_support.h"
 #include "draw/parts.h"
+#include "draw/shapes.h"
 
 namespace tk {
 

@@ -8,10 +8,11 @@
 // With RegisterTabs 0 the register is a plain page group that another
 // widget (a list, a cycle) switches.
 #include "base/class_support.h"
-#include "toolkit/theme.h"
 #include "draw/parts.h"
+#include "draw/shapes.h"
 #include "scrolling.h"
 #include "toolkit/input.h"
+#include "toolkit/theme.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "base/class_support.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
+#include "gfx/screen.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"

@@ -1,11 +1,13 @@
 #include "classes/scrolling.h"
 
 #include "base/class_support.h"
+#include "base/world.h"
+#include "draw/shapes.h"
+#include "gfx/rastport.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "base/world.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 // state itself: subclasses that want to report the knob's release do.
 #include "base/class_support.h"
 #include "draw/parts.h"
+#include "draw/shapes.h"
 #include "toolkit/input.h"
 
 #include <algorithm>

@@ -12,6 +12,7 @@
 #include "base/world.h"
 #include "classes/upcalls.h"
 #include "draw/parts.h"
+#include "text/charset.h"
 #include "text/field_line.h"
 #include "toolkit/charset.h"
 #include "toolkit/input.h"

@@ -9,6 +9,7 @@
 #include "base/class_support.h"
 #include "draw/parts.h"
 #include "gfx/cairo_paint.h"
+#include "gfx/theme.h"
 #include "toolkit/images.h"
 #include "toolkit/layout.h"
 #include "toolkit/text.h"

@@ -14,6 +14,7 @@
 #include "classes/row_scrolling.h"
 #include "classes/tree_model.h"
 #include "draw/parts.h"
+#include "draw/shapes.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 

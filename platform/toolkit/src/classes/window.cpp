@@ -2,15 +2,17 @@
 // opens only as part of an application; it keeps the active and default
 // objects, its title, the requested size and position (special values kept
 // as given), and a sleep counter during which it takes no input.
+#include "base/children.h"
 #include "base/class_support.h"
+#include "base/object_ref.h"
 #include "base/world.h"
 #include "classes/border_scrollers.h"
 #include "classes/scrolling.h"
 #include "classes/upcalls.h"
 #include "draw/window_frame.h"
-#include "base/object_ref.h"
+#include "gfx/screen.h"
+#include "layout/minmax.h"
 #include "menus/menubar.h"
-#include "toolkit/desktop.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"

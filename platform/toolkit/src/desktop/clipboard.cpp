@@ -1,8 +1,9 @@
 #include "desktop/clipboard.h"
 
 #include "base/world.h"
+#include "desktop/presenter.h"
+#include "text/charset.h"
 #include "toolkit/charset.h"
-#include "toolkit/desktop.h"
 #include "toolkit/testing.h"
 
 #include <SDL.h>

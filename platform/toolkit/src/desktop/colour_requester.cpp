@@ -4,8 +4,8 @@
 // Cancel. OK answers the colour as 0xRRGGBB.
 #include "presenter.h"
 
+#include "desktop/dialogs.h"
 #include "toolkit/attributes.h"
-#include "toolkit/desktop.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
 #include "toolkit/taglist.h"

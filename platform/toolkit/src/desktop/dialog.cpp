@@ -5,8 +5,8 @@
 #include "presenter.h"
 
 #include "base/world.h"
+#include "desktop/dialogs.h"
 #include "toolkit/bitmap.h"
-#include "toolkit/desktop.h"
 
 #include <algorithm>
 

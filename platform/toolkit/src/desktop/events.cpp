@@ -9,6 +9,7 @@
 #include "menus/menubar.h"
 
 #include "base/world.h"
+#include "interact/pointer.h"
 #include "toolkit/attributes.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"

@@ -7,8 +7,8 @@
 #include "presenter.h"
 
 #include "base/world.h"
+#include "desktop/dialogs.h"
 #include "toolkit/attributes.h"
-#include "toolkit/desktop.h"
 #include "toolkit/input.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"

@@ -6,9 +6,9 @@
 // "name/size".
 #include "presenter.h"
 
+#include "desktop/dialogs.h"
 #include "text/fonts.h"
 #include "toolkit/attributes.h"
-#include "toolkit/desktop.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
 #include "toolkit/taglist.h"

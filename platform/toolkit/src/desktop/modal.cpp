@@ -5,7 +5,6 @@
 
 #include "base/world.h"
 #include "toolkit/attributes.h"
-#include "toolkit/desktop.h"
 #include "toolkit/input.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"

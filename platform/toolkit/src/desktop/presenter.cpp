@@ -10,6 +10,7 @@
 #include "gfx/pixman_view.h"
 
 #include "base/world.h"
+#include "gfx/rastport.h"
 #include "toolkit/attributes.h"
 #include "toolkit/desktop.h"
 #include "toolkit/images.h"

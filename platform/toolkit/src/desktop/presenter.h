@@ -55,6 +55,26 @@ struct Presenter {
 };
 
 // presenter.cpp
+// Whether windows are shown on the desktop. Decided once, when the first
+// window opens: a display must be there, KESTRUNE_HEADLESS must be unset (or
+// "0"), and SDL must start on it; otherwise the layer runs headless.
+bool desktopShown();
+// The pump's two visits (the application's input pump calls them): before
+// handling input, the desktop's events become queued actions; after it, the
+// windows are brought up to date (created, placed, titled, damaged pixels
+// uploaded) and events that came meanwhile are queued too. Nothing happens
+// when headless.
+void desktopInput();
+void desktopOutput();
+// The pump's last step, after it settled the application's signal: the
+// watcher may sleep on the display again. (Earlier, a wake-up raised while
+// the pump still ran could be taken back with the signal and lost.)
+void desktopRearm();
+// A window or an application fell asleep or woke: the pointer over its
+// desktop window becomes the busy pointer, or the arrow again, at once.
+void desktopSleepChanged();
+// The pointer is over a link (an HTML view's): the desktop shows the hand.
+void setLinkPointer(bool on);
 bool displayWanted();
 // The screen has a window: the presenter starts and follows the screen (gfx/upcalls.h).
 void desktopAttach(Screen &s);

@@ -3,9 +3,9 @@
 // property on the root window), read through a short connection of its own
 // before any window opens, so the look's scale is known when the first
 // window is laid out.
-#include "presenter.h"
+#include "desktop/scale.h"
 
-#include "toolkit/desktop.h"
+#include "presenter.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>

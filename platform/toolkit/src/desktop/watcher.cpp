@@ -6,6 +6,7 @@
 // requesters' own loops sleep on the host's signal word the same way.
 #include "presenter.h"
 
+#include "base/signal_bits.h"
 #include "base/world.h"
 
 #include <SDL_syswm.h>

@@ -3,7 +3,9 @@
 #include "toolkit/draw.h"
 
 #include "base/class_support.h"
+#include "draw/shapes.h"
 #include "draw/upcalls.h"
+#include "layout/relayout.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen.h"
 

@@ -5,8 +5,11 @@
 #include "toolkit/charset.h"
 
 #include "base/class_support.h"
+#include "draw/shapes.h"
 #include "draw/upcalls.h"
 #include "draw/window_frame.h"
+#include "gfx/screen.h"
+#include "text/charset.h"
 #include "toolkit/attributes.h"
 #include "toolkit/draw.h"
 #include "toolkit/layout.h"

@@ -1,6 +1,7 @@
 #include "draw/parts.h"
 
 #include "base/class_support.h"
+#include "gfx/theme.h"
 #include "toolkit/screen.h"
 
 #include <algorithm>

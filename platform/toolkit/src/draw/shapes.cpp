@@ -1,7 +1,8 @@
 // Bevels, frames, the disabled veil and the small shapes widgets are made of.
-#include "toolkit/draw.h"
+#include "draw/shapes.h"
 
 #include "gfx/cairo_paint.h"
+#include "gfx/theme.h"
 #include "toolkit/text.h"
 
 #include <algorithm>

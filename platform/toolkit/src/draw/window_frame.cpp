@@ -1,5 +1,6 @@
 #include "draw/window_frame.h"
 
+#include "draw/shapes.h"
 #include "toolkit/draw.h"
 #include "toolkit/text.h"
 

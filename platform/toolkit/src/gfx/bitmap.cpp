@@ -1,5 +1,6 @@
 // Bitmaps: allocation, locking for direct access, and single pixels by colour.
 #include "toolkit/bitmap.h"
+#include "gfx/pixels.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -4,7 +4,10 @@
 // through pixman wherever it holds both layouts.
 #include "toolkit/rastport.h"
 
+#include "gfx/pens.h"
+#include "gfx/pixels.h"
 #include "gfx/pixman_view.h"
+#include "gfx/rastport.h"
 
 #include <cstring>
 

@@ -1,6 +1,7 @@
 #include "gfx/cairo_paint.h"
 
 #include "gfx/pixman_view.h"
+#include "gfx/rastport.h"
 
 #include <algorithm>
 #include <cstdint>

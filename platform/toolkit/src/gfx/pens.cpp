@@ -1,5 +1,6 @@
 // Colour maps of palette screens: the fixed colours of the layer, shared
 // pens counted per user, and the palette drawing context.
+#include "gfx/pens.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/theme.h"
 

@@ -1,6 +1,7 @@
 // Packing colours into the pixel formats, reading them back, and the alpha
 // blend of ARGB pixels over true-colour pixels.
 #include "toolkit/pixels.h"
+#include "gfx/pixels.h"
 
 namespace tk {
 

@@ -2,7 +2,9 @@
 // stipples and pixels. Each primitive finds its visible pieces once.
 #include "toolkit/rastport.h"
 
+#include "gfx/pens.h"
 #include "gfx/pixman_view.h"
+#include "gfx/rastport.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,6 +3,8 @@
 #include "toolkit/screen.h"
 
 #include "base/world.h"
+#include "gfx/pixels.h"
+#include "gfx/screen.h"
 #include "toolkit/attributes.h"
 #include "toolkit/images.h"
 #include "toolkit/object.h"

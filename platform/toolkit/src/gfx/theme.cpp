@@ -1,6 +1,7 @@
 // The frame table, font choice and scale of the layer's look.
 #include "toolkit/theme.h"
 
+#include "gfx/theme.h"
 #include "upcalls.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 
 #include "base/class_support.h"
 #include "base/world.h"
+#include "interact/action_queue.h"
 #include "toolkit/signals.h"
 
 namespace tk {

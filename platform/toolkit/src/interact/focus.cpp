@@ -7,6 +7,8 @@
 
 #include "base/class_support.h"
 #include "base/world.h"
+#include "gfx/screen.h"
+#include "gfx/theme.h"
 #include "toolkit/charset.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"

@@ -9,6 +9,7 @@
 #include "classes/scrolling.h"
 #include "draw/overlays.h"
 #include "focus.h"
+#include "gfx/screen.h"
 #include "input_actions.h"
 #include "key_bindings.h"
 #include "keyboard.h"

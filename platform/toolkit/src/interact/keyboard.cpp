@@ -4,12 +4,14 @@
 #include "keyboard.h"
 
 #include "base/class_support.h"
+#include "base/notify.h"
 #include "classes/scrolling.h"
 #include "focus.h"
 #include "input_actions.h"
 #include "key_bindings.h"
 #include "menus/menu_lookup.h"
 #include "menus/menubar.h"
+#include "text/charset.h"
 #include "toolkit/charset.h"
 #include "toolkit/notify.h"
 

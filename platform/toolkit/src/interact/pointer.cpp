@@ -4,11 +4,14 @@
 #include "toolkit/input.h"
 
 #include "base/class_support.h"
+#include "base/notify.h"
 #include "base/world.h"
 #include "classes/border_scrollers.h"
 #include "classes/scrolling.h"
 #include "feedback.h"
 #include "focus.h"
+#include "interact/action_queue.h"
+#include "interact/pointer.h"
 #include "toolkit/layout.h"
 
 namespace tk {

@@ -3,6 +3,7 @@
 #include "toolkit/input.h"
 
 #include "base/class_support.h"
+#include "base/find.h"
 #include "toolkit/find.h"
 #include "toolkit/object.h"
 

@@ -7,6 +7,7 @@
 #include "base/class_support.h"
 #include "base/world.h"
 #include "feedback.h"
+#include "gfx/screen.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"

@@ -2,6 +2,7 @@
 // where each goes.
 #include "layout/group_layout.h"
 
+#include "layout/minmax.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 

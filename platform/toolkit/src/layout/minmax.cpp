@@ -2,6 +2,7 @@
 // and sharing space among children by weight.
 #include "toolkit/layout.h"
 
+#include "layout/minmax.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"

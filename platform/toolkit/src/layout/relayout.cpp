@@ -2,6 +2,7 @@
 #include "toolkit/layout.h"
 
 #include "base/class_support.h"
+#include "layout/relayout.h"
 
 namespace tk {
 

@@ -3,6 +3,7 @@
 #include "menu_lookup.h"
 
 #include "base/class_support.h"
+#include "base/find.h"
 #include "toolkit/attributes.h"
 #include "toolkit/charset.h"
 #include "toolkit/find.h"

@@ -10,12 +10,13 @@
 #include "upcalls.h"
 
 #include "base/class_support.h"
+#include "base/world.h"
 #include "draw/overlays.h"
+#include "gfx/screen.h"
 #include "toolkit/attributes.h"
 #include "toolkit/keymap.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
-#include "base/world.h"
 
 namespace tk {
 

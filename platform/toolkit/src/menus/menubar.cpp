@@ -3,6 +3,7 @@
 // from the bar is lit with the selection colour.
 #include "menubar.h"
 
+#include "gfx/screen.h"
 #include "toolkit/attributes.h"
 #include "toolkit/draw.h"
 #include "toolkit/object.h"

@@ -5,6 +5,8 @@
 #include "base/world.h"
 #include "draw/overlays.h"
 #include "draw/window_frame.h"
+#include "requesters/requester.h"
+#include "text/charset.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"

@@ -2,6 +2,7 @@
 #include "toolkit/charset.h"
 
 #include "base/world.h"
+#include "text/charset.h"
 #include "utf8.h"
 
 #include <glib.h>

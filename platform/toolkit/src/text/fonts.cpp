@@ -1,5 +1,6 @@
 #include "text/fonts.h"
 
+#include "gfx/theme.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 

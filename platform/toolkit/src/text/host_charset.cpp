@@ -1,6 +1,7 @@
 // The system character set as the host names it: the one query every module
 // of the process makes (the GUI plugin and the robot).
 #include "kestrune.h"
+#include "text/charset.h"
 #include "toolkit/charset.h"
 
 namespace tk {

@@ -4,7 +4,10 @@
 #include "toolkit/text.h"
 
 #include "gfx/cairo_paint.h"
+#include "gfx/rastport.h"
+#include "text/charset.h"
 #include "text/laid_runs.h"
+#include "text/render.h"
 #include "toolkit/charset.h"
 #include "toolkit/images.h"
 
