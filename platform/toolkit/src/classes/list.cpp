@@ -393,23 +393,6 @@ Word listCheckImage(Class *, Object *, ListData *, const Word *msg) { return che
 // The listview's click rows, kept here so that they move with their entries.
 Word listClicks(Class *, Object *, ListData *d, const Word *) { return reinterpret_cast<Word>(&d->clicks); }
 
-// The column under a window x (column + 1), 0 for none.
-Word listColumnAt(Class *, Object *object, ListData *d, const Word *msg)
-{
-    const Rect in = cellsBox(object, d);
-    const int column = columnAtX(spansOf(d, shownColumns(object, d), in), int(SWord(msg[1])));
-    return column >= 0 ? Word(column + 1) : 0;
-}
-
-// 1 when a window y is on the title row.
-Word listTitleAt(Class *, Object *object, ListData *d, const Word *msg)
-{
-    if (!hasTitle(d)) return 0;
-    const Rect in = innerBox(object);
-    const long y = long(SWord(msg[1]));
-    return y >= in.y && y < in.y + rowLineHeight() ? 1 : 0;
-}
-
 Word listNew(Class *cls, Object *object, ListData *, const Word *msg)
 {
     ListData *d = constructData<ListData>(cls, object, msg);
@@ -471,14 +454,25 @@ Word listDraw(Class *cls, Object *object, ListData *d, const Word *msg)
     return 0;
 }
 
-Word listRowAt(Class *, Object *object, ListData *d, const Word *msg)
+// What stands at a window point (x, y): fills the ListHit the message points to.
+Word listHitAt(Class *, Object *object, ListData *d, const Word *msg)
 {
+    ListHit *hit = reinterpret_cast<ListHit *>(msg[3]);
+    const int x = int(SWord(msg[1]));
+    const long y = long(SWord(msg[2]));
+    *hit = ListHit{};
+    hit->column = columnAtX(spansOf(d, shownColumns(object, d), cellsBox(object, d)), x);
+    if (hasTitle(d)) {
+        const Rect in = innerBox(object);
+        hit->title = y >= in.y && y < in.y + rowLineHeight();
+    }
     // The rows stand as drawRows puts them: under the title line, from the first shown.
     const Rect rows = rowsBox(object, d);
-    const long y = long(SWord(msg[1])) - rows.y;
-    if (y < 0 || y >= rows.height) return 0;
-    const long row = d->scroll.first + y / rowLineHeight();
-    return row < count(d) ? Word(row + 1) : 0;
+    if (y >= rows.y && y < rows.y + rows.height) {
+        const long row = d->scroll.first + (y - rows.y) / rowLineHeight();
+        if (row < count(d)) hit->row = row;
+    }
+    return 1;
 }
 
 Word listClear(Class *, Object *object, ListData *d, const Word *)
@@ -685,7 +679,7 @@ constexpr MethodRow<ListData> kMethods[] = {
     {method::Get, listGet, false},
     {method::AskMinMax, listAskMinMax, false},
     {method::Draw, listDraw, false},
-    {kMethodListRowAt, listRowAt, false},
+    {kMethodListRowAt, listHitAt, false},
     {method::ListClear, listClear, true},
     {method::ListInsertSingle, listInsertSingle, true},
     {method::ListInsert, listInsert, true},
@@ -702,8 +696,6 @@ constexpr MethodRow<ListData> kMethods[] = {
     {method::ListEdit, listEdit, true},
     {method::ListEditEnd, listEditEnd, true},
     {method::ListCheckImage, listCheckImage, false},
-    {kMethodListColumnAt, listColumnAt, false},
-    {kMethodListTitleAt, listTitleAt, false},
     {kMethodListClicks, listClicks, false},
 };
 

@@ -193,16 +193,15 @@ Word listviewListActive(Class *, Object *object, ListviewData *, const Word *msg
 Word pointerClick(Object *object, ListviewData *d, const InputEvent *e)
 {
     const Rect box = objectBox(object);
-    const Word column = doMethod(d->list, kMethodListColumnAt, Word(SWord(box.x + e->x)));
-    if (doMethod(d->list, kMethodListTitleAt, Word(SWord(box.y + e->y)))) {
-        return titleClick(object, d, SWord(column) - 1);
-    }
-    const Word row = doMethod(d->list, kMethodListRowAt, Word(SWord(box.y + e->y)));
-    if (!row) return doMethod(d->list, method::HandleEvent, e);
+    ListHit hit;
+    doMethod(d->list, kMethodListRowAt, Word(SWord(box.x + e->x)), Word(SWord(box.y + e->y)),
+             reinterpret_cast<Word>(&hit));
+    if (hit.title) return titleClick(object, d, hit.column);
+    if (hit.row < 0) return doMethod(d->list, method::HandleEvent, e);
     InputEvent at = *e;
-    at.value = long(row) - 1;
+    at.value = hit.row;
     at.hasValue = true;
-    at.column = column ? int(column) - 1 : 0;
+    at.column = hit.column >= 0 ? hit.column : 0;
     return rowClick(object, d, &at);
 }
 
@@ -238,7 +237,8 @@ Word listviewHandleEvent(Class *, Object *object, ListviewData *d, const Word *m
     }
     if (e->kind == InputEvent::Button && e->hasValue) return rowClick(object, d, e);
     if (e->kind == InputEvent::Button && e->code == kSelectDown) return pointerClick(object, d, e);
-    if (e->kind == InputEvent::Key && (e->code == kKeyReturn || e->code == kKeySpace)) return activeRowKey(object, d, e);
+    if (e->kind == InputEvent::Key && (e->code == kKeyReturn || e->code == kKeySpace))
+        return activeRowKey(object, d, e);
     return doMethod(d->list, method::HandleEvent, msg[1]);
 }
 
