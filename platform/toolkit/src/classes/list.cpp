@@ -628,7 +628,7 @@ Word barInput(Object *object, ListData *d, const InputEvent *e)
 
 // A click on a row makes it active, the bar and the wheel scroll, the cursor
 // and paging keys move the active row and keep it in view.
-Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
+Word listInput(Class *cls, Object *object, ListData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
     if (e && d->editor) {
@@ -671,6 +671,15 @@ Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
 // A quiet list takes changes without showing each; it shows them when it is quiet no more.
 bool listShowsChanges(const ListData *d) { return !d->quiet; }
 
+// Input the list takes is drawn at once; input it leaves (a release after a
+// row click, a key it does not know) changed nothing and draws nothing.
+Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
+{
+    const Word result = listInput(cls, object, d, msg);
+    if (result && isAlive(object) && listShowsChanges(d)) showChange(object);
+    return result;
+}
+
 // Changes of entries, selection or position show at once.
 constexpr MethodRow<ListData> kMethods[] = {
     {method::New, listNew, false},
@@ -692,7 +701,7 @@ constexpr MethodRow<ListData> kMethods[] = {
     {method::ListSort, listSort, true},
     {method::ListSelect, listSelect, true},
     {method::ListNextSelected, listNextSelected, false},
-    {method::HandleEvent, listHandleEvent, true},
+    {method::HandleEvent, listHandleEvent, false},
     {method::ListEdit, listEdit, true},
     {method::ListEditEnd, listEditEnd, true},
     {method::ListCheckImage, listCheckImage, false},
