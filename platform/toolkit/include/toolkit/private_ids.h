@@ -104,7 +104,6 @@ constexpr Word kMethodGroupPlaceAt = 0xFA000104;
 constexpr Word kMethodListRowAt = 0xFA000105;
 constexpr Word kMethodFocusBox = 0xFA000106;
 constexpr Word kMethodFieldChanged = 0xFA000110;
-constexpr Word kMethodListActive = 0xFA000120;
 constexpr Word kMethodEditorPointer = 0xFA000131;
 constexpr Word kMethodEditorScroll = 0xFA000132;
 constexpr Word kMethodEditorDrawArea = 0xFA000133;
@@ -201,7 +200,6 @@ constexpr std::array kAll = {
     kMethodListRowAt,
     kMethodFocusBox,
     kMethodFieldChanged,
-    kMethodListActive,
     kMethodEditorPointer,
     kMethodEditorScroll,
     kMethodEditorDrawArea,

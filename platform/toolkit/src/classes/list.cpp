@@ -89,6 +89,9 @@ void setActive(Object *object, ListData *d, SWord value, bool quiet)
     }
     if (active == d->active) return;
     d->active = active;
+    // A listview shows its list's active row as its own: it hears of it first.
+    if (object->parent && isA(object->parent, kListviewClass))
+        changed(object->parent, attr::ListActive, Word(SWord(active)), quiet);
     changed(object, attr::ListActive, Word(SWord(active)), quiet);
 }
 

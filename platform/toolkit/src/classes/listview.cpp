@@ -1,14 +1,15 @@
 // Listview.mui: shows a List with a frame and scrolling. The list's
 // attributes and methods can be used on the listview directly; its active
-// row is reported by the listview too. Every click on a row reports its
-// column (ClickColumn, even when it is the same as before) and leaves its row
-// in the list's ListClickRow; clicking a row twice within the double-click
-// time reports a double click and activates the row, as Return does. A click
-// on the title row reports its column (TitleClick). With MultiSelect, Shift
-// marks the rows from the last clicked one, Ctrl marks or unmarks one row.
-// The anchor of Shift and the row of the last click are kept by the list
-// (ListClicks), which moves them with their entries when the rows change.
-// While the list's cell editor is open, the list gets all input first.
+// row is reported by the listview too (the list tells it). Every click on a
+// row reports its column (ClickColumn, even when it is the same as before)
+// and leaves its row in the list's ListClickRow; clicking a row twice within
+// the double-click time reports a double click and activates the row, as
+// Return does. A click on the title row reports its column (TitleClick).
+// With MultiSelect, Shift marks the rows from the last clicked one, Ctrl
+// marks or unmarks one row. The anchor of Shift and the row of the last
+// click are kept by the list (ListClicks), which moves them with their
+// entries when the rows change. While the list's cell editor is open, the
+// list gets all input first.
 #include <algorithm>
 
 #include "base/class_support.h"
@@ -20,8 +21,6 @@
 namespace tk {
 
 namespace {
-
-using ids::kMethodListActive; // (row)
 
 struct ListviewData {
     Object *list = nullptr;
@@ -164,8 +163,6 @@ Word listviewNew(Class *cls, Object *object, ListviewData *, const Word *msg)
     ListviewData *d = constructData<ListviewData>(cls, object, message);
     if (!d) return 0;
     d->list = list;
-    doMethod(list, method::Notify, attr::ListActive, kEveryTime, reinterpret_cast<Word>(object), 2, kMethodListActive,
-             kTriggerValue);
     applySet(object, d, tags);
     return reinterpret_cast<Word>(object);
 }
@@ -181,12 +178,6 @@ Word listviewGet(Class *cls, Object *object, ListviewData *d, const Word *msg)
     }
     if (isListAttribute(msgGetAttr(msg))) return doMethodA(d->list, msg);
     return doSuperMethodA(cls, object, msg);
-}
-
-Word listviewListActive(Class *, Object *object, ListviewData *, const Word *msg)
-{
-    changed(object, attr::ListActive, msg[1]);
-    return 1;
 }
 
 // A real pointer's press: the row and the column under it, or the title row.
@@ -260,7 +251,6 @@ constexpr MethodRow<ListviewData> kMethods[] = {
     {method::Dispose, destroyData<ListviewData>},
     {method::Set, setApplying<ListviewData, applySet>},
     {method::Get, listviewGet},
-    {kMethodListActive, listviewListActive},
     {method::HandleEvent, listviewHandleEvent},
     {method::RemMember, listviewRemMember},
 };
