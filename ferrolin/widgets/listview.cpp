@@ -243,7 +243,15 @@ void fl_listview_report(FlRecord *listview, const char *name, uint32_t value)
     FlNotification *n = fl_listview_handler(listview, name);
     if (!n || !listview->object) return;
     n->extra = value;
-    tk::pulse(listview->object, n->row->tag, value);
+    // The record goes straight to the application's queue of return ids, where
+    // the notification installed on the listview would put it, so it keeps its
+    // place among the other events; inside a Set the notification waits for the
+    // Set's end, and so does the report.
+    const FlRecord *app = fl_registry.application;
+    if (n->installed && app && app->object && listview->object->setDepth == 0)
+        tk::doMethod(app->object, tk::method::AppReturnID, reinterpret_cast<Word>(n));
+    else
+        tk::pulse(listview->object, n->row->tag, value);
 }
 
 int fl_listview_format(const FlRecord *listview, char **format)

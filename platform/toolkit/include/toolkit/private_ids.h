@@ -104,12 +104,9 @@ constexpr Word kMethodGroupPlaceAt = 0xFA000104;
 constexpr Word kMethodListRowAt = 0xFA000105;
 constexpr Word kMethodFocusBox = 0xFA000106;
 constexpr Word kMethodFieldChanged = 0xFA000110;
-constexpr Word kMethodListActive = 0xFA000120;
 constexpr Word kMethodEditorPointer = 0xFA000131;
 constexpr Word kMethodEditorScroll = 0xFA000132;
 constexpr Word kMethodEditorDrawArea = 0xFA000133;
-constexpr Word kMethodListColumnAt = 0xFA000177;
-constexpr Word kMethodListTitleAt = 0xFA000178;
 constexpr Word kMethodListClicks = 0xFA000179;
 constexpr Word kMethodHelpAt = 0xFA0001F0;
 constexpr Word kMethodToolbarChosen = 0xFA0001F1;
@@ -203,12 +200,9 @@ constexpr std::array kAll = {
     kMethodListRowAt,
     kMethodFocusBox,
     kMethodFieldChanged,
-    kMethodListActive,
     kMethodEditorPointer,
     kMethodEditorScroll,
     kMethodEditorDrawArea,
-    kMethodListColumnAt,
-    kMethodListTitleAt,
     kMethodListClicks,
     kMethodHelpAt,
     kMethodToolbarChosen,

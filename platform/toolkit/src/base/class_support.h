@@ -274,13 +274,9 @@ using ids::kMethodWindowRelayout;
 // `area` instead of its inside (virtual groups: the whole virtual area).
 using ids::kMethodGroupPlaceAt;
 
-// Internal method (int y): the row of a list shown at height `y` (window
-// coordinates), answered plus one; 0 when no row is shown there.
+// Internal method (SWord x, SWord y, ListHit *hit): what stands at a window
+// point of a list, its row, column and title row (classes/list_rows.h).
 using ids::kMethodListRowAt;
-// (SWord x): the column of the list under a window x (column + 1), 0 for none.
-using ids::kMethodListColumnAt;
-// (SWord y): 1 when a window y is on the list's title row.
-using ids::kMethodListTitleAt;
 // (): the list's ListClicks (classes/list_rows.h), where a listview keeps the
 // rows of its clicks so that the list moves them with their entries.
 using ids::kMethodListClicks;

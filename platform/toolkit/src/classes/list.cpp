@@ -89,6 +89,9 @@ void setActive(Object *object, ListData *d, SWord value, bool quiet)
     }
     if (active == d->active) return;
     d->active = active;
+    // A listview shows its list's active row as its own: it hears of it first.
+    if (object->parent && isA(object->parent, kListviewClass))
+        changed(object->parent, attr::ListActive, Word(SWord(active)), quiet);
     changed(object, attr::ListActive, Word(SWord(active)), quiet);
 }
 
@@ -393,23 +396,6 @@ Word listCheckImage(Class *, Object *, ListData *, const Word *msg) { return che
 // The listview's click rows, kept here so that they move with their entries.
 Word listClicks(Class *, Object *, ListData *d, const Word *) { return reinterpret_cast<Word>(&d->clicks); }
 
-// The column under a window x (column + 1), 0 for none.
-Word listColumnAt(Class *, Object *object, ListData *d, const Word *msg)
-{
-    const Rect in = cellsBox(object, d);
-    const int column = columnAtX(spansOf(d, shownColumns(object, d), in), int(SWord(msg[1])));
-    return column >= 0 ? Word(column + 1) : 0;
-}
-
-// 1 when a window y is on the title row.
-Word listTitleAt(Class *, Object *object, ListData *d, const Word *msg)
-{
-    if (!hasTitle(d)) return 0;
-    const Rect in = innerBox(object);
-    const long y = long(SWord(msg[1]));
-    return y >= in.y && y < in.y + rowLineHeight() ? 1 : 0;
-}
-
 Word listNew(Class *cls, Object *object, ListData *, const Word *msg)
 {
     ListData *d = constructData<ListData>(cls, object, msg);
@@ -471,14 +457,25 @@ Word listDraw(Class *cls, Object *object, ListData *d, const Word *msg)
     return 0;
 }
 
-Word listRowAt(Class *, Object *object, ListData *d, const Word *msg)
+// What stands at a window point (x, y): fills the ListHit the message points to.
+Word listHitAt(Class *, Object *object, ListData *d, const Word *msg)
 {
+    ListHit *hit = reinterpret_cast<ListHit *>(msg[3]);
+    const int x = int(SWord(msg[1]));
+    const long y = long(SWord(msg[2]));
+    *hit = ListHit{};
+    hit->column = columnAtX(spansOf(d, shownColumns(object, d), cellsBox(object, d)), x);
+    if (hasTitle(d)) {
+        const Rect in = innerBox(object);
+        hit->title = y >= in.y && y < in.y + rowLineHeight();
+    }
     // The rows stand as drawRows puts them: under the title line, from the first shown.
     const Rect rows = rowsBox(object, d);
-    const long y = long(SWord(msg[1])) - rows.y;
-    if (y < 0 || y >= rows.height) return 0;
-    const long row = d->scroll.first + y / rowLineHeight();
-    return row < count(d) ? Word(row + 1) : 0;
+    if (y >= rows.y && y < rows.y + rows.height) {
+        const long row = d->scroll.first + (y - rows.y) / rowLineHeight();
+        if (row < count(d)) hit->row = row;
+    }
+    return 1;
 }
 
 Word listClear(Class *, Object *object, ListData *d, const Word *)
@@ -634,7 +631,7 @@ Word barInput(Object *object, ListData *d, const InputEvent *e)
 
 // A click on a row makes it active, the bar and the wheel scroll, the cursor
 // and paging keys move the active row and keep it in view.
-Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
+Word listInput(Class *cls, Object *object, ListData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
     if (e && d->editor) {
@@ -677,6 +674,15 @@ Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
 // A quiet list takes changes without showing each; it shows them when it is quiet no more.
 bool listShowsChanges(const ListData *d) { return !d->quiet; }
 
+// Input the list takes is drawn at once; input it leaves (a release after a
+// row click, a key it does not know) changed nothing and draws nothing.
+Word listHandleEvent(Class *cls, Object *object, ListData *d, const Word *msg)
+{
+    const Word result = listInput(cls, object, d, msg);
+    if (result && isAlive(object) && listShowsChanges(d)) showChange(object);
+    return result;
+}
+
 // Changes of entries, selection or position show at once.
 constexpr MethodRow<ListData> kMethods[] = {
     {method::New, listNew, false},
@@ -685,7 +691,7 @@ constexpr MethodRow<ListData> kMethods[] = {
     {method::Get, listGet, false},
     {method::AskMinMax, listAskMinMax, false},
     {method::Draw, listDraw, false},
-    {kMethodListRowAt, listRowAt, false},
+    {kMethodListRowAt, listHitAt, false},
     {method::ListClear, listClear, true},
     {method::ListInsertSingle, listInsertSingle, true},
     {method::ListInsert, listInsert, true},
@@ -698,12 +704,10 @@ constexpr MethodRow<ListData> kMethods[] = {
     {method::ListSort, listSort, true},
     {method::ListSelect, listSelect, true},
     {method::ListNextSelected, listNextSelected, false},
-    {method::HandleEvent, listHandleEvent, true},
+    {method::HandleEvent, listHandleEvent, false},
     {method::ListEdit, listEdit, true},
     {method::ListEditEnd, listEditEnd, true},
     {method::ListCheckImage, listCheckImage, false},
-    {kMethodListColumnAt, listColumnAt, false},
-    {kMethodListTitleAt, listTitleAt, false},
     {kMethodListClicks, listClicks, false},
 };
 

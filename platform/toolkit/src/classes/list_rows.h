@@ -25,6 +25,14 @@ struct ListClicks {
     long last = -1;
 };
 
+// What stands at a window point of a list: the row (-1: none), the column
+// (-1: none) and whether the point is on the title row.
+struct ListHit {
+    long row = -1;
+    int column = -1;
+    bool title = false;
+};
+
 class ListRows {
 public:
     long size() const { return count_; }

@@ -1,14 +1,15 @@
 // Listview.mui: shows a List with a frame and scrolling. The list's
 // attributes and methods can be used on the listview directly; its active
-// row is reported by the listview too. Every click on a row reports its
-// column (ClickColumn, even when it is the same as before) and leaves its row
-// in the list's ListClickRow; clicking a row twice within the double-click
-// time reports a double click and activates the row, as Return does. A click
-// on the title row reports its column (TitleClick). With MultiSelect, Shift
-// marks the rows from the last clicked one, Ctrl marks or unmarks one row.
-// The anchor of Shift and the row of the last click are kept by the list
-// (ListClicks), which moves them with their entries when the rows change.
-// While the list's cell editor is open, the list gets all input first.
+// row is reported by the listview too (the list tells it). Every click on a
+// row reports its column (ClickColumn, even when it is the same as before)
+// and leaves its row in the list's ListClickRow; clicking a row twice within
+// the double-click time reports a double click and activates the row, as
+// Return does. A click on the title row reports its column (TitleClick).
+// With MultiSelect, Shift marks the rows from the last clicked one, Ctrl
+// marks or unmarks one row. The anchor of Shift and the row of the last
+// click are kept by the list (ListClicks), which moves them with their
+// entries when the rows change. While the list's cell editor is open, the
+// list gets all input first.
 #include <algorithm>
 
 #include "base/class_support.h"
@@ -20,8 +21,6 @@
 namespace tk {
 
 namespace {
-
-using ids::kMethodListActive; // (row)
 
 struct ListviewData {
     Object *list = nullptr;
@@ -164,8 +163,6 @@ Word listviewNew(Class *cls, Object *object, ListviewData *, const Word *msg)
     ListviewData *d = constructData<ListviewData>(cls, object, message);
     if (!d) return 0;
     d->list = list;
-    doMethod(list, method::Notify, attr::ListActive, kEveryTime, reinterpret_cast<Word>(object), 2, kMethodListActive,
-             kTriggerValue);
     applySet(object, d, tags);
     return reinterpret_cast<Word>(object);
 }
@@ -183,26 +180,19 @@ Word listviewGet(Class *cls, Object *object, ListviewData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-Word listviewListActive(Class *, Object *object, ListviewData *, const Word *msg)
-{
-    changed(object, attr::ListActive, msg[1]);
-    return 1;
-}
-
 // A real pointer's press: the row and the column under it, or the title row.
 Word pointerClick(Object *object, ListviewData *d, const InputEvent *e)
 {
     const Rect box = objectBox(object);
-    const Word column = doMethod(d->list, kMethodListColumnAt, Word(SWord(box.x + e->x)));
-    if (doMethod(d->list, kMethodListTitleAt, Word(SWord(box.y + e->y)))) {
-        return titleClick(object, d, SWord(column) - 1);
-    }
-    const Word row = doMethod(d->list, kMethodListRowAt, Word(SWord(box.y + e->y)));
-    if (!row) return doMethod(d->list, method::HandleEvent, e);
+    ListHit hit;
+    doMethod(d->list, kMethodListRowAt, Word(SWord(box.x + e->x)), Word(SWord(box.y + e->y)),
+             reinterpret_cast<Word>(&hit));
+    if (hit.title) return titleClick(object, d, hit.column);
+    if (hit.row < 0) return doMethod(d->list, method::HandleEvent, e);
     InputEvent at = *e;
-    at.value = long(row) - 1;
+    at.value = hit.row;
     at.hasValue = true;
-    at.column = column ? int(column) - 1 : 0;
+    at.column = hit.column >= 0 ? hit.column : 0;
     return rowClick(object, d, &at);
 }
 
@@ -238,7 +228,8 @@ Word listviewHandleEvent(Class *, Object *object, ListviewData *d, const Word *m
     }
     if (e->kind == InputEvent::Button && e->hasValue) return rowClick(object, d, e);
     if (e->kind == InputEvent::Button && e->code == kSelectDown) return pointerClick(object, d, e);
-    if (e->kind == InputEvent::Key && (e->code == kKeyReturn || e->code == kKeySpace)) return activeRowKey(object, d, e);
+    if (e->kind == InputEvent::Key && (e->code == kKeyReturn || e->code == kKeySpace))
+        return activeRowKey(object, d, e);
     return doMethod(d->list, method::HandleEvent, msg[1]);
 }
 
@@ -260,7 +251,6 @@ constexpr MethodRow<ListviewData> kMethods[] = {
     {method::Dispose, destroyData<ListviewData>},
     {method::Set, setApplying<ListviewData, applySet>},
     {method::Get, listviewGet},
-    {kMethodListActive, listviewListActive},
     {method::HandleEvent, listviewHandleEvent},
     {method::RemMember, listviewRemMember},
 };

@@ -5,12 +5,14 @@
 // an action of the input queue, handled by the pump like the robot's.
 #include "presenter.h"
 
+#include "interact/key_bindings.h"
 #include "interact/keys.h"
 #include "menus/menubar.h"
 
 #include "base/world.h"
 #include "interact/pointer.h"
 #include "toolkit/attributes.h"
+#include "toolkit/charset.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
@@ -37,12 +39,28 @@ uint32_t qualifiers(Uint16 mod)
     return q;
 }
 
-// The name of a key that types no text (or the space bar) as the layer's key
-// handling knows it, found by the key the desktop says was pressed; null for others.
-const char *keyName(SDL_Keycode key)
+// A key that types no text (or the space bar) as the layer's key handling
+// knows it, found by the key the desktop says was pressed; false for others.
+bool namedKey(SDL_Keycode key, KeySpec *spec)
 {
     const KeyRow *row = keyOnDesktop(SDL_GetScancodeFromKey(key));
-    return row ? row->name : nullptr;
+    if (!row || !row->name) return false;
+    keyOfRow(*row, false, spec);
+    return true;
+}
+
+// Queues the press of a key as a key event, the way the robot's named keys end up.
+void pressKeySpec(Object *window, const KeySpec &key, uint32_t qualifier)
+{
+    InputAction a;
+    a.kind = InputAction::Key;
+    a.target = Target::of(window);
+    a.qualifier = qualifier;
+    a.event.kind = InputEvent::Key;
+    a.event.code = key.code;
+    a.event.character = key.character;
+    a.event.qualifier = key.qualifier;
+    queueAction(a);
 }
 
 // The layer's raw code of a key by its place on the keyboard; -1 for a key it has none for.
@@ -213,8 +231,8 @@ void handle(Presenter *p, const SDL_Event &ev)
         if (ev.type == SDL_KEYUP) return;
         p->dropText = false;
         const SDL_Keycode sym = ev.key.keysym.sym;
-        if (const char *name = keyName(sym)) {
-            pressKey(Target::of(window), name, q);
+        if (KeySpec key; namedKey(sym, &key)) {
+            pressKeySpec(window, key, q);
             // The space bar is a key action (buttons take it); a widget that takes text gets it from there.
             p->dropText = sym == SDLK_SPACE;
             return;
@@ -223,8 +241,7 @@ void handle(Presenter *p, const SDL_Event &ev)
         // (or a mnemonic) and types nothing; plain ones arrive as typed text. The
         // right alt is the key that types a layout's third characters (AltGr).
         if ((q & (kQualControl | kQualLAlt | kQualCommand)) && sym > 32 && sym < 127) {
-            const char key[2] = {char(sym), 0};
-            pressKey(Target::of(window), key, q);
+            pressKeySpec(window, KeySpec{0, lowerChar(uint32_t(sym)), 0}, q);
             p->dropText = true;
         }
         return;

@@ -237,8 +237,12 @@ void typeInto(const InputAction &a, Object *target, Object *window)
 
 void pressNamedKey(const InputAction &a, Object *target, Object *)
 {
+    // The desktop hands its keys over as a key event; the robot names them.
     KeySpec key;
-    if (!keyByName(a.text.c_str(), false, &key)) return drop(a, "unknown key");
+    if (a.text.empty() && a.event.kind == InputEvent::Key)
+        key = KeySpec{a.event.code, a.event.character, a.event.qualifier};
+    else if (!keyByName(a.text.c_str(), false, &key))
+        return drop(a, "unknown key");
     if (screen().menu.shown) {
         // An open menu has the keyboard.
         InputEvent e = event(InputEvent::Key, key.code, a.qualifier | key.qualifier);

@@ -22,17 +22,22 @@ bool keyByName(const char *name, bool numpad, KeySpec *key)
         return true;
     }
     if (const KeyRow *row = keyNamed(name)) {
-        // The number pad's Enter is Return from the number pad: widgets take it as Return,
-        // key bindings tell the two apart.
-        const bool enter = row->raw == kKeyEnter;
-        key->code = enter ? kKeyReturn : row->raw;
-        // A named key has a character when it types one plain character (the space bar).
-        const unsigned char typed = row->plain && row->plain[0] && !row->plain[1] ? row->plain[0] : 0;
-        key->character = typed >= 0x20 && typed != 0x7F ? typed : 0;
-        if ((numpad && key->code == kKeyReturn) || enter) key->qualifier |= kQualNumericPad;
+        keyOfRow(*row, numpad, key);
         return true;
     }
     return false;
+}
+
+void keyOfRow(const KeyRow &row, bool numpad, KeySpec *key)
+{
+    // The number pad's Enter is Return from the number pad: widgets take it as Return,
+    // key bindings tell the two apart.
+    const bool enter = row.raw == kKeyEnter;
+    key->code = enter ? kKeyReturn : row.raw;
+    // A named key has a character when it types one plain character (the space bar).
+    const unsigned char typed = row.plain && row.plain[0] && !row.plain[1] ? row.plain[0] : 0;
+    key->character = typed >= 0x20 && typed != 0x7F ? typed : 0;
+    if ((numpad && key->code == kKeyReturn) || enter) key->qualifier |= kQualNumericPad;
 }
 
 // The qualifier words of a key binding; "shift", "alt" and "control" take either key.

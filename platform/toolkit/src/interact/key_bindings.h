@@ -7,6 +7,8 @@
 
 namespace tk {
 
+struct KeyRow;
+
 struct KeySpec {
     uint32_t code = 0;      // raw key, when the key has no character
     uint32_t character = 0; // the character (a code point), lower case
@@ -15,6 +17,8 @@ struct KeySpec {
 
 // A key by its name ("return", "f1", a single character); `numpad`: from the number pad.
 bool keyByName(const char *name, bool numpad, KeySpec *key);
+// The key of a row of the key table (keys.h), as keyByName gives it for the row's name.
+void keyOfRow(const KeyRow &row, bool numpad, KeySpec *key);
 // A key binding as windows take them: words separated by blanks, options
 // ("-repeat"), qualifiers, "numpad", then the key.
 bool parseBinding(const char *text, KeySpec *key);
