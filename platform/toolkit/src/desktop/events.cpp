@@ -5,6 +5,7 @@
 // an action of the input queue, handled by the pump like the robot's.
 #include "presenter.h"
 
+#include "interact/action_queue.h"
 #include "interact/key_bindings.h"
 #include "interact/keys.h"
 #include "menus/menubar.h"
