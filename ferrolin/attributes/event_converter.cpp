@@ -10,8 +10,8 @@
 #include "../core/script_values.h"
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
-#include "../widgets/cell_place.h"
 #include "../widgets/listview.h"
+#include "../widgets/places.h"
 #include "../widgets/text_codes.h"
 #include "../widgets/toolbar.h"
 #include "../widgets/treeview.h"
@@ -179,8 +179,9 @@ int fl_event_fields(ScriptState *state, FlNotification *n, int table)
     }
     // Where the files were dropped, or where a scroll canvas was clicked (in its virtual area).
     if (named(n, "DropFile") || n->row->tag == fl_tag::ScrollcanvasPressed) { // the latter a Scrollcanvas's alone
-        f.number("x", (n->extra >> 16) & 0xFFFF);
-        f.number("y", n->extra & 0xFFFF);
+        const FlPointPlace at = FlPointPlace::unpack(n->extra);
+        f.number("x", at.x);
+        f.number("y", at.y);
     }
     trigger_field(f, n, raw);
     if (record->userDataRef >= 0) {

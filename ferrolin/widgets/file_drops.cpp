@@ -4,6 +4,7 @@
 #include "../core/plugin.h"
 #include "../core/records.h"
 #include "../core/tags.h"
+#include "places.h"
 #include "toolkit/input.h"
 #include "toolkit/notify.h"
 #include "toolkit/object.h"
@@ -41,7 +42,7 @@ void fl_post_drop(FlRecord *record, tk::Object *object, const tk::DropMessage *d
         if (!list) return;
         if (n->fileList) fl_system().freeMem(n->fileList);
         n->fileList = list;
-        n->extra = (uint32_t(drop->x) & 0xFFFF) << 16 | (uint32_t(drop->y) & 0xFFFF);
+        n->extra = FlPointPlace{int32_t(drop->x), int32_t(drop->y)}.pack();
         tk::pulse(object, fl_tag::DropFile, n->extra);
         return;
     }

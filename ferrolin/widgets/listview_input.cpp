@@ -7,7 +7,7 @@
 #include "../core/records.h"
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
-#include "cell_place.h"
+#include "places.h"
 #include "file_drops.h"
 #include "listview.h"
 #include "text_codes.h"

@@ -9,6 +9,7 @@
 #include "../core/tags.h"
 #include "file_drops.h"
 #include "painted_brush.h"
+#include "places.h"
 #include "private_classes.h"
 
 #include "toolkit/attributes.h"
@@ -294,7 +295,7 @@ void clicked(tk::Object *object, const CanvasData *c, const tk::InputEvent *e)
     if (!c->element || !c->group || x < 0 || y < 0 || x >= inner.width || y >= inner.height) return;
     for (FlNotification *n = c->element->notifications; n; n = n->next) {
         if (!n->row || n->row->tag != fl_tag::ScrollcanvasPressed) continue;
-        n->extra = (uint32_t(x + c->scrollX) & 0xFFFF) << 16 | (uint32_t(y + c->scrollY) & 0xFFFF);
+        n->extra = FlPointPlace{int32_t(x + c->scrollX), int32_t(y + c->scrollY)}.pack();
         tk::pulse(c->group, fl_tag::ScrollcanvasPressed, n->extra);
         return;
     }

@@ -6,7 +6,7 @@
 #include "../core/plugin.h"
 #include "../core/records.h"
 #include "../core/tags.h"
-#include "cell_place.h"
+#include "places.h"
 #include "file_drops.h"
 #include "listview.h"
 #include "text_codes.h"

@@ -1,4 +1,6 @@
-// The place of a list or tree cell as a notification's value carries it: the
+// Places as a notification's extra word carries them to the callback.
+//
+// The place of a list or tree cell: the
 // row in bits 8 to 29, the column in bits 0 to 7, a check box flag in bit 30
 // (so no row number reads as one) and the check box's new state in bit 31.
 #pragma once
@@ -24,5 +26,20 @@ struct FlCellPlace {
     {
         return {long(value >> 8 & kRowMask), int(value & kColumnMask), (value & kCheckbox) != 0,
                 (value & kChecked) != 0};
+    }
+};
+
+// A point (where files were dropped, where a scroll canvas was pressed): x in
+// the high 16 bits, y in the low 16, each as its low 16 bits.
+struct FlPointPlace {
+    int32_t x;
+    int32_t y;
+
+    static constexpr uint32_t kMask = 0xFFFF;
+
+    constexpr uint32_t pack() const { return (uint32_t(x) & kMask) << 16 | (uint32_t(y) & kMask); }
+    static constexpr FlPointPlace unpack(uint32_t value)
+    {
+        return {int32_t(value >> 16 & kMask), int32_t(value & kMask)};
     }
 };
