@@ -47,6 +47,7 @@ enum : uint32_t {
     FL_TRAIT_NO_PAINT = 0x200000,       // a group the script never paints
     FL_TRAIT_FRAMED_PARENT = 0x400000,  // a group that may hold a dynamic object when it has a frame
     FL_TRAIT_INNER_GROUP = 0x800000,    // its children stand in a virtual group the parser opens inside it
+    FL_TRAIT_WIDGET = 0x1000000,        // a widget: the generic table (Hide, Disabled, Tooltip, ...) is searched too
 };
 
 // A method the widget code runs: the handler runs the call's message (its

@@ -59,8 +59,4 @@ int fl_alias_row(const char *element, uint32_t parentKind)
     return -1;
 }
 
-bool fl_is_widget_class(int row)
-{
-    return row == FL_CLASS_SCROLLGROUP || row == FL_CLASS_SCROLLCANVAS ||
-           (row >= FL_CLASS_PAGEVIEW && row <= FL_CLASS_BUSYBAR);
-}
+bool fl_is_widget_class(int row) { return fl_class_is(row, FL_TRAIT_WIDGET); }

@@ -32,6 +32,7 @@ int prepare_busy(FlRecord *, FlCreation *c)
 const FlClassDef fl_busybar_class = {
     .number = FL_CLASS_BUSYBAR,
     .registry = {"Busy.mcc", "Busybar", 0, kBusybarAttributes, kBusybarMethods, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Busy.mcc",
     .privateClass = 22,
     .prepare = prepare_busy,

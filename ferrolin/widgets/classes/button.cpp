@@ -64,6 +64,7 @@ const FlLayerTag kButtonLayerTags[] = {
 const FlClassDef fl_button_class = {
     .number = FL_CLASS_BUTTON,
     .registry = {"_Button.mui", "Button", 0, kButtonAttributes, nullptr, YES, FL_KIND_LINE_TEXT, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .textTag = fl_tag::ButtonText,
     .implicitNotification = button_notification,
     .layerClass = "Text.mui",

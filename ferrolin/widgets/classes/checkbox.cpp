@@ -81,6 +81,7 @@ int build_checkbox(FlRecord *record, FlCreation *creation)
 const FlClassDef fl_checkbox_class = {
     .number = FL_CLASS_CHECKBOX,
     .registry = {"_Checkmark.mui", "Checkbox", 0, kCheckboxAttributes, nullptr, YES, FL_KIND_LINE_TEXT, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .textTag = fl_tag::CheckboxText,
     .layerClass = "Group.mui",
     .build = build_checkbox,

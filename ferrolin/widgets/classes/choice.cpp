@@ -55,6 +55,7 @@ int prepare_cycle(FlRecord *record, FlCreation *c)
 const FlClassDef fl_choice_class = {
     .number = FL_CLASS_CHOICE,
     .registry = {"Cycle.mui", "Choice", 0, kChoiceAttributes, kChoiceMethods, YES, FL_KIND_ITEM_LIST, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .entriesTag = tk::attr::CycleEntries,
     .handlers = kChoiceHandlers,
     .layerClass = "Cycle.mui",

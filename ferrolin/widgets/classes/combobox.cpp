@@ -57,6 +57,7 @@ const FlClassDef fl_combobox_class = {
     .number = FL_CLASS_COMBOBOX,
     .registry = {"Popobject.mui", "Combobox", 0, kComboboxAttributes, kComboboxMethods, YES, FL_KIND_ITEM_LIST,
                  kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .entriesTag = fl_tag::ComboboxEntries,
     .handlers = kComboboxHandlers,
     .layerClass = "Popobject.mui",

@@ -23,6 +23,7 @@ int prepare_hline(FlRecord *, FlCreation *c)
 const FlClassDef fl_hline_class = {
     .number = FL_CLASS_HLINE,
     .registry = {"_HLine.mui", "HLine", 0, kHLineAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Rectangle.mui",
     .privateClass = 16,
     .prepare = prepare_hline,

@@ -17,5 +17,6 @@ AttributeRow kHSpaceAttributes[] = {
 const FlClassDef fl_hspace_class = {
     .number = FL_CLASS_HSPACE,
     .registry = {"_HSpace.mui", "HSpace", 0, kHSpaceAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Rectangle.mui",
 };

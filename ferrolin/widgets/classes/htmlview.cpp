@@ -58,6 +58,7 @@ const FlClassDef fl_htmlview_class = {
     .number = FL_CLASS_HTMLVIEW,
     .registry = {"HTMLview.mcc", "HTMLview", 0, kHTMLviewAttributes, kHTMLviewMethods, NO, FL_KIND_WIDGET,
                  kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .handlers = kHtmlviewHandlers,
     .layerClass = "HTMLview.mcc",
     .addOn = {"HTMLview.mcc", 12, 5, FL_ERR_HTMLVIEW_VERSION},

@@ -16,6 +16,7 @@ AttributeRow kImageAttributes[] = {
 const FlClassDef fl_image_class = {
     .number = FL_CLASS_IMAGE,
     .registry = {"Image.mui", "Image", 0, kImageAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Image.mui",
     .privateClass = 3,
 };

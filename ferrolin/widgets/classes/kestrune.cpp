@@ -20,6 +20,7 @@ AttributeRow kKestruneAttributes[] = {
 const FlClassDef fl_kestrune_class = {
     .number = FL_CLASS_KESTRUNE,
     .registry = {"_Kestrune.mui", "Kestrune", 0, kKestruneAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Area.mui",
     .privateClass = 2,
 };

@@ -31,6 +31,7 @@ int prepare_label(FlRecord *record, FlCreation *c)
 const FlClassDef fl_label_class = {
     .number = FL_CLASS_LABEL,
     .registry = {"_Label.mui", "Label", 0, kLabelAttributes, nullptr, YES, FL_KIND_LINE_TEXT, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Text.mui",
     .prepare = prepare_label,
 };

@@ -114,7 +114,7 @@ const FlClassDef fl_listview_class = {
     .number = FL_CLASS_LISTVIEW,
     .registry = {"Listview.mui", "Listview", 0, kListviewAttributes, kListviewMethods, NO, FL_KIND_LISTVIEW,
                  kUnderGroups},
-    .traits = FL_TRAIT_LISTVIEW | FL_TRAIT_CELL_EDITING,
+    .traits = FL_TRAIT_WIDGET | FL_TRAIT_LISTVIEW | FL_TRAIT_CELL_EDITING,
     .afterSet = fl_listview_after_set,
     .implicitNotification = activation_notification,
     .handlers = kListviewHandlers,

@@ -84,7 +84,7 @@ const FlClassDef fl_pageview_class = {
     .number = FL_CLASS_PAGEVIEW,
     .registry = {"Register.mui", "Pageview", 0, kPageviewAttributes, kPageviewMethods, NO, FL_KIND_PAGEVIEW,
                  kUnderGroupsAndPages},
-    .traits = FL_TRAIT_CONTAINER | FL_TRAIT_PAGES,
+    .traits = FL_TRAIT_WIDGET | FL_TRAIT_CONTAINER | FL_TRAIT_PAGES,
     .handlers = kPageviewHandlers,
     .layerClass = "Register.mui",
     .prepare = prepare_pageview,

@@ -56,6 +56,7 @@ AttributeRow kPopfontAttributes[] = {
 const FlClassDef fl_popfile_class = {
     .number = FL_CLASS_POPFILE,
     .registry = {"Popasl.mui", "Popfile", 0, kPopfileAttributes, kPopaslMethods, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Popasl.mui",
     .privateClass = 18,
 };
@@ -63,6 +64,7 @@ const FlClassDef fl_popfile_class = {
 const FlClassDef fl_poppath_class = {
     .number = FL_CLASS_POPPATH,
     .registry = {"Popasl.mui", "Poppath", 0, kPoppathAttributes, kPopaslMethods, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Popasl.mui",
     .privateClass = 18,
 };
@@ -70,6 +72,7 @@ const FlClassDef fl_poppath_class = {
 const FlClassDef fl_popfont_class = {
     .number = FL_CLASS_POPFONT,
     .registry = {"Popasl.mui", "Popfont", 0, kPopfontAttributes, kPopaslMethods, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Popasl.mui",
     .privateClass = 18,
 };

@@ -43,6 +43,7 @@ int prepare_popup(FlRecord *, FlCreation *c)
 const FlClassDef fl_popcolor_class = {
     .number = FL_CLASS_POPCOLOR,
     .registry = {"Poppen.mui", "Popcolor", 0, kPopcolorAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .rawValue = colour_value,
     .layerClass = "Poppen.mui",
     .privateClass = 17,

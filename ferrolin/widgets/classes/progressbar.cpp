@@ -19,6 +19,7 @@ AttributeRow kProgressbarAttributes[] = {
 const FlClassDef fl_progressbar_class = {
     .number = FL_CLASS_PROGRESSBAR,
     .registry = {"Gauge.mui", "Progressbar", 0, kProgressbarAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Gauge.mui",
     .privateClass = 13,
 };

@@ -37,7 +37,7 @@ int prepare_radio(FlRecord *record, FlCreation *c)
 const FlClassDef fl_radio_class = {
     .number = FL_CLASS_RADIO,
     .registry = {"Radio.mui", "Radio", 0, kRadioAttributes, nullptr, YES, FL_KIND_ITEM_LIST, kUnderGroups},
-    .traits = FL_TRAIT_NEEDS_ITEM,
+    .traits = FL_TRAIT_WIDGET | FL_TRAIT_NEEDS_ITEM,
     .entriesTag = tk::attr::RadioEntries,
     .layerClass = "Radio.mui",
     .prepare = prepare_radio,

@@ -15,6 +15,7 @@ AttributeRow kRectangleAttributes[] = {
 const FlClassDef fl_rectangle_class = {
     .number = FL_CLASS_RECTANGLE,
     .registry = {"Rectangle.mui", "Rectangle", 0, kRectangleAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Rectangle.mui",
     .privateClass = 16,
 };

@@ -24,6 +24,7 @@ AttributeRow kScrollbarAttributes[] = {
 const FlClassDef fl_scrollbar_class = {
     .number = FL_CLASS_SCROLLBAR,
     .registry = {"Scrollbar.mui", "Scrollbar", 0, kScrollbarAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Scrollbar.mui",
     .privateClass = 7,
 };

@@ -42,6 +42,7 @@ const FlClassDef fl_scrollcanvas_class = {
     .number = FL_CLASS_SCROLLCANVAS,
     .registry = {"_Scrollcanvas.mui", "Scrollcanvas", 0, kScrollcanvasAttributes, kScrollcanvasMethods, NO,
                  FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Group.mui",
     .privateClass = 9,
     .prepare = prepare_scrollcanvas,

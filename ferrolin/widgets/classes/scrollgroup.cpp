@@ -20,7 +20,7 @@ const FlClassDef fl_scrollgroup_class = {
     .number = FL_CLASS_SCROLLGROUP,
     .registry = {"Scrollgroup.mui", "Scrollgroup", 0, kScrollgroupAttributes, nullptr, NO, FL_KIND_GROUP,
                  kUnderContainers},
-    .traits = FL_TRAIT_CONTAINER | FL_TRAIT_INNER_GROUP,
+    .traits = FL_TRAIT_WIDGET | FL_TRAIT_CONTAINER | FL_TRAIT_INNER_GROUP,
     .childTag = tk::attr::ScrollContents,
     .layerClass = "Scrollgroup.mui",
     .privateClass = 20,

@@ -24,6 +24,7 @@ AttributeRow kSliderAttributes[] = {
 const FlClassDef fl_slider_class = {
     .number = FL_CLASS_SLIDER,
     .registry = {"Slider.mui", "Slider", 0, kSliderAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Slider.mui",
     .privateClass = 6,
 };

@@ -57,7 +57,7 @@ int build_statusbar(FlRecord *record, FlCreation *creation)
 const FlClassDef fl_statusbar_class = {
     .number = FL_CLASS_STATUSBAR,
     .registry = {"_Statusbar.mui", "Statusbar", 0, kStatusbarAttributes, nullptr, NO, FL_KIND_STATUSBAR, kUnderGroups},
-    .traits = FL_TRAIT_LAST_IN_WINDOW,
+    .traits = FL_TRAIT_WIDGET | FL_TRAIT_LAST_IN_WINDOW,
     .layerClass = "Group.mui",
     .build = build_statusbar,
 };

@@ -43,6 +43,7 @@ const uint32_t kTextRemembered[] = {
 const FlClassDef fl_text_class = {
     .number = FL_CLASS_TEXT,
     .registry = {"Text.mui", "Text", 0, kTextAttributes, nullptr, YES, FL_KIND_MULTILINE_TEXT, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Text.mui",
     .privateClass = 14,
     .prepare = prepare_text,

@@ -87,6 +87,7 @@ const FlClassDef fl_texteditor_class = {
     .number = FL_CLASS_TEXTEDITOR,
     .registry = {"TextEditor.mcc", "Texteditor", 0, kTexteditorAttributes, kTexteditorMethods, YES,
                  FL_KIND_MULTILINE_TEXT, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .textTag = tk::attr::EditorContents,
     .afterSet = fl_texteditor_after_set,
     .handlers = kTexteditorHandlers,

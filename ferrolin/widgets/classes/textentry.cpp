@@ -52,6 +52,7 @@ const FlClassDef fl_textentry_class = {
     .number = FL_CLASS_TEXTENTRY,
     .registry = {"String.mui", "Textentry", 0, kTextentryAttributes, kTextentryMethods, YES, FL_KIND_LINE_TEXT,
                  kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .textTag = tk::attr::StringContents,
     .handlers = kTextentryHandlers,
     .layerClass = "String.mui",

@@ -49,6 +49,7 @@ const FlClassDef fl_textview_class = {
     .number = FL_CLASS_TEXTVIEW,
     .registry = {"Floattext.mui", "Textview", 0, kTextviewAttributes, nullptr, YES, FL_KIND_MULTILINE_TEXT,
                  kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .textTag = tk::attr::FloattextText,
     .layerClass = "Floattext.mui",
     .prepare = prepare_floattext,

@@ -56,7 +56,7 @@ AttributeRow *toolbar_hover(const FlRecord *record)
 const FlClassDef fl_toolbar_class = {
     .number = FL_CLASS_TOOLBAR,
     .registry = {"TheBar.mcc", "Toolbar", 0, kToolbarAttributes, nullptr, YES, FL_KIND_TOOLBAR, kUnderGroups},
-    .traits = FL_TRAIT_FIRST_IN_WINDOW,
+    .traits = FL_TRAIT_WIDGET | FL_TRAIT_FIRST_IN_WINDOW,
     .report = hover_help,
     .layerClass = "TheBar.mcc",
     .addOn = {"TheBar.mcc", 26, 17, FL_ERR_THEBAR_VERSION},

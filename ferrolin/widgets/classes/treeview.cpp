@@ -89,7 +89,7 @@ const FlClassDef fl_treeview_class = {
     .number = FL_CLASS_TREEVIEW,
     .registry = {"Listtree.mcc", "Treeview", 0, kTreeviewAttributes, kTreeviewMethods, NO, FL_KIND_TREEVIEW,
                  kUnderGroups},
-    .traits = FL_TRAIT_TREEVIEW | FL_TRAIT_CELL_EDITING,
+    .traits = FL_TRAIT_WIDGET | FL_TRAIT_TREEVIEW | FL_TRAIT_CELL_EDITING,
     .afterSet = fl_treeview_after_set,
     .implicitNotification = activation_notification,
     .handlers = kTreeviewHandlers,

@@ -23,6 +23,7 @@ int prepare_vline(FlRecord *, FlCreation *c)
 const FlClassDef fl_vline_class = {
     .number = FL_CLASS_VLINE,
     .registry = {"_VLine.mui", "VLine", 0, kVLineAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Rectangle.mui",
     .privateClass = 16,
     .prepare = prepare_vline,

@@ -17,5 +17,6 @@ AttributeRow kVSpaceAttributes[] = {
 const FlClassDef fl_vspace_class = {
     .number = FL_CLASS_VSPACE,
     .registry = {"_VSpace.mui", "VSpace", 0, kVSpaceAttributes, nullptr, NO, FL_KIND_WIDGET, kUnderGroups},
+    .traits = FL_TRAIT_WIDGET,
     .layerClass = "Rectangle.mui",
 };
