@@ -42,11 +42,11 @@ uint32_t qualifiers(Uint16 mod)
 
 // A key that types no text (or the space bar) as the layer's key handling
 // knows it, found by the key the desktop says was pressed; false for others.
-bool namedKey(SDL_Keycode key, KeySpec *spec)
+bool namedKey(SDL_Keycode key, KeySpec *pressed)
 {
     const KeyRow *row = keyOnDesktop(SDL_GetScancodeFromKey(key));
     if (!row || !row->name) return false;
-    keyOfRow(*row, false, spec);
+    keyOfRow(*row, false, pressed);
     return true;
 }
 
