@@ -51,13 +51,6 @@ Brush *new_brush(const ScriptId &requested)
     return b;
 }
 
-Brush *check_new_brush(lua_State *L, const ScriptId &requested)
-{
-    Brush *b = new_brush(requested);
-    if (!b) raise_error(L, KS_ERR_MEMORY);
-    return b;
-}
-
 int push_new_id(lua_State *L, const ScriptId &requested, Brush *b)
 {
     if (requested.number != KS_ID_AUTO) return 0;
@@ -83,7 +76,12 @@ bool resample(Brush *b, const double m[4], int width, int height, double tx, dou
         cairo_surface_flush(dst);
         unsigned char *data = cairo_image_surface_get_data(dst);
         int stride = cairo_image_surface_get_stride(dst);
-        std::vector<uint32_t> out(size_t(width) * height);
+        std::vector<uint32_t> out;
+        if (!assign_pixels(out, size_t(width) * height, 0)) {
+            cairo_surface_destroy(src);
+            cairo_surface_destroy(dst);
+            return false;
+        }
         for (int y = 0; y < height; y++) {
             auto *row = reinterpret_cast<uint32_t *>(data + size_t(y) * stride);
             for (int x = 0; x < width; x++) out[size_t(y) * width + x] = unpremultiply(row[x]);
@@ -152,9 +150,15 @@ int cmd_CreateBrush(lua_State *L)
     auto argb = uint32_t(luaL_optinteger(L, 4, 0xFF000000));
     luaL_argcheck(L, w > 0 && w <= 32768, 2, "width out of range");
     luaL_argcheck(L, h > 0 && h <= 32768, 3, "height out of range");
-    Brush *b = check_new_brush(L, id);
+    std::vector<uint32_t> pixels;
+    if (!assign_pixels(pixels, size_t(w) * size_t(h), argb)) raise_error(L, KS_ERR_MEMORY);
+    Brush *b = new_brush(id);
+    if (!b) {
+        std::vector<uint32_t>().swap(pixels); // the error below leaves without running destructors
+        raise_error(L, KS_ERR_MEMORY);
+    }
     b->width = int(w), b->height = int(h);
-    b->pixels.assign(size_t(w) * size_t(h), argb);
+    b->pixels.swap(pixels);
     b->alpha = (argb >> 24) != 0xFF;
     return push_new_id(L, id, b);
 }
@@ -190,7 +194,8 @@ int cmd_SaveBrush(lua_State *L)
     if (!src) return luaL_error(L, "Brush has no pixels");
     int ok;
     {
-        std::vector<uint32_t> rows(size_t(info.width) * info.height);
+        std::vector<uint32_t> rows;
+        if (!assign_pixels(rows, size_t(info.width) * info.height, 0)) raise_error(L, KS_ERR_MEMORY);
         for (int y = 0; y < info.height; y++)
             for (int x = 0; x < info.width; x++) {
                 uint32_t p = src[size_t(y) * info.pixelsPerRow + x];
@@ -365,12 +370,14 @@ int createRasterBrush(const ScriptId *id, int width, int height, int alpha, void
 {
     if (!id || width <= 0 || height <= 0 || width > 32768 || height > 32768) return KS_ERR_USAGE;
     if (Brush *old = find_brush(*id); old && old->locks) return KS_ERR_USAGE;
+    std::vector<uint32_t> pixels;
+    if (!assign_pixels(pixels, size_t(width) * size_t(height), alpha ? 0u : 0xFF000000u)) return KS_ERR_MEMORY;
     Brush *b = new_brush(*id);
     if (!b) return KS_ERR_MEMORY;
     b->width = width;
     b->height = height;
     b->alpha = alpha != 0;
-    b->pixels.assign(size_t(width) * size_t(height), alpha ? 0u : 0xFF000000u);
+    b->pixels.swap(pixels);
     if (autoId) *autoId = id->number == KS_ID_AUTO ? b : nullptr;
     return 0;
 }
@@ -451,15 +458,29 @@ Brush *make_vector_brush(const ScriptId &id, int width, int height, void *record
 Brush *make_raster_brush(const ScriptId &id, int width, int height, const uint32_t *pixels, int pixelsPerRow,
                          bool alpha)
 {
+    std::vector<uint32_t> copy;
+    if (!assign_pixels(copy, size_t(width) * height, 0)) return nullptr;
     Brush *b = new_brush(id);
     if (!b) return nullptr;
     b->width = width;
     b->height = height;
     b->alpha = alpha;
-    b->pixels.resize(size_t(width) * height);
+    b->pixels.swap(copy);
     for (int y = 0; y < height; y++)
         std::memcpy(&b->pixels[size_t(y) * width], pixels + size_t(y) * pixelsPerRow, size_t(width) * 4);
     return b;
+}
+
+bool assign_pixels(std::vector<uint32_t> &pixels, size_t count, uint32_t value)
+{
+    // The one place a script's size meets the allocator: its failure becomes an answer, not an exception.
+    try {
+        std::vector<uint32_t> made(count, value);
+        pixels.swap(made);
+        return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
 }
 
 uint32_t *brush_pixels(Brush *b, KsPixelInfo *info)

@@ -31,6 +31,8 @@ Brush *make_vector_brush(const ScriptId &id, int width, int height, void *record
 Brush *make_raster_brush(const ScriptId &id, int width, int height, const uint32_t *pixels, int pixelsPerRow,
                          bool alpha);
 uint32_t *brush_pixels(Brush *b, KsPixelInfo *info);
+// Sets `pixels` to `count` words of `value`; false, the vector untouched, when there is no memory for them.
+bool assign_pixels(std::vector<uint32_t> &pixels, size_t count, uint32_t value);
 void free_brush(Brush *b);
 
 // Pixel words with straight alpha to cairo's premultiplied ones and back.

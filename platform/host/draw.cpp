@@ -17,6 +17,9 @@ extern "C" {
 #include <cmath>
 #include <cstring>
 #include <ft2build.h>
+#include <new>
+#include <string>
+#include <vector>
 #include FT_FREETYPE_H
 
 namespace host {
@@ -31,23 +34,37 @@ struct TargetChoice {
     ScriptId brushId{};
 } g_target;
 
-// The font text is drawn with.
+// A font loaded once by its name, kept for every later SetFont of that name (cairo keeps its sizes).
+struct LoadedFont {
+    std::string name;
+    cairo_font_face_t *face;
+};
+
+// The font text is drawn with, and every font loaded so far.
 struct Font {
     FT_Library library = nullptr;
     cairo_font_face_t *face = nullptr;
-    std::string name;
     double size = 12;
+    std::vector<LoadedFont> loaded;
 } g_font;
 
 const cairo_user_data_key_t kFaceKey{};
 
-// One command's drawing: the cairo context over the target's pixels.
+// A command's extent on the target, in pixels; the commands clip it to the target before drawing anything.
+struct Box {
+    double left, top, right, bottom;
+};
+
+// One command's drawing: the cairo context over the target's pixels. On a brush with alpha it draws into a
+// premultiplied scratch copy of the clipped extent only (cairo wants premultiplied pixels, brushes keep them
+// straight), and only the pixels the command changed are written back.
 struct Canvas {
     cairo_t *cr = nullptr;
     cairo_surface_t *surface = nullptr;
     Display *display = nullptr;
     Brush *brush = nullptr;
     int width = 0, height = 0;
+    int left = 0, top = 0, right = 0, bottom = 0; // the clipped extent
 };
 
 // 0xRRGGBB or 0xAARRGGBB as straight A, R, G, B.
@@ -65,63 +82,129 @@ void set_colour(cairo_t *cr, uint32_t argb)
                           (argb >> 24) / 255.0);
 }
 
-// Opens the target for drawing. A brush with alpha is premultiplied for cairo while it is drawn into.
-Canvas begin(lua_State *L)
+// a + b without wrapping: the sum held at the ends of the 64-bit range.
+int64_t add_held(int64_t a, int64_t b)
+{
+    int64_t sum;
+    if (__builtin_add_overflow(a, b, &sum)) return a < 0 ? INT64_MIN : INT64_MAX;
+    return sum;
+}
+
+Box int_box(int64_t x, int64_t y, int64_t w, int64_t h)
+{
+    return Box{double(x), double(y), double(add_held(x, w)), double(add_held(y, h))};
+}
+
+double check_finite(lua_State *L, int pos)
+{
+    double v = luaL_checknumber(L, pos);
+    luaL_argcheck(L, std::isfinite(v), pos, "number must be finite");
+    return v;
+}
+
+// Finds the target (a display or a raster brush), without opening it for drawing yet.
+Canvas target(lua_State *L)
 {
     Canvas c;
     if (g_target.display) {
         c.display = find_display(g_target.display);
         if (!c.display) luaL_error(L, "The drawing target, display %d, is closed", g_target.display);
-        c.surface = cairo_surface_reference(display_surface(c.display));
+        cairo_surface_t *surface = display_surface(c.display);
+        c.width = cairo_image_surface_get_width(surface);
+        c.height = cairo_image_surface_get_height(surface);
     } else if (g_target.brush) {
         c.brush = find_brush(g_target.brushId);
         if (!c.brush) luaL_error(L, "The drawing target, a brush, has been freed");
         if (c.brush->vector) luaL_error(L, "Cannot draw into a vector brush");
-        Brush *b = c.brush;
-        if (b->alpha)
-            for (uint32_t &p : b->pixels) p = premultiply(p);
-        c.surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char *>(b->pixels.data()),
-                                                        b->alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, b->width,
-                                                        b->height, b->width * 4);
+        c.width = c.brush->width;
+        c.height = c.brush->height;
     } else {
         luaL_error(L, "Nothing to draw into: open a display or select a brush");
     }
-    c.width = cairo_image_surface_get_width(c.surface);
-    c.height = cairo_image_surface_get_height(c.surface);
-    c.cr = cairo_create(c.surface);
     return c;
 }
 
-// Ends the drawing and tells a display what changed.
+// Opens the part of the target that `box` covers for drawing; false when none of it is visible. cairo's
+// coordinates stay the target's, whatever the surface underneath.
+bool begin(lua_State *L, Canvas &c, Box box)
+{
+    double left = std::max(0.0, std::floor(box.left)), top = std::max(0.0, std::floor(box.top));
+    double right = std::min(double(c.width), std::ceil(box.right));
+    double bottom = std::min(double(c.height), std::ceil(box.bottom));
+    if (!(left < right && top < bottom)) return false; // also when any is NaN
+    c.left = int(left), c.top = int(top), c.right = int(right), c.bottom = int(bottom);
+    int w = c.right - c.left, h = c.bottom - c.top;
+    if (c.display) {
+        c.surface = cairo_surface_reference(display_surface(c.display));
+    } else if (!c.brush->alpha) {
+        c.surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char *>(c.brush->pixels.data()),
+                                                        CAIRO_FORMAT_RGB24, c.width, c.height, c.width * 4);
+    } else {
+        c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(c.surface) == CAIRO_STATUS_SUCCESS) {
+            cairo_surface_flush(c.surface);
+            unsigned char *data = cairo_image_surface_get_data(c.surface);
+            int stride = cairo_image_surface_get_stride(c.surface);
+            for (int y = 0; y < h; y++) {
+                auto *row = reinterpret_cast<uint32_t *>(data + size_t(y) * stride);
+                const uint32_t *src = &c.brush->pixels[size_t(c.top + y) * c.width + c.left];
+                for (int x = 0; x < w; x++) row[x] = premultiply(src[x]);
+            }
+            cairo_surface_mark_dirty(c.surface);
+        }
+    }
+    c.cr = cairo_create(c.surface);
+    if (cairo_status(c.cr) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(c.cr);
+        cairo_surface_destroy(c.surface);
+        c.cr = nullptr, c.surface = nullptr;
+        raise_error(L, KS_ERR_MEMORY);
+    }
+    if (c.brush && c.brush->alpha) cairo_translate(c.cr, -c.left, -c.top);
+    cairo_rectangle(c.cr, c.left, c.top, w, h);
+    cairo_clip(c.cr);
+    return true;
+}
+
+// Ends the drawing and tells a display what changed. A brush with alpha takes back the pixels that changed.
 void end(Canvas &c, const Change &change)
 {
     cairo_destroy(c.cr);
     cairo_surface_flush(c.surface);
+    if (c.brush && c.brush->alpha) {
+        const unsigned char *data = cairo_image_surface_get_data(c.surface);
+        int stride = cairo_image_surface_get_stride(c.surface);
+        for (int y = c.top; y < c.bottom; y++) {
+            const auto *row = reinterpret_cast<const uint32_t *>(data + size_t(y - c.top) * stride);
+            uint32_t *dst = &c.brush->pixels[size_t(y) * c.width];
+            for (int x = c.left; x < c.right; x++)
+                if (row[x - c.left] != premultiply(dst[x])) dst[x] = unpremultiply(row[x - c.left]);
+        }
+    }
     cairo_surface_destroy(c.surface);
-    if (c.brush && c.brush->alpha)
-        for (uint32_t &p : c.brush->pixels) p = unpremultiply(p);
     if (c.display) display_changed(c.display, change);
 }
 
-Change area(double x, double y, double w, double h)
+// The change of a clipped extent: the pixels it covers.
+Change area(const Canvas &c)
 {
-    int left = int(std::floor(x)), top = int(std::floor(y));
-    int right = int(std::ceil(x + w)), bottom = int(std::ceil(y + h));
-    return Change{KS_REFRESH_AREA, left, top, right - left, bottom - top, 0, 0, 0};
+    return Change{KS_REFRESH_AREA, c.left, c.top, c.right - c.left, c.bottom - c.top, 0, 0, 0};
 }
 
-// A change that names its exact pixels when the colour is opaque, else the area they lie in.
-Change exact(int kind, int x, int y, int w, int h, uint32_t argb)
+// A change that names its exact pixels (the clipped extent) when the colour is opaque, else their area.
+Change exact(const Canvas &c, int kind, uint32_t argb)
 {
-    if (!opaque(argb)) return area(x, y, w, h);
-    return Change{kind, x, y, w, h, 0, 0, argb & 0xFFFFFFu};
+    if (!opaque(argb)) return area(c);
+    return Change{kind, c.left, c.top, c.right - c.left, c.bottom - c.top, 0, 0, argb & 0xFFFFFFu};
 }
 
-void fill_rect(cairo_t *cr, int x, int y, int w, int h, uint32_t argb)
+// Adds the part of a rectangle inside the target to the path.
+void add_rect(const Canvas &c, int64_t x, int64_t y, int64_t w, int64_t h)
 {
-    set_colour(cr, argb);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_fill(cr);
+    int64_t left = std::max<int64_t>(x, 0), top = std::max<int64_t>(y, 0);
+    int64_t right = std::min<int64_t>(add_held(x, w), c.width), bottom = std::min<int64_t>(add_held(y, h), c.height);
+    if (left < right && top < bottom)
+        cairo_rectangle(c.cr, double(left), double(top), double(right - left), double(bottom - top));
 }
 
 // ---- targets
@@ -156,69 +239,167 @@ int cmd_Clear(lua_State *L)
 {
     uint32_t argb = lua_isnoneornil(L, 1) ? 0xFF000000u : check_colour(L, 1);
     if (!lua_isnoneornil(L, 2)) argb = (argb & 0xFFFFFFu) | (uint32_t(luaL_checkinteger(L, 2) & 0xFF) << 24);
-    Canvas c = begin(L);
+    Canvas c = target(L);
+    if (!begin(L, c, Box{0, 0, double(c.width), double(c.height)})) return 0;
     cairo_set_operator(c.cr, c.display && !opaque(argb) ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
     set_colour(c.cr, argb);
     cairo_paint(c.cr);
-    end(c, exact(KS_REFRESH_RECT, 0, 0, c.width, c.height, argb));
+    end(c, exact(c, KS_REFRESH_RECT, argb));
     return 0;
 }
 
 // FillRect(x, y, width, height, colour)
 int cmd_FillRect(lua_State *L)
 {
-    int x = int(luaL_checkinteger(L, 1)), y = int(luaL_checkinteger(L, 2));
-    int w = int(luaL_checkinteger(L, 3)), h = int(luaL_checkinteger(L, 4));
+    int64_t x = luaL_checkinteger(L, 1), y = luaL_checkinteger(L, 2);
+    int64_t w = luaL_checkinteger(L, 3), h = luaL_checkinteger(L, 4);
     uint32_t argb = check_colour(L, 5);
     if (w <= 0 || h <= 0) return 0;
-    Canvas c = begin(L);
-    fill_rect(c.cr, x, y, w, h, argb);
-    end(c, exact(KS_REFRESH_RECT, x, y, w, h, argb));
+    Canvas c = target(L);
+    if (!begin(L, c, int_box(x, y, w, h))) return 0;
+    set_colour(c.cr, argb);
+    add_rect(c, x, y, w, h);
+    cairo_fill(c.cr);
+    end(c, exact(c, KS_REFRESH_RECT, argb));
     return 0;
 }
 
 // DrawRect(x, y, width, height, colour[, thickness]): the outline, inside the rectangle.
 int cmd_DrawRect(lua_State *L)
 {
-    int x = int(luaL_checkinteger(L, 1)), y = int(luaL_checkinteger(L, 2));
-    int w = int(luaL_checkinteger(L, 3)), h = int(luaL_checkinteger(L, 4));
+    int64_t x = luaL_checkinteger(L, 1), y = luaL_checkinteger(L, 2);
+    int64_t w = luaL_checkinteger(L, 3), h = luaL_checkinteger(L, 4);
     uint32_t argb = check_colour(L, 5);
-    int t = int(luaL_optinteger(L, 6, 1));
+    int64_t t = luaL_optinteger(L, 6, 1);
     luaL_argcheck(L, t > 0, 6, "thickness must be positive");
     if (w <= 0 || h <= 0) return 0;
-    t = std::min({t, (w + 1) / 2, (h + 1) / 2});
-    Canvas c = begin(L);
+    t = std::min({t, w / 2 + w % 2, h / 2 + h % 2});
+    Canvas c = target(L);
+    if (!begin(L, c, int_box(x, y, w, h))) return 0;
     set_colour(c.cr, argb);
     // Four bands that do not overlap, so a translucent colour is even.
-    cairo_rectangle(c.cr, x, y, w, t);
-    cairo_rectangle(c.cr, x, y + h - t, w, t);
-    cairo_rectangle(c.cr, x, y + t, t, h - 2 * t);
-    cairo_rectangle(c.cr, x + w - t, y + t, t, h - 2 * t);
+    int64_t inner = h - 2 * t;
+    add_rect(c, x, y, w, t);
+    add_rect(c, x, add_held(y, h - t), w, t);
+    if (inner > 0) {
+        add_rect(c, x, add_held(y, t), t, inner);
+        add_rect(c, add_held(x, w - t), add_held(y, t), t, inner);
+    }
     cairo_fill(c.cr);
-    end(c, area(x, y, w, h));
+    end(c, area(c));
     return 0;
 }
 
-// Line(x1, y1, x2, y2, colour[, thickness]): both end pixels included.
+struct Point {
+    double x, y;
+};
+
+// The part of the segment a..b inside the box (Liang-Barsky); false when none of it is.
+bool clip_segment(Point &a, Point &b, const Box &box)
+{
+    double dx = b.x - a.x, dy = b.y - a.y, from = 0, to = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+    for (int i = 0; i < 4; i++) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        double r = q[i] / p[i];
+        if (p[i] < 0)
+            from = std::max(from, r);
+        else
+            to = std::min(to, r);
+    }
+    if (from > to) return false;
+    Point start{a.x + from * dx, a.y + from * dy}, stop{a.x + to * dx, a.y + to * dy};
+    a = start, b = stop;
+    return true;
+}
+
+// A convex polygon of at most 16 corners.
+struct Polygon {
+    Point points[16];
+    int count = 0;
+};
+
+// The polygon cut by one edge of the box (Sutherland-Hodgman): `side` 0..3 = left, right, top, bottom.
+Polygon clip_side(const Polygon &in, const Box &box, int side)
+{
+    auto inside = [&](const Point &p) {
+        return side == 0   ? p.x >= box.left
+               : side == 1 ? p.x <= box.right
+               : side == 2 ? p.y >= box.top
+                           : p.y <= box.bottom;
+    };
+    auto cross = [&](const Point &a, const Point &b) {
+        double edge = side == 0 ? box.left : side == 1 ? box.right : side == 2 ? box.top : box.bottom;
+        double s = side < 2 ? (edge - a.x) / (b.x - a.x) : (edge - a.y) / (b.y - a.y);
+        return side < 2 ? Point{edge, a.y + s * (b.y - a.y)} : Point{a.x + s * (b.x - a.x), edge};
+    };
+    Polygon out;
+    for (int i = 0; i < in.count; i++) {
+        const Point &a = in.points[i], &b = in.points[(i + 1) % in.count];
+        if (inside(a)) {
+            out.points[out.count++] = a;
+            if (!inside(b)) out.points[out.count++] = cross(a, b);
+        } else if (inside(b)) {
+            out.points[out.count++] = cross(a, b);
+        }
+    }
+    return out;
+}
+
+// Line(x1, y1, x2, y2, colour[, thickness]): both end pixels included. The line is the rectangle a stroke with
+// square ends covers, through the pixels' centres (so a line along a row or a column covers exactly its
+// pixels), cut to the target before cairo sees it: any place or thickness stays within cairo's range.
 int cmd_Line(lua_State *L)
 {
-    int x1 = int(luaL_checkinteger(L, 1)), y1 = int(luaL_checkinteger(L, 2));
-    int x2 = int(luaL_checkinteger(L, 3)), y2 = int(luaL_checkinteger(L, 4));
+    int64_t x1 = luaL_checkinteger(L, 1), y1 = luaL_checkinteger(L, 2);
+    int64_t x2 = luaL_checkinteger(L, 3), y2 = luaL_checkinteger(L, 4);
     uint32_t argb = check_colour(L, 5);
-    double t = luaL_optnumber(L, 6, 1);
+    double t = lua_isnoneornil(L, 6) ? 1 : check_finite(L, 6);
     luaL_argcheck(L, t > 0, 6, "thickness must be positive");
-    Canvas c = begin(L);
+    Canvas c = target(L);
+    double half = t / 2;
+    Point a{double(x1) + 0.5, double(y1) + 0.5}, b{double(x2) + 0.5, double(y2) + 0.5};
+    // Far ends are moved in along the line to just outside the target, where they draw nothing.
+    double margin = half * 1.5 + 2;
+    Box reach{-margin, -margin, c.width + margin, c.height + margin};
+    Point ca = a, cb = b;
+    if (!clip_segment(ca, cb, reach)) return 0;
+    double length = std::hypot(b.x - a.x, b.y - a.y);
+    Point u = length > 0 ? Point{(b.x - a.x) / length, (b.y - a.y) / length} : Point{1, 0};
+    Point n{-u.y * half, u.x * half};
+    // A square end only where the line really ends.
+    Point s = ca.x == a.x && ca.y == a.y ? Point{ca.x - u.x * half, ca.y - u.y * half} : ca;
+    Point e = cb.x == b.x && cb.y == b.y ? Point{cb.x + u.x * half, cb.y + u.y * half} : cb;
+    Polygon shape;
+    shape.points[0] = {s.x + n.x, s.y + n.y};
+    shape.points[1] = {e.x + n.x, e.y + n.y};
+    shape.points[2] = {e.x - n.x, e.y - n.y};
+    shape.points[3] = {s.x - n.x, s.y - n.y};
+    shape.count = 4;
+    const Box frame{-1, -1, c.width + 1.0, c.height + 1.0};
+    for (int side = 0; side < 4 && shape.count > 0; side++) shape = clip_side(shape, frame, side);
+    if (shape.count < 3) return 0;
+    Box extent{shape.points[0].x, shape.points[0].y, shape.points[0].x, shape.points[0].y};
+    for (int i = 1; i < shape.count; i++) {
+        extent.left = std::min(extent.left, shape.points[i].x),
+        extent.right = std::max(extent.right, shape.points[i].x);
+        extent.top = std::min(extent.top, shape.points[i].y),
+        extent.bottom = std::max(extent.bottom, shape.points[i].y);
+    }
+    if (!begin(L, c, extent)) return 0;
     set_colour(c.cr, argb);
-    cairo_set_line_width(c.cr, t);
-    // Through the pixels' centres with square ends, so a line along a row or a column covers exactly its pixels.
-    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_SQUARE);
-    cairo_move_to(c.cr, x1 + 0.5, y1 + 0.5);
-    cairo_line_to(c.cr, x2 + 0.5, y2 + 0.5);
-    cairo_stroke(c.cr);
-    bool straight = (x1 == x2 || y1 == y2) && t == 1 && opaque(argb);
-    Change change =
-        area(std::min(x1, x2) - t, std::min(y1, y2) - t, std::abs(x2 - x1) + 2 * t + 1, std::abs(y2 - y1) + 2 * t + 1);
-    if (straight) change = Change{KS_REFRESH_LINE, x1, y1, 0, 0, x2, y2, argb & 0xFFFFFFu};
+    cairo_move_to(c.cr, shape.points[0].x, shape.points[0].y);
+    for (int i = 1; i < shape.count; i++) cairo_line_to(c.cr, shape.points[i].x, shape.points[i].y);
+    cairo_close_path(c.cr);
+    cairo_fill(c.cr);
+    auto inside = [&](int64_t x, int64_t y) { return x >= 0 && y >= 0 && x < c.width && y < c.height; };
+    bool straight = (x1 == x2 || y1 == y2) && t == 1 && opaque(argb) && inside(x1, y1) && inside(x2, y2);
+    Change change = area(c);
+    if (straight) change = Change{KS_REFRESH_LINE, int(x1), int(y1), 0, 0, int(x2), int(y2), argb & 0xFFFFFFu};
     end(c, change);
     return 0;
 }
@@ -226,106 +407,150 @@ int cmd_Line(lua_State *L)
 // Plot(x, y, colour): one pixel.
 int cmd_Plot(lua_State *L)
 {
-    int x = int(luaL_checkinteger(L, 1)), y = int(luaL_checkinteger(L, 2));
+    int64_t x = luaL_checkinteger(L, 1), y = luaL_checkinteger(L, 2);
     uint32_t argb = check_colour(L, 3);
-    Canvas c = begin(L);
-    fill_rect(c.cr, x, y, 1, 1, argb);
-    end(c, exact(KS_REFRESH_PIXEL, x, y, 1, 1, argb));
+    Canvas c = target(L);
+    if (!begin(L, c, int_box(x, y, 1, 1))) return 0;
+    set_colour(c.cr, argb);
+    add_rect(c, x, y, 1, 1);
+    cairo_fill(c.cr);
+    end(c, exact(c, KS_REFRESH_PIXEL, argb));
     return 0;
 }
 
+// Beyond this many pixels from the target a shape is drawn row by row rather than by cairo, whose fixed-point
+// coordinates end near 8 million.
+constexpr double kCairoReach = 1 << 21;
+
+// Adds the pixels of row `y` whose centres lie in the ellipse x, y, rx, ry and not strictly inside the ellipse
+// with radii ix, iy (0: none), as spans clipped to the target.
+void add_ellipse_row(const Canvas &c, int y, double cx, double cy, double rx, double ry, double ix, double iy)
+{
+    auto span = [](double dy, double r, double q) { return r * std::sqrt(std::max(0.0, 1 - (dy / q) * (dy / q))); };
+    double dy = y - cy;
+    if (std::fabs(dy) > ry) return;
+    double outer = span(dy, rx, ry);
+    double from = std::ceil(cx - outer), to = std::floor(cx + outer);
+    auto add = [&](double left, double right) {
+        left = std::max(left, 0.0), right = std::min(right, double(c.width - 1));
+        if (left <= right) cairo_rectangle(c.cr, left, y, right - left + 1, 1);
+    };
+    if (ix > 0 && iy > 0 && std::fabs(dy) < iy) {
+        double inner = span(dy, ix, iy);
+        add(from, std::min(to, std::ceil(cx - inner) - 1));
+        add(std::max(from, std::floor(cx + inner) + 1), to);
+    } else {
+        add(from, to);
+    }
+}
+
 // Ellipse(x, y, rx, ry, colour[, filled]) and Circle(x, y, r, colour[, filled]): around the centre x, y (a
-// pixel's centre); filled unless `filled` is false, else a one-pixel outline.
+// pixel's centre); filled unless `filled` is false, else a one-pixel outline. A shape that reaches far beyond
+// the target is drawn by its rows on the target, so any radius takes time in proportion to the target.
 int draw_ellipse(lua_State *L, double x, double y, double rx, double ry, uint32_t argb, bool filled)
 {
     luaL_argcheck(L, rx > 0 && ry > 0, 3, "radius must be positive");
-    Canvas c = begin(L);
+    Canvas c = target(L);
+    if (!begin(L, c, Box{x - rx - 1, y - ry - 1, x + rx + 2, y + ry + 2})) return 0;
     set_colour(c.cr, argb);
-    cairo_save(c.cr);
-    cairo_translate(c.cr, x + 0.5, y + 0.5);
-    cairo_scale(c.cr, rx, ry);
-    cairo_arc(c.cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(c.cr);
-    if (filled) {
-        cairo_fill(c.cr);
+    bool near = std::fabs(x) + rx < kCairoReach && std::fabs(y) + ry < kCairoReach;
+    if (near) {
+        cairo_save(c.cr);
+        cairo_translate(c.cr, x + 0.5, y + 0.5);
+        cairo_scale(c.cr, rx, ry);
+        cairo_arc(c.cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(c.cr);
+        if (filled) {
+            cairo_fill(c.cr);
+        } else {
+            cairo_set_line_width(c.cr, 1);
+            cairo_stroke(c.cr);
+        }
     } else {
-        cairo_set_line_width(c.cr, 1);
-        cairo_stroke(c.cr);
+        for (int row = c.top; row < c.bottom; row++) {
+            if (filled)
+                add_ellipse_row(c, row, x, y, rx, ry, 0, 0);
+            else
+                add_ellipse_row(c, row, x, y, rx + 0.5, ry + 0.5, rx - 0.5, ry - 0.5);
+        }
+        cairo_fill(c.cr);
     }
-    end(c, area(x - rx - 1, y - ry - 1, 2 * rx + 3, 2 * ry + 3));
+    end(c, area(c));
     return 0;
 }
 
 int cmd_Ellipse(lua_State *L)
 {
-    return draw_ellipse(L, luaL_checknumber(L, 1), luaL_checknumber(L, 2), luaL_checknumber(L, 3),
-                        luaL_checknumber(L, 4), check_colour(L, 5), lua_isnoneornil(L, 6) || lua_toboolean(L, 6));
+    return draw_ellipse(L, check_finite(L, 1), check_finite(L, 2), check_finite(L, 3), check_finite(L, 4),
+                        check_colour(L, 5), lua_isnoneornil(L, 6) || lua_toboolean(L, 6));
 }
 
 int cmd_Circle(lua_State *L)
 {
-    double r = luaL_checknumber(L, 3);
-    return draw_ellipse(L, luaL_checknumber(L, 1), luaL_checknumber(L, 2), r, r, check_colour(L, 4),
+    double r = check_finite(L, 3);
+    return draw_ellipse(L, check_finite(L, 1), check_finite(L, 2), r, r, check_colour(L, 4),
                         lua_isnoneornil(L, 5) || lua_toboolean(L, 5));
 }
 
 // DrawBrush(id, x, y[, alpha]): the brush's current pixels with its top left at x, y; with alpha false a brush
-// with alpha is drawn opaque.
+// with alpha is drawn opaque. Only the part that lands on the target is converted for cairo.
 int cmd_DrawBrush(lua_State *L)
 {
     ScriptId id;
     read_id(L, 1, &id);
     Brush *b = find_brush(id);
     if (!b) return luaL_error(L, "Brush does not exist");
-    int x = int(luaL_checkinteger(L, 2)), y = int(luaL_checkinteger(L, 3));
+    int64_t x = luaL_checkinteger(L, 2), y = luaL_checkinteger(L, 3);
     bool useAlpha = lua_isnoneornil(L, 4) || lua_toboolean(L, 4);
     KsPixelInfo info{};
     const uint32_t *pixels = brush_pixels(b, &info);
     if (!pixels) return luaL_error(L, "Brush has no pixels");
     if (g_target.brush && find_brush(g_target.brushId) == b)
         return luaL_error(L, "A brush cannot be drawn into itself");
+    Canvas c = target(L);
+    if (!begin(L, c, int_box(x, y, info.width, info.height))) return 0;
+    const uint32_t *first = pixels + size_t(c.top - y) * info.pixelsPerRow + size_t(c.left - x);
     cairo_surface_t *source =
-        pixels_to_surface(pixels, info.width, info.height, info.pixelsPerRow, useAlpha && info.alpha);
-    if (cairo_surface_status(source) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(source);
-        raise_error(L, KS_ERR_MEMORY);
+        pixels_to_surface(first, c.right - c.left, c.bottom - c.top, info.pixelsPerRow, useAlpha && info.alpha);
+    bool made = cairo_surface_status(source) == CAIRO_STATUS_SUCCESS;
+    if (made) {
+        cairo_set_source_surface(c.cr, source, c.left, c.top);
+        cairo_paint(c.cr);
     }
-    Canvas c = begin(L);
-    cairo_set_source_surface(c.cr, source, x, y);
-    cairo_paint(c.cr);
-    end(c, area(x, y, info.width, info.height));
+    end(c, area(c));
     cairo_surface_destroy(source);
+    if (!made) raise_error(L, KS_ERR_MEMORY);
     return 0;
 }
 
-// GetPixel(x, y) -> 0xAARRGGBB of the target (a display is opaque).
+// GetPixel(x, y) -> 0xAARRGGBB of the target (a display is opaque), read as it is.
 int cmd_GetPixel(lua_State *L)
 {
-    int x = int(luaL_checkinteger(L, 1)), y = int(luaL_checkinteger(L, 2));
-    Canvas c = begin(L);
-    cairo_destroy(c.cr);
-    cairo_surface_flush(c.surface);
-    bool inside = x >= 0 && y >= 0 && x < c.width && y < c.height;
-    uint32_t p = 0;
-    if (inside) {
-        auto *row = reinterpret_cast<const uint32_t *>(cairo_image_surface_get_data(c.surface) +
-                                                       size_t(y) * cairo_image_surface_get_stride(c.surface));
-        p = row[x];
+    int64_t x = luaL_checkinteger(L, 1), y = luaL_checkinteger(L, 2);
+    Canvas c = target(L);
+    if (x < 0 || y < 0 || x >= c.width || y >= c.height)
+        return luaL_error(L, "Pixel %I,%I is outside the target", lua_Integer(x), lua_Integer(y));
+    uint32_t p;
+    if (c.display) {
+        cairo_surface_t *surface = display_surface(c.display);
+        cairo_surface_flush(surface);
+        p = reinterpret_cast<const uint32_t *>(cairo_image_surface_get_data(surface) +
+                                               size_t(y) * cairo_image_surface_get_stride(surface))[x] |
+            0xFF000000u;
+    } else {
+        p = c.brush->pixels[size_t(y) * c.width + size_t(x)];
+        if (!c.brush->alpha) p |= 0xFF000000u;
     }
-    bool straight = c.brush && c.brush->alpha;
-    cairo_surface_destroy(c.surface);
-    if (straight)
-        for (uint32_t &q : c.brush->pixels) q = unpremultiply(q);
-    if (!inside) return luaL_error(L, "Pixel %d,%d is outside the target", x, y);
-    lua_pushinteger(L, straight ? unpremultiply(p) : (p | 0xFF000000u));
+    lua_pushinteger(L, p);
     return 1;
 }
 
 // ---- text
 
-void drop_font()
+void drop_fonts()
 {
-    if (g_font.face) cairo_font_face_destroy(g_font.face);
+    for (LoadedFont &f : g_font.loaded) cairo_font_face_destroy(f.face);
+    g_font.loaded.clear();
     g_font.face = nullptr;
 }
 
@@ -334,6 +559,11 @@ void done_face(void *face) { FT_Done_Face(static_cast<FT_Face>(face)); }
 // Loads a font by name: one built into the host, else a font file the font service finds. 0 or an error code.
 int load_font(const char *name)
 {
+    for (const LoadedFont &f : g_font.loaded)
+        if (f.name == name) {
+            g_font.face = f.face;
+            return 0;
+        }
     if (!g_font.library && FT_Init_FreeType(&g_font.library) != 0) return KS_ERR_OPEN_LIBRARY;
     FT_Face face = nullptr;
     size_t length = 0;
@@ -358,9 +588,13 @@ int load_font(const char *name)
         FT_Done_Face(face);
         return KS_ERR_MEMORY;
     }
-    drop_font();
+    try {
+        g_font.loaded.push_back(LoadedFont{name, cairoFace});
+    } catch (const std::bad_alloc &) {
+        cairo_font_face_destroy(cairoFace);
+        return KS_ERR_MEMORY;
+    }
     g_font.face = cairoFace;
-    g_font.name = name;
     return 0;
 }
 
@@ -395,23 +629,40 @@ const char *check_utf8(lua_State *L, int pos)
     return text;
 }
 
+// Measures text in the current font: its line box and its ink.
+void measure(lua_State *L, const char *text, cairo_font_extents_t *font, cairo_text_extents_t *ink)
+{
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t *cr = cairo_create(surface);
+    cairo_surface_destroy(surface);
+    if (!g_font.face) {
+        int err = load_font(kDefaultFont);
+        if (err) cairo_destroy(cr);
+        finish_command(L, err);
+    }
+    use_font(L, cr);
+    cairo_font_extents(cr, font);
+    cairo_text_extents(cr, text, ink);
+    cairo_destroy(cr);
+}
+
 // DrawText(x, y, text, colour): UTF-8 text whose line box has its top left at x, y.
 int cmd_DrawText(lua_State *L)
 {
-    double x = luaL_checknumber(L, 1), y = luaL_checknumber(L, 2);
+    double x = check_finite(L, 1), y = check_finite(L, 2);
     const char *text = check_utf8(L, 3);
     uint32_t argb = check_colour(L, 4);
-    Canvas c = begin(L);
-    use_font(L, c.cr);
+    Canvas c = target(L);
     cairo_font_extents_t font;
-    cairo_font_extents(c.cr, &font);
     cairo_text_extents_t ink;
-    cairo_text_extents(c.cr, text, &ink);
+    measure(L, text, &font, &ink);
+    double left = std::min(x, x + ink.x_bearing), right = std::max(x + ink.x_advance, x + ink.x_bearing + ink.width);
+    if (!begin(L, c, Box{left - 1, y - 1, right + 1, y + font.height + 1})) return 0;
+    use_font(L, c.cr);
     set_colour(c.cr, argb);
     cairo_move_to(c.cr, x, y + font.ascent);
     cairo_show_text(c.cr, text);
-    double left = std::min(x, x + ink.x_bearing), right = std::max(x + ink.x_advance, x + ink.x_bearing + ink.width);
-    end(c, area(left - 1, y - 1, right - left + 2, font.height + 2));
+    end(c, area(c));
     return 0;
 }
 
@@ -419,15 +670,9 @@ int cmd_DrawText(lua_State *L)
 int cmd_TextExtent(lua_State *L)
 {
     const char *text = check_utf8(L, 1);
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t *cr = cairo_create(surface);
-    use_font(L, cr);
     cairo_font_extents_t font;
-    cairo_font_extents(cr, &font);
     cairo_text_extents_t ink;
-    cairo_text_extents(cr, text, &ink);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    measure(L, text, &font, &ink);
     lua_pushinteger(L, lua_Integer(std::ceil(ink.x_advance)));
     lua_pushinteger(L, lua_Integer(std::ceil(font.height)));
     return 2;
@@ -467,7 +712,7 @@ void forget_draw_target(const Display *d)
 void free_drawing()
 {
     // The FreeType library stays: cairo may still hold faces made from it in its caches.
-    drop_font();
+    drop_fonts();
     g_target = {};
 }
 
