@@ -9,6 +9,7 @@
 #include <cstring>
 #include <jpeglib.h>
 #include <png.h>
+#include <string>
 
 namespace host {
 namespace {
@@ -16,38 +17,94 @@ namespace {
 bool is_png(const unsigned char *p, size_t n) { return n >= 8 && png_sig_cmp(p, 0, 8) == 0; }
 bool is_jpeg(const unsigned char *p, size_t n) { return n >= 3 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF; }
 
+// The largest picture the loaders take, checked from the header before anything is decoded.
+constexpr unsigned kMaxImageSide = 16384;
+
+std::string too_large(const char *format, unsigned long width, unsigned long height)
+{
+    return std::string(format) + ": the picture is " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, more than " + std::to_string(kMaxImageSide) + " x " + std::to_string(kMaxImageSide);
+}
+
 uint32_t *alloc_pixels(size_t width, size_t height)
 {
-    if (width == 0 || height == 0 || width > 32768 || height > 32768) return nullptr;
+    if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide) return nullptr;
     return static_cast<uint32_t *>(alloc_mem(width * height * 4, 0, "image"));
 }
 
+// libpng's errors end the decoding through longjmp with their message; its warnings (an ancillary chunk it
+// skips) do not change the picture and are not printed.
+struct PngInput {
+    const unsigned char *data;
+    size_t size, at;
+    char message[200];
+};
+
+void png_fail(png_structp png, png_const_charp message)
+{
+    auto *input = static_cast<PngInput *>(png_get_error_ptr(png));
+    std::snprintf(input->message, sizeof input->message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void png_quiet(png_structp, png_const_charp) {}
+
+void png_read_input(png_structp png, png_bytep out, size_t length)
+{
+    auto *input = static_cast<PngInput *>(png_get_io_ptr(png));
+    if (length > input->size - input->at) png_error(png, "the data ends early");
+    std::memcpy(out, input->data + input->at, length);
+    input->at += length;
+}
+
+// Reads a PNG with libpng's ordinary reader: palette, grey and 16-bit samples become 8-bit A, R, G, B in the
+// file's own gamma (16-bit samples keep their top byte); the picture has alpha only when the file has an alpha
+// channel or transparent colours (tRNS).
 int decode_png(const unsigned char *data, size_t size, DecodedImage *out, std::string &reason)
 {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, size)) {
-        reason = std::string("PNG: ") + image.message;
-        png_image_free(&image);
+    PngInput input{data, size, 0, {}};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input, png_fail, png_quiet);
+    if (!png) {
+        reason = "PNG: no memory for the reader";
+        return KS_ERR_MEMORY;
+    }
+    png_infop info = png_create_info_struct(png);
+    uint32_t *volatile pixels = nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (pixels) free_mem(pixels);
+        reason = std::string("PNG: ") + (input.message[0] ? input.message : "no memory for the reader");
         return KS_ERR_IMAGE_FORMAT;
     }
-    bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0 || image.colormap_entries > 0;
-    image.format = PNG_FORMAT_BGRA; // memory order of A,R,G,B words on this machine
-    uint32_t *pixels = alloc_pixels(image.width, image.height);
+    png_set_read_fn(png, &input, png_read_input);
+    png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+    png_read_info(png, info);
+    png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    int colourType = png_get_color_type(png, info);
+    bool alpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    png_set_strip_16(png);
+    png_set_packing(png);
+    if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    if (!alpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "unexpected row layout");
+    pixels = alloc_pixels(width, height);
     if (!pixels) {
-        png_image_free(&image);
+        png_destroy_read_struct(&png, &info, nullptr);
         reason = "PNG: no memory for the pixels";
         return KS_ERR_MEMORY;
     }
-    if (!png_image_finish_read(&image, nullptr, pixels, 0, nullptr)) {
-        reason = std::string("PNG: ") + image.message;
-        free_mem(pixels);
-        png_image_free(&image);
-        return KS_ERR_IMAGE_FORMAT;
-    }
-    *out = {int(image.width), int(image.height), alpha, pixels};
-    png_image_free(&image);
+    for (int pass = 0; pass < passes; pass++)
+        for (png_uint_32 y = 0; y < height; y++)
+            png_read_row(png, reinterpret_cast<png_bytep>(pixels + size_t(y) * width), nullptr);
+    png_read_end(png, nullptr);
+    *out = {int(width), int(height), alpha, pixels};
+    png_destroy_read_struct(&png, &info, nullptr);
     return 0;
 }
 
@@ -64,7 +121,12 @@ void jpeg_fail(j_common_ptr info)
     std::longjmp(errors->jump, 1);
 }
 
-void jpeg_quiet(j_common_ptr, int) {} // warnings (a truncated file's, too) are not printed
+// A warning (data that ends early or is damaged, which libjpeg would fill up with grey) refuses the file as an
+// error does; trace messages are ignored.
+void jpeg_message(j_common_ptr info, int level)
+{
+    if (level < 0) jpeg_fail(info);
+}
 
 int decode_jpeg(const unsigned char *data, size_t size, DecodedImage *out, std::string &reason)
 {
@@ -72,7 +134,7 @@ int decode_jpeg(const unsigned char *data, size_t size, DecodedImage *out, std::
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = jpeg_fail;
-    errors.base.emit_message = jpeg_quiet;
+    errors.base.emit_message = jpeg_message;
     errors.message[0] = 0;
     uint32_t *volatile pixels = nullptr;
     if (setjmp(errors.jump)) {
@@ -84,6 +146,11 @@ int decode_jpeg(const unsigned char *data, size_t size, DecodedImage *out, std::
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    if (info.image_width > kMaxImageSide || info.image_height > kMaxImageSide) {
+        reason = too_large("JPEG", info.image_width, info.image_height);
+        jpeg_destroy_decompress(&info);
+        return KS_ERR_IMAGE_FORMAT;
+    }
     info.out_color_space = JCS_EXT_BGRA; // A,R,G,B words with A = 0xFF
     jpeg_start_decompress(&info);
     pixels = alloc_pixels(info.output_width, info.output_height);
@@ -96,16 +163,9 @@ int decode_jpeg(const unsigned char *data, size_t size, DecodedImage *out, std::
         JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels + size_t(info.output_scanline) * info.output_width);
         jpeg_read_scanlines(&info, &row, 1);
     }
-    // A stream that ended early is filled up by libjpeg with a warning; it counts as broken.
-    bool truncated = errors.base.num_warnings > 0;
     jpeg_finish_decompress(&info);
     *out = {int(info.output_width), int(info.output_height), false, pixels};
     jpeg_destroy_decompress(&info);
-    if (truncated) {
-        free_decoded(out);
-        reason = "JPEG: the data ends early or is damaged";
-        return KS_ERR_IMAGE_FORMAT;
-    }
     return 0;
 }
 
