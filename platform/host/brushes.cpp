@@ -184,7 +184,7 @@ int cmd_LoadBrush(lua_State *L)
     return push_new_id(L, id, b);
 }
 
-// SaveBrush(id, file): writes a PNG, with alpha when the brush has alpha.
+// SaveBrush(id, file): writes a PNG, with an alpha channel only when the brush has alpha.
 int cmd_SaveBrush(lua_State *L)
 {
     Brush *b = check_brush(L, 1);
@@ -194,20 +194,24 @@ int cmd_SaveBrush(lua_State *L)
     if (!src) return luaL_error(L, "Brush has no pixels");
     int ok;
     {
-        std::vector<uint32_t> rows;
-        if (!assign_pixels(rows, size_t(info.width) * info.height, 0)) raise_error(L, KS_ERR_MEMORY);
+        // Words A,R,G,B lie in memory as B,G,R,A: a brush without alpha leaves out every fourth byte.
+        const size_t channels = info.alpha ? 4 : 3;
+        std::vector<uint32_t> words;
+        if (!assign_pixels(words, (size_t(info.width) * info.height * channels + 3) / 4, 0))
+            raise_error(L, KS_ERR_MEMORY);
+        auto *rows = reinterpret_cast<unsigned char *>(words.data());
         for (int y = 0; y < info.height; y++)
             for (int x = 0; x < info.width; x++) {
-                uint32_t p = src[size_t(y) * info.pixelsPerRow + x];
-                rows[size_t(y) * info.width + x] = info.alpha ? p : (p | 0xFF000000u);
+                const auto *p = reinterpret_cast<const unsigned char *>(&src[size_t(y) * info.pixelsPerRow + x]);
+                std::memcpy(rows + (size_t(y) * info.width + x) * channels, p, channels);
             }
         png_image image;
         std::memset(&image, 0, sizeof image);
         image.version = PNG_IMAGE_VERSION;
         image.width = png_uint_32(info.width);
         image.height = png_uint_32(info.height);
-        image.format = PNG_FORMAT_BGRA;
-        ok = png_image_write_to_file(&image, file, 0, rows.data(), 0, nullptr);
+        image.format = info.alpha ? PNG_FORMAT_BGRA : PNG_FORMAT_BGR;
+        ok = png_image_write_to_file(&image, file, 0, rows, 0, nullptr);
     }
     if (!ok) return luaL_error(L, "Cannot save brush to \"%s\"", file);
     return 0;

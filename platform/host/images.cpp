@@ -77,9 +77,14 @@ int decode_png(const unsigned char *data, size_t size, DecodedImage *out, std::s
         return KS_ERR_IMAGE_FORMAT;
     }
     png_set_read_fn(png, &input, png_read_input);
-    png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+    png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX); // the size is checked below, with its own message
     png_read_info(png, info);
     png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (width > kMaxImageSide || height > kMaxImageSide) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        reason = too_large("PNG", width, height);
+        return KS_ERR_IMAGE_FORMAT;
+    }
     int colourType = png_get_color_type(png, info);
     bool alpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     png_set_strip_16(png);
