@@ -152,13 +152,15 @@ local function key(code, pressed, modifiers)
   return string.format("Key{display=1,pressed=%s,key=%d,modifiers=%d}", tostring(pressed), code, modifiers or BASE)
 end
 local function char(c) return version >= 7 and string.format(" Character{display=1,char=%d}", c) or "" end
+-- Every row of the special-key table (the space also types its character).
 local special = {
-  {65, 271}, {66, 272}, {68, 274}, {67, 273}, {69, 275}, {70, 277}, {76, 256}, {77, 257}, {78, 258},
-  {79, 259}, {95, 260}, {80, 261}, {81, 262}, {82, 263}, {83, 264}, {84, 265}, {85, 266}, {86, 267},
-  {87, 268}, {88, 269}, {89, 270},
+  {65, 271}, {66, 272}, {68, 274}, {67, 273}, {69, 275}, {64, 276, char(32)}, {70, 277}, {76, 256}, {77, 257},
+  {78, 258}, {79, 259}, {95, 260}, {80, 261}, {81, 262}, {82, 263}, {83, 264}, {84, 265}, {85, 266}, {86, 267},
+  {87, 268}, {88, 269}, {89, 270}, {71, 280}, {72, 283}, {73, 284}, {75, 278}, {108, 285}, {110, 286},
+  {111, 279}, {112, 281}, {113, 282},
 }
 for _, row in ipairs(special) do
-  T.eq(events(function() robot.RawKey("k", row[1]) end), key(row[2], true), "raw key " .. row[1])
+  T.eq(events(function() robot.RawKey("k", row[1]) end), key(row[2], true) .. (row[3] or ""), "raw key " .. row[1])
 end
 -- Keys that type nothing, or only what the table does not name: key code 0 from version 6.
 local nothing = {{0x60, "shift alone"}, {0x63, "control alone"}, {0x66, "command alone"}}
