@@ -334,6 +334,10 @@ tk::Word fl_scrollcanvas_dispatch(tk::Class *cls, tk::Object *object, const tk::
         tk::set(g->hbar, tk::attr::PropFirst, msg[1]);
         tk::set(g->vbar, tk::attr::PropFirst, msg[2]);
         return 0;
+    case fl_method::LeafRedraw:
+        // The script's repaint: the canvas draws again, which runs Paint.
+        tk::redraw(g->canvas, tk::kDrawUpdate);
+        return 0;
     case kGroupViewSize: view_size(object, g, msg[1], msg[2]); return 0;
     case kGroupApplyBars: apply_bars(g); return 0;
     case kCanvasDrop: return tk::doMethodA(g->canvas, msg);

@@ -67,6 +67,12 @@ T.eq(last().id, "sc", "the event names the canvas")
 local view = {w = w - BAR, h = h - BAR}
 T.eq(canvasPixel(110, 90), 0xFF0000, "the square at its virtual place")
 T.eq(canvasPixel(50, 50), BACKGROUND, "the brush fills the canvas")
+-- The script asks for a repaint: Paint runs again, at the same place.
+local before = #paints
+tiko.DoMethod("sc", "Redraw")
+settle()
+T.eq(#paints, before + 1, "Redraw runs Paint")
+T.eq(fields(last()), fields(paints[before]), "Redraw paints the same view")
 
 -- Scrolling by method, by the bars and by the wheel: each case the fields after it.
 local cases = {
