@@ -2,7 +2,7 @@
 -- with alpha, and lets the loop turn once. Prints the frames per second (median of the repetitions).
 --   kestrune bench/draw/animate.lua [FRAMES] [REPS]
 local frames = tonumber((...)) or 600
-local reps = tonumber(select(2, ...)) or 5
+local reps = tonumber((select(2, ...))) or 5
 
 local frame = dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "frame.lua")
 

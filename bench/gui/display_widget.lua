@@ -8,7 +8,7 @@
 --   kestrune --headless bench/gui/display_widget.lua [FRAMES] [REPS]
 -- Target: the widget costs at most 1.3 times the display alone.
 local frames = tonumber((...)) or 300
-local reps = tonumber(select(2, ...)) or 5
+local reps = tonumber((select(2, ...))) or 5
 Require("ferrolin")
 local frame = dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "../draw/frame.lua")
 
