@@ -1,7 +1,8 @@
 // Frames per second of a 640 x 480 display animated by a script in the stand-in host (headless: each frame
 // clears, fills a moving rectangle, draws a ball brush with alpha and turns the loop), against the same drawing
-// done with cairo directly in this program, in one run.
-//   draw_bench BIN_DIR [FRAMES] [REPS]
+// done with cairo directly in this program, in one run. Then the cost of a small translucent box on a small and
+// on a large brush with alpha (alpha_box.lua), for BIN_DIR and, when given, a baseline build's BASE_BIN_DIR.
+//   draw_bench BIN_DIR [FRAMES] [REPS] [BASE_BIN_DIR]
 #include "../common/measure.h"
 
 #include <cairo.h>
@@ -67,12 +68,39 @@ double script_fps(const std::string &bin, int frames, int reps)
     return pclose(p) == 0 ? fps : 0;
 }
 
+// Microseconds per 10 x 10 box on the 64 x 64 and the 2048 x 2048 brush; false when the script did not run.
+bool box_costs(const std::string &bin, double *small, double *large)
+{
+    std::string cmd = "KESTRUNE_HEADLESS=1 " + bin + "/kestrune " BENCH_DIR "/alpha_box.lua";
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p) return false;
+    *small = *large = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, p)) {
+        int side;
+        double us;
+        if (std::sscanf(line, "box %d %lf", &side, &us) == 2) (side == 64 ? *small : *large) = us;
+    }
+    return pclose(p) == 0 && *small > 0 && *large > 0;
+}
+
+void print_box_costs(const char *what, const std::string &bin)
+{
+    double small, large;
+    if (!box_costs(bin, &small, &large)) {
+        std::printf("  %-10s the box script did not run\n", what);
+        return;
+    }
+    std::printf("  %-10s 64 x 64: %9.2f us   2048 x 2048: %9.2f us   ratio %.2f (target <= 3)\n", what, small, large,
+                large / small);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: draw_bench BIN_DIR [FRAMES] [REPS]\n");
+        std::fprintf(stderr, "usage: draw_bench BIN_DIR [FRAMES] [REPS] [BASE_BIN_DIR]\n");
         return 2;
     }
     int frames = argc > 2 ? std::atoi(argv[2]) : 600;
@@ -88,5 +116,8 @@ int main(int argc, char **argv)
     std::printf("  script in the host (headless):  %8.1f frames/s\n", script);
     std::printf("  cairo directly in C:            %8.1f frames/s\n", direct);
     std::printf("  ratio host / cairo:             %8.2f\n", script / direct);
+    std::printf("translucent 10 x 10 box on a brush with alpha, per command\n");
+    print_box_costs("this build", argv[1]);
+    if (argc > 4) print_box_costs("baseline", argv[4]);
     return 0;
 }
