@@ -118,12 +118,14 @@ void apply_set(FlKestrune *k, const tk::TagItem *tags)
     if (const tk::TagItem *drop = tk::findTag(tags, fl_tag::DropTarget)) set_drop_target(k->self, drop->data != 0);
 }
 
+// A fixed side is the display's; a free side prefers the display's size but may take any room from one pixel
+// up, so a window that grew (and the display with it) can shrink again.
 void ask_min_max(const FlKestrune *k, tk::MinMax *mm)
 {
-    mm->minWidth += k->width;
+    mm->minWidth += k->fixWidth ? k->width : 1;
     mm->defWidth += k->width;
     mm->maxWidth += k->fixWidth ? k->width : 16384;
-    mm->minHeight += k->height;
+    mm->minHeight += k->fixHeight ? k->height : 1;
     mm->defHeight += k->height;
     mm->maxHeight += k->fixHeight ? k->height : 16384;
 }

@@ -91,6 +91,13 @@ local _, _, wide = robot.Box("k")
 T.ok(wide > 100, "the widget grew: " .. wide)
 T.eq(select(1, GetDisplaySize(1)), wide, "the display has the widget's new width")
 T.eq(sizes[#sizes], wide .. "x24", "the script heard of the new size")
+-- A narrower window narrows it again, past the width it had grown to, and the display follows.
+robot.Resize("win", 150, 60)
+CheckEvents()
+local _, _, narrow = robot.Box("k")
+T.ok(narrow < wide, "the widget shrank: " .. narrow .. " from " .. wide)
+T.eq(select(1, GetDisplaySize(1)), narrow, "the display has the widget's narrower width")
+T.eq(sizes[#sizes], narrow .. "x24", "the script heard of the narrower size")
 
 -- ---------------------------------------------------------------- Set Display
 T.fails(NOT_FOUND:format(7), tiko.Set, "k", "Display", 7)
