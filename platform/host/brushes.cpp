@@ -122,8 +122,12 @@ void transform_brush(lua_State *L, Brush *b, const double t[4], int width, int h
         minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
     if (!width || !height) {
-        width = int(std::lround(maxX - minX));
-        height = int(std::lround(maxY - minY));
+        // Sized in floating point first: a huge matrix gives a size no int holds.
+        double w = std::round(maxX - minX), h = std::round(maxY - minY);
+        if (!(w >= 1 && h >= 1 && w <= 32768 && h <= 32768))
+            luaL_error(L, "Cannot transform brush to %f x %f pixels", w, h);
+        width = int(w);
+        height = int(h);
     }
     if (width <= 0 || height <= 0 || width > 32768 || height > 32768)
         luaL_error(L, "Cannot transform brush to %d x %d pixels", width, height);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <jpeglib.h>
+#include <new>
 #include <png.h>
 #include <string>
 
@@ -191,17 +192,23 @@ int read_host_file(const char *name, std::string &data)
     if (!file) return KS_ERR_OPEN_FILE;
     char chunk[65536];
     data.clear();
-    for (int64_t n; (n = file_services.read(file, chunk, sizeof chunk)) > 0;) data.append(chunk, size_t(n));
+    int result = 0;
+    try {
+        for (int64_t n; (n = file_services.read(file, chunk, sizeof chunk)) > 0;) data.append(chunk, size_t(n));
+    } catch (const std::bad_alloc &) {
+        std::string().swap(data);
+        result = KS_ERR_MEMORY; // a file larger than the memory there is
+    }
     file_services.close(file);
-    return 0;
+    return result;
 }
 
 int decode_image_file(const char *name, DecodedImage *out, std::string &reason)
 {
     std::string data;
-    if (read_host_file(name, data) != 0) {
-        reason = "cannot open the file";
-        return KS_ERR_OPEN_FILE;
+    if (int err = read_host_file(name, data)) {
+        reason = err == KS_ERR_MEMORY ? "no memory for the file's contents" : "cannot open the file";
+        return err;
     }
     return decode_image(data.data(), data.size(), out, reason);
 }

@@ -14,9 +14,9 @@ struct DecodedImage {
 
 // 0, or KS_ERR_IMAGE_FORMAT with `reason` saying what is wrong; `out` is filled only on success.
 int decode_image(const void *data, size_t size, DecodedImage *out, std::string &reason);
-// Reads a whole file through the host's file services (virtual files too): 0 or KS_ERR_OPEN_FILE.
+// Reads a whole file through the host's file services (virtual files too): 0, KS_ERR_OPEN_FILE or KS_ERR_MEMORY.
 int read_host_file(const char *name, std::string &data);
-// Decodes a file: 0, KS_ERR_OPEN_FILE or KS_ERR_IMAGE_FORMAT (reason set for both).
+// Decodes a file: 0, KS_ERR_OPEN_FILE, KS_ERR_MEMORY or KS_ERR_IMAGE_FORMAT (reason set for each).
 int decode_image_file(const char *name, DecodedImage *out, std::string &reason);
 void free_decoded(DecodedImage *image);
 

@@ -98,6 +98,11 @@ for _, bad in ipairs({{Circle, 1, 1, math.huge, RED}, {Circle, 0 / 0, 1, 5, RED}
   T.failsLike("bad argument", table.unpack(bad))
 end
 CloseDisplay(1)
+local small = CreateBrush(nil, 4, 4)
+T.failsLike("Cannot transform brush to 4e%+300 x 4e%+300 pixels", TransformBrush, small, 1e300, 0, 0, 1e300)
+T.failsLike("height out of range", ScaleBrush, small, 1, 1 << 40)
+T.eq(table.concat({GetBrushSize(small)}, "x"), "4x4", "a refused transformation leaves the brush")
+FreeBrush(small)
 
 -- Fonts: setting a font and drawing with it again and again holds no more memory.
 local b = CreateBrush(nil, 64, 16)
