@@ -240,6 +240,11 @@ int cmd_Clear(lua_State *L)
     uint32_t argb = lua_isnoneornil(L, 1) ? 0xFF000000u : check_colour(L, 1);
     if (!lua_isnoneornil(L, 2)) argb = (argb & 0xFFFFFFu) | (uint32_t(luaL_checkinteger(L, 2) & 0xFF) << 24);
     Canvas c = target(L);
+    if (c.brush && c.brush->alpha) {
+        // Every pixel becomes exactly this straight-alpha word: nothing to blend, nothing to convert.
+        std::fill(c.brush->pixels.begin(), c.brush->pixels.end(), argb);
+        return 0;
+    }
     if (!begin(L, c, Box{0, 0, double(c.width), double(c.height)})) return 0;
     cairo_set_operator(c.cr, c.display && !opaque(argb) ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
     set_colour(c.cr, argb);

@@ -55,6 +55,14 @@ for _, c in ipairs(commands) do
   FreeBrush(b)
 end
 FreeBrush(stamp)
+-- Clear gives a brush with alpha exactly the word asked for, even where the old pixel premultiplies the same.
+local cleared = CreateBrush(nil, 2, 1, 0x10103050)
+SelectBrush(cleared)
+for _, word in ipairs({{0x123456, 0x10}, {0xFF8040, 0x01}, {0x123456, 0}}) do
+  Clear(word[1], word[2])
+  T.eq(ReadPixel(cleared, 1, 0), (word[2] << 24) | word[1], string.format("cleared to %06X, alpha %d", word[1], word[2]))
+end
+FreeBrush(cleared)
 
 -- Far and huge: on a black 40 x 30 display, {what, drawing, pixels and their colours}.
 local BLACK, RED = 0xFF000000, 0xFFFF0000
