@@ -63,11 +63,12 @@ T.fails('robot: no widget "nobody"', robot.Click, "nobody")
 T.fails('robot: no widget "nobody"', robot.Box, "nobody")
 T.fails('robot: no widget "nobody"', robot.Get, "nobody", 0x8042654B)
 T.fails('robot: no window "nowin"', robot.Type, {window = "nowin"}, "x")
--- Behind a queued action the target may yet come; when its turn finds nothing, the next command says so.
+-- Behind a queued action the target may yet come; when its turn finds nothing, the next command
+-- that names a target (or Pending, as in every drain loop) says so, once.
 robot.Click("k")
 robot.Click("gone")
+T.fails('robot: a queued action found no widget "gone"', T.drain)
 T.drain()
-T.fails('robot: a queued action found no widget "gone"', robot.Box, "k")
 T.eq(select(3, robot.Box("k")) > 0, true, "reported once")
 took()
 tiko.FreeApp()

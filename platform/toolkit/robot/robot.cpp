@@ -79,14 +79,15 @@ int lostEarlier()
 }
 
 // Reads a target and where it stands now. A target that is not there
-// raises, unless actions queued before it may still bring it (a window they
-// open): it is then looked for when its turn comes (lostEarlier).
+// raises, unless something may still bring it: actions queued before it (a
+// window they open), or, with no application yet, the script about to make
+// one. It is then looked for when its turn comes (lostEarlier).
 int placeArgument(ScriptState *s, int pos, tk::Target *target, tk::TargetPlace *place, bool *found)
 {
     if (const int lost = lostEarlier()) return lost;
     if (!readTarget(s, pos, target)) return KS_ERR_USAGE;
     *found = tk::findTarget(*target, place);
-    if (!*found && tk::queuedActions() == 0) return notFound(missing(*target));
+    if (!*found && tk::queuedActions() == 0 && !tk::applications().empty()) return notFound(missing(*target));
     return 0;
 }
 
@@ -508,6 +509,7 @@ int cmd_Tooltip(ScriptState *s)
 
 int cmd_Pending(ScriptState *s)
 {
+    if (const int lost = lostEarlier()) return lost;
     S().pushInteger(s, int64_t(tk::queuedActions()));
     return 1;
 }
