@@ -969,7 +969,7 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
     info->description = "Drives the widget layer from test scripts";
     if (!api) return 1;
     g_api = api;
-    g_notFound = api->system->registerError("robot: %s");
+    if (api->system && api->system->registerError) g_notFound = api->system->registerError("robot: %s");
     // Texts are in the host's system character set.
     tk::useHostCharset(api->system);
     return 1;
