@@ -159,8 +159,7 @@ void fl_install_notification(FlNotification *n)
     }
     if (!record->object) return;
     const Word tag = n->row ? fl_layer_tag(record->classRow, n->row->tag) : tk::attr::WinCloseRequest;
-    const auto ownTrigger = fl_class_def(record->classRow).notifyTrigger;
-    const Word trigger = !n->row ? tk::kEveryTime : ownTrigger ? ownTrigger(record, n->row) : n->row->trigger;
+    const Word trigger = n->row ? n->row->trigger : tk::kEveryTime;
     const Word message[] = {
         tk::method::Notify,        tag, trigger, reinterpret_cast<Word>(app->object), 2, tk::method::AppReturnID,
         reinterpret_cast<Word>(n), 0};

@@ -10,6 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+int fl_new_callback_table(ScriptState *state, int fields)
+{
+    fl_script().newTable(state, 0, fields + 1);
+    const int table = fl_script().top(state);
+    fl_script().pushString(state, "Ferrolin");
+    fl_script().setField(state, table, "action");
+    return table;
+}
+
 FlCallbackOutcome fl_sync_callback(FlNotification *n, void (*own)(ScriptState *, int, void *), void *data,
                                    int64_t *answer)
 {
@@ -22,10 +31,7 @@ FlCallbackOutcome fl_sync_callback(FlNotification *n, void (*own)(ScriptState *,
         fl_script().pop(state, 1);
         return FL_CALLBACK_IGNORED;
     }
-    fl_script().newTable(state, 0, 12);
-    const int table = fl_script().top(state);
-    fl_script().pushString(state, "Ferrolin");
-    fl_script().setField(state, table, "action");
+    const int table = fl_new_callback_table(state, 12);
     if (own) own(state, table, data);
     if (fl_upcalls.eventFields(state, n, table)) {
         fl_script().pop(state, 2);

@@ -15,6 +15,11 @@ enum FlCallbackOutcome {
     FL_CALLBACK_FAILED     // the function raised an error (reported; the answer is 0)
 };
 
+// Pushes a new callback table holding "action" = "Ferrolin", with room for
+// `fields` more, and answers its stack index. Every table a callback gets
+// starts here.
+int fl_new_callback_table(ScriptState *state, int fields);
+
 // Calls the script's function for the event class "Ferrolin" with a new
 // table: "action" = "Ferrolin", the fields `own` adds (may be null), then the
 // standard fields. `answer` receives the function's first result as an

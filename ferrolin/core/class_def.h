@@ -102,8 +102,6 @@ struct FlClassDef {
     bool (*report)(FlNotification *n) = nullptr;
     // The trigger value of a notification requested without one in the description; 0 for none.
     uint32_t (*implicitNotification)(const FlRecord *record) = nullptr;
-    // The trigger the layer is to notify at instead of the row's own.
-    uintptr_t (*notifyTrigger)(const FlRecord *record, const AttributeRow *row) = nullptr;
     // The methods its widget code runs before a message would go to the layer; null for none.
     const FlHandlerRow *handlers = nullptr;
     // The widget layer class that realises it (null for the parts its owner

@@ -2,6 +2,7 @@
 // host's loop runs inside the call until EndModal) or in callback mode (one
 // script function is called; its results or its EndModal end the run), the
 // other windows asleep meanwhile, nesting to 63 levels.
+#include "../core/callbacks.h"
 #include "../core/class_registry.h"
 #include "../core/method_call.h"
 #include "../core/plugin.h"
@@ -41,7 +42,7 @@ int run_loop(FlMethodCall *call)
     return 0;
 }
 
-// Callback mode: the function gets one table ("class", "attribute", "id",
+// Callback mode: the function gets one table ("action", "class", "attribute", "id",
 // "value": the value given to ShowModal) and answers the result and whether
 // the dialog stays. 0, or the error the function ended with.
 int run_function(FlMethodCall *call, FlRecord *dialog)
@@ -50,8 +51,7 @@ int run_function(FlMethodCall *call, FlRecord *dialog)
     if (!fl_script().ensureStack(s, 6)) return KS_ERR_MEMORY;
     const int top = fl_script().top(s);
     fl_script().pushValue(s, int(call->message[1]));
-    fl_script().newTable(s, 0, 4);
-    const int table = fl_script().top(s);
+    const int table = fl_new_callback_table(s, 4);
     fl_script().pushString(s, "Dialog");
     fl_script().setField(s, table, "class");
     fl_script().pushString(s, "ShowModal");

@@ -133,12 +133,6 @@ bool fl_toolbar_button_get(const FlRecord *button, uint32_t tag, Word *value)
     return true;
 }
 
-Word fl_toolbar_button_trigger(const FlRecord *button, const AttributeRow *row)
-{
-    const bool toggle = fl_tag_data(button, fl_tag::ToolbarButtonType) == tk::attr::TheButtonToggle;
-    return toggle && row->tag == tk::attr::Selected ? tk::kEveryTime : row->trigger;
-}
-
 const char *fl_toolbar_button_id(const FlRecord *toolbar, SWord index)
 {
     const FlRecord *button = nth_button(toolbar, index);

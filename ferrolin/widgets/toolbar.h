@@ -32,9 +32,6 @@ void fl_toolbar_button_set(const FlRecord *button, const tk::TagItem *list);
 // Get of a toolbar button's Disabled or Selected from the bar: true when the
 // tag is one of them.
 bool fl_toolbar_button_get(const FlRecord *button, uint32_t tag, tk::Word *value);
-// The trigger a button's notification is installed with: a Toggle button
-// reports Selected on every change, 1 and 0.
-tk::Word fl_toolbar_button_trigger(const FlRecord *button, const AttributeRow *row);
 
 // The id of the toolbar's button at `index`, or "(none)".
 const char *fl_toolbar_button_id(const FlRecord *toolbar, tk::SWord index);

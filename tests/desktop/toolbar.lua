@@ -1,5 +1,5 @@
--- The toolbar on a real (virtual) desktop: clicks on a toggle button report
--- Selected 1, then 0; with the pointer resting on the button its help text
+-- The toolbar on a real (virtual) desktop: two clicks on a toggle button
+-- report Selected once, when it becomes 1 (switched off again it reads 0); with the pointer resting on the button its help text
 -- stands in the statusbar and its tooltip shows after the usual delay, in
 -- the desktop window as in the layer's picture of it.
 local T = dofile(os.getenv("KS_TESTLIB"))
@@ -53,7 +53,8 @@ InstallEventHandler{Ferrolin = function(msg)
 end}
 RunEventLoop()
 
-T.eq(table.concat(selected, " "), "Selected=1 Selected=0", "two clicks on the toggle button")
+T.eq(table.concat(selected, " "), "Selected=1", "two clicks on the toggle button: one report, on becoming 1")
+T.eq(tiko.Get("bold", "Selected"), 0, "and the second switched it off")
 T.eq(hovered[#hovered], "bold", "the button under the pointer reported")
 T.eq(help, "Sets the marked text in bold type", "the help text in the statusbar")
 T.eq(tip, "Bold type", "the tooltip after the pointer rested")

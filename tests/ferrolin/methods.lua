@@ -243,8 +243,9 @@ tiko.FreeObject("extra")
 local function order()
   local xs = {}
   for _, id in ipairs({"b1", "b2", "n1", "n2"}) do
-    local x, _, w = robot.Box(id)
-    if tiko.HaveObject(id) == 1 and w > 0 then xs[#xs + 1] = {x = x, id = id} end  -- shown in the row
+    local x, _, w = 0, 0, 0
+    if tiko.HaveObject(id) == 1 then x, _, w = robot.Box(id) end
+    if w > 0 then xs[#xs + 1] = {x = x, id = id} end  -- shown in the row
   end
   table.sort(xs, function(a, b) return a.x < b.x end)
   local ids = {}

@@ -90,7 +90,8 @@ T.eq(tiko.DoMethod("cb", "ShowModal", function(msg)
   seen = msg
   return 7, 1
 end, {answer = 41}), 7, "the first result")
-T.eq(seen.class .. " " .. seen.attribute .. " " .. seen.id, "Dialog ShowModal cb", "the function's table")
+T.eq(table.concat({seen.action, seen.class, seen.attribute, seen.id}, " "), "Ferrolin Dialog ShowModal cb",
+  "the function's table")
 T.eq(seen.value.answer, 41, "the value given to ShowModal")
 T.eq(tiko.HaveObject("cb"), 1, "a second result of 1 keeps it")
 T.eq(tiko.DoMethod("cb", "ShowModal", function(msg)

@@ -25,8 +25,9 @@ local refused = {
   {"FreeDialog", {"d"}},
   {"CreateApp", {[[<application><window><vgroup><text>x</text></vgroup></window></application>]]}},
 }
-local answers, reads = {}, {}
+local answers, reads, actions = {}, {}, {}
 InstallEventHandler{Ferrolin = function(m)
+  actions[m.action or "nil"] = true
   for i, case in ipairs(refused) do
     local ok, err = pcall(tiko[case[1]], table.unpack(case[2]))
     answers[i] = answers[i] or (ok and "accepted" or err)
@@ -39,6 +40,7 @@ for i, case in ipairs(refused) do
   T.eq(answers[i], "tiko." .. case[1] .. " cannot be used inside a synchronous callback!", "refused: " .. case[1])
 end
 T.ok(#reads > 0, "the sort asked the script")
+T.eq(next(actions) .. "," .. tostring(next(actions, next(actions))), "Ferrolin,nil", "every call's table says action Ferrolin")
 for i, read in ipairs(reads) do T.eq(read, true, "reading inside call " .. i) end
 
 -- The sort finished on the whole list; nothing was freed under it.

@@ -75,12 +75,12 @@ end
 T.eq(tiko.Get("bold", "class"), "Toolbarbutton", "class of a toolbar button")
 T.eq(selected(), "00010", "the description's states")
 
--- Clicks: a Normal button reports Pressed, a Toggle one Selected 1 then 0, a Radio one only
--- the button chosen (the one it replaces goes quietly), a disabled one nothing.
+-- Clicks: a Normal button reports Pressed, a Toggle one Selected when it becomes 1 (switched
+-- off it is silent, though Get reads 0), a Radio one only the button chosen (the one it replaces goes quietly), a disabled one nothing.
 local clicks = {
   {"new", "new.Pressed=0", "00010"},
   {"bold", "bold.Selected=1", "10010"},
-  {"bold", "bold.Selected=0", "00010"},
+  {"bold", "", "00010"},
   {"italic", "italic.Selected=1", "01010"},
   {"right", "right.Selected=1", "01001"},
   {"right", "", "01001"},
@@ -96,7 +96,7 @@ local function clickByName(id)
   robot.Click(id)
   return took()
 end
-T.eq(clickByName("italic"), "italic.Selected=0", "the robot's click by name")
+T.eq(clickByName("italic"), "", "the robot's click by name (switched off: silent)")
 T.eq(clickByName("italic"), "italic.Selected=1", "the robot's second click by name")
 T.eq(clickByName("open"), "", "the robot's click on a disabled button")
 -- A press let go beside the button is no click (the pointer ends over Right: only the report of it).
@@ -112,7 +112,7 @@ local sets = {
   {{"bold", "nonotify", 1, "Selected", false}, "", "01100"},
   {{"centre", "Selected", 1}, "centre.Selected=1", "01010"},
   {{"centre", "Selected", 0}, "", "01010"}, -- the chosen button of a radio group stays chosen
-  {{"italic", "Selected", 0}, "italic.Selected=0", "00010"},
+  {{"italic", "Selected", 0}, "", "00010"}, -- switched off: no event
 }
 for i, case in ipairs(sets) do
   tiko.Set(table.unpack(case[1]))

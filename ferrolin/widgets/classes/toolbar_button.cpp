@@ -47,5 +47,4 @@ const FlClassDef fl_toolbar_button_class = {
     .getAttribute = fl_toolbar_button_get,
     .rawValue = selected_value,
     .implicitNotification = button_notification,
-    .notifyTrigger = fl_toolbar_button_trigger,
 };

@@ -45,6 +45,80 @@ int badOption(const char *what)
     return KS_ERR_UNKNOWN_OPTION;
 }
 
+// ---------------------------------------------------------------- targets found or missed
+
+int g_notFound = KS_ERR_USAGE; // "robot: %s", registered when the plugin opens
+size_t g_logSeen = 0;          // input log lines already looked at for lost targets
+
+int notFound(const std::string &what)
+{
+    g_api->system->setErrorString(what.c_str());
+    return g_notFound;
+}
+
+std::string missing(const tk::Target &t)
+{
+    if (!t.name.empty()) return "no widget \"" + t.name + "\"";
+    if (t.label.empty()) return "no window \"" + t.window + "\"";
+    return "nothing shows \"" + t.label + "\" in window \"" + t.window + "\"";
+}
+
+// An action queued behind others that found nothing when its turn came: the
+// next command that names a target raises it, so no action is lost unseen.
+int lostEarlier()
+{
+    static const std::string kTail = ": no such object";
+    const std::vector<std::string> &log = tk::inputLog();
+    if (g_logSeen > log.size()) g_logSeen = 0; // ClearInput emptied it
+    while (g_logSeen < log.size()) {
+        const std::string &line = log[g_logSeen++];
+        if (line.size() > kTail.size() && line.compare(line.size() - kTail.size(), kTail.size(), kTail) == 0)
+            return notFound("a queued action found no widget \"" + line.substr(0, line.size() - kTail.size()) + "\"");
+    }
+    return 0;
+}
+
+// Reads a target and where it stands now. A target that is not there
+// raises, unless something may still bring it: actions queued before it (a
+// window they open), or, with no application yet, the script about to make
+// one. It is then looked for when its turn comes (lostEarlier).
+int placeArgument(ScriptState *s, int pos, tk::Target *target, tk::TargetPlace *place, bool *found)
+{
+    if (const int lost = lostEarlier()) return lost;
+    if (!readTarget(s, pos, target)) return KS_ERR_USAGE;
+    *found = tk::findTarget(*target, place);
+    if (!*found && tk::queuedActions() == 0 && !tk::applications().empty()) return notFound(missing(*target));
+    return 0;
+}
+
+// A target read for an action that is queued by name: only checked.
+int checkedTarget(ScriptState *s, int pos, tk::Target *target)
+{
+    tk::TargetPlace place;
+    bool found = false;
+    return placeArgument(s, pos, target, &place, &found);
+}
+
+// A press and release of the left button at the middle of an item found by its text.
+int clickItem(const tk::Target &target, const tk::TargetPlace &place)
+{
+    if (place.row >= 0) {
+        tk::clickRow(tk::Target::of(place.object), place.row);
+        return 0;
+    }
+    if (place.box.empty())
+        return notFound("\"" + target.label + "\" is out of view in window \"" + target.window + "\"");
+    tk::InputEvent e;
+    e.kind = tk::InputEvent::Button;
+    e.x = place.box.x + place.box.width / 2;
+    e.y = place.box.y + place.box.height / 2;
+    e.code = tk::kSelectDown;
+    tk::pointerEventIn(tk::Target::of(place.window), e);
+    e.code = tk::kSelectUp;
+    tk::pointerEventIn(tk::Target::of(place.window), e);
+    return 0;
+}
+
 // Qualifier words separated by blanks: shift, lshift, rshift, control,
 // alt, lalt, ralt, command, lcommand, rcommand.
 bool readQualifiers(const char *text, uint32_t *qualifier, std::string *unknown)
@@ -203,11 +277,33 @@ template <void (*Act)(const tk::Target &)> int targetOnly(ScriptState *s)
     return 0;
 }
 
+// A target that must be there (or come with the actions queued before it).
+template <void (*Act)(const tk::Target &)> int checkedOnly(ScriptState *s)
+{
+    tk::Target target;
+    if (const int err = checkedTarget(s, 1, &target)) return err;
+    Act(target);
+    return 0;
+}
+
+// Click and Toggle: an object by name or label as before; an item drawn
+// inside an object (found by its text) by the pointer at its middle.
+template <void (*Act)(const tk::Target &)> int clickOrItem(ScriptState *s)
+{
+    tk::Target target;
+    tk::TargetPlace place;
+    bool found = false;
+    if (const int err = placeArgument(s, 1, &target, &place, &found)) return err;
+    if (found && place.item) return clickItem(target, place);
+    Act(target);
+    return 0;
+}
+
 int cmd_Type(ScriptState *s)
 {
     tk::Target target;
     size_t n;
-    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    if (const int err = checkedTarget(s, 1, &target)) return err;
     tk::typeText(target, S().checkString(s, 2, &n));
     return 0;
 }
@@ -216,7 +312,7 @@ int cmd_Key(ScriptState *s)
 {
     tk::Target target;
     size_t n;
-    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    if (const int err = checkedTarget(s, 1, &target)) return err;
     std::string key = S().checkString(s, 2, &n);
     const char *words = S().optString(s, 3, "", &n);
     uint32_t qualifier = 0;
@@ -230,7 +326,7 @@ int cmd_ContextMenu(ScriptState *s)
 {
     tk::Target target;
     size_t n;
-    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    if (const int err = checkedTarget(s, 1, &target)) return err;
     tk::pickContextMenu(target, S().checkString(s, 2, &n));
     return 0;
 }
@@ -255,7 +351,7 @@ int cmd_CloseMenu(ScriptState *)
 int cmd_Drag(ScriptState *s)
 {
     tk::Target target;
-    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    if (const int err = checkedTarget(s, 1, &target)) return err;
     tk::drag(target, long(S().checkInteger(s, 2)));
     return 0;
 }
@@ -263,7 +359,7 @@ int cmd_Drag(ScriptState *s)
 int cmd_Row(ScriptState *s)
 {
     tk::Target target;
-    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    if (const int err = checkedTarget(s, 1, &target)) return err;
     uint32_t qualifier = 0;
     std::string unknown;
     size_t n = 0;
@@ -277,7 +373,7 @@ int cmd_Row(ScriptState *s)
 int cmd_Drop(ScriptState *s)
 {
     tk::Target target;
-    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    if (const int err = checkedTarget(s, 1, &target)) return err;
     const int x = int(S().checkInteger(s, 2)), y = int(S().checkInteger(s, 3));
     S().checkTable(s, 4);
     std::vector<std::string> files;
@@ -296,10 +392,18 @@ int cmd_Drop(ScriptState *s)
 int cmd_Point(ScriptState *s)
 {
     tk::Target target;
-    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    tk::TargetPlace place;
+    bool found = false;
+    if (const int err = placeArgument(s, 1, &target, &place, &found)) return err;
     tk::InputEvent e;
     e.x = int(S().checkInteger(s, 2));
     e.y = int(S().checkInteger(s, 3));
+    if (found && place.item) {
+        // An item has no object of its own to aim at: the place is the window's.
+        target = tk::Target::of(place.window);
+        e.x += place.box.x;
+        e.y += place.box.y;
+    }
     size_t n;
     const char *how = S().optString(s, 4, "click", &n);
     if (std::strcmp(how, "move") == 0) {
@@ -318,7 +422,7 @@ int cmd_Point(ScriptState *s)
 int cmd_Wheel(ScriptState *s)
 {
     tk::Target target;
-    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    if (const int err = checkedTarget(s, 1, &target)) return err;
     tk::wheel(target, long(S().checkInteger(s, 2)));
     return 0;
 }
@@ -344,21 +448,21 @@ int cmd_Mouse(ScriptState *s)
         {"wheeldown", tk::InputEvent::Wheel, tk::kWheelDown},
     };
     tk::Target target;
+    tk::TargetPlace place;
+    bool found = false;
     size_t n;
-    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
+    if (const int err = placeArgument(s, 1, &target, &place, &found)) return err;
     const int x = int(S().checkInteger(s, 2)), y = int(S().checkInteger(s, 3));
     const char *what = S().optString(s, 4, "move", &n);
-    tk::Object *widget = tk::resolveTarget(target);
-    tk::Object *window = widget ? tk::windowOf(widget) : nullptr;
-    if (!window) return KS_ERR_USAGE;
+    if (!found) return notFound(missing(target)); // the pointer acts now: nothing queued can bring it
+    tk::Object *window = place.window;
     for (const auto &row : kWhat) {
         if (std::strcmp(row.name, what) != 0) continue;
         tk::InputEvent e;
         e.kind = row.kind;
         e.code = row.code;
-        const tk::Rect box = widget == window ? tk::Rect{} : tk::objectBox(widget);
-        e.x = box.x + x;
-        e.y = box.y + y;
+        e.x = place.box.x + x;
+        e.y = place.box.y + y;
         tk::pointerEvent(window, e);
         return 0;
     }
@@ -405,6 +509,7 @@ int cmd_Tooltip(ScriptState *s)
 
 int cmd_Pending(ScriptState *s)
 {
+    if (const int lost = lostEarlier()) return lost;
     S().pushInteger(s, int64_t(tk::queuedActions()));
     return 1;
 }
@@ -590,14 +695,16 @@ int cmd_Pixel(ScriptState *s)
 int cmd_Box(ScriptState *s)
 {
     tk::Target target;
-    if (!readTarget(s, 1, &target)) return KS_ERR_USAGE;
-    tk::Object *object = tk::resolveTarget(target);
+    tk::TargetPlace place;
+    bool found = false;
+    if (const int err = placeArgument(s, 1, &target, &place, &found)) return err;
+    if (!found) return notFound(missing(target));
+    tk::Object *object = place.object;
     size_t n;
     // "inner": a widget's inside, without its frame and spacing.
     const bool inner = std::strcmp(S().optString(s, 2, "", &n), "inner") == 0;
-    tk::Rect box = object && tk::windowOf(object) == object ? tk::windowBox(object)
-                   : inner                                  ? tk::innerBox(object)
-                                                            : tk::objectBox(object);
+    const bool ownBox = !place.item && !tk::objectBox(object).empty();
+    tk::Rect box = object == place.window ? tk::windowBox(object) : inner && ownBox ? tk::innerBox(object) : place.box;
     S().pushInteger(s, box.x);
     S().pushInteger(s, box.y);
     S().pushInteger(s, box.width);
@@ -646,7 +753,17 @@ int cmd_Object(ScriptState *s)
 // Get(target, tag[, "text"]) -> the attribute's value as a signed number, or as a text.
 int cmd_Get(ScriptState *s)
 {
-    tk::Object *object = widgetArgument(s, 1);
+    tk::Object *object = nullptr;
+    if (S().typeOf(s, 1) == KS_TYPE_LIGHTPOINTER) {
+        object = widgetArgument(s, 1);
+    } else {
+        tk::Target target;
+        tk::TargetPlace place;
+        bool found = false;
+        if (const int err = placeArgument(s, 1, &target, &place, &found)) return err;
+        if (!found) return notFound(missing(target));
+        object = place.object;
+    }
     tk::Word value = 0;
     if (!object || !tk::get(object, tk::Word(S().checkInteger(s, 2)), &value)) return 0;
     size_t n;
@@ -682,8 +799,8 @@ int cmd_ListInsert(ScriptState *s)
     size_t n;
     for (int i = 3; i <= S().argCount(s); ++i) texts.push_back(S().checkString(s, i, &n));
     texts.push_back(nullptr);
-    S().pushInteger(s, int64_t(tk::doMethod(object, tk::method::ListInsertSingle, reinterpret_cast<tk::Word>(texts.data()),
-                                            position)));
+    S().pushInteger(s, int64_t(tk::doMethod(object, tk::method::ListInsertSingle,
+                                            reinterpret_cast<tk::Word>(texts.data()), position)));
     return 1;
 }
 
@@ -736,11 +853,11 @@ const CommandEntry kCommands[] = {
     {"Requests", cmd_Requests},
     {"ClearRequests", cmd_ClearRequests},
     {"Request", cmd_Request},
-    {"Click", targetOnly<tk::click>},
-    {"Toggle", targetOnly<tk::toggle>},
+    {"Click", clickOrItem<tk::click>},
+    {"Toggle", clickOrItem<tk::toggle>},
     {"Type", cmd_Type},
     {"Key", cmd_Key},
-    {"Activate", targetOnly<tk::activate>},
+    {"Activate", checkedOnly<tk::activate>},
     {"Menu", targetOnly<tk::pickMenu>},
     {"ContextMenu", cmd_ContextMenu},
     {"OpenMenu", cmd_OpenMenu},
@@ -753,7 +870,7 @@ const CommandEntry kCommands[] = {
     {"Point", cmd_Point},
     {"Mouse", cmd_Mouse},
     {"RawKey", cmd_RawKey},
-    {"Popup", targetOnly<tk::popup>},
+    {"Popup", checkedOnly<tk::popup>},
     {"ClosePopup", cmd_ClosePopup},
     {"Clock", cmd_Clock},
     {"Tooltip", cmd_Tooltip},
@@ -852,6 +969,7 @@ int InitPlugin(PluginInfo *info, const HostApi *api, const char *)
     info->description = "Drives the widget layer from test scripts";
     if (!api) return 1;
     g_api = api;
+    if (api->system && api->system->registerError) g_notFound = api->system->registerError("robot: %s");
     // Texts are in the host's system character set.
     tk::useHostCharset(api->system);
     return 1;

@@ -77,7 +77,7 @@ struct Target {
     static Target named(const char *name) { return Target{name, "", "", nullptr, 0}; }
     static Target labelled(const char *window, const char *label) { return Target{"", window, label, nullptr, 0}; }
     static Target windowNamed(const char *window) { return Target{"", window, "", nullptr, 0}; }
-    static Target of(Object *object);
+    TK_API static Target of(Object *object);
 };
 
 struct InputAction {

@@ -103,6 +103,7 @@ constexpr Word kMethodWindowRelayout = 0xFA000103;
 constexpr Word kMethodGroupPlaceAt = 0xFA000104;
 constexpr Word kMethodListRowAt = 0xFA000105;
 constexpr Word kMethodFocusBox = 0xFA000106;
+constexpr Word kMethodItemPlace = 0xFA000107;
 constexpr Word kMethodFieldChanged = 0xFA000110;
 constexpr Word kMethodEditorPointer = 0xFA000131;
 constexpr Word kMethodEditorScroll = 0xFA000132;
@@ -199,6 +200,7 @@ constexpr std::array kAll = {
     kMethodGroupPlaceAt,
     kMethodListRowAt,
     kMethodFocusBox,
+    kMethodItemPlace,
     kMethodFieldChanged,
     kMethodEditorPointer,
     kMethodEditorScroll,

@@ -7,12 +7,26 @@
 
 #include "toolkit/api.h"
 #include "toolkit/input.h"
+#include "toolkit/rastport.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tk {
+
+// Where a target stands now: the object it names, or an item drawn inside an
+// object (a button of a button bar, a tab of a register, a row of a list, a
+// title of the window's menu bar) found by the text it shows.
+struct TargetPlace {
+    Object *window = nullptr;
+    Object *object = nullptr; // the object named, the item's own object, or the widget drawing the item
+    Rect box{};               // window coordinates; empty for a window, or an item out of view
+    long row = -1;            // a list row found by its text (object: the list)
+    bool item = false;        // found by its text inside another object: act on it at its box (or by its row)
+};
+// False when nothing answers the target now.
+TK_API bool findTarget(const Target &target, TargetPlace *place);
 
 TK_API void click(const Target &target);
 TK_API void toggle(const Target &target);

@@ -285,6 +285,7 @@ using ids::kMethodListClicks;
 // not the usual place inside its frame (a radio: around its active entry);
 // 1 when the widget filled in `box`.
 using ids::kMethodFocusBox;
+using ids::kMethodItemPlace;
 
 // Internal method (int x, int y, SWord *part): the help text of the part of
 // a widget under a window point (a button bar's button), as a text pointer,

@@ -84,12 +84,15 @@ std::string visibleText(const char *text)
     return b == std::string::npos ? std::string() : out.substr(b, e - b + 1);
 }
 
+bool showsText(const char *shown, const char *wanted)
+{
+    return shown && wanted && visibleText(shown) == visibleText(wanted);
+}
+
 Object *findByLabel(Object *root, const char *label)
 {
     if (!isAlive(root) || !label) return nullptr;
-    const std::string wanted = visibleText(label);
-    const char *own = reinterpret_cast<const char *>(getOr(root, attr::Label, 0));
-    if (own && visibleText(own) == wanted) return root;
+    if (showsText(reinterpret_cast<const char *>(getOr(root, attr::Label, 0)), label)) return root;
     for (size_t i = 0; i < root->children.size(); ++i)
         if (Object *found = findByLabel(root->children[i], label)) return found;
     return nullptr;

@@ -13,5 +13,7 @@ Object *findByName(const char *name);
 // The visible text of a label, title or content: escape codes and the first
 // shortcut underscore removed.
 std::string visibleText(const char *text);
+// Whether `shown` reads as `wanted` once both are stripped to their visible text.
+bool showsText(const char *shown, const char *wanted);
 
 } // namespace tk

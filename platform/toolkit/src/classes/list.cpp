@@ -5,7 +5,9 @@
 // The format places the columns (list_columns.h); the inline cell editor
 // (cell_editor.h) edits one cell at a time.
 #include "base/class_support.h"
+#include "base/find.h"
 #include "classes/cell_editor.h"
+#include "classes/item_query.h"
 #include "classes/list_columns.h"
 #include "classes/list_rows.h"
 #include "classes/row_scrolling.h"
@@ -396,6 +398,22 @@ Word listCheckImage(Class *, Object *, ListData *, const Word *msg) { return che
 // The listview's click rows, kept here so that they move with their entries.
 Word listClicks(Class *, Object *, ListData *d, const Word *) { return reinterpret_cast<Word>(&d->clicks); }
 
+// A row by the text of its first cell; its box when it is in view.
+Word listItemPlace(Class *, Object *object, ListData *d, const Word *msg)
+{
+    auto *q = reinterpret_cast<ItemQuery *>(msg[1]);
+    if (!q->label) return 0;
+    ShownRow shown;
+    for (long i = 0; i < count(d); ++i) {
+        rowTexts(object, d, d->rows.entry(i), &shown);
+        if (!shown.count || !showsText(shown.texts[0], q->label)) continue;
+        q->row = i;
+        q->box = cellBox(object, d, i, 0);
+        return 1;
+    }
+    return 0;
+}
+
 Word listNew(Class *cls, Object *object, ListData *, const Word *msg)
 {
     ListData *d = constructData<ListData>(cls, object, msg);
@@ -709,6 +727,7 @@ constexpr MethodRow<ListData> kMethods[] = {
     {method::ListEditEnd, listEditEnd, true},
     {method::ListCheckImage, listCheckImage, false},
     {kMethodListClicks, listClicks, false},
+    {kMethodItemPlace, listItemPlace, false},
 };
 
 constexpr Dispatcher dispatch = dispatchByTable<ListData, kMethods, listShowsChanges>;

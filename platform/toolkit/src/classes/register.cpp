@@ -8,6 +8,8 @@
 // With RegisterTabs 0 the register is a plain page group that another
 // widget (a list, a cycle) switches.
 #include "base/class_support.h"
+#include "base/find.h"
+#include "classes/item_query.h"
 #include "draw/parts.h"
 #include "draw/shapes.h"
 #include "scrolling.h"
@@ -404,6 +406,22 @@ Word registerTabBox(Class *, Object *object, RegisterData *d, const Word *msg)
     return Word(SWord(parts[msg[2]]));
 }
 
+// A tab by its title: the page it shows and the tab's box.
+Word registerItemPlace(Class *, Object *object, RegisterData *d, const Word *msg)
+{
+    auto *q = reinterpret_cast<ItemQuery *>(msg[1]);
+    if (!q->label || !d->tabs) return 0;
+    const std::vector<Rect> boxes = tabBoxes(object, d);
+    const Rect at = objectBox(object);
+    for (size_t i = 0; i < boxes.size() && i < object->children.size(); ++i) {
+        if (!showsText(d->titles.texts[i].c_str(), q->label)) continue;
+        q->object = object->children[i];
+        q->box = Rect{at.x + boxes[i].x, at.y + boxes[i].y, boxes[i].width, boxes[i].height};
+        return 1;
+    }
+    return 0;
+}
+
 // A page joins with a title of its own.
 Word registerAddPage(Class *cls, Object *object, RegisterData *d, const Word *msg)
 {
@@ -439,6 +457,7 @@ constexpr MethodRow<RegisterData> kMethods[] = {
     {method::Get, registerGet},
     {method::RegisterSetTitle, registerSetTitle},
     {method::RegisterTabBox, registerTabBox},
+    {kMethodItemPlace, registerItemPlace},
     {method::AddMember, registerAddPage},
     {method::FamilyAddTail, registerAddPage},
     {method::FamilyAddHead, registerAddPage},

@@ -11,6 +11,8 @@
 #include "toolbar.h"
 
 #include "base/class_support.h"
+#include "base/find.h"
+#include "classes/item_query.h"
 #include "scrolling.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
@@ -258,6 +260,25 @@ Word toolbarHelpAt(Class *, Object *object, ToolbarData *d, const Word *msg)
     return reinterpret_cast<Word>(tip);
 }
 
+// A button by its label, or where a button child is drawn (buttons have no boxes of their own).
+Word toolbarItemPlace(Class *, Object *bar, ToolbarData *d, const Word *msg)
+{
+    auto *q = reinterpret_cast<ItemQuery *>(msg[1]);
+    const std::vector<Rect> boxes = toolbarButtonBoxes(bar, d);
+    const Rect at = objectBox(bar);
+    for (size_t i = 0; i < boxes.size() && i < bar->children.size(); ++i) {
+        Object *button = bar->children[i];
+        const bool wanted =
+            q->child ? button == q->child
+                     : showsText(reinterpret_cast<const char *>(getOr(button, attr::TheButtonLabel, 0)), q->label);
+        if (!wanted) continue;
+        q->object = button;
+        q->box = Rect{at.x + boxes[i].x, at.y + boxes[i].y, boxes[i].width, boxes[i].height};
+        return 1;
+    }
+    return 0;
+}
+
 constexpr MethodRow<ToolbarData> kMethods[] = {
     {method::New, toolbarNew},
     {method::Set, toolbarSet},
@@ -272,6 +293,7 @@ constexpr MethodRow<ToolbarData> kMethods[] = {
     {method::TheBarButtonBox, toolbarButtonBox},
     {kMethodToolbarChosen, toolbarChosen},
     {kMethodHelpAt, toolbarHelpAt},
+    {kMethodItemPlace, toolbarItemPlace},
 };
 
 constexpr Dispatcher dispatch = dispatchByTable<ToolbarData, kMethods>;
