@@ -74,9 +74,28 @@ void windowKey(Object *window, const InputEvent &e)
     }
     if (e.code == kKeyReturn)
         if (Object *def = reinterpret_cast<Object *>(getOr(window, attr::WinDefaultObject, 0))) deliver(def, e);
+    // Escape ends a modal dialog as its close gadget does.
+    if (e.code == kKeyEscape && !(e.qualifier & (kQualShift | kQualAlt | kQualControl | kQualCommand)) &&
+        modalParent(window) && getOr(window, attr::WinCloseGadget, 1))
+        set(window, attr::WinCloseRequest, 1);
 }
 
 } // namespace
+
+Object *modalParent(Object *window)
+{
+    if (!isAlive(window) || !getOr(window, attr::WinOpen, 0) || getOr(window, attr::WinSleep, 0)) return nullptr;
+    Object *app = applicationOf(window);
+    if (!app) return nullptr;
+    Object *parent = nullptr;
+    for (Object *other : app->children) {
+        if (other == window || !isA(other, kWindowClass) || !getOr(other, attr::WinOpen, 0) ||
+            !getOr(other, attr::WinSleep, 0))
+            continue;
+        if (!parent || getOr(other, attr::WinActivate, 0)) parent = other;
+    }
+    return parent;
+}
 
 void keyPress(Object *target, const KeySpec &key, uint32_t qualifier)
 {
