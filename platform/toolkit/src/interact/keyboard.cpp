@@ -14,6 +14,7 @@
 #include "text/charset.h"
 #include "toolkit/charset.h"
 #include "toolkit/notify.h"
+#include "toolkit/robot.h"
 
 namespace tk {
 
@@ -63,6 +64,12 @@ void windowKey(Object *window, const InputEvent &e)
     if (e.code == kKeyTab) {
         set(window, attr::WinActiveObject,
             (e.qualifier & kQualShift) ? attr::ActiveObjectPrev : attr::ActiveObjectNext);
+        return;
+    }
+    // Shift+F10 opens the focused widget's own menu, as the pointer's menu button does over it.
+    if ((e.code & 0x7F) == kKeyF10 && (e.qualifier & kQualShift) && !(e.qualifier & ~(kQualShift | kQualNumericPad))) {
+        Object *focused = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
+        if (isAlive(focused) && getOr(focused, attr::ContextMenu, 0)) openMenu(Target::of(focused), nullptr);
         return;
     }
     if (menuBarKey(window, e)) return;
