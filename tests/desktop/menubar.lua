@@ -5,7 +5,8 @@
 -- text field fire the shortcut and type nothing, nor does Alt+B, while the
 -- space bar types one space; a right click on a widget opens the
 -- context menu the description gives it and a click on an item reports the
--- item's id through the widget's __ContextMenu event.
+-- item's id through the widget's __ContextMenu event; Shift+F10 opens the
+-- focused widget's context menu, where Down, Down, Return picks its second item.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local D = dofile("desktop.lua")
 Require("ferrolin")
@@ -73,6 +74,9 @@ D.act({
   -- The context menu: a right click, then a click on its first item.
   D.move(id, okX, okY), "xdotool click 3", D.move(id, okX + cutX, okY + cutY), "xdotool click 1",
   "sleep 0.3",
+  -- Tab from the field to the button, then its context menu by the keyboard (the pointer off it).
+  D.move(id, nameX, nameY), "xdotool key Tab", "xdotool key shift+F10", "sleep 0.3", "xdotool key Down", "xdotool key Down",
+  "xdotool key Return", "sleep 0.3",
   "wmctrl -i -c " .. id,
 }, data .. "/menubar.log")
 
@@ -86,6 +90,7 @@ InstallEventHandler{Ferrolin = function(msg)
   if msg.id == "main" then EndEventLoop() end
 end}
 RunEventLoop()
-T.eq(table.concat(got, " "), "copy paste saveas open open ok:cut main", "picks by mouse, keys, shortcuts, context menu")
+T.eq(table.concat(got, " "), "copy paste saveas open open ok:cut ok:clear main",
+     "picks by mouse, keys, shortcuts, context menus")
 T.eq(tiko.Get("name", "Text"), "a b", "the space typed once; Ctrl+O, Super+O and Alt+B typed nothing")
 tiko.FreeApp()

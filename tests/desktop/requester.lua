@@ -1,6 +1,7 @@
 -- Requesters as modal dialogs on a real (virtual) desktop: a message
 -- requester answers the button the person clicked or whose key they
--- pressed; a file requester opened from a pop-up gadget's button lists the
+-- pressed with Alt, or the one the focus was moved to by Tab and the
+-- arrows; a file requester opened from a pop-up gadget's button lists the
 -- folder, walks into a drawer whose name is typed, and answers the typed
 -- name joined to the folder. Answers queued through the robot still come
 -- first, without a dialog.
@@ -29,8 +30,13 @@ local id, left, top = D.window("main")
 local cases = {
   {buttons = "_Yes|_No", how = "click", button = 1, expected = 1},
   {buttons = "_Yes|_Maybe|_No", how = "click", button = 2, expected = 2},
-  {buttons = "_Yes|_No", how = "key n", expected = 0},
+  {buttons = "_Yes|_No", how = "key alt+n", expected = 0},
+  {buttons = "_Yes|_No", how = "key n Return", expected = 1}, -- the key alone presses nothing
   {buttons = "_Yes|*_No", how = "key Return", expected = 0},
+  {buttons = "_Yes|_Maybe|_No", how = "key Tab Return", expected = 2},
+  {buttons = "_Yes|_Maybe|_No", how = "key Right Right space", expected = 0},
+  {buttons = "_Yes|_Maybe|_No", how = "key Left Up Return", expected = 2}, -- wraps round from the first
+  {buttons = "*_Yes|_Maybe|_No", how = "key shift+Tab Return", expected = 0},
   {buttons = "_Yes|_No", how = "close", expected = 0},
 }
 for i, case in ipairs(cases) do

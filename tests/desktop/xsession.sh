@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual X server of its own (Xvfb) with a window
 # manager (openbox, so a window can be asked to close as a person would ask
-# it), and ends both afterwards. Exits 77 (the test is skipped) with a
-# message when the server cannot start; otherwise with the command's status.
+# it), and ends both afterwards. With KS_DESKTOP_NO_WM=1 no window manager
+# runs: the windows are on their own, as on a bare X server. Exits 77 (the
+# test is skipped) with a message when the server cannot start; otherwise
+# with the command's status.
 #   xsession.sh COMMAND [ARGS...]
 set -u
 for tool in Xvfb openbox xdotool wmctrl xwd convert compare xclip; do
@@ -35,6 +37,10 @@ fi
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset WAYLAND_DISPLAY KESTRUNE_HEADLESS
 
+if [ "${KS_DESKTOP_NO_WM:-0}" = 1 ]; then
+  "$@"
+  exit $?
+fi
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
 for _ in $(seq 100); do

@@ -1,7 +1,9 @@
 // Requesters as modal dialogs on the desktop: the requester's picture in a
 // window of its own over the window it belongs to, waiting until the person
-// clicks one of its buttons or presses a button's key, Return or Escape.
-// Input for the other windows is dropped meanwhile (they only redraw).
+// clicks one of its buttons or presses Alt and a button's key, Return, Space
+// or Escape. Tab and the arrows move the focus between the buttons (the
+// default one has it first). Input for the other windows is dropped
+// meanwhile (they only redraw).
 #include "presenter.h"
 
 #include "base/world.h"
@@ -26,6 +28,41 @@ void exposeOther(Presenter *p, const SDL_WindowEvent &ev)
 {
     if (ev.event != SDL_WINDOWEVENT_EXPOSED) return;
     if (ShownWindow *s = shownBySdlId(p, ev.windowID)) SDL_UpdateWindowSurface(s->sdl);
+}
+
+// The focus ring: a frame two pixels wide just inside a button, in the
+// picture's text colour so it shows on any theme.
+void showRing(SDL_Window *window, const Rect &area, const Rect &button)
+{
+    SDL_Surface *surface = SDL_GetWindowSurface(window);
+    if (!surface) return;
+    const int x = button.x - area.x + 3, y = button.y - area.y + 3, w = button.width - 6, h = button.height - 6;
+    if (w < 4 || h < 4) return;
+    const Uint32 ink = SDL_MapRGB(surface->format, 0, 0, 0);
+    const SDL_Rect sides[] = {{x, y, w, 2}, {x, y + h - 2, w, 2}, {x, y, 2, h}, {x + w - 2, y, 2, h}};
+    for (const SDL_Rect &side : sides) SDL_FillRect(surface, &side, ink);
+    SDL_UpdateWindowSurface(window);
+}
+
+// The picture with the ring on button `focused`.
+void showFocus(SDL_Window *window, const BitMap *picture, const Rect &area, const std::vector<Rect> &parts, int focused)
+{
+    showPicture(window, picture, area);
+    if (focused >= 0 && size_t(focused) < parts.size()) showRing(window, area, parts[size_t(focused)]);
+}
+
+// Tab, the arrows and Shift+Tab as a step between the buttons: +1, -1 or 0.
+int focusStepOf(const SDL_Keysym &key)
+{
+    const bool shift = (key.mod & KMOD_SHIFT) != 0;
+    switch (key.sym) {
+    case SDLK_TAB: return shift ? -1 : 1;
+    case SDLK_RIGHT:
+    case SDLK_DOWN: return 1;
+    case SDLK_LEFT:
+    case SDLK_UP: return -1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -60,7 +97,10 @@ int desktopChooseButton(const char *title, const BitMap *picture, const Rect &ar
     prepareWindow(dialog, above ? liveWindow(above) : nullptr, above);
     SDL_ShowWindow(dialog);
     SDL_RaiseWindow(dialog);
-    showPicture(dialog, picture, area);
+    SDL_SetWindowInputFocus(dialog);
+    const int count = int(parts.size());
+    int focused = std::clamp(defaultIndex, 0, count - 1);
+    showFocus(dialog, picture, area, parts, focused);
     // The display connection is watched even when no other window is shown, so the host's break can end the wait.
     if (p->displayFd < 0) startWatcher(p, dialog);
     const Uint32 id = SDL_GetWindowID(dialog);
@@ -78,7 +118,7 @@ int desktopChooseButton(const char *title, const BitMap *picture, const Rect &ar
             } else if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
                 answer = cancelIndex;
             } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                SDL_UpdateWindowSurface(dialog);
+                showFocus(dialog, picture, area, parts, focused);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -95,18 +135,25 @@ int desktopChooseButton(const char *title, const BitMap *picture, const Rect &ar
         case SDL_KEYDOWN: {
             if (ev.key.windowID != id) break;
             const SDL_Keycode sym = ev.key.keysym.sym;
-            if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)
-                answer = defaultIndex;
-            else if (sym == SDLK_ESCAPE)
+            if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_SPACE) {
+                answer = focused;
+            } else if (sym == SDLK_ESCAPE) {
                 answer = cancelIndex;
-            else
+            } else if (const int step = focusStepOf(ev.key.keysym)) {
+                focused = ((focused + step) % count + count) % count;
+                showFocus(dialog, picture, area, parts, focused);
+            } else if (ev.key.keysym.mod & KMOD_ALT) {
+                // An underlined key acts with Alt, as everywhere on the desktop.
                 for (size_t i = 0; i < keys.size(); ++i)
                     if (keys[i] && uint32_t(sym) == keys[i]) answer = int(i);
+            }
             break;
         }
         }
     }
     SDL_DestroyWindow(dialog);
+    // The window the requester stood over has the keyboard again, window manager or not.
+    if (above && liveWindow(above) && above->sdl) SDL_SetWindowInputFocus(above->sdl);
     rearmWatcher(p);
     return std::clamp(answer, 0, int(parts.size()) - 1);
 }

@@ -18,6 +18,7 @@
 #include "toolkit/layout.h"
 #include "toolkit/object.h"
 #include "toolkit/robot.h"
+#include "toolkit/screen.h"
 
 #include <cstring>
 
@@ -126,6 +127,13 @@ void windowEvent(Presenter *p, const SDL_WindowEvent &ev)
     switch (ev.event) {
     case SDL_WINDOWEVENT_CLOSE: closeWindow(Target::of(window)); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // A window under a modal dialog hands the focus on to the dialog, which stays above it.
+        for (ShownWindow *dialog : p->windows)
+            if (dialog->transientFor == window && dialog->sdl && liveWindow(dialog)) {
+                SDL_RaiseWindow(dialog->sdl);
+                SDL_SetWindowInputFocus(dialog->sdl);
+                return;
+            }
         // The window manager's state, not input: it holds even for a sleeping window.
         s->active = true;
         if (!getOr(window, attr::WinActivate, 0)) set(window, attr::WinActivate, 1);
@@ -224,6 +232,11 @@ void handle(Presenter *p, const SDL_Event &ev)
     case SDL_KEYUP:
     case SDL_KEYDOWN: {
         Object *window = windowOfEvent(p, ev.key.windowID);
+        // Keys the open menu's pop-up got are its window's.
+        if (!window && p->popup && SDL_GetWindowID(p->popup) == ev.key.windowID) {
+            Object *owner = static_cast<Object *>(const_cast<void *>(screen().menu.owner));
+            window = isAlive(owner) ? owner : nullptr;
+        }
         if (!window) return;
         const uint32_t q = qualifiers(ev.key.keysym.mod);
         // Every press and release, modifiers too, for widgets that take the keyboard itself.

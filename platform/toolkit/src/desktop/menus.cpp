@@ -10,12 +10,46 @@
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 namespace tk {
 
 namespace {
 
+// The X display and window of a desktop window; false off X11.
+bool x11Window(SDL_Window *sdl, Display **display, Window *window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!sdl || !SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    *display = info.info.x11.display;
+    *window = info.info.x11.window;
+    return true;
+}
+
+// While a menu is open the keyboard is its owner window's, wherever the
+// pointer or the window manager's focus is (with no window manager the
+// keys would otherwise go to the window under the pointer, the pop-up).
+void grabKeys(Presenter *p, SDL_Window *owner)
+{
+    Display *display = nullptr;
+    Window window = 0;
+    if (!x11Window(owner, &display, &window)) return;
+    p->keysGrabbed = XGrabKeyboard(display, window, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+}
+
 void closePopup(Presenter *p)
 {
+    if (p->keysGrabbed) {
+        Display *display = nullptr;
+        Window window = 0;
+        if (x11Window(p->popup, &display, &window)) {
+            XUngrabKeyboard(display, CurrentTime);
+            XFlush(display);
+        }
+        p->keysGrabbed = false;
+    }
     if (p->popup) SDL_DestroyWindow(p->popup);
     p->popup = nullptr;
     p->popupPicture = nullptr;
@@ -66,6 +100,8 @@ void followMenu(Presenter *p)
     p->popupPicture = menu.picture;
     p->popupBox = menu.box;
     showPicture(p->popup, menu.picture, Rect{0, 0, menu.picture->width, menu.picture->height});
+    const Object *owner = static_cast<const Object *>(menu.owner);
+    if (ShownWindow *s = isAlive(owner) ? shownFor(p, const_cast<Object *>(owner)) : nullptr) grabKeys(p, s->sdl);
 }
 
 bool popupToWindow(Presenter *p, uint32_t id, int x, int y, Object **window, int *wx, int *wy)

@@ -5,6 +5,7 @@
 // observer; the application's pump calls desktopInput and desktopOutput.
 #include "presenter.h"
 
+#include "interact/keyboard.h"
 #include "menus/menubar.h"
 
 #include "gfx/pixman_view.h"
@@ -19,6 +20,7 @@
 #include "toolkit/screen.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -136,6 +138,8 @@ void place(Presenter *p, ShownWindow *s, Object *window)
         // Opening is no request to come to the front: the window manager stacks it.
         s->active = getOr(window, attr::WinActivate, 0) != 0;
         SDL_ShowWindow(s->sdl);
+        // A modal dialog takes the keyboard from the window it stands over (with or without a window manager).
+        if (owner && liveWindow(owner)) SDL_SetWindowInputFocus(s->sdl);
         if (p->displayFd < 0) startWatcher(p, s->sdl);
     } else {
         int w = 0, h = 0;
@@ -239,6 +243,8 @@ void shown(void *data, Object *window)
         s = new ShownWindow;
         s->window.set(window);
         p->windows.push_back(s);
+        // A window opened over sleeping windows is their modal dialog: transient for the one the person used.
+        s->transientFor = modalParent(window);
     }
     s->placed = false;
     wantPump(p, window);
@@ -248,7 +254,10 @@ void gone(void *data, Object *window)
 {
     Presenter *p = static_cast<Presenter *>(data);
     if (ShownWindow *s = shownFor(p, window)) {
+        // The window a dialog stood over has the keyboard again (without a window manager nobody else gives it).
+        ShownWindow *owner = s->transientFor ? shownFor(p, s->transientFor) : nullptr;
         forget(p, s);
+        if (owner && liveWindow(owner) && owner->sdl) SDL_SetWindowInputFocus(owner->sdl);
         uint32_t bits = 0;
         for (ShownWindow *other : p->windows)
             if (Object *alive = liveWindow(other)) bits |= signalOf(alive);
@@ -373,6 +382,15 @@ void prepareWindow(SDL_Window *sdl, Object *window, const ShownWindow *owner)
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11) return;
     titleInUtf8(sdl);
+    if (owner) {
+        // SDL makes the window transient only; the desktop's modal state keeps
+        // it above its owner and the owner from becoming the active window.
+        // Set before the window is mapped, the window manager reads it there.
+        Display *display = info.info.x11.display;
+        const Atom modal = XInternAtom(display, "_NET_WM_STATE_MODAL", False);
+        XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                        PropModeAppend, reinterpret_cast<const unsigned char *>(&modal), 1);
+    }
     // The instance: the program's name; the class: the application's Base, else the program's name capitalised.
     Object *app = window ? applicationOf(window) : nullptr;
     const char *base = app ? reinterpret_cast<const char *>(getOr(app, attr::AppBase, 0)) : nullptr;

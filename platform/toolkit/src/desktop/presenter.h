@@ -48,7 +48,8 @@ struct Presenter {
     // The menu open over the windows, shown as a pop-up window.
     SDL_Window *popup = nullptr;
     const BitMap *popupPicture = nullptr;
-    Rect popupBox; // the overlay's place on the layer's screen when shown
+    Rect popupBox;            // the overlay's place on the layer's screen when shown
+    bool keysGrabbed = false; // the keyboard is the menu's while it is open
     // Text the desktop sends beside a key press that was a key action (a
     // combination with Ctrl, Super or the left Alt, or the space bar): not typed.
     bool dropText = false;

@@ -241,12 +241,10 @@ Object *labelledCheck(Object *label)
 bool keyToMnemonic(Object *window, const InputEvent &e)
 {
     if (!window || !e.character || (e.code & 0x80) || (e.qualifier & (kQualControl | kQualCommand))) return false;
-    const bool withAlt = (e.qualifier & kQualAlt) != 0;
+    // An underlined key acts with Alt only, as on the desktop: a plain letter
+    // typed where the focus happens to be presses nothing by surprise.
+    if (!(e.qualifier & kQualAlt)) return false;
     Object *focused = activeOf(window);
-    // Alone, a key is a mnemonic only where the focused widget types nothing: a
-    // button, check box, radio, choice, slider or list (a widget that takes the
-    // keyboard itself gets its keys).
-    if (!withAlt && isAlive(focused) && (isTextEntry(focused) || !keyboardKind(focused))) return false;
     Object *root = reinterpret_cast<Object *>(getOr(window, attr::WinRootObject, 0));
     Object *target = isAlive(root) ? mnemonicTarget(root, lowerChar(e.character)) : nullptr;
     if (!target) return false;

@@ -14,6 +14,7 @@
 #include "text/charset.h"
 #include "toolkit/charset.h"
 #include "toolkit/notify.h"
+#include "toolkit/robot.h"
 
 namespace tk {
 
@@ -65,6 +66,12 @@ void windowKey(Object *window, const InputEvent &e)
             (e.qualifier & kQualShift) ? attr::ActiveObjectPrev : attr::ActiveObjectNext);
         return;
     }
+    // Shift+F10 opens the focused widget's own menu, as the pointer's menu button does over it.
+    if ((e.code & 0x7F) == kKeyF10 && (e.qualifier & kQualShift) && !(e.qualifier & ~(kQualShift | kQualNumericPad))) {
+        Object *focused = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
+        if (isAlive(focused) && getOr(focused, attr::ContextMenu, 0)) openMenu(Target::of(focused), nullptr);
+        return;
+    }
     if (menuBarKey(window, e)) return;
     // A menu shortcut: the command key (Ctrl or either Super key) and the item's key.
     if ((e.qualifier & (kQualCommand | kQualControl)) && e.character) {
@@ -74,9 +81,28 @@ void windowKey(Object *window, const InputEvent &e)
     }
     if (e.code == kKeyReturn)
         if (Object *def = reinterpret_cast<Object *>(getOr(window, attr::WinDefaultObject, 0))) deliver(def, e);
+    // Escape ends a modal dialog as its close gadget does.
+    if (e.code == kKeyEscape && !(e.qualifier & (kQualShift | kQualAlt | kQualControl | kQualCommand)) &&
+        modalParent(window) && getOr(window, attr::WinCloseGadget, 1))
+        set(window, attr::WinCloseRequest, 1);
 }
 
 } // namespace
+
+Object *modalParent(Object *window)
+{
+    if (!isAlive(window) || !getOr(window, attr::WinOpen, 0) || getOr(window, attr::WinSleep, 0)) return nullptr;
+    Object *app = applicationOf(window);
+    if (!app) return nullptr;
+    Object *parent = nullptr;
+    for (Object *other : app->children) {
+        if (other == window || !isA(other, kWindowClass) || !getOr(other, attr::WinOpen, 0) ||
+            !getOr(other, attr::WinSleep, 0))
+            continue;
+        if (!parent || getOr(other, attr::WinActivate, 0)) parent = other;
+    }
+    return parent;
+}
 
 void keyPress(Object *target, const KeySpec &key, uint32_t qualifier)
 {
