@@ -60,7 +60,7 @@ local function paint(e)
   V.painted = V.page -- the page on the screen (0: none)
   if not V.brush then
     SetFont("Bitstream Vera Sans", 14)
-    DrawText(24, 24, "Open a PDF file with File/Open… or drop one here.", 0xF0F0F0)
+    DrawText(24, 24, V.pageError or "Open a PDF file with File/Open… or drop one here.", 0xF0F0F0)
     return
   end
   V.scrollx, V.scrolly = e.scrollx, e.scrolly
@@ -106,6 +106,12 @@ end
 
 local function status(text) tiko.Set("message", "Text", text) end
 
+-- A script error's message without the place it was raised at.
+local function errorText(err) return (tostring(err):gsub("^[^:\n]*:%d+: ", "")) end
+
+-- Text for the window: control characters (line breaks, tabs) become spaces.
+local function clean(text) return (tostring(text):gsub("%c+", " "):gsub("^ +", ""):gsub(" +$", "")) end
+
 -- The statusbar's page, zoom and title, and the buttons that make sense.
 local function showState()
   local open = V.file ~= nil
@@ -113,7 +119,7 @@ local function showState()
   tiko.Set("zoominfo", "Text", open and string.format("%d %%", math.floor(V.zoom * 100 + 0.5)) or "")
   for _, id in ipairs({"prev", "first", "tbprev"}) do tiko.Set(id, "Disabled", not open or V.page <= 1) end
   for _, id in ipairs({"next", "last", "tbnext"}) do tiko.Set(id, "Disabled", not open or V.page >= V.pages) end
-  for _, id in ipairs({"zoomin", "zoomout", "tbzoomin", "tbzoomout", "fitwidth", "fitpage", "close"}) do
+  for _, id in ipairs({"zoomin", "zoomout", "tbzoomin", "tbzoomout", "fitwidth", "fitpage", "close", "reload"}) do
     tiko.Set(id, "Disabled", not open)
   end
 end
@@ -156,17 +162,24 @@ local function scaled(zoom) return math.floor(V.pageWidth * zoom + 0.5), math.fl
 -- Renders the page at the zoom: pdf.GetBrush makes a vector brush at one
 -- pixel per point; ScaleBrush has the pdf library render it again at the new
 -- size, so it stays sharp. The canvas's virtual size becomes the page's.
-local function render(scrollTop)
+-- The page's brush at the zoom, its links and the marks of the search
+-- matches on it. The old brush is freed and forgotten first, so a page the
+-- engine cannot render leaves no brush that no longer exists behind.
+local function renderPage()
   if V.brush then FreeBrush(V.brush) end
-  V.brush = pdf.GetBrush(V.doc, V.page, nil)
-  V.pageWidth, V.pageHeight = GetBrushSize(V.brush)
+  V.brush, V.links = nil, {}
+  local brush = pdf.GetBrush(V.doc, V.page, nil)
+  V.pageWidth, V.pageHeight = GetBrushSize(brush)
   if V.fit then V.zoom = fittingZoom() end
-  if V.zoom ~= 1 then ScaleBrush(V.brush, scaled(V.zoom)) end
-  local w, h = GetBrushSize(V.brush)
+  local ok, err = pcall(function() if V.zoom ~= 1 then ScaleBrush(brush, scaled(V.zoom)) end end)
+  if not ok then
+    FreeBrush(brush)
+    error(err, 0)
+  end
+  V.brush = brush
 
   -- Links: their rectangles in pixels of the brush, with where they lead.
   loadText(V.page)
-  V.links = {}
   local links = pdf.GetPageLinks(V.doc, V.page)
   for i = 0, #links do
     local l = links[i]
@@ -176,8 +189,9 @@ local function render(scrollTop)
       V.links[#V.links + 1] = r
     end
   end
+  -- The marks in pixels at this zoom (a zoom or fit change renders again, so they follow it).
   for _, m in ipairs(V.matches) do
-    if m.page == V.page and not m.rects then
+    if m.page == V.page then
       m.rects = {}
       local rects = pdf.GetRects(V.doc, m.page, m.index, m.length)
       for i = 0, #rects do
@@ -186,9 +200,24 @@ local function render(scrollTop)
       end
     end
   end
+end
 
-  tiko.Set("page", "VirtWidth", w + 2 * MARGIN)
-  tiko.Set("page", "VirtHeight", h + 2 * MARGIN)
+-- Renders the page shown; a page the engine cannot read is told in the page
+-- area and the status bar, and the viewer goes on (other pages still show).
+local function render(scrollTop)
+  V.pageError = nil
+  local ok, err = pcall(renderPage)
+  if not ok then
+    V.pageError = string.format("Page %d cannot be shown: %s", V.page, errorText(err))
+    status(V.pageError)
+  end
+  local w, h = 1, 1
+  if V.brush then
+    w, h = GetBrushSize(V.brush)
+    w, h = w + 2 * MARGIN, h + 2 * MARGIN
+  end
+  tiko.Set("page", "VirtWidth", w)
+  tiko.Set("page", "VirtHeight", h)
   if scrollTop then tiko.DoMethod("page", "Scroll", 0, 0) end
   tiko.DoMethod("page", "Redraw")
   showState()
@@ -263,8 +292,8 @@ local function closeDocument()
   if not V.file then return end
   if V.brush then FreeBrush(V.brush) end -- brushes first: they keep the document open
   V.brush = nil
-  for page in pairs(textLoaded) do pdf.FreePage(V.doc, page) end
-  pdf.CloseDocument(V.doc)
+  for page in pairs(textLoaded) do pcall(pdf.FreePage, V.doc, page) end
+  pcall(pdf.CloseDocument, V.doc)
   while true do -- the bookmarks, top entry by top entry (with what is inside)
     local found, entry = tiko.DoMethod("marks", "GetEntry", "Root", "Head")
     if found ~= 1 then break end
@@ -278,73 +307,169 @@ local function closeDocument()
   tiko.Set("doctitle", "Text", "")
   tiko.Set("page", "VirtWidth", 1)
   tiko.Set("page", "VirtHeight", 1)
+  tiko.Set("path", "Text", "")
   V.file, V.pages, V.page, V.links, V.targets, V.matches, V.match, V.word = nil, 0, 0, {}, {}, {}, 0, nil
+  V.pageError = nil
   tiko.DoMethod("page", "Redraw")
   showState()
 end
 
+-- Why the engine refused a file, in words: the pdf library's last error
+-- tells a missing file, one that is no PDF (or a damaged one: both start
+-- with "%PDF" or not), a locked one and one of an unknown protection apart.
+local function openFailure(file, err)
+  local code = pdf.GetLastError()
+  if code == PDFERR_FILE then
+    local f = io.open(file, "rb")
+    if not f then return "The file does not exist or cannot be read." end
+    f:close()
+    return "The file cannot be read."
+  elseif code == PDFERR_PASSWORD then
+    return "The document is locked with a password."
+  elseif code == PDFERR_SECURITY then
+    return "The document is protected in a way the viewer does not support."
+  elseif code == PDFERR_FORMAT then
+    local ok, isPdf = pcall(pdf.IsPDF, file)
+    if ok and isPdf == 1 then return "The document is damaged." end
+    return "The file is not a PDF document."
+  end
+  return errorText(err)
+end
+
+-- The document's title for the window (its file's name when it has none).
+local function documentTitle(file)
+  local ok, title = pcall(pdf.GetMetaText, V.doc, "Title")
+  title = ok and clean(title) or ""
+  if title == "" then title = clean(file:match("[^/]*$")) end
+  return title
+end
+
+-- The outline into the tree; a damaged outline is told and left out.
+local function showBookmarks()
+  local ok, err = pcall(function()
+    addBookmarks(pdf.GetBookmarks(V.doc), "Root")
+    tiko.DoMethod("marks", "Open", "Root") -- every folder open: the whole outline in view
+  end)
+  status(ok and #V.targets .. " bookmarks" or "The bookmarks cannot be read: " .. errorText(err))
+  showSection()
+end
+
+local askPassword -- asks for a locked document's password (below)
+
 -- Opens a file; one that is no PDF, or that the engine cannot read, is told
--- in a requester and the viewer goes on with the document it had.
-local function openDocument(file)
+-- in a requester and the status bar, and the viewer goes on with the
+-- document it had. Opening the file shown reads it again.
+local function openDocument(file, options)
   if not file or file == "" then return end
-  local ok, err = pcall(pdf.OpenDocument, lastId + 1, file)
+  local ok, err
+  if options then
+    ok, err = pcall(pdf.OpenDocument, lastId + 1, file, options)
+  else
+    ok, err = pcall(pdf.OpenDocument, lastId + 1, file)
+  end
   if not ok then
-    status("Cannot open " .. file)
-    print("cannot open " .. file .. ": " .. tostring(err))
-    tiko.Request("PDF viewer", "Cannot open " .. file .. ":\n" .. tostring(err), "OK", "error")
+    local why = openFailure(file, err)
+    if pdf.GetLastError() == PDFERR_PASSWORD and askPassword then return askPassword(file, options) end
+    status("Cannot open " .. clean(file) .. ": " .. why)
+    print("cannot open " .. file .. ": " .. why)
+    tiko.Request("PDF viewer", "Cannot open " .. clean(file) .. ":\n" .. why, "OK", "error")
     return
   end
+  local page = V.file == file and V.page or 1 -- reloading keeps the page
   closeDocument() -- the new one opened: now give up the old one
   lastId = lastId + 1
-  V.doc, V.file, V.pages, V.page = lastId, file, GetAttribute(pdf.GetObjectType(), lastId, PDFATTRPAGES), 1
-  local title = pdf.GetMetaText(V.doc, "Title")
-  if title == "" then title = file:match("[^/]*$") end
+  local okPages, pages = pcall(GetAttribute, pdf.GetObjectType(), lastId, PDFATTRPAGES)
+  V.doc, V.file, V.options, V.pages = lastId, file, options, okPages and pages or 0
+  V.page = math.max(math.min(page, V.pages), V.pages > 0 and 1 or 0)
+  local title = documentTitle(file)
   tiko.Set("main", "Title", "PDF viewer – " .. title)
   tiko.Set("doctitle", "Text", title)
-  tiko.Set("file", "nonotify", true, "File", file)
-  addBookmarks(pdf.GetBookmarks(V.doc), "Root")
-  tiko.DoMethod("marks", "Open", "Root") -- every folder open: the whole outline in view
-  status(#V.targets .. " bookmarks")
-  render(true)
+  tiko.Set("path", "Text", file)
+  -- The requester opens in the file's folder, and picking the open file again is a change: it reloads.
+  tiko.Set("file", "nonotify", true, "File", file:match("^(.*/)") or "")
+  if V.pages == 0 then
+    V.pageError = "The document has no pages."
+    status(V.pageError)
+    showState()
+    tiko.DoMethod("page", "Redraw")
+    return
+  end
+  render(true) -- the first page before the outline: the person sees it sooner
+  showBookmarks()
+end
+
+-- A locked document: the password dialog asks (again after a wrong one);
+-- Cancel keeps the document the viewer had.
+askPassword = function(file, options)
+  local again = options and options.password
+  tiko.Set("pwprompt", "Text", (again and "Wrong password. " or "") .. clean(file:match("[^/]*$")) ..
+           " is locked; its password:")
+  tiko.Set("pw", "Text", "")
+  tiko.Set("pwdialog", "ActiveObject", "pw")
+  local answer = tiko.DoMethod("pwdialog", "ShowModal")
+  local password = tiko.Get("pw", "Text")
+  tiko.Set("pw", "Text", "") -- the dialog is kept: it must not hold the password
+  if answer ~= 1 then
+    status("Not opened: " .. clean(file) .. " is locked with a password")
+    return
+  end
+  openDocument(file, {password = password})
 end
 
 -- ------------------------------------------------------------------- search
--- Every match of the word in the document, page by page; Return again steps
--- to the next one (from the first on or after the page shown).
-local function find()
-  if not V.file then return end
-  local word = tiko.Get("find", "Text")
-  if word == "" then return end
-  if word ~= V.word then
-    V.word, V.matches, V.match = word, {}, 0
-    for page = 1, V.pages do
+-- Every match of the word in the document, page by page (a page whose text
+-- cannot be read has none).
+local function findAll(word)
+  local matches = {}
+  for page = 1, V.pages do
+    pcall(function()
       loadText(page)
       pdf.FindStart(V.doc, page, word)
       while pdf.FindNext(V.doc, page) == 1 do
         local index, length = pdf.GetFindResult(V.doc, page)
-        V.matches[#V.matches + 1] = {page = page, index = index, length = length}
+        matches[#matches + 1] = {page = page, index = index, length = length}
+      end
+    end)
+  end
+  return matches
+end
+
+-- The next match (dir 1) or the previous one (dir -1) of the search field's
+-- word; a new word starts at the first match on or after the page shown (the
+-- last one before it, going back). A word not found clears the marks.
+local function find(dir)
+  if not V.file then return end
+  dir = dir or 1
+  local word = tiko.Get("find", "Text")
+  if word == "" then return end
+  if word ~= V.word then
+    V.word, V.matches, V.match = word, findAll(word), 0
+    for i, m in ipairs(V.matches) do -- the first match from the page shown on
+      if m.page >= V.page then
+        V.match = dir > 0 and i - 1 or i
+        break
       end
     end
-    for i, m in ipairs(V.matches) do -- the first match from the page shown on
-      if m.page >= V.page then V.match = i - 1 break end
-    end
+    if V.match == 0 and dir < 0 then V.match = 1 end
   end
   if #V.matches == 0 then
     status('"' .. word .. '" not found')
+    tiko.DoMethod("page", "Redraw")
     return
   end
-  V.match = V.match % #V.matches + 1
+  V.match = (V.match - 1 + dir) % #V.matches + 1
   local m = V.matches[V.match]
   status(string.format('"%s": match %d of %d', word, V.match, #V.matches))
   V.page = m.page
   render(false)
-  local r = m.rects[1]
-  if r then tiko.DoMethod("page", "Scroll", 0, math.max(0, r.y + MARGIN - 80)) end
+  local r = m.rects and m.rects[1]
+  if r then tiko.DoMethod("page", "Scroll", math.max(0, r.x + MARGIN - 80), math.max(0, r.y + MARGIN - 80)) end
 end
 
 -- -------------------------------------------------------------------- links
 -- A press on the page: page targets jump, a web address is shown.
 local function press(e)
+  tiko.Set("main", "ActiveObject", "page") -- the page takes the keyboard
   if not V.brush then return end
   local px, py = e.x - V.left, e.y - MARGIN
   for _, l in ipairs(V.links) do
@@ -391,8 +516,14 @@ local handlers = {
     if n and V.targets[n] and V.targets[n] > 0 then goTo(V.targets[n]) end
     if V.file then showSection() end -- one without a page target: the light goes back to the page's section
   end,
-  file = function(e) openDocument(e.triggervalue) end,
+  file = function(e) openDocument(e.triggervalue) end, -- a pick from the requester
+  path = function() openDocument(tiko.Get("path", "Text")) end, -- Return in the File field
+  browse = function() tiko.DoMethod("file", "Open") end,
   open = function() tiko.DoMethod("file", "Open") end,
+  reload = function() if V.file then openDocument(V.file, V.options) end end,
+  pwok = function() tiko.DoMethod("pwdialog", "EndModal", 1, 1) end,
+  pw = function() tiko.DoMethod("pwdialog", "EndModal", 1, 1) end,
+  pwcancel = function() tiko.DoMethod("pwdialog", "EndModal", 0, 1) end,
   close = closeDocument,
   quit = function() EndEventLoop() end,
   main = function() EndEventLoop() end,
@@ -408,11 +539,17 @@ local handlers = {
     tiko.Set("main", "ActiveObject", "find")
     tiko.DoMethod("find", "MarkAll")
   end,
-  find = find,
-  findnext = find,
+  find = function() find(1) end,
+  findnext = function() find(1) end,
+  findprev = function() find(-1) end,
+  escapekey = function() tiko.Set("main", "ActiveObject", "page") end,
 }
 handlers.tbopen, handlers.tbzoomin, handlers.tbzoomout = handlers.open, handlers.zoomin, handlers.zoomout
-handlers.tbprev, handlers.tbnext = handlers.prev, handlers.next
+handlers.tbprev, handlers.tbnext, handlers.reloadkey = handlers.prev, handlers.next, handlers.reload
+handlers.findnextkey, handlers.findagainkey = handlers.findnext, handlers.findnext
+handlers.findprevkey, handlers.findbackkey = handlers.findprev, handlers.findprev
+handlers.zoominkey, handlers.zoominkey2 = handlers.zoomin, handlers.zoomin
+handlers.zoomresetkey = function() zoomTo(1, nil) end
 handlers.prevkey, handlers.nextkey, handlers.homekey, handlers.endkey =
   handlers.prev, handlers.next, handlers.first, handlers.last
 
@@ -432,6 +569,7 @@ tiko.CreateApp([[
   <menubar id="menus">
     <menu title="_File">
       <item id="open" shortcut="O">Open…</item>
+      <item id="reload" shortcut="R">Reload</item>
       <item id="close" shortcut="W">Close</item>
       <item id="quit" shortcut="Q">Quit</item>
     </menu>
@@ -454,6 +592,15 @@ tiko.CreateApp([[
     <item id="homekey">home</item>
     <item id="endkey">end</item>
     <item id="findkey" mod="Ctrl">f</item>
+    <item id="reloadkey">f5</item>
+    <item id="findnextkey">f3</item>
+    <item id="findprevkey" mod="Shift">f3</item>
+    <item id="findagainkey" mod="Ctrl">g</item>
+    <item id="findbackkey" mod="Shift">return</item>
+    <item id="escapekey">escape</item>
+    <item id="zoominkey" mod="Ctrl">=</item>
+    <item id="zoominkey2" mod="Ctrl">+</item>
+    <item id="zoomresetkey" mod="Ctrl">0</item>
   </accelerator>
   <window id="main" title="PDF viewer" menubar="menus" accelerator="keys" width="860" height="680"
           notify="CloseRequest">
@@ -470,7 +617,9 @@ tiko.CreateApp([[
         <label>_Search</label>
         <textentry id="find" weight="40" notify="Acknowledge" tooltip="Ctrl+F; Return finds the next match"/>
         <label>File</label>
-        <popfile id="file" weight="60" title="Open a PDF file" pattern="#?.pdf" notify="File"/>
+        <textentry id="path" weight="60" notify="Acknowledge" tooltip="A PDF file's name; Return opens it"/>
+        <button id="browse" tooltip="Choose a PDF file" weight="0">…</button>
+        <popfile id="file" hide="true" title="Open a PDF file" pattern="#?.pdf" notify="File"/>
       </hgroup>
       <hgroup>
         <treeview id="marks" weight="5" notify="Active;DoubleClick">
@@ -487,6 +636,16 @@ tiko.CreateApp([[
       </statusbar>
     </vgroup>
   </window>
+  <dialog id="pwdialog" title="Password">
+    <vgroup>
+      <text id="pwprompt">The document is locked; its password:</text>
+      <textentry id="pw" password="true" notify="Acknowledge"/>
+      <hgroup>
+        <button id="pwok">OK</button>
+        <button id="pwcancel">Cancel</button>
+      </hgroup>
+    </vgroup>
+  </dialog>
 </application>]])
 
 showState()
