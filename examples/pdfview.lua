@@ -36,6 +36,8 @@ pdfview = {
   pageHeight = 0,
   brush = nil,    -- the page rendered at the zoom (a vector brush)
   links = {},     -- the page's links, in pixels of the brush
+  back = {},      -- pages left by a link or bookmark jump, the last one last
+  forward = {},   -- pages Back left, for Forward
   targets = {},   -- bookmark id -> page number
   matches = {},   -- search hits of the whole document: {page, index, length}
   match = 0,      -- the hit shown
@@ -119,6 +121,8 @@ local function showState()
   tiko.Set("zoominfo", "Text", open and string.format("%d %%", math.floor(V.zoom * 100 + 0.5)) or "")
   for _, id in ipairs({"prev", "first", "tbprev"}) do tiko.Set(id, "Disabled", not open or V.page <= 1) end
   for _, id in ipairs({"next", "last", "tbnext"}) do tiko.Set(id, "Disabled", not open or V.page >= V.pages) end
+  for _, id in ipairs({"back", "tbback"}) do tiko.Set(id, "Disabled", not open or #V.back == 0) end
+  for _, id in ipairs({"forward", "tbforward"}) do tiko.Set(id, "Disabled", not open or #V.forward == 0) end
   for _, id in ipairs({"zoomin", "zoomout", "tbzoomin", "tbzoomout", "fitwidth", "fitpage", "close", "reload"}) do
     tiko.Set(id, "Disabled", not open)
   end
@@ -142,7 +146,8 @@ local function showSection()
   local n, at = sectionMark()
   local active = tonumber(tostring(tiko.Get("marks", "Active")):match("^bm(%d+)$"))
   if active == n or (n and active and V.targets[active] == at) then return end
-  tiko.Set("marks", "nonotify", true, "Active", n and "bm" .. n or "Off")
+  V.lit = n and "bm" .. n or "Off"
+  tiko.Set("marks", "nonotify", true, "Active", V.lit)
 end
 
 -- The zoom that fits the page's width (or the whole page) into the canvas,
@@ -233,6 +238,28 @@ local function goTo(page)
   render(true)
 end
 
+-- A link's or a bookmark's jump: the page left is remembered for Back, and
+-- what Forward had is dropped.
+local function jump(page)
+  if not V.file then return end
+  local from = V.page
+  goTo(page)
+  if V.page ~= from then
+    V.back[#V.back + 1] = from
+    V.forward = {}
+    showState()
+  end
+end
+
+-- Back (from V.back, the page left goes to V.forward) or Forward (the other way).
+local function historyStep(from, to)
+  local page = table.remove(from)
+  if not page or not V.file then return end
+  to[#to + 1] = V.page
+  goTo(page)
+  showState()
+end
+
 local function zoomTo(zoom, fit)
   if not V.file then return end
   V.zoom, V.fit = zoom, fit
@@ -309,6 +336,8 @@ local function closeDocument()
   tiko.Set("page", "VirtHeight", 1)
   tiko.Set("path", "Text", "")
   V.file, V.pages, V.page, V.links, V.targets, V.matches, V.match, V.word = nil, 0, 0, {}, {}, {}, 0, nil
+  V.back, V.forward = {}, {}
+  tiko.Set("marks", "Hide", false) -- the empty pane, as the window opened
   V.pageError = nil
   tiko.DoMethod("page", "Redraw")
   showState()
@@ -351,6 +380,7 @@ local function showBookmarks()
     tiko.DoMethod("marks", "Open", "Root") -- every folder open: the whole outline in view
   end)
   status(ok and #V.targets .. " bookmarks" or "The bookmarks cannot be read: " .. errorText(err))
+  tiko.Set("marks", "Hide", #V.targets == 0) -- no outline: the page takes the room
   showSection()
 end
 
@@ -476,7 +506,7 @@ local function press(e)
     if px >= l.x and px < l.x + l.w and py >= l.y and py < l.y + l.h then
       if l.action == PDFACTION_GOTO then
         status("Link to page " .. l.target)
-        goTo(l.target)
+        jump(l.target)
       elseif l.action == PDFACTION_URI then
         status("Link: " .. l.target)
       else
@@ -488,7 +518,7 @@ local function press(e)
 end
 
 -- ----------------------------------------------------------------- toolbar
--- Small pictures for the toolbar, drawn into brushes 101 to 106.
+-- Small pictures for the toolbar, drawn into brushes 101 to 108.
 local function icon(n, draw)
   CreateBrush(n, 20, 20, 0x00FFFFFF)
   SelectBrush(n)
@@ -503,6 +533,8 @@ icon(105, function()
   Line(5, 8, 11, 8, 0x35506E) Line(8, 5, 8, 11, 0x35506E)
 end)
 icon(106, function() DrawRect(3, 2, 14, 16, 0x35506E) Line(6, 7, 14, 7, 0x35506E) Line(6, 11, 14, 11, 0x35506E) end)
+icon(107, function() for i = 0, 5 do Line(3 + i, 10 - i, 3 + i, 10 + i, 0x35506E) end FillRect(9, 8, 8, 5, 0x35506E) end)
+icon(108, function() for i = 0, 5 do Line(17 - i, 10 - i, 17 - i, 10 + i, 0x35506E) end FillRect(3, 8, 8, 5, 0x35506E) end)
 
 -- ------------------------------------------------------------------ events
 local handlers = {
@@ -512,8 +544,10 @@ local handlers = {
     press(e)
   end,
   marks = function(e) -- a new active bookmark, or a double click on the lit one
+    -- The light the viewer set itself: a tree just filled may still report it; it is no pick.
+    if e.attribute == "Active" and e.triggervalue == V.lit then return end
     local n = tonumber(tostring(e.triggervalue):match("^bm(%d+)$"))
-    if n and V.targets[n] and V.targets[n] > 0 then goTo(V.targets[n]) end
+    if n and V.targets[n] and V.targets[n] > 0 then jump(V.targets[n]) end
     if V.file then showSection() end -- one without a page target: the light goes back to the page's section
   end,
   file = function(e) openDocument(e.triggervalue) end, -- a pick from the requester
@@ -531,6 +565,8 @@ local handlers = {
   next = function() goTo(V.page + 1) end,
   first = function() goTo(1) end,
   last = function() goTo(V.pages) end,
+  back = function() historyStep(V.back, V.forward) end,
+  forward = function() historyStep(V.forward, V.back) end,
   zoomin = function() zoomStep(1) end,
   zoomout = function() zoomStep(-1) end,
   fitwidth = function() zoomTo(V.zoom, "width") end,
@@ -544,6 +580,8 @@ local handlers = {
   findprev = function() find(-1) end,
   escapekey = function() tiko.Set("main", "ActiveObject", "page") end,
 }
+handlers.tbback, handlers.tbforward, handlers.backkey, handlers.forwardkey =
+  handlers.back, handlers.forward, handlers.back, handlers.forward
 handlers.tbopen, handlers.tbzoomin, handlers.tbzoomout = handlers.open, handlers.zoomin, handlers.zoomout
 handlers.tbprev, handlers.tbnext, handlers.reloadkey = handlers.prev, handlers.next, handlers.reload
 handlers.findnextkey, handlers.findagainkey = handlers.findnext, handlers.findnext
@@ -584,6 +622,8 @@ tiko.CreateApp([[
       <item id="prev">Previous page</item>
       <item id="next">Next page</item>
       <item id="last">Last page</item>
+      <item id="back">Back</item>
+      <item id="forward">Forward</item>
     </menu>
   </menubar>
   <accelerator id="keys">
@@ -598,6 +638,8 @@ tiko.CreateApp([[
     <item id="findagainkey" mod="Ctrl">g</item>
     <item id="findbackkey" mod="Shift">return</item>
     <item id="escapekey">escape</item>
+    <item id="backkey" mod="Alt">left</item>
+    <item id="forwardkey" mod="Alt">right</item>
     <item id="zoominkey" mod="Ctrl">=</item>
     <item id="zoominkey2" mod="Ctrl">+</item>
     <item id="zoomresetkey" mod="Ctrl">0</item>
@@ -609,6 +651,8 @@ tiko.CreateApp([[
         <button id="tbopen" icon="101" tooltip="Open a PDF file (Ctrl+O)" help="Opens a PDF file">Open</button>
         <button id="tbprev" icon="102" tooltip="Previous page (PageUp)" help="Shows the previous page">Previous</button>
         <button id="tbnext" icon="103" tooltip="Next page (PageDown)" help="Shows the next page">Next</button>
+        <button id="tbback" icon="107" tooltip="Back (Alt+Left)" help="Goes back to where a link or bookmark left">Back</button>
+        <button id="tbforward" icon="108" tooltip="Forward (Alt+Right)" help="Goes forward again">Forward</button>
         <button id="tbzoomout" icon="104" tooltip="Zoom out (Ctrl+-)" help="Makes the page smaller">Zoom out</button>
         <button id="tbzoomin" icon="105" tooltip="Zoom in (Ctrl++)" help="Makes the page larger">Zoom in</button>
         <button id="findnext" icon="106" tooltip="Find the next match" help="Finds the word of the search field">Find</button>
@@ -655,4 +699,4 @@ if not PDFVIEW_STEPS and arg and arg[0] and arg[0]:match("pdfview%.lua$") then o
 if PDFVIEW_STEPS then PDFVIEW_STEPS() else RunEventLoop() end
 closeDocument()
 tiko.FreeApp()
-for n = 101, 106 do FreeBrush(n) end
+for n = 101, 108 do FreeBrush(n) end

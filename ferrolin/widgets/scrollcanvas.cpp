@@ -337,6 +337,8 @@ tk::Word fl_scrollcanvas_dispatch(tk::Class *cls, tk::Object *object, const tk::
     case kGroupViewSize: view_size(object, g, msg[1], msg[2]); return 0;
     case kGroupApplyBars: apply_bars(g); return 0;
     case kCanvasDrop: return tk::doMethodA(g->canvas, msg);
+    // Redraw paints the canvas again (the script's picture changed, its size not).
+    case fl_method::LeafRedraw: tk::doMethod(g->canvas, kCanvasUpdate); return 0;
     }
     return tk::doSuperMethodA(cls, object, msg);
 }
