@@ -36,6 +36,7 @@ pdfview = {
   pageHeight = 0,
   brush = nil,    -- the page rendered at the zoom (a vector brush)
   links = {},     -- the page's links, in pixels of the brush
+  collapsed = {}, -- bookmark folders the person closed (id -> true)
   back = {},      -- pages left by a link or bookmark jump, the last one last
   forward = {},   -- pages Back left, for Forward
   targets = {},   -- bookmark id -> page number
@@ -142,11 +143,34 @@ end
 -- The tree's highlight follows the page. A bookmark clicked on the page it
 -- leads to stays lit (two may share a page). Set without notifying: the
 -- tree's change must not send the viewer to that bookmark's page again.
+-- The folders around a tree entry, the outermost first (none for an entry
+-- no longer in the tree: its event may arrive after the tree was emptied).
+local function foldersAround(id)
+  local around = {}
+  local ok, found, parent = pcall(tiko.DoMethod, "marks", "GetEntry", id, "Parent")
+  while ok and found == 1 do
+    table.insert(around, 1, parent.id)
+    found, parent = tiko.DoMethod("marks", "GetEntry", parent.id, "Parent")
+  end
+  return around
+end
+
+-- The entry to light for a bookmark: itself, or the outermost folder around
+-- it the person closed (lighting an entry opens the folders around it).
+local function visibleMark(id)
+  for _, folder in ipairs(foldersAround(id)) do
+    if V.collapsed[folder] then return folder end
+  end
+  return id
+end
+
 local function showSection()
   local n, at = sectionMark()
   local active = tonumber(tostring(tiko.Get("marks", "Active")):match("^bm(%d+)$"))
-  if active == n or (n and active and V.targets[active] == at) then return end
-  V.lit = n and "bm" .. n or "Off"
+  if active == n or (n and active and V.targets[active] == at and not V.collapsed[active]) then return end
+  local lit = n and visibleMark("bm" .. n) or "Off"
+  if lit == tiko.Get("marks", "Active") then return end
+  V.lit = lit
   tiko.Set("marks", "nonotify", true, "Active", V.lit)
 end
 
@@ -336,7 +360,7 @@ local function closeDocument()
   tiko.Set("page", "VirtHeight", 1)
   tiko.Set("path", "Text", "")
   V.file, V.pages, V.page, V.links, V.targets, V.matches, V.match, V.word = nil, 0, 0, {}, {}, {}, 0, nil
-  V.back, V.forward = {}, {}
+  V.back, V.forward, V.collapsed, V.lit = {}, {}, {}, nil
   tiko.Set("marks", "Hide", false) -- the empty pane, as the window opened
   V.pageError = nil
   tiko.DoMethod("page", "Redraw")
@@ -546,6 +570,17 @@ local handlers = {
   marks = function(e) -- a new active bookmark, or a double click on the lit one
     -- The light the viewer set itself: a tree just filled may still report it; it is no pick.
     if e.attribute == "Active" and e.triggervalue == V.lit then return end
+    -- A folder closed over the lit bookmark becomes the active entry: a collapse, no pick. It stays
+    -- closed: the light stays on the folder while the page is in a section inside it.
+    if e.attribute == "Active" and V.lit ~= "Off" and V.lit ~= nil then
+      for _, folder in ipairs(foldersAround(V.lit)) do
+        if folder == e.triggervalue then
+          V.collapsed[folder], V.lit = true, folder
+          return
+        end
+      end
+    end
+    if e.attribute == "DoubleClick" then V.collapsed[e.triggervalue] = nil end
     local n = tonumber(tostring(e.triggervalue):match("^bm(%d+)$"))
     if n and V.targets[n] and V.targets[n] > 0 then jump(V.targets[n]) end
     if V.file then showSection() end -- one without a page target: the light goes back to the page's section

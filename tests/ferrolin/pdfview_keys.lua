@@ -2,8 +2,8 @@
 -- this test writes: the page takes the keyboard from a click and from Escape
 -- in the search field; the zoom keys; search forwards and back with marks
 -- that follow the zoom, and a word not found clears them; Back and Forward
--- over link and bookmark jumps; Reload; the bookmark pane only with
--- bookmarks. Argument: the viewer.
+-- over link and bookmark jumps; Reload; closed bookmark folders stay closed;
+-- the bookmark pane only with bookmarks. Argument: the viewer.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local viewer = ...
 Require("ferrolin")
@@ -145,6 +145,18 @@ local function reload()
   end
 end
 
+-- A folder closed over the lit bookmark stays closed as the pages turn, its row lit instead; the viewer stays.
+local function folders()
+  key("page", "end")
+  T.eq(tiko.Get("marks", "Active"), "bm2", "page 3: Summary lit")
+  tiko.DoMethod("marks", "Close", "bm1")
+  T.settle()
+  T.eq(V.page .. " " .. tiko.Get("marks", "Active"), "3 bm1", "closing Start: no jump, the folder lit")
+  key("page", "pageup")
+  key("page", "pagedown")
+  T.eq(V.page .. " " .. tiko.Get("marks", "Active"), "3 bm1", "paging back into Summary's page: the folder stays closed")
+end
+
 -- The bookmark pane shows only for a document with bookmarks.
 local function pane()
   T.eq(tiko.Get("marks", "Hide"), 0, "bookmarks: the pane shows")
@@ -162,6 +174,7 @@ PDFVIEW_STEPS = function()
   search()
   history()
   reload()
+  folders()
   pane()
   local failed = 0 -- requesters of callbacks that failed (the plugin's own, titled "Ferrolin")
   for _, r in ipairs(robot.Requests()) do if r.title == "Ferrolin" then failed = failed + 1 end end
