@@ -85,8 +85,12 @@ local function paint(e)
   for i, m in ipairs(V.matches) do
     if m.page == V.page then
       local colour = i == V.match and 0x80FF8000 or 0x60FFD000
-      for _, r in ipairs(m.rects) do FillRect(x + r.x, y + r.y, r.w, r.h, colour) end
+      for _, r in ipairs(m.rects or {}) do FillRect(x + r.x, y + r.y, r.w, r.h, colour) end
     end
+  end
+  local sel = V.selection -- the selected text: a blue band over each of its lines
+  if sel and sel.page == V.page then
+    for _, r in ipairs(sel.rects or {}) do FillRect(x + r.x, y + r.y, r.w, r.h, 0x603874D8) end
   end
 end
 
@@ -97,6 +101,17 @@ local function toPixels(left, top, right, bottom)
   local x1, y1 = pdf.PageToDevice(V.doc, V.page, 0, 0, w, h, 0, left, top)
   local x2, y2 = pdf.PageToDevice(V.doc, V.page, 0, 0, w, h, 0, right, bottom)
   return {x = math.min(x1, x2), y = math.min(y1, y2), w = math.abs(x2 - x1) + 1, h = math.abs(y2 - y1) + 1}
+end
+
+-- The rectangles of a range of characters on the page shown ({index, length}), in pixels of its brush.
+local function rangeRects(range)
+  local list = {}
+  local rects = pdf.GetRects(V.doc, V.page, range.index, range.length)
+  for i = 0, #rects do
+    local r = rects[i]
+    if r then list[#list + 1] = toPixels(r.left, r.top, r.right, r.bottom) end
+  end
+  return list
 end
 
 -- Loads a page's text once (search and links need it loaded).
@@ -218,17 +233,11 @@ local function renderPage()
       V.links[#V.links + 1] = r
     end
   end
-  -- The marks in pixels at this zoom (a zoom or fit change renders again, so they follow it).
+  -- The marks and the selection in pixels at this zoom (a zoom or fit change renders again, so they follow it).
   for _, m in ipairs(V.matches) do
-    if m.page == V.page then
-      m.rects = {}
-      local rects = pdf.GetRects(V.doc, m.page, m.index, m.length)
-      for i = 0, #rects do
-        local r = rects[i]
-        if r then m.rects[#m.rects + 1] = toPixels(r.left, r.top, r.right, r.bottom) end
-      end
-    end
+    if m.page == V.page then m.rects = rangeRects(m) end
   end
+  if V.selection and V.selection.page == V.page then V.selection.rects = rangeRects(V.selection) end
 end
 
 -- Renders the page shown; a page the engine cannot read is told in the page
@@ -360,7 +369,7 @@ local function closeDocument()
   tiko.Set("page", "VirtHeight", 1)
   tiko.Set("path", "Text", "")
   V.file, V.pages, V.page, V.links, V.targets, V.matches, V.match, V.word = nil, 0, 0, {}, {}, {}, 0, nil
-  V.back, V.forward, V.collapsed, V.lit = {}, {}, {}, nil
+  V.back, V.forward, V.collapsed, V.lit, V.selection = {}, {}, {}, nil, nil
   tiko.Set("marks", "Hide", false) -- the empty pane, as the window opened
   V.pageError = nil
   tiko.DoMethod("page", "Redraw")
@@ -450,6 +459,31 @@ local function openDocument(file, options)
   end
   render(true) -- the first page before the outline: the person sees it sooner
   showBookmarks()
+end
+
+-- --------------------------------------------------------------- selection
+-- Ctrl+A selects the text of the page shown; Ctrl+C copies the selection to
+-- the desktop's clipboard.
+local function selectPage()
+  if not V.brush then return end
+  local ok, err = pcall(function()
+    loadText(V.page)
+    local sel = {page = V.page, index = 0, length = pdf.GetPageLen(V.doc, V.page)}
+    sel.rects = rangeRects(sel)
+    V.selection = sel
+  end)
+  if not ok then return status("The page's text cannot be read: " .. errorText(err)) end
+  status(V.selection.length > 0 and string.format("%d characters selected", V.selection.length) or "No text on this page")
+  tiko.DoMethod("page", "Redraw")
+end
+
+local function copySelection()
+  local sel = V.selection
+  if not sel or sel.length == 0 then return status("Nothing selected") end
+  local ok, text = pcall(pdf.GetText, V.doc, sel.page, sel.index, sel.length)
+  if not ok then return status("The selected text cannot be read: " .. errorText(text)) end
+  SetClipboardText(text)
+  status(string.format("%d characters copied", utf8.len(text) or #text))
 end
 
 -- A locked document: the password dialog asks (again after a wrong one);
@@ -590,6 +624,8 @@ local handlers = {
   browse = function() tiko.DoMethod("file", "Open") end,
   open = function() tiko.DoMethod("file", "Open") end,
   reload = function() if V.file then openDocument(V.file, V.options) end end,
+  selectall = selectPage,
+  copy = copySelection,
   pwok = function() tiko.DoMethod("pwdialog", "EndModal", 1, 1) end,
   pw = function() tiko.DoMethod("pwdialog", "EndModal", 1, 1) end,
   pwcancel = function() tiko.DoMethod("pwdialog", "EndModal", 0, 1) end,
@@ -645,6 +681,10 @@ tiko.CreateApp([[
       <item id="reload" shortcut="R">Reload</item>
       <item id="close" shortcut="W">Close</item>
       <item id="quit" shortcut="Q">Quit</item>
+    </menu>
+    <menu title="_Edit">
+      <item id="copy" shortcut="C">Copy</item>
+      <item id="selectall" shortcut="A">Select all</item>
     </menu>
     <menu title="_View">
       <item id="zoomin" shortcut="+">Zoom in</item>

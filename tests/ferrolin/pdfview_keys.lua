@@ -3,7 +3,7 @@
 -- in the search field; the zoom keys; search forwards and back with marks
 -- that follow the zoom, and a word not found clears them; Back and Forward
 -- over link and bookmark jumps; Reload; closed bookmark folders stay closed;
--- the bookmark pane only with bookmarks. Argument: the viewer.
+-- selecting the page's text and copying it; the bookmark pane only with bookmarks. Argument: the viewer.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local viewer = ...
 Require("ferrolin")
@@ -157,6 +157,39 @@ local function folders()
   T.eq(V.page .. " " .. tiko.Get("marks", "Active"), "3 bm1", "paging back into Summary's page: the folder stays closed")
 end
 
+-- Ctrl+A selects the page's text, drawn as a band; Ctrl+C puts it on the clipboard. In the search field
+-- the keys stay the field's own.
+local function selection()
+  key("page", "home")
+  robot.Point("page", 30, 300)
+  T.settle()
+  local l, t = robot.Box("page")
+  local function firstLine() -- the middle of the page's first line of text on the screen
+    local r = V.selection.rects[1]
+    return l + V.left - V.scrollx + r.x + r.w // 2, t + 16 - V.scrolly + r.y + r.h // 2
+  end
+  key("page", "a", "control")
+  T.eq(tiko.Get("message", "Text"), #(F.words[1] .. "Page 1 of the sample.") + 2 .. " characters selected",
+       "the page's characters selected")
+  local x, y = firstLine()
+  local banded = robot.Pixel("main", x, y)
+  key("page", "c", "control")
+  local copied = GetClipboardText()
+  T.ok(copied:find(F.words[1], 1, true) and copied:find("Page 1 of the sample.", 1, true), "copied: " .. copied)
+  key("main", "f", "control")
+  tiko.Set("find", "Text", "field text")
+  key("find", "a", "control")
+  key("find", "c", "control")
+  T.eq(GetClipboardText(), "field text", "Ctrl+A, Ctrl+C in the search field copy the field's text")
+  -- Another page shown and back: the band is on its page only; a new document has none.
+  key("find", "escape")
+  key("page", "pagedown")
+  key("page", "pageup")
+  T.eq(robot.Pixel("main", x, y), banded, "the band again on its page")
+  open(files.sample)
+  T.ok(robot.Pixel("main", x, y) ~= banded, "a document opened: no band")
+end
+
 -- The bookmark pane shows only for a document with bookmarks.
 local function pane()
   T.eq(tiko.Get("marks", "Hide"), 0, "bookmarks: the pane shows")
@@ -175,6 +208,7 @@ PDFVIEW_STEPS = function()
   history()
   reload()
   folders()
+  selection()
   pane()
   local failed = 0 -- requesters of callbacks that failed (the plugin's own, titled "Ferrolin")
   for _, r in ipairs(robot.Requests()) do if r.title == "Ferrolin" then failed = failed + 1 end end
