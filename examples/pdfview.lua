@@ -657,7 +657,8 @@ handlers.tbopen, handlers.tbzoomin, handlers.tbzoomout = handlers.open, handlers
 handlers.tbprev, handlers.tbnext, handlers.reloadkey = handlers.prev, handlers.next, handlers.reload
 handlers.findnextkey, handlers.findagainkey = handlers.findnext, handlers.findnext
 handlers.findprevkey, handlers.findbackkey = handlers.findprev, handlers.findprev
-handlers.zoominkey, handlers.zoominkey2 = handlers.zoomin, handlers.zoomin
+-- Ctrl++ is Ctrl with the "+" key, and on a keyboard where "+" is Shift with "=", Ctrl+Shift+=.
+handlers.zoominkey, handlers.zoominkey2, handlers.zoominkey3 = handlers.zoomin, handlers.zoomin, handlers.zoomin
 handlers.zoomresetkey = function() zoomTo(1, nil) end
 handlers.prevkey, handlers.nextkey, handlers.homekey, handlers.endkey =
   handlers.prev, handlers.next, handlers.first, handlers.last
@@ -717,6 +718,7 @@ tiko.CreateApp([[
     <item id="forwardkey" mod="Alt">right</item>
     <item id="zoominkey" mod="Ctrl">=</item>
     <item id="zoominkey2" mod="Ctrl">+</item>
+    <item id="zoominkey3" mod="Ctrl;Shift">=</item>
     <item id="zoomresetkey" mod="Ctrl">0</item>
   </accelerator>
   <window id="main" title="PDF viewer" menubar="menus" accelerator="keys" width="860" height="680"

@@ -45,6 +45,7 @@ local function zoom()
     {"+", "control shift", 1.5},
     {"+", "control", 2},
     {"-", "control", 1.5},
+    {"=", "control shift", 2}, -- Ctrl++ where "+" is Shift with "="
     {"0", "control", 1},
   }
   for _, c in ipairs(cases) do
