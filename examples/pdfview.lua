@@ -124,6 +124,11 @@ end
 
 local function status(text) tiko.Set("message", "Text", text) end
 
+-- Shows or hides the bookmark pane; only a change is set (it lays the window out again).
+local function showPane(show)
+  if (tiko.Get("marks", "Hide") == 0) ~= show then tiko.Set("marks", "Hide", not show) end
+end
+
 -- A script error's message without the place it was raised at.
 local function errorText(err) return (tostring(err):gsub("^[^:\n]*:%d+: ", "")) end
 
@@ -221,23 +226,33 @@ local function renderPage()
     error(err, 0)
   end
   V.brush = brush
-
-  -- Links: their rectangles in pixels of the brush, with where they lead.
-  loadText(V.page)
-  local links = pdf.GetPageLinks(V.doc, V.page)
-  for i = 0, #links do
-    local l = links[i]
-    if l then
-      local r = toPixels(l.left, l.top, l.right, l.bottom)
-      r.action, r.target = l.action, l.target
-      V.links[#V.links + 1] = r
-    end
-  end
   -- The marks and the selection in pixels at this zoom (a zoom or fit change renders again, so they follow it).
   for _, m in ipairs(V.matches) do
     if m.page == V.page then m.rects = rangeRects(m) end
   end
   if V.selection and V.selection.page == V.page then V.selection.rects = rangeRects(V.selection) end
+  -- The links need the page's text: read once the loop turns, so the page shows first.
+  V.linksDue = true
+  PostUserEvent("links")
+end
+
+-- The links of the page shown: their rectangles in pixels of the brush, with
+-- where they lead. A page whose text cannot be read has none.
+local function readLinks()
+  if not V.linksDue or not V.brush then return end
+  V.linksDue = false
+  pcall(function()
+    loadText(V.page)
+    local links = pdf.GetPageLinks(V.doc, V.page)
+    for i = 0, #links do
+      local l = links[i]
+      if l then
+        local r = toPixels(l.left, l.top, l.right, l.bottom)
+        r.action, r.target = l.action, l.target
+        V.links[#V.links + 1] = r
+      end
+    end
+  end)
 end
 
 -- Renders the page shown; a page the engine cannot read is told in the page
@@ -370,7 +385,7 @@ local function closeDocument()
   tiko.Set("path", "Text", "")
   V.file, V.pages, V.page, V.links, V.targets, V.matches, V.match, V.word = nil, 0, 0, {}, {}, {}, 0, nil
   V.back, V.forward, V.collapsed, V.lit, V.selection = {}, {}, {}, nil, nil
-  tiko.Set("marks", "Hide", false) -- the empty pane, as the window opened
+  showPane(true) -- the empty pane, as the window opened
   V.pageError = nil
   tiko.DoMethod("page", "Redraw")
   showState()
@@ -413,7 +428,7 @@ local function showBookmarks()
     tiko.DoMethod("marks", "Open", "Root") -- every folder open: the whole outline in view
   end)
   status(ok and #V.targets .. " bookmarks" or "The bookmarks cannot be read: " .. errorText(err))
-  tiko.Set("marks", "Hide", #V.targets == 0) -- no outline: the page takes the room
+  showPane(#V.targets > 0) -- no outline: the page takes the room
   showSection()
 end
 
@@ -559,6 +574,7 @@ end
 local function press(e)
   tiko.Set("main", "ActiveObject", "page") -- the page takes the keyboard
   if not V.brush then return end
+  readLinks() -- a click before the loop turned
   local px, py = e.x - V.left, e.y - MARGIN
   for _, l in ipairs(V.links) do
     if px >= l.x and px < l.x + l.w and py >= l.y and py < l.y + l.h then
@@ -670,7 +686,10 @@ InstallEventHandler{
     local handler = handlers[e.id]
     if handler then handler(e) end
   end,
-  UserEvent = function(e) if e.data == "refit" then refit() end end,
+  UserEvent = function(e)
+    if e.data == "refit" then refit() end
+    if e.data == "links" then readLinks() end
+  end,
 }
 
 -- ------------------------------------------------------------------ window
