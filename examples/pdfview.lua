@@ -3,12 +3,17 @@
 --
 -- Run it with:  build/bin/kestrune examples/pdfview.lua [FILE.pdf]
 --
--- Open a file with File/Open… (Ctrl+O), the toolbar's Open, or by dropping it
--- on the page area. PageUp/PageDown step the pages, Home/End go to the
--- first and last; View zooms (or fits the page to the window, following it
--- as it is resized). Click a bookmark to go to its page (the tree lights the
--- section shown; double-click the lit one), a link on the page to follow it.
--- Ctrl+F goes to the search field; Return there finds the next match.
+-- Open a file with File/Open… (Ctrl+O), the toolbar's Open, the File field
+-- (Return opens the name typed) or by dropping it on the page area; F5 or
+-- Ctrl+R reads it again. A locked file asks for its password. PageUp/PageDown
+-- step the pages, Home/End go to the first and last; Ctrl++ and Ctrl+- zoom,
+-- Ctrl+0 is 100 %, View fits the page to the window (following it as it is
+-- resized). Click a bookmark to go to its page (the tree lights the section
+-- shown; double-click the lit one), a link on the page to follow it;
+-- Alt+Left and Alt+Right go back and forward over those jumps. A click on the
+-- page gives it the keys. Ctrl+F goes to the search field (Escape back);
+-- Return, F3 and Ctrl+G find the next match, Shift+Return and Shift+F3 the
+-- previous one. Ctrl+A selects the page's text, Ctrl+C copies it.
 --
 -- The pdf library (sorvane) reads and renders; the tiko library (ferrolin)
 -- shows the window. Documents are read by an engine that runs in a process
@@ -160,9 +165,6 @@ local function sectionMark()
   return found, at
 end
 
--- The tree's highlight follows the page. A bookmark clicked on the page it
--- leads to stays lit (two may share a page). Set without notifying: the
--- tree's change must not send the viewer to that bookmark's page again.
 -- The folders around a tree entry, the outermost first (none for an entry
 -- no longer in the tree: its event may arrive after the tree was emptied).
 local function foldersAround(id)
@@ -184,6 +186,9 @@ local function visibleMark(id)
   return id
 end
 
+-- The tree's highlight follows the page. A bookmark clicked on the page it
+-- leads to stays lit (two may share a page). Set without notifying: the
+-- tree's change must not send the viewer to that bookmark's page again.
 local function showSection()
   local n, at = sectionMark()
   local active = tonumber(tostring(tiko.Get("marks", "Active")):match("^bm(%d+)$"))
@@ -208,11 +213,10 @@ end
 -- The page's size in pixels at a zoom.
 local function scaled(zoom) return math.floor(V.pageWidth * zoom + 0.5), math.floor(V.pageHeight * zoom + 0.5) end
 
--- Renders the page at the zoom: pdf.GetBrush makes a vector brush at one
--- pixel per point; ScaleBrush has the pdf library render it again at the new
--- size, so it stays sharp. The canvas's virtual size becomes the page's.
--- The page's brush at the zoom, its links and the marks of the search
--- matches on it. The old brush is freed and forgotten first, so a page the
+-- The page's brush at the zoom and the marks of the search matches and the
+-- selection on it: pdf.GetBrush makes a vector brush at one pixel per point;
+-- ScaleBrush has the pdf library render it again at the new size, so it
+-- stays sharp. The old brush is freed and forgotten first, so a page the
 -- engine cannot render leaves no brush that no longer exists behind.
 local function renderPage()
   if V.brush then FreeBrush(V.brush) end
@@ -255,8 +259,9 @@ local function readLinks()
   end)
 end
 
--- Renders the page shown; a page the engine cannot read is told in the page
--- area and the status bar, and the viewer goes on (other pages still show).
+-- Renders the page shown; the canvas's virtual size becomes the page's. A
+-- page the engine cannot read is told in the page area and the status bar,
+-- and the viewer goes on (other pages still show).
 local function render(scrollTop)
   V.pageError = nil
   local ok, err = pcall(renderPage)
