@@ -274,10 +274,11 @@ local function render(scrollTop)
     w, h = GetBrushSize(V.brush)
     w, h = w + 2 * MARGIN, h + 2 * MARGIN
   end
-  tiko.Set("page", "VirtWidth", w)
-  tiko.Set("page", "VirtHeight", h)
+  -- The canvas paints again once: a new virtual size repaints it, else Redraw does (a move of the view repaints too).
+  local resized = tiko.Get("page", "VirtWidth") ~= w or tiko.Get("page", "VirtHeight") ~= h
+  if resized then tiko.Set("page", "VirtWidth", w, "VirtHeight", h) end
   if scrollTop then tiko.DoMethod("page", "Scroll", 0, 0) end
-  tiko.DoMethod("page", "Redraw")
+  if not resized then tiko.DoMethod("page", "Redraw") end
   showState()
   showSection()
   if pdfview.shown then pdfview.shown() end -- a robot's hook: the page is on the screen
