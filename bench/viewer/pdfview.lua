@@ -1,6 +1,8 @@
 -- The PDF viewer (examples/pdfview.lua) on a document of 100 pages, driven by
 -- the robot: from Open (the file requester answered) to the first page
--- painted on the canvas, and one page step (PageDown to the next page
+-- rendered (the viewer's hook after its render, before the outline is read),
+-- to the first page painted on the canvas with everything the open does
+-- handled, and one page step (PageDown to the next page
 -- painted), against the pdf library alone in the same run: OpenDocument with
 -- GetBrush of page 1, and GetBrush of a page. Medians of ROUNDS runs, wall
 -- time (the engine renders in its own process).
@@ -58,13 +60,17 @@ end
 -- The viewer: Open through the file requester until page 1 is painted; PageDown until the next is.
 PDFVIEW_STEPS = function()
   local V = pdfview
-  local openViewer, stepViewer = {}, {}
+  local openViewer, stepViewer, firstViewer = {}, {}, {}
+  local rendered -- when the viewer last rendered a page
+  V.shown = function() rendered = rendered or Clock() end
   for r = 1, rounds do
     robot.Answer("text", file)
+    rendered = nil
     local t0 = Clock()
     robot.Menu("open")
     settle()
     openViewer[r] = Clock() - t0
+    firstViewer[r] = rendered - t0
     assert(V.painted == 1 and V.pages == pages, "page 1 of the document painted")
     t0 = Clock()
     robot.Key("page", "pagedown")
@@ -79,6 +85,7 @@ PDFVIEW_STEPS = function()
                         median(viewer) * 1000, median(alone) * 1000, median(viewer) / median(alone)))
   end
   print(string.format("%d pages, medians of %d rounds", pages, rounds))
+  row("Open to the first page rendered", firstViewer, openAlone)
   row("Open to the first page shown", openViewer, openAlone)
   row("a page step (PageDown)", stepViewer, stepAlone)
 end

@@ -197,6 +197,7 @@ void register_host_commands(lua_State *L)
     register_memory_commands(L);
     register_display_commands(L);
     register_draw_commands(L);
+    register_clipboard_commands(L);
 }
 
 } // namespace host

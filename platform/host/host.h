@@ -146,8 +146,9 @@ void release_virtual_files();
 void register_brush_commands(lua_State *L);
 void free_all_brushes(); // vector brushes go back to their plugins
 void register_anim_commands(lua_State *L);
-void register_font_commands(lua_State *L);   // fonts.cpp
-void register_memory_commands(lua_State *L); // script_memory.cpp
+void register_font_commands(lua_State *L);      // fonts.cpp
+void register_memory_commands(lua_State *L);    // script_memory.cpp
+void register_clipboard_commands(lua_State *L); // clipboard.cpp: through the widget layer
 
 // The entry points of a plugin that loads anims.
 struct AnimLoader {

@@ -61,11 +61,11 @@ PDFVIEW_STEPS = function()
   local bx, by = rowAt(1) -- First chapter (Contents is row 0, every folder open)
   add({D.move(id, bx, by), "xdotool click 1"})
   add(settled(3))
-  -- View (the second menu), its third item: Fit width. Then wider, and wider again.
+  -- View (the third menu), its third item: Fit width. Then wider, and wider again.
   local _, left, top, right, bottom = robot.Desktop("main")
   local _, _, width, height = robot.Box("main")
   width, height = width - left - right, height - top - bottom
-  add({"xdotool key F10", "xdotool key Right", "xdotool key Down", "xdotool key Down", "xdotool key Return", "sleep 0.6"})
+  add({"xdotool key F10", "xdotool key Right", "xdotool key Right", "xdotool key Down", "xdotool key Down", "xdotool key Return", "sleep 0.6"})
   add({string.format("xdotool windowsize --sync %s %d %d", id, width + 80, height), "sleep 0.6"})
   add({string.format("xdotool windowsize --sync %s %d %d", id, width + 160, height), "sleep 0.6"})
   add({"xdotool key Next", "sleep 0.6"})
