@@ -306,7 +306,7 @@ TEST_F(Widgets, WindowKeepsSpecialSizesAndPositionsAsGiven)
                                {attr::WinLeftEdge, Word(attr::WinPosMoused)},
                                {attr::WinTopEdge, Word(SWord(-13))}}
                            .data());
-    EXPECT_EQ(SWord(getOr(a.window, attr::WinBoxWidth, 0)), -250);
+    EXPECT_EQ(SWord(getOr(a.window, attr::WinWidth, 0)), -250);
     EXPECT_EQ(SWord(getOr(a.window, attr::WinHeight, 0)), attr::WinSizeDefault);
     EXPECT_EQ(SWord(getOr(a.window, attr::WinLeftEdge, 0)), attr::WinPosMoused);
     EXPECT_EQ(SWord(getOr(a.window, attr::WinTopEdge, 0)), -13);
