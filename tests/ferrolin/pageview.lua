@@ -262,6 +262,38 @@ app("Tabs", 'plainbg="true"')
 T.eq(robot.Get(robot.Object("pages"), 0xFA000152), 1, "plainbg reaches the register")
 tiko.FreeApp()
 
+-- Many pages appended and removed one after another without the loop running in between (the
+-- window is laid out once, at its next pass): the pages stay in order, the active page stays the
+-- one on show (or the one an Append asks for), the tabs follow, and a click on one shows its page.
+for _, mode in ipairs({"Tabs", "List"}) do
+  app(mode)
+  tiko.Set("pages", "Active", 1)
+  settle()
+  local n = 200
+  local _, _, wideBefore = robot.Box("main")
+  for i = 1, n do tiko.CreateObject('<vgroup id="m' .. i .. '" title="More ' .. i .. '"><button>More ' .. i .. '</button></vgroup>', "pages") end
+  for i = 1, n do tiko.DoMethod("pages", "Append", "m" .. i, i == 150 and 1 or 0) end
+  for i = 1, 50 do tiko.DoMethod("pages", "Remove", "m" .. (2 * i)) end
+  local want = {"p0", "p1", "p2"}
+  for i = 1, n do if i > 100 or i % 2 == 1 then want[#want + 1] = "m" .. i end end
+  T.eq(ids(), table.concat(want, " "), mode .. ": the pages in order after many appends and removes")
+  T.eq(tiko.Get("pages", "Active"), 102, mode .. ": the page an Append made active, moved by the removes before it")
+  T.eq(settle(), "pages 102", mode .. ": one notification of the page made active")
+  if mode == "Tabs" then
+    local x1, y1, w1 = tab(1)
+    local x2, y2, w2 = tab(2)
+    T.ok(w1 > 0 and w2 > 0 and x2 == x1 + w1 and y2 == y1, "the tabs laid out in a row after the window's pass")
+    T.ok(select(3, robot.Box("main")) > wideBefore, "the window grew for the tabs at its pass")
+    clickTab(2)
+  else
+    T.eq(robot.Get(robot.Object("pages.selector"), 0x80421654), #want, "List: a row a page")
+    tiko.Set("pages", "Active", 2)
+  end
+  T.eq(settle(), "pages 2", mode .. ": a pick after the changes")
+  T.eq(shown(), 2, mode .. ": its page on show")
+  tiko.FreeApp()
+end
+
 -- Pictures of every mode with the selector on top and on the left, and tabs on each side.
 local shots = {}
 for _, mode in ipairs({"Tabs", "List", "Choice", "None"}) do

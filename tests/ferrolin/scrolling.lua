@@ -220,3 +220,43 @@ drain()
 T.ok(robot.Get("group", kVirtTop) > 0, "PageDown on a focused button pages its group")
 tiko.FreeApp()
 print("scrolling: " .. data .. "/scrolling.png")
+
+-- Scroll groups nested six deep around a column of buttons: each level stands at its parent's
+-- top-left, a bar narrower, and as tall as what it holds; a larger window widens every level
+-- alike; the wheel over the outermost group scrolls everything inside it.
+local column = {}
+for i = 1, 30 do column[i] = '<button id="c' .. i .. '">Button ' .. i .. '</button>' end
+local nest = '<vgroup>' .. table.concat(column) .. '</vgroup>'
+for d = 6, 1, -1 do nest = '<scrollgroup id="s' .. d .. '">' .. (d < 6 and '<vgroup>' .. nest .. '</vgroup>' or nest) .. '</scrollgroup>' end
+tiko.CreateApp('<application><window id="w" title="Nested" width="320" height="260"><vgroup>' .. nest ..
+               '</vgroup></window></application>')
+drain()
+local function boxes()
+  local b = {}
+  for d = 1, 6 do b[d] = {robot.Box("s" .. d)} end
+  return b
+end
+local before = boxes()
+local bar = before[1][3] - before[2][3]
+T.ok(bar > 0, "an inner level is narrower by a bar: " .. bar)
+for d = 2, 6 do
+  T.eq(table.concat(before[d], ",", 1, 2), table.concat(before[1], ",", 1, 2), "level " .. d .. " at the outer top-left")
+  T.eq(before[d - 1][3] - before[d][3], bar, "level " .. d .. " a bar narrower")
+  if d > 2 then T.eq(before[d - 1][4] - before[d][4], bar, "level " .. d .. " as tall as it holds, a bar less") end
+end
+local _, lastTop, _, lastHeight = robot.Box("c30")
+T.eq(lastTop + lastHeight + bar, before[6][2] + before[6][4], "the last button at the bottom of the innermost level")
+local _, _, ww, wh = robot.Box("w")
+robot.Resize("w", ww + 60, wh + 40)
+drain()
+local after = boxes()
+local grown = after[1][3] - before[1][3]
+T.ok(grown > 0, "the outer level widens with the window")
+for d = 2, 6 do T.eq(after[d][3] - before[d][3], grown, "level " .. d .. " widens alike") end
+local _, firstTop = robot.Box("c1")
+robot.Wheel("s1", 3)
+drain()
+local scrolled = robot.Get("s1", kVirtTop)
+T.ok(scrolled > 0, "the wheel scrolls the outer level")
+T.eq(select(2, robot.Box("c1")), firstTop - scrolled, "the buttons inside move with it")
+tiko.FreeApp()

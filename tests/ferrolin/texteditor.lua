@@ -487,3 +487,25 @@ T.eq(robot.Get("rows", kUnmeasured), 0, "every line measured after some drawings
 T.eq(topLine(), top, "the line at the top stayed there")
 T.eq(robot.Get("rows", kRows), 1500 * (wideRows + narrowRows), "the total exact")
 tiko.FreeApp()
+
+-- One long line (no line feed), plain, in many styled runs and in UTF-8: read back exactly as it
+-- was set, and a key at its end (Ctrl+End) types there.
+tiko.CreateApp(window:format('<texteditor id="long" width="300" height="200"/>'))
+drain()
+local longLines = {
+  {"plain", string.rep("word ", 10000)},
+  {"styled runs", string.rep("plain \27bbold\27n \27iitalic\27n \27P[c02020]red\27P[000000] ", 1000)},
+  {"UTF-8", string.rep("Ωμέγα καί ", 3000)},
+}
+for _, case in ipairs(longLines) do
+  tiko.Set("long", "Text", case[2])
+  T.eq(tiko.Get("long", "Text"), case[2], case[1] .. ": the long line read back")
+  robot.Key({name = "long"}, "end", "control")
+  robot.Type({name = "long"}, "xy")
+  drain()
+  T.eq(tiko.Get("long", "Text"), case[2] .. "xy", case[1] .. ": typed at its end")
+  robot.Key({name = "long"}, "backspace")
+  drain()
+  T.eq(tiko.Get("long", "Text"), case[2] .. "x", case[1] .. ": a backspace at its end")
+end
+tiko.FreeApp()

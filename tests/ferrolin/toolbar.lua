@@ -236,3 +236,36 @@ T.ok(sizes.TextGfxtrue[2] > sizes.Gfxtrue[2] and sizes.TextGfxtrue[2] > sizes.Te
 T.ok(sizes.Gfxtrue[1] < sizes.TextGfxtrue[1], "a picture alone is narrower than with its label")
 T.pictures(dir, {"toolbar_help.png", "toolbar_textgfx_row.png", "toolbar_gfx_row.png", "toolbar_text_row.png",
   "toolbar_textgfx_column.png", "toolbar_gfx_column.png", "toolbar_text_column.png"})
+
+-- A long bar: a press and release at a button's middle reach that button wherever it stands in the
+-- bar, a toggle button among them flips, and a button disabled at run time stays silent.
+local long = {}
+for i = 0, 199 do
+  long[#long + 1] = string.format('<button id="t%d" %s>Tool %d</button>', i, i == 120 and 'type="Toggle"' or "", i)
+end
+tiko.CreateApp('<application><window id="main" title="Long bar" width="500"><vgroup><toolbar id="tools" viewmode="Text">' ..
+               table.concat(long) .. '</toolbar></vgroup></window></application>')
+took()
+bar = robot.Object("tools")
+local function clickButton(i)
+  local x, y, w, h = robot.Method(bar, kButtonBox, i, 0), robot.Method(bar, kButtonBox, i, 1),
+    robot.Method(bar, kButtonBox, i, 2), robot.Method(bar, kButtonBox, i, 3)
+  T.ok(w > 0 and h > 0, "button " .. i .. " has a box")
+  robot.Mouse("tools", x + w // 2, y + h // 2, "leftdown")
+  robot.Mouse("tools", x + w // 2, y + h // 2, "leftup")
+  return took()
+end
+local longClicks = {
+  {0, "t0.Pressed=0"},
+  {1, "t1.Pressed=0"},
+  {99, "t99.Pressed=0"},
+  {120, "t120.Selected=1"},
+  {120, "t120.Selected=0"},
+  {121, "t121.Pressed=0"},
+  {150, "t150.Pressed=0"},
+}
+for _, case in ipairs(longClicks) do T.eq(clickButton(case[1]), case[2], "a click on button " .. case[1] .. " of 200") end
+tiko.Set("t99", "Disabled", 1)
+T.eq(clickButton(99), "", "a button disabled at run time stays silent")
+T.eq(clickButton(98), "t98.Pressed=0", "its neighbour still takes a click")
+tiko.FreeApp()

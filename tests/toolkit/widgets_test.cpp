@@ -72,6 +72,57 @@ TEST_F(Widgets, StringLimitsApplyToSetTextsToo)
     disposeObject(field);
 }
 
+// A tab is measured once for its title: a new title measures it again, and the tabs after it move.
+// A page added in an open window lays the window out at the application's next pass.
+TEST_F(Widgets, RegisterTabsFollowTheirTitlesAndPagesAddedLayOutAtThePass)
+{
+    static const char *titles[] = {"One", "Two", nullptr};
+    Object *reg = make("Register.mui", {{attr::RegisterTitles, w(titles)},
+                                        {attr::GroupChild, w(make("Text.mui"))},
+                                        {attr::GroupChild, w(make("Text.mui"))}});
+    App a = makeApp({reg});
+    auto tab = [&](long i, Word part) { return SWord(doMethod(reg, method::RegisterTabBox, Word(i), part)); };
+    const SWord width = tab(0, 2), second = tab(1, 0);
+    doMethod(reg, method::RegisterSetTitle, 0, w("A much longer title"));
+    EXPECT_GT(tab(0, 2), width);
+    EXPECT_EQ(tab(1, 0) - second, tab(0, 2) - width);
+
+    const Word wide = getOr(a.window, attr::WinBoxWidth, 0);
+    for (const char *title : {"Three", "Four", "Five", "Six", "Seven", "Eight"}) {
+        doMethod(reg, method::GroupInitChange);
+        doMethod(reg, method::FamilyAddTail, make("Text.mui"));
+        doMethod(reg, method::RegisterSetTitle, Word(reg->children.size() - 1), w(title));
+        doMethod(reg, method::GroupExitChange);
+    }
+    EXPECT_EQ(getOr(a.window, attr::WinBoxWidth, 0), wide) << "laid out at the pass, not at each page";
+    EXPECT_EQ(tab(7, 0), tab(6, 0) + tab(6, 2)) << "the tabs follow at once";
+    pumpAll(a.app);
+    EXPECT_GT(getOr(a.window, attr::WinBoxWidth, 0), wide);
+    EXPECT_EQ(Word(getOr(reg, attr::GroupActivePage, 9)), 0u);
+    disposeObject(a.app);
+}
+
+// A bar measures its buttons once: a label that grows measures it again and moves the buttons after it.
+TEST_F(Widgets, BarButtonsMoveAlongWhenALabelBeforeThemGrows)
+{
+    Object *first = make("Toolbarbutton.mui", {{attr::TheButtonLabel, w("Cut")}});
+    Object *bar =
+        make("TheBar.mcc", {{attr::TheBarViewMode, 2},
+                            {attr::FamilyChild, w(first)},
+                            {attr::FamilyChild, w(make("Toolbarbutton.mui", {{attr::TheButtonLabel, w("Copy")}}))},
+                            {attr::FamilyChild, w(make("Toolbarbutton.mui", {{attr::TheButtonLabel, w("Paste")}}))}});
+    App a = makeApp({bar});
+    auto box = [&](long i, Word part) { return SWord(doMethod(bar, method::TheBarButtonBox, Word(i), part)); };
+    const SWord width = box(0, 2), second = box(1, 0), third = box(2, 0);
+    set(first, attr::TheButtonLabel, w("Cut out the marked part"));
+    EXPECT_GT(box(0, 2), width);
+    EXPECT_EQ(box(1, 0) - second, box(0, 2) - width);
+    EXPECT_EQ(box(2, 0) - third, box(0, 2) - width);
+    doMethod(bar, method::FamilyAddTail, make("Toolbarbutton.mui", {{attr::TheButtonLabel, w("Undo")}}));
+    EXPECT_EQ(box(3, 0), box(2, 0) + box(2, 2) + (box(2, 0) - box(1, 0) - box(1, 2)));
+    disposeObject(a.app);
+}
+
 TEST_F(Widgets, PageGroupsShowOnePageAndResolveSpecialPages)
 {
     static const char *titles[] = {"One", "Two", "Three", nullptr};

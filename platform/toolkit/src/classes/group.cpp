@@ -252,7 +252,10 @@ Word groupAskMinMax(Class *cls, Object *object, GroupData *d, const Word *msg)
 Word groupLayout(Class *cls, Object *object, GroupData *d, const Word *msg)
 {
     doSuperMethodA(cls, object, msg);
-    groupPlaceChildren(object, shapeOf(d), innerBox(object));
+    // Through the method, so that a subclass placing its children elsewhere
+    // (a virtual group) places them once, where they belong.
+    const Rect inside = innerBox(object);
+    doMethod(object, kMethodGroupPlaceAt, &inside);
     syncShown(object, d);
     return 1;
 }

@@ -12,6 +12,7 @@
 #include "classes/item_query.h"
 #include "draw/parts.h"
 #include "draw/shapes.h"
+#include "gfx/rastport.h"
 #include "scrolling.h"
 #include "toolkit/input.h"
 #include "toolkit/theme.h"
@@ -30,6 +31,7 @@ constexpr long kWrapWidth = 400; // multiline tabs break rows here when the page
 
 struct RegisterData {
     TextArray titles;
+    std::vector<int> widths; // of each title's tab, measured once (0: not yet)
     Word frame = 0;
     int position = attr::RegisterTop;
     bool tabs = true;
@@ -37,6 +39,8 @@ struct RegisterData {
     bool plainBG = false;
     long hover = -1;
     int wrapWidth = 0; // the width the rows of tabs are broken at (multiline)
+    int changes = 0;   // change brackets open (GroupInitChange), the held one included
+    bool held = false; // the last bracket is held open until the application's next pass
 };
 
 bool sideways(const RegisterData *d) { return d->position == attr::RegisterLeft || d->position == attr::RegisterRight; }
@@ -51,23 +55,31 @@ TextOptions tabText()
     return o;
 }
 
-int tabWidth(const std::string &title) { return measureText(title.c_str(), tabText()).width + scaled(20); }
+// A tab's width, measured when first needed and kept until its title or the look changes:
+// laying the register out again does not measure every title again.
+int tabWidth(RegisterData *d, long index)
+{
+    d->widths.resize(d->titles.texts.size(), 0);
+    int &w = d->widths[size_t(index)];
+    if (w == 0) w = measureText(d->titles.texts[size_t(index)].c_str(), tabText()).width + scaled(20);
+    return w;
+}
 
-int widestTab(const RegisterData *d)
+int widestTab(RegisterData *d)
 {
     int w = 0;
-    for (const std::string &t : d->titles.texts) w = std::max(w, tabWidth(t));
+    for (long i = 0; i < d->titles.size(); ++i) w = std::max(w, tabWidth(d, i));
     return w;
 }
 
 // The rows of tabs along the top or bottom: each row the indexes it holds,
 // broken at `width` when multiline.
-std::vector<std::vector<long>> tabRows(const RegisterData *d, int width)
+std::vector<std::vector<long>> tabRows(RegisterData *d, int width)
 {
     std::vector<std::vector<long>> rows(1);
     int x = kLead;
     for (long i = 0; i < d->titles.size(); ++i) {
-        const int w = tabWidth(d->titles.texts[size_t(i)]);
+        const int w = tabWidth(d, i);
         if (d->multiline && !rows.back().empty() && x + w > width) {
             rows.emplace_back();
             x = kLead;
@@ -79,7 +91,7 @@ std::vector<std::vector<long>> tabRows(const RegisterData *d, int width)
 }
 
 // How deep the band of tabs is: rows of tab height, or the widest tab.
-int bandDepth(const RegisterData *d)
+int bandDepth(RegisterData *d)
 {
     if (!d->tabs) return 0;
     if (sideways(d)) return widestTab(d);
@@ -88,7 +100,7 @@ int bandDepth(const RegisterData *d)
 
 // The boxes of the tabs inside the register (relative to its top-left
 // corner). The row holding the active tab is the one next to the page.
-std::vector<Rect> tabBoxes(Object *object, const RegisterData *d)
+std::vector<Rect> tabBoxes(Object *object, RegisterData *d)
 {
     std::vector<Rect> boxes(size_t(d->titles.size()));
     if (!d->tabs) return boxes;
@@ -114,7 +126,7 @@ std::vector<Rect> tabBoxes(Object *object, const RegisterData *d)
         const int y = d->position == attr::RegisterTop ? band - (fromPage + 1) * h : box.height - band + fromPage * h;
         int x = kLead;
         for (long i : rows[r]) {
-            const int w = tabWidth(d->titles.texts[size_t(i)]);
+            const int w = tabWidth(d, i);
             boxes[size_t(i)] = Rect{x, y, w, h};
             x += w;
         }
@@ -122,7 +134,7 @@ std::vector<Rect> tabBoxes(Object *object, const RegisterData *d)
     return boxes;
 }
 
-long tabAt(Object *object, const RegisterData *d, int x, int y)
+long tabAt(Object *object, RegisterData *d, int x, int y)
 {
     const std::vector<Rect> boxes = tabBoxes(object, d);
     for (size_t i = 0; i < boxes.size(); ++i)
@@ -182,12 +194,15 @@ void drawRegister(Object *object, RegisterData *d)
     if (!d->plainBG) drawBevel(rp, page, kBevelRaised, false);
     const long active = long(getOr(object, attr::GroupActivePage, 0));
     const std::vector<Rect> boxes = tabBoxes(object, d);
-    // The active tab last, over its neighbours and the page's edge.
+    // The active tab last, over its neighbours and the page's edge; tabs
+    // outside what drawing can touch (a long row reaches past the window) are
+    // left out.
     for (size_t pass = 0; pass < 2; ++pass)
         for (size_t i = 0; i < boxes.size(); ++i) {
             const bool isActive = long(i) == active;
             if (isActive != (pass == 1)) continue;
             const Rect tab{box.x + boxes[i].x, box.y + boxes[i].y, boxes[i].width, boxes[i].height};
+            if (visiblePieces(rp, tab).empty()) continue;
             drawTab(rp, d, tab, d->titles.texts[i], isActive, long(i) == d->hover);
         }
 }
@@ -209,30 +224,44 @@ void assignTitles(RegisterData *d, const std::vector<std::string> &texts)
     for (const std::string &t : texts) list.push_back(t.c_str());
     list.push_back(nullptr);
     d->titles.assign(reinterpret_cast<Word>(list.data()));
+    d->widths.assign(texts.size(), 0);
 }
 
+// The pointers the titles are handed out by, renewed after the texts changed in place.
+void renewPointers(RegisterData *d)
+{
+    TextArray &t = d->titles;
+    t.pointers.resize(t.texts.size() + 1);
+    for (size_t i = 0; i < t.texts.size(); ++i) t.pointers[i] = t.texts[i].c_str();
+    t.pointers.back() = nullptr;
+}
+
+// One title changed in place: the others keep their texts and their measured tabs.
 void replaceTitle(RegisterData *d, long index, const char *title)
 {
     if (index < 0 || index >= d->titles.size()) return;
-    std::vector<std::string> texts = d->titles.texts;
-    texts[size_t(index)] = title ? title : "";
-    assignTitles(d, texts);
+    d->titles.texts[size_t(index)] = title ? title : "";
+    d->widths.resize(d->titles.texts.size(), 0);
+    d->widths[size_t(index)] = 0;
+    renewPointers(d);
 }
 
 // Keeps a title for every page: an added page gets an empty one at its place.
 void titleAdded(RegisterData *d, long index)
 {
-    std::vector<std::string> texts = d->titles.texts;
-    texts.insert(texts.begin() + std::clamp(index, 0L, long(texts.size())), std::string());
-    assignTitles(d, texts);
+    index = std::clamp(index, 0L, d->titles.size());
+    d->widths.resize(d->titles.texts.size(), 0);
+    d->titles.insert(index, "");
+    d->widths.insert(d->widths.begin() + index, 0);
 }
 
 void titleRemoved(RegisterData *d, long index)
 {
     if (index < 0 || index >= d->titles.size()) return;
-    std::vector<std::string> texts = d->titles.texts;
-    texts.erase(texts.begin() + index);
-    assignTitles(d, texts);
+    d->widths.resize(d->titles.texts.size(), 0);
+    d->titles.texts.erase(d->titles.texts.begin() + index);
+    d->widths.erase(d->widths.begin() + index);
+    renewPointers(d);
 }
 
 Word handleEvent(Object *object, RegisterData *d, const InputEvent &e)
@@ -312,7 +341,7 @@ void sizeBesideTabs(Object *object, RegisterData *d, MinMax *mm)
 void sizeAlongTabs(Object *object, RegisterData *d, MinMax *mm)
 {
     long all = kLead;
-    for (const std::string &t : d->titles.texts) all += tabWidth(t);
+    for (long i = 0; i < d->titles.size(); ++i) all += tabWidth(d, i);
     const long wide = d->multiline ? std::max({long(widestTab(d)) + 2 * kLead, mm->defWidth,
                                                std::min(all + kLead, long(scaled(int(kWrapWidth))))})
                                    : all + kLead;
@@ -338,6 +367,13 @@ Word registerAskMinMax(Class *cls, Object *object, RegisterData *d, const Word *
     else
         sizeAlongTabs(object, d, mm);
     return 0;
+}
+
+// A window shown anew may show another font or scale: the tabs are measured again.
+Word registerSetup(Class *cls, Object *object, RegisterData *d, const Word *msg)
+{
+    d->widths.assign(d->titles.texts.size(), 0);
+    return doSuperMethodA(cls, object, msg);
 }
 
 Word registerDraw(Class *cls, Object *object, RegisterData *d, const Word *msg)
@@ -390,8 +426,36 @@ Word registerSetTitle(Class *, Object *object, RegisterData *d, const Word *msg)
 {
     if (SWord(msg[1]) < 0 || SWord(msg[1]) >= d->titles.size()) return 0;
     replaceTitle(d, long(msg[1]), reinterpret_cast<const char *>(msg[2]));
-    contentChanged(object);
+    // Inside a change bracket the layout at its end shows the new title.
+    if (d->changes == 0) contentChanged(object);
     return 1;
+}
+
+Word registerInitChange(Class *cls, Object *object, RegisterData *d, const Word *msg)
+{
+    ++d->changes;
+    return doSuperMethodA(cls, object, msg);
+}
+
+// The end of a change bracket. Pages added or removed one by one (each in a
+// bracket of its own) would lay the window out and draw it once per page, at
+// a cost that grows with the pages there are: in an open window the last
+// bracket is held open instead, and its end comes once from the application's
+// next pass, for all the changes made until then. An end with only the held
+// bracket open is that pass's (or one too many): the window is laid out.
+Word registerExitChange(Class *cls, Object *object, RegisterData *d, const Word *msg)
+{
+    if (d->changes == 1 && !d->held) {
+        Object *window = windowOf(object), *app = applicationOf(object);
+        if (window && app && getOr(window, attr::WinOpen, 0)) {
+            d->held = true;
+            doMethod(app, method::AppPushMethod, object, 1, method::GroupExitChange);
+            return 0;
+        }
+    }
+    if (d->changes == 1) d->held = false;
+    if (d->changes > 0) --d->changes;
+    return doSuperMethodA(cls, object, msg);
 }
 
 // One number, so scripts and tests can ask: the tab's left, top, width
@@ -451,11 +515,15 @@ constexpr MethodRow<RegisterData> kMethods[] = {
     {method::New, registerNew},
     {method::Dispose, destroyData<RegisterData>},
     {method::AskMinMax, registerAskMinMax},
+    {method::Setup, registerSetup},
     {method::Draw, registerDraw},
     {method::HandleEvent, registerHandleEvent},
     {method::Set, registerSet},
     {method::Get, registerGet},
     {method::RegisterSetTitle, registerSetTitle},
+    {method::GroupInitChange, registerInitChange},
+    {method::GroupExitChange, registerExitChange},
+    {method::GroupExitChange2, registerExitChange},
     {method::RegisterTabBox, registerTabBox},
     {kMethodItemPlace, registerItemPlace},
     {method::AddMember, registerAddPage},

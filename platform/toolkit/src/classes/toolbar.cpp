@@ -46,14 +46,6 @@ Object *buttonOf(Object *bar, SWord index)
 
 bool usable(Object *button) { return button && !getOr(button, attr::Disabled, 0); }
 
-long buttonAt(Object *bar, const ToolbarData *d, int x, int y)
-{
-    const std::vector<Rect> boxes = toolbarButtonBoxes(bar, d);
-    for (size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].contains(x, y)) return long(i);
-    return -1;
-}
-
 void setHover(Object *bar, ToolbarData *d, long hover)
 {
     // Told when the pointer goes elsewhere, as lit scroll knobs and tabs are.
@@ -98,7 +90,7 @@ Word handleEvent(Object *bar, ToolbarData *d, const InputEvent &e)
     switch (e.kind) {
     case InputEvent::Button: {
         if (e.code == kSelectDown) {
-            const long at = buttonAt(bar, d, e.x, e.y);
+            const long at = toolbarButtonAt(bar, d, e.x, e.y);
             Object *button = buttonOf(bar, SWord(at));
             if (!usable(button)) return 0; // a disabled button stays silent
             d->pressed = at;
@@ -109,7 +101,7 @@ Word handleEvent(Object *bar, ToolbarData *d, const InputEvent &e)
         }
         if (e.code != kSelectUp || d->pressed < 0) return 0;
         Object *button = buttonOf(bar, SWord(d->pressed));
-        const bool inside = buttonAt(bar, d, e.x, e.y) == d->pressed;
+        const bool inside = toolbarButtonAt(bar, d, e.x, e.y) == d->pressed;
         d->pressed = -1;
         d->pressedInside = false;
         if (usable(button) && inside)
@@ -120,7 +112,7 @@ Word handleEvent(Object *bar, ToolbarData *d, const InputEvent &e)
         return kEat;
     }
     case InputEvent::Move: {
-        const long at = buttonAt(bar, d, e.x, e.y);
+        const long at = toolbarButtonAt(bar, d, e.x, e.y);
         if (d->pressed >= 0 && d->pressedInside != (at == d->pressed)) {
             d->pressedInside = at == d->pressed;
             redraw(bar, kDrawObject);
@@ -164,6 +156,7 @@ bool applySet(Object *object, ToolbarData *d, const TagItem *tags)
         if (w.tag() == attr::GroupHoriz) d->horiz = w.data() != 0, look = true;
         if (w.tag() == attr::TheBarViewMode) d->viewMode = int(w.data() > 2 ? 0 : w.data()), look = true;
     }
+    if (look) d->cells.valid = false;
     return look;
 }
 
@@ -235,12 +228,19 @@ Word toolbarGetAttr(Class *, Object *object, ToolbarData *, const Word *msg)
 // One number, so scripts and tests can aim at a button.
 Word toolbarButtonBox(Class *, Object *object, ToolbarData *d, const Word *msg)
 {
-    const std::vector<Rect> boxes = toolbarButtonBoxes(object, d);
+    const std::vector<Rect> &boxes = toolbarCells(object, d).boxes;
     const SWord index = SWord(msg[1]);
     if (index < 0 || size_t(index) >= boxes.size() || msg[2] > 3) return Word(SWord(-1));
     const Rect &b = boxes[size_t(index)];
     const int parts[] = {b.x, b.y, b.width, b.height};
     return Word(SWord(parts[msg[2]]));
+}
+
+// A button joins or leaves: the bar measures its buttons again.
+Word toolbarFamily(Class *cls, Object *object, ToolbarData *d, const Word *msg)
+{
+    d->cells.valid = false;
+    return doSuperMethodA(cls, object, msg);
 }
 
 Word toolbarChosen(Class *, Object *object, ToolbarData *, const Word *msg)
@@ -252,7 +252,7 @@ Word toolbarChosen(Class *, Object *object, ToolbarData *, const Word *msg)
 Word toolbarHelpAt(Class *, Object *object, ToolbarData *d, const Word *msg)
 {
     const Rect box = objectBox(object);
-    const long at = buttonAt(object, d, int(msg[1]) - box.x, int(msg[2]) - box.y);
+    const long at = toolbarButtonAt(object, d, int(msg[1]) - box.x, int(msg[2]) - box.y);
     Object *button = buttonOf(object, SWord(at));
     const char *tip = button ? reinterpret_cast<const char *>(getOr(button, attr::TheButtonTooltip, 0)) : nullptr;
     if (!tip || !*tip) return 0;
@@ -291,6 +291,12 @@ constexpr MethodRow<ToolbarData> kMethods[] = {
     {method::TheBarNoNotifySetAttr, toolbarNoNotifySetAttr},
     {method::TheBarGetAttr, toolbarGetAttr},
     {method::TheBarButtonBox, toolbarButtonBox},
+    {method::AddMember, toolbarFamily},
+    {method::FamilyAddTail, toolbarFamily},
+    {method::FamilyAddHead, toolbarFamily},
+    {method::FamilyInsert, toolbarFamily},
+    {method::RemMember, toolbarFamily},
+    {method::FamilyRemove, toolbarFamily},
     {kMethodToolbarChosen, toolbarChosen},
     {kMethodHelpAt, toolbarHelpAt},
     {kMethodItemPlace, toolbarItemPlace},

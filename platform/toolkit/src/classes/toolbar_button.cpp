@@ -4,6 +4,8 @@
 // given to the button itself is its bar's at the button's middle. A change the
 // bar shows draws the bar again; a radio button chosen leaves its group to
 // the bar, which unchooses the others.
+#include "toolbar.h"
+
 #include "base/class_support.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
@@ -31,7 +33,10 @@ ButtonChange applySet(Object *object, ButtonData *d, const TagItem *tags)
         const Word v = w.data();
         const bool q = w.quiet();
         switch (w.tag()) {
-        case attr::TheButtonLabel: setText(object, d->label, w.tag(), v, q), c.look = true; break;
+        case attr::TheButtonLabel:
+            setText(object, d->label, w.tag(), v, q), c.look = true;
+            ++g_toolbarButtonRevision; // its bar measures it again
+            break;
         case attr::TheButtonTooltip: setText(object, d->tooltip, w.tag(), v, q); break;
         case attr::TheButtonType: setField(object, d->type, w.tag(), v, q), c.look = true; break;
         case attr::Disabled: setFlag(object, d->disabled, w.tag(), v, q), c.look = true; break;

@@ -9,6 +9,7 @@
 #include "base/class_support.h"
 #include "draw/parts.h"
 #include "gfx/cairo_paint.h"
+#include "gfx/rastport.h"
 #include "gfx/theme.h"
 #include "toolkit/images.h"
 #include "toolkit/layout.h"
@@ -36,14 +37,6 @@ constexpr Look kDownLook{0xB4B4B4, 0xC6C6C6, 0x6E6E6E};
 constexpr Look kSelectedLook{0xBCCCE0, 0xD2DDEB, 0x5F7FA8};
 constexpr Look kSelectedHoverLook{0xC9D7E8, 0xDEE7F2, 0x5F7FA8};
 
-struct Face {
-    ButtonFace face;
-    const InlineImage *image = nullptr;
-    TextExtent text;
-    bool showImage = false, showText = false;
-    int width = 0, height = 0;
-};
-
 TextOptions labelOptions(bool disabled)
 {
     TextOptions o;
@@ -54,50 +47,56 @@ TextOptions labelOptions(bool disabled)
 
 // What a button shows in the bar's mode: a mode's missing part falls back to
 // the other, so a button is never empty.
-Face faceOf(Object *button, int viewMode)
+ToolbarFace faceOf(Object *button, int viewMode)
 {
-    Face f;
+    ToolbarFace f;
     f.face = buttonFace(reinterpret_cast<const char *>(getOr(button, attr::TheButtonLabel, 0)));
-    f.image = f.face.image ? findImage(f.face.image) : nullptr;
+    const InlineImage *image = f.face.image ? findImage(f.face.image) : nullptr;
     const bool hasText = !f.face.text.empty();
-    f.showImage = f.image && (viewMode != 2 || !hasText);
-    f.showText = hasText && (viewMode != 1 || !f.image);
+    f.showImage = image && (viewMode != 2 || !hasText);
+    f.showText = hasText && (viewMode != 1 || !image);
     if (f.showText) f.text = measureText(f.face.text.c_str(), labelOptions(false));
-    const int iw = f.showImage ? f.image->width : 0, ih = f.showImage ? f.image->height : 0;
+    f.imageWidth = f.showImage ? image->width : 0;
+    f.imageHeight = f.showImage ? image->height : 0;
+    const int iw = f.imageWidth, ih = f.imageHeight;
     f.width = std::max(iw, f.text.width);
     f.height = ih + f.text.height + (f.showImage && f.showText ? int(kGap) : 0);
     return f;
 }
 
-struct Cells {
-    std::vector<Face> faces;
-    std::vector<int> widths;
-    int height = 0, widest = 0;
-};
-
-Cells cellsOf(Object *bar, const ToolbarData *d)
+void measureCells(Object *bar, const ToolbarData *d, ToolbarCells *c)
 {
-    Cells c;
+    c->faces.clear();
+    c->boxes.clear();
+    c->height = c->widest = 0;
+    std::vector<int> widths;
     for (Object *button : bar->children) {
-        c.faces.push_back(faceOf(button, d->viewMode));
-        c.widths.push_back(c.faces.back().width + 2 * kPadX);
-        c.widest = std::max(c.widest, c.widths.back());
-        c.height = std::max(c.height, c.faces.back().height + 2 * kPadY);
+        c->faces.push_back(faceOf(button, d->viewMode));
+        widths.push_back(c->faces.back().width + 2 * kPadX);
+        c->widest = std::max(c->widest, widths.back());
+        c->height = std::max(c->height, c->faces.back().height + 2 * kPadY);
     }
     // Buttons with pictures are all of one size, as text-only buttons in a column are.
-    if (d->viewMode != 2 || !d->horiz) std::fill(c.widths.begin(), c.widths.end(), c.widest);
-    return c;
+    if (d->viewMode != 2 || !d->horiz) std::fill(widths.begin(), widths.end(), c->widest);
+    int along = kBarPad;
+    for (int w : widths) {
+        c->boxes.push_back(d->horiz ? Rect{along, kBarPad, w, c->height} : Rect{kBarPad, along, w, c->height});
+        along += (d->horiz ? w : c->height) + kSpacing;
+    }
+    c->revision = g_toolbarButtonRevision;
+    c->valid = true;
 }
 
-std::vector<Rect> boxesOf(const ToolbarData *d, const Cells &c)
+// Where a box starts and ends along the bar.
+int startAlong(const ToolbarData *d, const Rect &r) { return d->horiz ? r.x : r.y; }
+int endAlong(const ToolbarData *d, const Rect &r) { return d->horiz ? r.x + r.width : r.y + r.height; }
+
+// The first button that ends after `along` (the boxes are in order along the bar).
+size_t firstEndingAfter(const ToolbarData *d, const std::vector<Rect> &boxes, int along)
 {
-    std::vector<Rect> boxes;
-    int along = kBarPad;
-    for (int w : c.widths) {
-        boxes.push_back(d->horiz ? Rect{along, kBarPad, w, c.height} : Rect{kBarPad, along, w, c.height});
-        along += (d->horiz ? w : c.height) + kSpacing;
-    }
-    return boxes;
+    return size_t(
+        std::partition_point(boxes.begin(), boxes.end(), [&](const Rect &r) { return endAlong(d, r) <= along; }) -
+        boxes.begin());
 }
 
 void setColour(cairo_t *cr, uint32_t c)
@@ -184,47 +183,70 @@ void drawPicture(RastPort *rp, const InlineImage &image, int x, int y, bool fain
     blendArgbPixels(rp, pixels.data(), 0, 0, image.width, x, y, image.width, image.height);
 }
 
-void drawFace(RastPort *rp, const Rect &cell, const Face &f, bool disabled, bool down)
+void drawFace(RastPort *rp, const Rect &cell, const ToolbarFace &f, bool disabled, bool down)
 {
     const int shift = down ? scaled(1) : 0;
     int y = cell.y + (cell.height - f.height) / 2 + shift;
     const int x = cell.x + shift;
     if (f.showImage) {
-        drawPicture(rp, *f.image, x + (cell.width - f.image->width) / 2, y, disabled);
-        y += f.image->height + (f.showText ? int(kGap) : 0);
+        // Looked up as it is drawn: a picture freed since the bar was measured is left out.
+        if (const InlineImage *image = findImage(f.face.image))
+            drawPicture(rp, *image, x + (cell.width - image->width) / 2, y, disabled);
+        y += f.imageHeight + (f.showText ? int(kGap) : 0);
     }
     if (f.showText) drawText(rp, Rect{x, y, cell.width, f.text.height}, f.face.text.c_str(), labelOptions(disabled));
 }
 
 } // namespace
 
-std::vector<Rect> toolbarButtonBoxes(Object *bar, const ToolbarData *d) { return boxesOf(d, cellsOf(bar, d)); }
+unsigned long g_toolbarButtonRevision = 0;
 
-void toolbarMinMax(Object *bar, const ToolbarData *d, MinMax *mm)
+const ToolbarCells &toolbarCells(Object *bar, ToolbarData *d)
 {
-    const Cells c = cellsOf(bar, d);
-    const std::vector<Rect> boxes = boxesOf(d, c);
+    ToolbarCells &c = d->cells;
+    if (!c.valid || c.revision != g_toolbarButtonRevision || c.faces.size() != bar->children.size())
+        measureCells(bar, d, &c);
+    return c;
+}
+
+long toolbarButtonAt(Object *bar, ToolbarData *d, int x, int y)
+{
+    const std::vector<Rect> &boxes = toolbarCells(bar, d).boxes;
+    const size_t i = firstEndingAfter(d, boxes, d->horiz ? x : y);
+    return i < boxes.size() && boxes[i].contains(x, y) ? long(i) : -1;
+}
+
+void toolbarMinMax(Object *bar, ToolbarData *d, MinMax *mm)
+{
+    // A layout measures anew (the font or the scale may have changed).
+    d->cells.valid = false;
+    const ToolbarCells &c = toolbarCells(bar, d);
     long along = kBarPad, across = 2 * kBarPad + (d->horiz ? c.height : c.widest);
-    if (!boxes.empty())
-        along =
-            d->horiz ? boxes.back().x + boxes.back().width + kBarPad : boxes.back().y + boxes.back().height + kBarPad;
+    if (!c.boxes.empty()) along = endAlong(d, c.boxes.back()) + kBarPad;
     if (d->horiz)
         addSize(mm, along, along, kMaxMax, across, across, across);
     else
         addSize(mm, across, across, across, along, along, kMaxMax);
 }
 
-void drawToolbar(Object *bar, const ToolbarData *d)
+void drawToolbar(Object *bar, ToolbarData *d)
 {
     RastPort *rp = rastPortOf(bar);
     if (!rp) return;
     const Rect box = objectBox(bar);
     drawBackground(rp, box, d->horiz);
-    const Cells c = cellsOf(bar, d);
-    const std::vector<Rect> boxes = boxesOf(d, c);
-    for (size_t i = 0; i < boxes.size(); ++i) {
+    const ToolbarCells &c = toolbarCells(bar, d);
+    // Only the buttons in the part of the bar drawing can touch: a long bar
+    // reaches far outside its window.
+    const std::vector<Rect> pieces = visiblePieces(rp, box);
+    if (pieces.empty()) return;
+    int from = startAlong(d, pieces[0]), to = endAlong(d, pieces[0]);
+    for (const Rect &p : pieces) from = std::min(from, startAlong(d, p)), to = std::max(to, endAlong(d, p));
+    const int origin = startAlong(d, box);
+    for (size_t i = firstEndingAfter(d, c.boxes, from - origin);
+         i < c.boxes.size() && startAlong(d, c.boxes[i]) < to - origin; ++i) {
         Object *button = bar->children[i];
-        const Rect cell{box.x + boxes[i].x, box.y + boxes[i].y, boxes[i].width, boxes[i].height};
+        const Rect cell{box.x + c.boxes[i].x, box.y + c.boxes[i].y, c.boxes[i].width, c.boxes[i].height};
         const bool disabled = getOr(button, attr::Disabled, 0) != 0;
         const bool selected = getOr(button, attr::Selected, 0) != 0;
         const bool down = !disabled && d->pressed == long(i) && d->pressedInside;

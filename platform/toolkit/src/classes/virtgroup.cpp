@@ -14,9 +14,9 @@ struct VirtData {
     MinMax contents; // what the children need, frame included
 };
 
-// The children are laid out on the whole virtual area, which is at least as
-// large as the visible part, and shifted by the virtual position.
-void placeContents(Object *object, VirtData *d)
+// The whole virtual area, which is at least as large as the visible part,
+// shifted by the virtual position: the children are laid out on it.
+Rect virtualArea(Object *object, VirtData *d)
 {
     const Rect in = innerBox(object);
     const long insetW = object->inset[0] + object->inset[1], insetH = object->inset[2] + object->inset[3];
@@ -28,8 +28,14 @@ void placeContents(Object *object, VirtData *d)
     d->height = Word(h);
     d->left = Word(std::clamp<long>(long(d->left), 0, std::max(0L, w - in.width)));
     d->top = Word(std::clamp<long>(long(d->top), 0, std::max(0L, h - in.height)));
-    const Rect area{in.x - int(d->left), in.y - int(d->top), int(w), int(h)};
-    doMethod(object, kMethodGroupPlaceAt, &area);
+    return Rect{in.x - int(d->left), in.y - int(d->top), int(w), int(h)};
+}
+
+// The children placed anew (the method puts them on the virtual area).
+void placeContents(Object *object)
+{
+    const Rect in = innerBox(object);
+    doMethod(object, kMethodGroupPlaceAt, &in);
 }
 
 // Positions are never negative.
@@ -50,7 +56,7 @@ Word virtSet(Class *cls, Object *object, VirtData *d, const Word *msg)
     const Word oldLeft = d->left, oldTop = d->top;
     applySet(object, d, msgTags(msg));
     if ((oldLeft != d->left || oldTop != d->top) && object->shown) {
-        placeContents(object, d);
+        placeContents(object);
         redraw(object, kDrawObject);
     }
     return doSuperMethodA(cls, object, msg);
@@ -69,11 +75,13 @@ Word virtAskMinMax(Class *cls, Object *object, VirtData *d, const Word *msg)
     return 0;
 }
 
-Word virtLayout(Class *cls, Object *object, VirtData *d, const Word *msg)
+// The group's layout places the children through this method, with the
+// visible part: they go on the virtual area instead, once per layout.
+Word virtPlaceAt(Class *cls, Object *object, VirtData *d, const Word *)
 {
-    doSuperMethodA(cls, object, msg);
-    placeContents(object, d);
-    return 1;
+    const Rect area = virtualArea(object, d);
+    const Word message[] = {kMethodGroupPlaceAt, reinterpret_cast<Word>(&area)};
+    return doSuperMethodA(cls, object, message);
 }
 
 Word virtDraw(Class *cls, Object *object, VirtData *, const Word *msg)
@@ -101,7 +109,7 @@ constexpr MethodRow<VirtData> kMethods[] = {
     {method::Set, virtSet},
     {method::Dispose, destroyData<VirtData>},
     {method::AskMinMax, virtAskMinMax},
-    {method::Layout, virtLayout},
+    {kMethodGroupPlaceAt, virtPlaceAt},
     {method::Draw, virtDraw},
     {method::Get, virtGet},
 };

@@ -37,7 +37,7 @@ std::vector<long> lineLengths(const std::vector<Line> &lines, size_t from, size_
 
 } // namespace
 
-size_t byteOf(const std::string &utf8, long column)
+size_t byteOf(std::string_view utf8, long column)
 {
     size_t i = 0;
     for (long c = 0; c < column && i < utf8.size(); ++c)
@@ -112,7 +112,8 @@ std::string writeCoded(const Piece &piece)
                 out += code;
             }
             style = want;
-            const size_t next = byteOf(line.text, c + 1);
+            // One character's bytes: the walk goes on from the last one, never from the line's start.
+            const size_t next = byte + byteOf(std::string_view(line.text).substr(byte), 1);
             out.append(line.text, byte, next - byte);
             byte = next;
         }

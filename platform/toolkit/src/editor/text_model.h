@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tk::editor {
@@ -79,6 +80,6 @@ private:
 };
 
 // The byte offset of character `column` in a UTF-8 line.
-size_t byteOf(const std::string &utf8, long column);
+size_t byteOf(std::string_view utf8, long column);
 
 } // namespace tk::editor

@@ -26,7 +26,7 @@ PangoAttrList *styleAttributes(const Line &line)
         const uint32_t style = line.styles[size_t(c)];
         long end = c;
         while (end < line.length() && line.styles[size_t(end)] == style) ++end;
-        const size_t to = byteOf(line.text, end);
+        const size_t to = byte + byteOf(std::string_view(line.text).substr(byte), end - c);
         if (style & kBold) addAttribute(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), byte, to);
         if (style & kItalic) addAttribute(list, pango_attr_style_new(PANGO_STYLE_ITALIC), byte, to);
         if (style & kUnderline) addAttribute(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), byte, to);
