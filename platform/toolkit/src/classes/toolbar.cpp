@@ -264,7 +264,7 @@ Word toolbarHelpAt(Class *, Object *object, ToolbarData *d, const Word *msg)
 Word toolbarItemPlace(Class *, Object *bar, ToolbarData *d, const Word *msg)
 {
     auto *q = reinterpret_cast<ItemQuery *>(msg[1]);
-    const std::vector<Rect> boxes = toolbarButtonBoxes(bar, d);
+    const std::vector<Rect> &boxes = toolbarCells(bar, d).boxes;
     const Rect at = objectBox(bar);
     for (size_t i = 0; i < boxes.size() && i < bar->children.size(); ++i) {
         Object *button = bar->children[i];
