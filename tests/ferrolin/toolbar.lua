@@ -260,7 +260,7 @@ local longClicks = {
   {1, "t1.Pressed=0"},
   {99, "t99.Pressed=0"},
   {120, "t120.Selected=1"},
-  {120, "t120.Selected=0"},
+  {120, ""}, -- switched off again: no report
   {121, "t121.Pressed=0"},
   {150, "t150.Pressed=0"},
 }
