@@ -1,5 +1,6 @@
 #include "html/container.h"
 
+#include "html/bounds.h"
 #include "html/limits.h"
 #include "html/page_source.h"
 #include "text/fonts.h"
@@ -465,7 +466,10 @@ void Container::import_css(litehtml::tstring &text, const litehtml::tstring &url
     text.clear();
     if (!again) {
         imported_.push_back(resolved);
-        if (!readResource(resolved, kMaxStyleSheetBytes, &text)) text.clear();
+        if (readResource(resolved, kMaxStyleSheetBytes, &text))
+            text = boundedStyleSheet(text);
+        else
+            text.clear();
     }
     baseurl = resolved;
 }

@@ -17,5 +17,6 @@ constexpr int kMaxTableDepth = 8;                       // tables inside each ot
 constexpr int kMaxColspan = 1000;                       // a cell's colspan, as browsers clamp it
 constexpr int kMaxRowspan = 65534;                      // a cell's rowspan, likewise
 constexpr int kMaxFontSize = 2000;                      // pixels
+constexpr int kMaxDescendantSteps = 3;                  // "a b c d": rules with more are not used
 
 } // namespace tk::html
