@@ -31,6 +31,7 @@ struct HtmlData {
     const char *const *visited = nullptr;
     Word visitedCount = 0;
     bool pressed = false, overLink = false;
+    bool following = false; // a clicked link is being followed: its page keeps the folder
 };
 
 std::vector<std::string> visitedUrls(const HtmlData *d)
@@ -109,8 +110,10 @@ void load(Object *object, HtmlData *d, const std::string &url)
     std::string text, error, folder;
     bool cut = false;
     // A page the script names opens its folder to the page's files, unless it lies
-    // inside the folder already open (a page of the same set, reached again).
-    if (html::folderOf(url, &folder, &error) && !html::insideFolder(url, d->root, &error)) d->root = folder;
+    // inside the folder already open (a page of the same set, reached again); a
+    // followed link keeps the folder.
+    if (html::folderOf(url, &folder, &error) && !d->following && !html::insideFolder(url, d->root, &error))
+        d->root = folder;
     if (!folder.empty() && html::readUrl(url, d->root, html::kMaxPageBytes, &text, &cut, &error)) {
         d->error.clear();
         showText(object, d, text, url, cut);
@@ -192,7 +195,9 @@ Word handleEvent(Object *object, HtmlData *d, const InputEvent *e)
                 // A link leads only to a file inside the page's folder; one elsewhere is not
                 // followed, and the script sees its target and why.
                 if (html::insideFolder(url, d->root, &error)) {
+                    d->following = true;
                     doMethod(object, method::HtmlGotoURL, textWord(url), textWord(target));
+                    if (isAlive(object)) d->following = false; // a handler may have disposed of the view
                 } else {
                     d->target = target;
                     d->error = error;

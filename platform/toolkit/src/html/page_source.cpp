@@ -182,8 +182,16 @@ bool folderOf(const std::string &url, std::string *folder, std::string *error)
 
 bool insideFolder(const std::string &url, const std::string &root, std::string *error)
 {
-    std::string real;
-    if (!realPathInside(url, root, &real, error)) return false;
+    std::string path, real, ignored;
+    if (!filePathOf(url, &path, error)) return false;
+    if (!realPathInside(url, root, &real, error)) {
+        // A file that is not there, named without ".." in a folder inside: reading it says so.
+        const size_t slash = path.rfind('/');
+        char *there = realpath(path.c_str(), nullptr);
+        std::free(there);
+        return !there && errno == ENOENT && slash != std::string::npos && path.find("/../") == std::string::npos &&
+               !path.ends_with("/..") && realPathInside(path.substr(0, slash + 1) + ".", root, &real, &ignored);
+    }
     struct stat info;
     if (lstat(real.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return true;
     *error = "Cannot load " + url + ": not a file";
