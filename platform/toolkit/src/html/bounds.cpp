@@ -4,8 +4,10 @@
 
 #include <gumbo.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace tk::html {
@@ -265,6 +267,87 @@ bool tooManySteps(const std::string &selectors)
     return false;
 }
 
+// Elements a parser closes by themselves (the next sibling or their parent ends them) or
+// that hold nothing: they never make the tree deeper.
+bool nestsNot(const std::string &name)
+{
+    static const char *const kNames[] = {"p",       "li",    "dt",     "dd",       "tr",     "td",    "th", "tbody",
+                                         "thead",   "tfoot", "option", "optgroup", "rb",     "rt",    "rp", "colgroup",
+                                         "caption", "area",  "base",   "br",       "col",    "embed", "hr", "img",
+                                         "input",   "link",  "meta",   "param",    "source", "track", "wbr"};
+    for (const char *n : kNames)
+        if (name == n) return true;
+    return false;
+}
+
+// The text with the tags that would open elements deeper than the parser should ever hold
+// (and their end tags) left out, their text kept: the parser's work for each tag grows with
+// the depth of the elements open. A cheap scan over the raw text, before any parsing; the
+// depth it counts is at least the parser's (end tags only close names seen open).
+std::string shallowText(const std::string &html, bool *flattened)
+{
+    const int most = 2 * kMaxDepth;
+    std::string out;
+    std::map<std::string, int> open, dropped;
+    int depth = 0;
+    size_t copied = 0, i = 0;
+    while ((i = html.find('<', i)) != std::string::npos) {
+        if (html.compare(i, 4, "<!--") == 0) {
+            const size_t end = html.find("-->", i + 4);
+            i = end == std::string::npos ? html.size() : end + 3;
+            continue;
+        }
+        const bool closing = i + 1 < html.size() && html[i + 1] == '/';
+        const size_t at = i + (closing ? 2 : 1);
+        size_t nameEnd = at;
+        while (nameEnd < html.size() &&
+               (std::isalnum(static_cast<unsigned char>(html[nameEnd])) || html[nameEnd] == '-'))
+            ++nameEnd;
+        if (nameEnd == at || !std::isalpha(static_cast<unsigned char>(html[at]))) {
+            ++i;
+            continue;
+        }
+        std::string name = html.substr(at, nameEnd - at);
+        for (char &c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+        // The tag's end: the first '>' outside quoted attribute values.
+        size_t end = nameEnd;
+        for (char quote = 0; end < html.size() && (quote || html[end] != '>'); ++end)
+            if (html[end] == '"' || html[end] == '\'') quote = quote == html[end] ? 0 : quote ? quote : html[end];
+        end = std::min(end + 1, html.size());
+        bool drop = false;
+        if (closing) {
+            if (dropped[name] > 0) {
+                --dropped[name];
+                drop = true;
+            } else if (open[name] > 0) {
+                --open[name];
+                --depth;
+            }
+        } else if (!nestsNot(name) && html[end - 2] != '/') {
+            if (depth >= most) {
+                ++dropped[name];
+                drop = true;
+            } else {
+                ++open[name];
+                ++depth;
+            }
+        }
+        if (drop) {
+            out.append(html, copied, i - copied);
+            copied = end;
+            *flattened = true;
+        }
+        // Raw text: what a script or style element holds is no markup.
+        if (!closing && (name == "script" || name == "style" || name == "textarea" || name == "title")) {
+            const size_t close = html.find("</" + name, end);
+            end = close == std::string::npos ? html.size() : close;
+        }
+        i = end;
+    }
+    if (!*flattened) return html;
+    out.append(html, copied, std::string::npos);
+    return out;
+}
 } // namespace
 
 std::string boundedStyleSheet(const std::string &css)
@@ -307,9 +390,10 @@ std::string boundedPage(const std::string &html, bool cut)
 {
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0; // the errors are not wanted, only the tree
-    GumboOutput *output = gumbo_parse_with_options(&options, html.data(), html.size());
-    if (!output) return cut ? html + kNote : html;
-    std::string page = cut || needsBounds(output) ? written(output, cut) : html;
+    const std::string shallow = shallowText(html, &cut);
+    GumboOutput *output = gumbo_parse_with_options(&options, shallow.data(), shallow.size());
+    if (!output) return cut ? shallow + kNote : shallow;
+    std::string page = cut || needsBounds(output) ? written(output, cut) : shallow;
     gumbo_destroy_output(&options, output);
     return page;
 }
