@@ -144,6 +144,7 @@ local pages = {
   {"10,000 nested tables", string.rep("<table><tr><td>", 10000) .. "deep", true},
   {"25 nested tables", string.rep("<table><tr><td>", 25) .. "deep", true},
   {"10,000 nested divs", string.rep("<div>", 10000) .. "deep", true},
+  {"100,000 nested spans among stray end tags", string.rep("<span></i>", 100000) .. "deep", true},
   {"a huge colspan", '<table><tr><td colspan="2147483647">deep</td><td rowspan="2147483647">x</td></tr></table>', false},
   {"a huge font size", '<p style="font-size:999999999px">deep</p><p style="font-size:2147483647pt">x</p>', false},
   {"a descendant selector failing at its top",
