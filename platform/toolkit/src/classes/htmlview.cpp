@@ -201,6 +201,7 @@ Word handleEvent(Object *object, HtmlData *d, const InputEvent *e)
                 } else {
                     d->target = target;
                     d->error = error;
+                    refresh(object, d);
                 }
             } else {
                 refresh(object, d);

@@ -323,7 +323,7 @@ std::string shallowText(const std::string &html, bool *flattened)
                 --open[name];
                 --depth;
             }
-        } else if (!nestsNot(name) && html[end - 2] != '/') {
+        } else if (!nestsNot(name)) { // "<div/>" opens a div all the same
             if (depth >= most) {
                 ++dropped[name];
                 drop = true;
