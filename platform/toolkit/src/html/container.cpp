@@ -1,8 +1,8 @@
 #include "html/container.h"
 
-#include "html/bounds.h"
 #include "html/limits.h"
 #include "html/page_source.h"
+#include "html/style_bounds.h"
 #include "text/fonts.h"
 
 #include <glib.h>
