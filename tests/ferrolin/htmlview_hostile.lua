@@ -168,8 +168,9 @@ tiko.FreeApp()
 do
   local log = root .. "/opened.log"
   local script = debug.getinfo(1, "S").source:sub(2)
+  -- The leak check cannot run under ptrace; the run above checked the same pages for leaks.
   local code, out = T.runHost(string.format("STRACE_CHILD = true; dofile(%q)", script), "",
-                              "strace -f -qq -e trace=open,openat -o '" .. log .. "'")
+                              "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=open,openat -o '" .. log .. "'")
   T.eq(code, 0, "the run under strace ends normally: " .. out)
   local f = assert(io.open(log))
   local opened = f:read("a")
