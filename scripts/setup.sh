@@ -12,7 +12,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libpixman-1-dev liblitehtml-dev
   openssl ca-certificates
   qpdf poppler-utils fonts-dejavu-extra fonts-wqy-microhei
-  clang libclang-rt-14-dev valgrind
+  clang libclang-rt-14-dev valgrind strace
   libsdl2-dev
   xvfb openbox xdotool wmctrl x11-apps x11-utils imagemagick fontconfig xclip
 )

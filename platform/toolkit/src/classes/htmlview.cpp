@@ -7,6 +7,7 @@
 #include "classes/upcalls.h"
 #include "draw/parts.h"
 #include "gfx/cairo_paint.h"
+#include "html/limits.h"
 #include "html/page.h"
 #include "html/page_source.h"
 #include "toolkit/draw.h"
@@ -23,10 +24,14 @@ namespace {
 struct HtmlData {
     html::Page page;
     std::string url, contents, target, error;
+    // The folder the page's files are read from (symbolic links resolved): that of the
+    // file the script named; empty for a page given as text, which reads no files.
+    std::string root;
     long left = 0, top = 0;
     const char *const *visited = nullptr;
     Word visitedCount = 0;
     bool pressed = false, overLink = false;
+    bool following = false; // a clicked link is being followed: its page keeps the folder
 };
 
 std::vector<std::string> visitedUrls(const HtmlData *d)
@@ -91,10 +96,10 @@ void scrollTo(Object *object, HtmlData *d, long left, long top, bool quiet)
 }
 
 // A page from text: shown at its top.
-void showText(Object *object, HtmlData *d, const std::string &html, const std::string &url)
+void showText(Object *object, HtmlData *d, const std::string &html, const std::string &url, bool cut = false)
 {
     d->contents = html;
-    d->page.show(html, url, visitedUrls(d));
+    d->page.show(html, url, d->root, visitedUrls(d), cut);
     d->left = d->top = 0;
     refresh(object, d);
 }
@@ -102,10 +107,16 @@ void showText(Object *object, HtmlData *d, const std::string &html, const std::s
 // The page at a URL, or a page that says why it cannot be shown.
 void load(Object *object, HtmlData *d, const std::string &url)
 {
-    std::string text, error;
-    if (html::readUrl(url, &text, &error)) {
+    std::string text, error, folder;
+    bool cut = false;
+    // A page the script names opens its folder to the page's files, unless it lies
+    // inside the folder already open (a page of the same set, reached again); a
+    // followed link keeps the folder.
+    if (html::folderOf(url, &folder, &error) && !d->following && !html::insideFolder(url, d->root, &error))
+        d->root = folder;
+    if (!folder.empty() && html::readUrl(url, d->root, html::kMaxPageBytes, &text, &cut, &error)) {
         d->error.clear();
-        showText(object, d, text, url);
+        showText(object, d, text, url, cut);
         const int anchor = d->page.anchorTop(html::fragmentOf(url));
         if (anchor >= 0) scrollTo(object, d, 0, anchor, true);
         return;
@@ -137,6 +148,7 @@ void applySet(Class *cls, Object *object, HtmlData *d, const TagItem *tags, bool
         case attr::HtmlContents:
             d->url.clear();
             d->error.clear();
+            d->root.clear();
             showText(object, d, text ? text : "", "");
             break;
         case attr::HtmlURL:
@@ -177,10 +189,20 @@ Word handleEvent(Object *object, HtmlData *d, const InputEvent *e)
         }
         if (e->code == kSelectUp && d->pressed) {
             d->pressed = false;
-            std::string url, target;
+            std::string url, target, error;
             if (d->page.pointerUp(x, y, int(d->left), int(d->top), &url, &target)) {
                 trackPointer(d, false);
-                doMethod(object, method::HtmlGotoURL, textWord(url), textWord(target));
+                // A link leads only to a file inside the page's folder; one elsewhere is not
+                // followed, and the script sees its target and why.
+                if (html::insideFolder(url, d->root, &error)) {
+                    d->following = true;
+                    doMethod(object, method::HtmlGotoURL, textWord(url), textWord(target));
+                    if (isAlive(object)) d->following = false; // a handler may have disposed of the view
+                } else {
+                    d->target = target;
+                    d->error = error;
+                    refresh(object, d);
+                }
             } else {
                 refresh(object, d);
             }

@@ -1,6 +1,8 @@
 #include "html/container.h"
 
+#include "html/limits.h"
 #include "html/page_source.h"
+#include "html/style_bounds.h"
 #include "text/fonts.h"
 
 #include <glib.h>
@@ -120,10 +122,11 @@ void Container::setClientSize(int width, int height)
     height_ = height;
 }
 
-void Container::setPageUrl(const std::string &url)
+void Container::setPageUrl(const std::string &url, const std::string &root)
 {
     url_ = url;
     base_ = url;
+    root_ = root;
 }
 
 bool Container::takeClick(std::string *href, std::string *target)
@@ -141,6 +144,8 @@ void Container::startPage()
     cursor_ = "auto";
     clicked_ = false;
     clips_.clear();
+    resources_ = 0;
+    imported_.clear();
     for (auto &entry : images_)
         if (entry.second) cairo_surface_destroy(entry.second);
     images_.clear();
@@ -153,7 +158,7 @@ litehtml::uint_ptr Container::create_font(const litehtml::tchar_t *faceName, int
     Font *font = new Font;
     font->description = pango_font_description_new();
     pango_font_description_set_family(font->description, familyList(faceName).c_str());
-    pango_font_description_set_absolute_size(font->description, std::max(1, size) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font->description, std::clamp(size, 1, kMaxFontSize) * PANGO_SCALE);
     pango_font_description_set_weight(font->description, PangoWeight(std::clamp(weight, 100, 1000)));
     pango_font_description_set_style(font->description,
                                      italic == litehtml::fontStyleItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
@@ -230,7 +235,10 @@ void Container::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t *text,
     cairo_restore(cr);
 }
 
-int Container::pt_to_px(int pt) const { return int(std::lround(pt * 96.0 / 72.0)); }
+int Container::pt_to_px(int pt) const
+{
+    return int(std::lround(std::clamp(pt, -kMaxFontSize, kMaxFontSize) * 96.0 / 72.0));
+}
 int Container::get_default_font_size() const { return kDefaultFontSize; }
 const litehtml::tchar_t *Container::get_default_font_name() const { return "DejaVu Sans"; }
 
@@ -285,15 +293,63 @@ void Container::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_ma
     cairo_restore(cr);
 }
 
+bool Container::readResource(const std::string &url, size_t limit, std::string *text)
+{
+    if (resources_ >= kMaxResources) return false;
+    ++resources_;
+    std::string error;
+    bool cut = false;
+    return readUrl(url, root_, limit, text, &cut, &error) && !cut;
+}
+
+namespace {
+
+// A PNG file's picture size, from its header (the first chunk, IHDR, before any
+// pixel data); false when the bytes are no PNG.
+bool pngSize(const std::string &bytes, long *width, long *height)
+{
+    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return false;
+    auto word = [&](size_t at) {
+        long v = 0;
+        for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    *width = word(16);
+    *height = word(20);
+    return true;
+}
+
+struct PngReader {
+    const std::string *bytes;
+    size_t at;
+};
+
+cairo_status_t readPng(void *closure, unsigned char *data, unsigned int length)
+{
+    auto *r = static_cast<PngReader *>(closure);
+    if (r->bytes->size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, r->bytes->data() + r->at, length);
+    r->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
 cairo_surface_t *Container::image(const std::string &src, const std::string &base)
 {
     const std::string url = resolveUrl(base.empty() ? base_ : base, src);
     auto found = images_.find(url);
     if (found != images_.end()) return found->second;
-    std::string path, error;
+    std::string bytes;
+    long width = 0, height = 0;
     cairo_surface_t *surface = nullptr;
-    if (filePathOf(url, &path, &error)) {
-        surface = cairo_image_surface_create_from_png(path.c_str());
+    // The picture's size is checked from its header before anything is decoded.
+    if (readResource(url, kMaxImageBytes, &bytes) && pngSize(bytes, &width, &height) && width > 0 && height > 0 &&
+        width <= kMaxImagePixels / height) {
+        PngReader reader{&bytes, 0};
+        surface = cairo_image_surface_create_from_png_stream(readPng, &reader);
         if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(surface);
             surface = nullptr;
@@ -404,8 +460,17 @@ void Container::transform_text(litehtml::tstring &text, litehtml::text_transform
 void Container::import_css(litehtml::tstring &text, const litehtml::tstring &url, litehtml::tstring &baseurl)
 {
     const std::string resolved = resolveUrl(baseurl.empty() ? base_ : baseurl, url);
-    std::string error;
-    if (!readUrl(resolved, &text, &error)) text.clear();
+    // Each sheet is read once for a page: a sheet importing itself, or two importing
+    // each other, end there; the page's count of files bounds how deep imports go.
+    const bool again = std::find(imported_.begin(), imported_.end(), resolved) != imported_.end();
+    text.clear();
+    if (!again) {
+        imported_.push_back(resolved);
+        if (readResource(resolved, kMaxStyleSheetBytes, &text))
+            text = boundedStyleSheet(text);
+        else
+            text.clear();
+    }
     baseurl = resolved;
 }
 

@@ -1,7 +1,8 @@
 // The document container of the HTML view: what litehtml asks of its host.
 // Fonts and text go through pango (the layer's font map), everything else is
 // drawn with cairo on the cairo context handed in as litehtml's drawing handle.
-// Images are PNG files named relative to the page.
+// Images are PNG files named relative to the page. Style sheets and images
+// are read only inside the page's folder, within the limits of limits.h.
 #pragma once
 
 #include <litehtml.h>
@@ -26,7 +27,8 @@ public:
 
     // What the view tells the container and learns from it.
     void setClientSize(int width, int height);
-    void setPageUrl(const std::string &url);
+    // The page's URL and the folder its files are read from (empty: none).
+    void setPageUrl(const std::string &url, const std::string &root);
     const std::string &pageUrl() const { return url_; }
     const std::string &caption() const { return caption_; }
     const std::string &cursor() const { return cursor_; }
@@ -75,9 +77,14 @@ private:
     };
     PangoLayout *layoutFor(const Font *font, const char *text);
     cairo_surface_t *image(const std::string &src, const std::string &base);
+    // Reads a file of the page (a style sheet or an image) within `limit` bytes and
+    // the page's count of files; false when it is refused or too large.
+    bool readResource(const std::string &url, size_t limit, std::string *text);
     void applyClips(cairo_t *cr);
 
-    std::string url_, base_, caption_, cursor_ = "auto";
+    std::string url_, base_, root_, caption_, cursor_ = "auto";
+    int resources_ = 0;                 // files read for this page
+    std::vector<std::string> imported_; // style sheets imported by this page: each once
     std::string clickHref_, clickTarget_;
     bool clicked_ = false;
     int width_ = 0, height_ = 0;

@@ -1,5 +1,6 @@
 #include "html/page.h"
 
+#include "html/bounds.h"
 #include "html/master_css.h"
 #include "html/page_source.h"
 
@@ -32,16 +33,17 @@ void Page::dropBand()
     band_ = nullptr;
 }
 
-void Page::show(const std::string &html, const std::string &url, const std::vector<std::string> &visited)
+void Page::show(const std::string &html, const std::string &url, const std::string &root,
+                const std::vector<std::string> &visited, bool cut)
 {
     dropBand();
     document_.reset();
     container_.startPage();
-    container_.setPageUrl(url);
+    container_.setPageUrl(url, root);
     laidWidth_ = -1;
     matchAt_ = -1;
     match_ = Match{};
-    document_ = litehtml::document::createFromUTF8(html.c_str(), &container_, &sharedContext());
+    document_ = litehtml::document::createFromUTF8(boundedPage(html, cut).c_str(), &container_, &sharedContext());
     if (!document_ || visited.empty()) return;
     bool marked = false;
     for (const litehtml::element::ptr &a : document_->root()->select_all("a[href]")) {

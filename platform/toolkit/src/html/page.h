@@ -25,9 +25,12 @@ public:
     ~Page();
     Page(const Page &) = delete;
     Page &operator=(const Page &) = delete;
-    // Parses the HTML text of the page at `url` (may be empty); links to the
-    // `visited` URLs are marked visited. The layout waits for layout().
-    void show(const std::string &html, const std::string &url, const std::vector<std::string> &visited);
+    // Parses the HTML text of the page at `url` (may be empty), whose files are
+    // read only inside the folder `root` (empty: none are); links to the
+    // `visited` URLs are marked visited. `cut`: the text is the start of a
+    // longer page. The layout waits for layout().
+    void show(const std::string &html, const std::string &url, const std::string &root,
+              const std::vector<std::string> &visited, bool cut = false);
     // Lays the page out for a view of this size (again only when the width changed).
     void layout(int width, int height);
     int width() const;

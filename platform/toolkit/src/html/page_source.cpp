@@ -1,10 +1,14 @@
 #include "html/page_source.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tk::html {
@@ -84,6 +88,8 @@ std::string resolveUrl(const std::string &base, const std::string &link)
     if (link[0] == '#') return withoutSuffix(base) + link;
     const std::string page = withoutSuffix(base);
     const size_t scheme = schemeLength(page);
+    // "//host/path" names a file on another host: it keeps that form and is refused when read.
+    if (link.compare(0, 2, "//") == 0) return (scheme ? page.substr(0, scheme) + ":" : std::string()) + link;
     if (link[0] == '/') return scheme ? page.substr(0, scheme) + "://" + collapseSteps(link) : collapseSteps(link);
     // The page's folder: everything up to its last "/" (after the scheme's "//host").
     size_t rootEnd = 0;
@@ -101,6 +107,10 @@ bool filePathOf(const std::string &url, std::string *path, std::string *error)
     const size_t scheme = schemeLength(url);
     const std::string bare = withoutSuffix(url);
     if (!scheme) {
+        if (bare.compare(0, 2, "//") == 0) {
+            *error = "Cannot load " + url + ": files on other hosts cannot be loaded";
+            return false;
+        }
         *path = bare;
         return true;
     }
@@ -130,27 +140,99 @@ std::string fragmentOf(const std::string &url)
     return hash == std::string::npos ? "" : url.substr(hash + 1);
 }
 
-bool readUrl(const std::string &url, std::string *text, std::string *error)
+namespace {
+
+// The file a URL names with its symbolic links and "." and ".." steps resolved.
+bool realPathOf(const std::string &url, std::string *real, std::string *error)
 {
     std::string path;
     if (!filePathOf(url, &path, error)) return false;
-    // Only files: a folder, a device or a pipe is no page (and could be read forever).
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0) {
+    char *resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) {
         *error = "Cannot load " + url + ": " + std::strerror(errno);
         return false;
     }
-    FILE *f = S_ISREG(info.st_mode) ? std::fopen(path.c_str(), "rb") : nullptr;
-    if (!f) {
-        *error = "Cannot load " + url + ": " + (S_ISREG(info.st_mode) ? std::strerror(errno) : "not a file");
+    *real = resolved;
+    std::free(resolved);
+    return true;
+}
+
+// The resolved file of a URL, when it lies inside `root` (on a whole folder name).
+bool realPathInside(const std::string &url, const std::string &root, std::string *real, std::string *error)
+{
+    if (!realPathOf(url, real, error)) return false;
+    const bool inside = !root.empty() && real->compare(0, root.size(), root) == 0 &&
+                        (root == "/" || real->size() == root.size() || (*real)[root.size()] == '/');
+    if (inside) return true;
+    *error = "Cannot load " + url + ": " +
+             (root.empty() ? "a page given as text reads no files" : "outside the page's folder");
+    return false;
+}
+
+} // namespace
+
+bool folderOf(const std::string &url, std::string *folder, std::string *error)
+{
+    std::string real;
+    if (!realPathOf(url, &real, error)) return false;
+    const size_t slash = real.rfind('/');
+    *folder = slash == 0 || slash == std::string::npos ? "/" : real.substr(0, slash);
+    return true;
+}
+
+bool insideFolder(const std::string &url, const std::string &root, std::string *error)
+{
+    std::string path, real, ignored;
+    if (!filePathOf(url, &path, error)) return false;
+    if (!realPathInside(url, root, &real, error)) {
+        // A file that is not there, named without ".." in a folder inside: reading it says so.
+        const size_t slash = path.rfind('/');
+        char *there = realpath(path.c_str(), nullptr);
+        std::free(there);
+        return !there && errno == ENOENT && slash != std::string::npos && path.find("/../") == std::string::npos &&
+               !path.ends_with("/..") && realPathInside(path.substr(0, slash + 1) + ".", root, &real, &ignored);
+    }
+    struct stat info;
+    if (lstat(real.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return true;
+    *error = "Cannot load " + url + ": not a file";
+    return false;
+}
+
+bool readUrl(const std::string &url, const std::string &root, size_t limit, std::string *text, bool *cut,
+             std::string *error)
+{
+    std::string real;
+    if (!realPathInside(url, root, &real, error)) return false;
+    // The resolved name holds no link; one put there since is not followed. Opened without
+    // blocking, a pipe or a device answers at once, and is then refused by what it is.
+    const int fd = open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        *error = "Cannot load " + url + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        *error = "Cannot load " + url + ": not a file";
         return false;
     }
     text->clear();
+    text->reserve(std::min<size_t>(limit, size_t(std::max<off_t>(info.st_size, 0))));
     char buffer[16384];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text->append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
+    bool failed = false;
+    while (text->size() < limit) {
+        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, limit - text->size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        text->append(buffer, size_t(n));
+    }
+    // One byte more tells whether the file goes on.
+    char more;
+    if (cut) *cut = !failed && text->size() >= limit && read(fd, &more, 1) == 1;
+    close(fd);
     if (failed) *error = "Cannot load " + url + ": read error";
     return !failed;
 }
