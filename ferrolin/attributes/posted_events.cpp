@@ -60,7 +60,10 @@ bool fl_notification_is_text(const FlNotification *n)
 
 bool fl_value_travels(const FlNotification *n)
 {
-    return n->row && !fl_notification_is_text(n) && !fl_class_def(n->element->classRow).rawValue;
+    // Only a state the script can also Get: an event-only row (a pulse, a
+    // press point) reports what the attribute reads afterwards, as it always has.
+    return n->row && (n->row->access & FL_ACCESS_GET) && !fl_notification_is_text(n) &&
+           !fl_class_def(n->element->classRow).rawValue;
 }
 
 int fl_post_notification(FlNotification *n, const tk::Word *carried)

@@ -23,8 +23,9 @@ tk::Word fl_notification_value(const FlNotification *notification);
 // Whether the attribute's value is a pointer to a text the widget owns.
 bool fl_notification_is_text(const FlNotification *notification);
 // Whether the layer hands the value that fired with the return id: a number
-// the class does not read its own way (a text is copied when posted instead,
-// as the pointer may not outlive the input that fired it).
+// of a state the script can Get, which the class does not read its own way
+// (a text is copied when posted instead, as the pointer may not outlive the
+// input that fired it; an event-only row is read when posted).
 bool fl_value_travels(const FlNotification *notification);
 // Posts the host event of a notification with the value that came with its
 // return id (`carried`), or without one the value read now. 0, or 1000.
