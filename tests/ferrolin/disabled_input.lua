@@ -8,14 +8,7 @@ Require("robot")
 
 local DISABLED = 0x80423661 -- the layer's tag; a script's group has no Disabled of its own
 
-local got = {}
-InstallEventHandler{Ferrolin = function(m) got[#got + 1] = m.id .. " " .. m.attribute end}
-local function took()
-  T.drain()
-  local text = table.concat(got, ", ")
-  got = {}
-  return text
-end
+local took = T.eventLog(function(m) return m.id .. ":" .. m.attribute end)
 
 local widgets = [[
   <button id="%sb">Button</button>
@@ -94,7 +87,7 @@ for _, prefix in ipairs{"", "g_"} do
   for _, row in ipairs(rows) do
     local id = prefix .. row[1]
     row[3](id)
-    T.ok(took():find(id .. " ", 1, true) ~= nil, id .. " " .. row[2] .. " while enabled")
+    T.ok((" " .. took()):find(" " .. id .. ":", 1, true) ~= nil, id .. " " .. row[2] .. " while enabled")
   end
 end
 
@@ -130,5 +123,5 @@ robot.Mouse("b", x, y, "leftup")
 T.eq(took(), "", "a release after the button was disabled")
 tiko.Set("b", "Disabled", false)
 click("b")
-T.eq(took(), "b Pressed", "the next click")
+T.eq(took(), "b:Pressed", "the next click")
 tiko.FreeApp()
