@@ -13,9 +13,9 @@
 #include <algorithm>
 
 #include "base/class_support.h"
-#include "classes/upcalls.h"
 #include "base/world.h"
 #include "classes/list_rows.h"
+#include "classes/upcalls.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 

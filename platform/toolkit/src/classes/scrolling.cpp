@@ -1,8 +1,8 @@
 #include "classes/scrolling.h"
 
 #include "base/class_support.h"
-#include "classes/upcalls.h"
 #include "base/world.h"
+#include "classes/upcalls.h"
 #include "draw/shapes.h"
 #include "gfx/rastport.h"
 #include "toolkit/draw.h"
