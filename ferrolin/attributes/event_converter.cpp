@@ -1,7 +1,8 @@
 // The fields of a callback event: when the host delivers an event of the
 // class "Ferrolin", the converter fills the script's callback table from the
-// notification record the event carries. Synchronous callbacks use the same
-// fields.
+// posted record the event carries: its notification and the value read when
+// it was posted. Synchronous callbacks use the same fields with the value the
+// widget holds at the call.
 #include "../core/callbacks.h"
 #include "../core/class_def.h"
 #include "../core/class_registry.h"
@@ -17,6 +18,7 @@
 #include "../widgets/treeview.h"
 #include "context_menu_picks.h"
 #include "notifications.h"
+#include "posted_events.h"
 #include "set_get.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
@@ -59,24 +61,13 @@ struct Fields {
     }
 };
 
-// The attribute's value as the widget holds it now.
-Word raw_value(const FlNotification *n)
-{
-    const FlRecord *record = n->element;
-    if (!record->object) return 0;
-    // The class's own reading: a menu item's check mark, a toolbar button's state from its bar, a pen's RGB.
-    Word value = 0;
-    if (const auto own = fl_class_def(record->classRow).rawValue; own && own(n, &value)) return value;
-    return tk::getOr(record->object, fl_layer_tag(record->classRow, n->row->tag), 0);
-}
-
 // A cell edit packs its place into the value (FlCellPlace). A listview's or
 // treeview's value goes with the record.
-void cell_fields(Fields &f, FlNotification *n, Word raw)
+void cell_fields(Fields &f, FlNotification *n, const FlTriggerValue &v)
 {
     const bool list = fl_class_is(n->element->classRow, FL_TRAIT_LISTVIEW);
     const bool tree = fl_class_is(n->element->classRow, FL_TRAIT_TREEVIEW);
-    if (list || tree) raw = n->extra;
+    const Word raw = list || tree ? v.extra : v.raw;
     const FlCellPlace place = FlCellPlace::unpack(uint32_t(raw));
     const long row = place.row;
     const int column = place.column;
@@ -113,16 +104,17 @@ void file_list_field(Fields &f, FlNotification *n)
     n->fileList = nullptr;
 }
 
-void trigger_field(Fields &f, FlNotification *n, Word raw)
+void trigger_field(Fields &f, FlNotification *n, const FlTriggerValue &v)
 {
+    const Word raw = v.raw;
     const uint32_t tag = n->row->tag;
     if (named(n, "ValueChange") || named(n, "AbortEditing")) {
-        cell_fields(f, n, raw);
+        cell_fields(f, n, v);
     } else if (fl_class_is(n->element->classRow, FL_TRAIT_TREEVIEW) &&
                (named(n, "Active") || named(n, "DoubleClick"))) {
         f.text("triggervalue", fl_tree_active_id(n->element));
     } else if (named(n, "TitleClick")) {
-        f.number("triggervalue", n->extra);
+        f.number("triggervalue", v.extra);
     } else if (named(n, "DropFile")) {
         file_list_field(f, n);
     } else if (tag == kTagTexteditorColor) { // a Texteditor's alone
@@ -134,7 +126,7 @@ void trigger_field(Fields &f, FlNotification *n, Word raw)
         const char *picked = fl_context_menu_pick(n);
         f.text("triggervalue", picked ? picked : "(none)");
     } else if (tag == tk::attr::StringContents || tag == tk::attr::StringAcknowledge) { // a Textentry's alone
-        f.text("triggervalue", reinterpret_cast<const char *>(raw));
+        f.text("triggervalue", v.text ? v.text : reinterpret_cast<const char *>(raw));
     } else {
         f.number("triggervalue", int32_t(raw));
     }
@@ -163,12 +155,13 @@ void notify_data_field(Fields &f, const FlRecord *record, const char *name)
 
 } // namespace
 
-int fl_event_fields(ScriptState *state, FlNotification *n, int table)
+namespace {
+
+int fields_with_value(ScriptState *state, FlNotification *n, int table, const FlTriggerValue &v)
 {
     Fields f{state, table};
     const FlRecord *record = n->element;
     const char *name = n->row->name ? n->row->name : "";
-    const Word raw = raw_value(n);
     f.text("class", fl_record_class_name(record));
     f.text("attribute", name);
     f.text("id", record->id ? record->id : "(none)");
@@ -179,11 +172,11 @@ int fl_event_fields(ScriptState *state, FlNotification *n, int table)
     }
     // Where the files were dropped, or where a scroll canvas was clicked (in its virtual area).
     if (named(n, "DropFile") || n->row->tag == fl_tag::ScrollcanvasPressed) { // the latter a Scrollcanvas's alone
-        const FlPointPlace at = FlPointPlace::unpack(n->extra);
+        const FlPointPlace at = FlPointPlace::unpack(v.extra);
         f.number("x", at.x);
         f.number("y", at.y);
     }
-    trigger_field(f, n, raw);
+    trigger_field(f, n, v);
     if (record->userDataRef >= 0) {
         fl_script().pushReference(state, int(record->userDataRef));
         fl_script().setField(state, table, "tikouserdata");
@@ -194,9 +187,21 @@ int fl_event_fields(ScriptState *state, FlNotification *n, int table)
     return f.error;
 }
 
+} // namespace
+
+int fl_event_fields(ScriptState *state, FlNotification *n, int table)
+{
+    // No value travelled: the widget's value at the call.
+    const FlTriggerValue now{fl_notification_value(n), n->extra, nullptr};
+    return fields_with_value(state, n, table, now);
+}
+
 int fl_event_converter(ScriptState *state, KsEventType *, void *record)
 {
-    FlNotification *n = fl_notification_of(reinterpret_cast<uintptr_t>(record));
-    if (!n || !n->row) return 0;
-    return fl_event_fields(state, n, fl_script().top(state));
+    FlPostedEvent *posted = fl_take_posted(record);
+    if (!posted) return 0;
+    FlNotification *n = fl_posted_notification(posted);
+    const int err = n->row ? fields_with_value(state, n, fl_script().top(state), *fl_posted_value(posted)) : 0;
+    fl_free_posted(posted);
+    return err;
 }

@@ -10,6 +10,7 @@
 #include "../core/records.h"
 #include "../widgets/key_bindings.h"
 #include "context_menu_picks.h"
+#include "posted_events.h"
 #include "set_get.h"
 #include "table_search.h"
 #include "toolkit/attributes.h"
@@ -160,9 +161,17 @@ void fl_install_notification(FlNotification *n)
     if (!record->object) return;
     const Word tag = n->row ? fl_layer_tag(record->classRow, n->row->tag) : tk::attr::WinCloseRequest;
     const Word trigger = n->row ? n->row->trigger : tk::kEveryTime;
-    const Word message[] = {
-        tk::method::Notify,        tag, trigger, reinterpret_cast<Word>(app->object), 2, tk::method::AppReturnID,
-        reinterpret_cast<Word>(n), 0};
+    // A number travels with the return id, so each firing keeps its value.
+    const bool carry = fl_value_travels(n);
+    const Word message[] = {tk::method::Notify,
+                            tag,
+                            trigger,
+                            reinterpret_cast<Word>(app->object),
+                            Word(carry ? 3 : 2),
+                            carry ? tk::method::AppReturnIDValue : tk::method::AppReturnID,
+                            reinterpret_cast<Word>(n),
+                            carry ? tk::kTriggerValue : 0,
+                            0};
     tk::doMethodA(record->object, message);
     n->installed = 1;
 }
@@ -192,7 +201,7 @@ void fl_free_notifications(FlRecord *record)
         // Nothing may hand the record out after this: not the toolkit, not the host's queue.
         if (n->installed && app && app->object && tk::isAlive(app->object))
             tk::doMethod(app->object, tk::method::AppForgetReturnID, reinterpret_cast<tk::Word>(n));
-        if (fl.hostEvents) fl_system().cancelEvents(fl.eventType, n);
+        fl_cancel_posted(n);
         if (n->parentText) fl_system().freeMem(n->parentText);
         if (n->picked) fl_system().freeMem(n->picked);
         if (n->fileList) fl_system().freeMem(n->fileList);

@@ -5,6 +5,7 @@ set(FL_ATTRIBUTES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/notifications.cpp
   ${CMAKE_CURRENT_LIST_DIR}/context_menu_picks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notify_command.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/posted_events.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_converter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/set_get.cpp
   ${CMAKE_CURRENT_LIST_DIR}/methods.cpp

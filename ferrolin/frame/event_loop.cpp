@@ -4,6 +4,7 @@
 // kinds 0 and 2, and the layer's signals living in the host's signal word.
 #include "event_loop.h"
 #include "../attributes/notifications.h"
+#include "../attributes/posted_events.h"
 #include "../core/class_def.h"
 #include "../core/class_registry.h"
 #include "../core/plugin.h"
@@ -23,12 +24,13 @@ constexpr int kMaxDroppedPerPass = 64; // a bound, so a flood of silent records 
 uint32_t g_eventMask = kNoMask; // what the last pump pass asked to wait for
 bool g_break = false;           // a wait ended by the break signal; stays set
 
-// Posts the record's event; false when the record is silent.
-bool post(FlNotification *n)
+// Posts the record's event with the value that came with its return id (or
+// the value the widget holds now, right after the input that fired it);
+// false when the record is silent.
+bool post(FlNotification *n, const tk::Word *carried)
 {
     if (n->inactive || !fl.hostEvents) return false;
-    fl_system().postEvent(fl.eventType, n);
-    return true;
+    return fl_post_notification(n, carried) == 0;
 }
 
 // The close gadget of a window nobody listens to: the host's own close
@@ -74,6 +76,8 @@ uint32_t fl_event_pump()
         signals = kNoMask;
         const tk::Word id = tk::doMethod(app->object, tk::method::AppNewInput, &signals);
         if (!id) break;
+        tk::Word value = 0;
+        const bool carried = tk::doMethod(app->object, tk::method::AppInputValue, &value) != 0;
         FlNotification *n = fl_notification_of(id);
         if (!n) continue;
         if (n->closeRequest) {
@@ -83,7 +87,7 @@ uint32_t fl_event_pump()
         }
         // The class may act first (a toolbar's help) or keep the event (a menu's pick).
         const auto report = fl_class_def(n->element->classRow).report;
-        if ((!report || report(n)) && post(n)) break;
+        if ((!report || report(n)) && post(n, carried ? &value : nullptr)) break;
     }
     return uint32_t(signals);
 }

@@ -55,6 +55,10 @@ constexpr Word AppNewInput = 0x80423BA6;         // (Word *signals) -> next retu
 constexpr Word AppReturnID = 0x804276EF;         // (Word id)
 // (Word id): drops queued copies of a return id that is going away
 constexpr Word AppForgetReturnID = ids::kMethodAppForgetReturnID;
+// (Word id, Word value): a return id with the value that fired it (a notification's kTriggerValue)
+constexpr Word AppReturnIDValue = ids::kMethodAppReturnIDValue;
+// (Word *value) -> 1 when a value came with the id AppNewInput answered last (written to *value), else 0
+constexpr Word AppInputValue = ids::kMethodAppInputValue;
 constexpr Word AppPushMethod = 0x80429EF8;       // (Object *dest, Word count, method, args...): count words follow
 constexpr Word AppAboutToolkit = 0x8042D21D;     // (Object *window)
 constexpr Word AppOpenConfigWindow = 0x804299BA; // (Word flags)

@@ -83,6 +83,8 @@ constexpr Word kMethodListCheckImage = 0xFA000172;
 constexpr Word kMethodLayout = 0xFA000200;
 constexpr Word kMethodBackfill = 0xFA000210;
 constexpr Word kMethodAppForgetReturnID = 0xFA000300;
+constexpr Word kMethodAppReturnIDValue = 0xFA000301;
+constexpr Word kMethodAppInputValue = 0xFA000302;
 constexpr Word kMethodEditorOffsetOf = 0xFA000410;
 constexpr Word kMethodHtmlGotoURL = 0xFA000510;
 constexpr Word kMethodTreeRename = 0xFA000910;
@@ -183,6 +185,8 @@ constexpr std::array kAll = {
     kMethodLayout,
     kMethodBackfill,
     kMethodAppForgetReturnID,
+    kMethodAppReturnIDValue,
+    kMethodAppInputValue,
     kMethodEditorOffsetOf,
     kMethodHtmlGotoURL,
     kMethodTreeRename,

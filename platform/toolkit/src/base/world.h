@@ -126,6 +126,7 @@ struct KeyboardState {
 // The pointer (pointer.cpp, hover.cpp, the scrollers).
 struct PointerState {
     ObjectRef grab;             // the widget that took a pointer press, until the release
+    uint32_t grabRelease = 0;   // the release of the button whose press it took
     ObjectRef hover;            // the widget under the pointer that lights up
     int hoverX = 0, hoverY = 0; // the pointer in the hovered widget's window
     ObjectRef litScroller;      // the widget whose knob is lit, told when the pointer moves elsewhere

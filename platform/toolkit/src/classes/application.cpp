@@ -13,13 +13,21 @@ namespace tk {
 
 namespace {
 
+// A queued return id and the value that came with it, if one did.
+struct ReturnId {
+    Word id = 0;
+    Word value = 0;
+    bool carried = false;
+};
+
 struct AppData {
     std::string title, author, version, copyright, description, base;
     Word useCommodities = 1, useRexx = 1, diskObject = 0;
     long sleep = 0;
     bool iconified = false;
     uint32_t signal = 0;
-    std::deque<Word> returnIds;
+    std::deque<ReturnId> returnIds;
+    ReturnId last; // what AppNewInput answered last
 };
 
 // Keeps the application's signal set exactly while it has something for the pump.
@@ -56,8 +64,10 @@ Word newInput(Object *object, AppData *d, Word *signals)
     if (!isAlive(object)) return 0; // an action disposed the application
     kClassesUpcalls.updateTooltip();
     kClassesUpcalls.desktopOutput();
+    d->last = {};
     if (!d->returnIds.empty()) {
-        id = d->returnIds.front();
+        d->last = d->returnIds.front();
+        id = d->last.id;
         d->returnIds.pop_front();
     }
     updateSignal(d);
@@ -176,15 +186,29 @@ Word appNewInput(Class *, Object *object, AppData *d, const Word *msg)
 
 Word appReturnId(Class *, Object *, AppData *d, const Word *msg)
 {
-    d->returnIds.push_back(msg[1]);
+    d->returnIds.push_back({msg[1], 0, false});
     raiseSignals(d->signal);
+    return 1;
+}
+
+Word appReturnIdValue(Class *, Object *, AppData *d, const Word *msg)
+{
+    d->returnIds.push_back({msg[1], msg[2], true});
+    raiseSignals(d->signal);
+    return 1;
+}
+
+Word appInputValue(Class *, Object *, AppData *d, const Word *msg)
+{
+    if (!d->last.carried) return 0;
+    *reinterpret_cast<Word *>(msg[1]) = d->last.value;
     return 1;
 }
 
 Word appForgetReturnId(Class *, Object *, AppData *d, const Word *msg)
 {
     const size_t before = d->returnIds.size();
-    std::erase(d->returnIds, msg[1]);
+    std::erase_if(d->returnIds, [&](const ReturnId &r) { return r.id == msg[1]; });
     updateSignal(d);
     return before - d->returnIds.size();
 }
@@ -212,6 +236,8 @@ constexpr MethodRow<AppData> kMethods[] = {
     {method::RemMember, appRemMember},
     {method::AppNewInput, appNewInput},
     {method::AppReturnID, appReturnId},
+    {method::AppReturnIDValue, appReturnIdValue},
+    {method::AppInputValue, appInputValue},
     {method::AppForgetReturnID, appForgetReturnId},
     {method::AppPushMethod, appPushMethod},
     {method::AppAboutToolkit, appNothing},

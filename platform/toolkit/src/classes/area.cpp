@@ -173,7 +173,7 @@ bool inside(const AreaData *d, const InputEvent *e)
 // Default input: a mouse button acts by the input mode.
 Word handleEvent(Object *object, AreaData *d, const InputEvent *event)
 {
-    if (!event || d->disabled) return 0;
+    if (!event) return 0;
     if (event->kind == InputEvent::Button) {
         switch (d->inputMode) {
         case attr::InputModeRelVerify:

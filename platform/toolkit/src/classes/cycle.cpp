@@ -102,7 +102,7 @@ Word cycleGet(Class *cls, Object *object, CycleData *d, const Word *msg)
 Word cycleHandleEvent(Class *cls, Object *object, CycleData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-    if (!e || getOr(object, attr::Disabled, 0)) return doSuperMethodA(cls, object, msg);
+    if (!e) return doSuperMethodA(cls, object, msg);
     if (e->kind == InputEvent::Button && e->code == kSelectDown) {
         set(object, attr::CycleActive, Word((e->qualifier & kQualShift) ? attr::CyclePrev : attr::CycleNext));
         return kEat;

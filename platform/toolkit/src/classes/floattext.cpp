@@ -146,7 +146,7 @@ void scrollTo(Object *object, FloatData *d, long top)
 
 Word handleEvent(Object *object, FloatData *d, const InputEvent *e)
 {
-    if (!e || getOr(object, attr::Disabled, 0)) return 0;
+    if (!e) return 0;
     const ScrollAxis a = axisOf(object, d);
     long first = a.first;
     switch (e->kind) {

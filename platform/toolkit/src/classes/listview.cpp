@@ -15,6 +15,7 @@
 #include "base/class_support.h"
 #include "base/world.h"
 #include "classes/list_rows.h"
+#include "classes/upcalls.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
 
@@ -129,7 +130,7 @@ Word titleClick(Object *object, ListviewData *d, SWord column)
 Word rowClick(Object *object, ListviewData *d, const InputEvent *e)
 {
     if (!d->input) return 0;
-    Word eaten = doMethod(d->list, method::HandleEvent, reinterpret_cast<Word>(e));
+    Word eaten = kClassesUpcalls.deliverInput(d->list, *e);
     if (!eaten) return 0;
     if (getOr(d->list, attr::ListEditing, 0)) return kEat; // a press inside the cell editor is the editor's
     ListClicks *clicks = reinterpret_cast<ListClicks *>(doMethod(d->list, kMethodListClicks));
@@ -188,7 +189,7 @@ Word pointerClick(Object *object, ListviewData *d, const InputEvent *e)
     doMethod(d->list, kMethodListRowAt, Word(SWord(box.x + e->x)), Word(SWord(box.y + e->y)),
              reinterpret_cast<Word>(&hit));
     if (hit.title) return titleClick(object, d, hit.column);
-    if (hit.row < 0) return doMethod(d->list, method::HandleEvent, e);
+    if (hit.row < 0) return kClassesUpcalls.deliverInput(d->list, *e);
     InputEvent at = *e;
     at.value = hit.row;
     at.hasValue = true;
@@ -217,11 +218,11 @@ Word activeRowKey(Object *object, ListviewData *d, const InputEvent *e)
 Word listviewHandleEvent(Class *, Object *object, ListviewData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-    if (!e || getOr(object, attr::Disabled, 0)) return 0;
+    if (!e) return 0;
     // While the cell editor is open, keys and typing are its own; a press goes
     // the usual way (the list lets the editor see it first).
     if (d->list && e->kind != InputEvent::Button && getOr(d->list, attr::ListEditing, 0))
-        if (doMethod(d->list, method::HandleEvent, msg[1])) return kEat;
+        if (kClassesUpcalls.deliverInput(d->list, *e)) return kEat;
     if (e->kind == InputEvent::Button && e->hasValue && e->code == kSelectDown && e->value < 0) {
         // The robot's click on the title row.
         return titleClick(object, d, e->column);
@@ -230,7 +231,7 @@ Word listviewHandleEvent(Class *, Object *object, ListviewData *d, const Word *m
     if (e->kind == InputEvent::Button && e->code == kSelectDown) return pointerClick(object, d, e);
     if (e->kind == InputEvent::Key && (e->code == kKeyReturn || e->code == kKeySpace))
         return activeRowKey(object, d, e);
-    return doMethod(d->list, method::HandleEvent, msg[1]);
+    return kClassesUpcalls.deliverInput(d->list, *e);
 }
 
 Word listviewRemMember(Class *cls, Object *object, ListviewData *d, const Word *msg)

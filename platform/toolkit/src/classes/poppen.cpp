@@ -71,7 +71,7 @@ Word penOpen(Class *, Object *object, PenData *d, const Word *)
 Word penHandleEvent(Class *cls, Object *object, PenData *, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-    if (e && e->kind == InputEvent::Button && e->code == kSelectDown && !getOr(object, attr::Disabled, 0)) {
+    if (e && e->kind == InputEvent::Button && e->code == kSelectDown) {
         doMethod(object, method::PopstringOpen);
         return kEat;
     }

@@ -2,6 +2,7 @@
 // field is a String object inside; its contents are the gadget's contents
 // and their changes are reported by the gadget itself.
 #include "base/class_support.h"
+#include "classes/upcalls.h"
 #include "toolkit/input.h"
 #include "toolkit/theme.h"
 
@@ -93,12 +94,12 @@ Word popFieldChanged(Class *, Object *object, PopData *, const Word *msg)
 Word popHandleEvent(Class *cls, Object *object, PopData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-    if (e && e->kind == InputEvent::Button && e->code == kSelectDown && !getOr(object, attr::Disabled, 0)) {
+    if (e && e->kind == InputEvent::Button && e->code == kSelectDown) {
         doMethod(object, method::PopstringOpen);
         return kEat;
     }
     if (e && (e->kind == InputEvent::Character || e->kind == InputEvent::Key))
-        return doMethod(d->field, method::HandleEvent, msg[1]);
+        return kClassesUpcalls.deliverInput(d->field, *e);
     return doSuperMethodA(cls, object, msg);
 }
 

@@ -97,7 +97,7 @@ Word radioGet(Class *cls, Object *object, RadioData *d, const Word *msg)
 Word radioHandleEvent(Class *cls, Object *object, RadioData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-    if (!e || getOr(object, attr::Disabled, 0)) return doSuperMethodA(cls, object, msg);
+    if (!e) return doSuperMethodA(cls, object, msg);
     const long n = d->entries.size();
     if (e->kind == InputEvent::Button && e->code == kSelectDown) {
         // A click carries the entry it hit as its value; a press of the pointer picks the entry under it

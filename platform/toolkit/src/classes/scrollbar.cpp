@@ -83,7 +83,7 @@ ScrollAxis axisOf(const ScrollbarData *d)
 
 Word handleEvent(Object *object, ScrollbarData *d, const InputEvent *e)
 {
-    if (!e || getOr(object, attr::Disabled, 0)) return 0;
+    if (!e) return 0;
     if (e->kind == InputEvent::Move && e->hasValue) {
         // A drag to a value (the robot's).
         setFirst(object, d, e->value, false);

@@ -2,6 +2,7 @@
 
 #include "base/class_support.h"
 #include "base/world.h"
+#include "classes/upcalls.h"
 #include "draw/shapes.h"
 #include "gfx/rastport.h"
 #include "toolkit/draw.h"
@@ -158,7 +159,7 @@ bool scrollKeyAround(Object *focused, const InputEvent &e)
     if (e.kind != InputEvent::Key || (e.code & 0x80) || e.qualifier) return false;
     if (e.code != kKeyPageUp && e.code != kKeyPageDown && e.code != kKeyHome && e.code != kKeyEnd) return false;
     for (Object *o = focused ? focused->parent : nullptr; o; o = o->parent)
-        if (isA(o, kScrollgroupClass)) return (doMethod(o, method::HandleEvent, &e) & kEat) != 0;
+        if (isA(o, kScrollgroupClass)) return (kClassesUpcalls.deliverInput(o, e) & kEat) != 0;
     return false;
 }
 

@@ -133,7 +133,7 @@ long valueAtPointer(Object *object, const SliderData *d, const InputEvent *e)
 
 Word handleEvent(Object *object, SliderData *d, const InputEvent *e)
 {
-    if (!e || getOr(object, attr::Disabled, 0)) return 0;
+    if (!e) return 0;
     switch (e->kind) {
     case InputEvent::Button:
         if (e->code == kSelectDown) {

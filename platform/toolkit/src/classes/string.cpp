@@ -438,7 +438,7 @@ Word handlePointer(Object *object, StringData *d, const InputEvent *e)
 
 Word handleEvent(Object *object, StringData *d, const InputEvent *e)
 {
-    if (!e || getOr(object, attr::Disabled, 0)) return 0;
+    if (!e) return 0;
     switch (e->kind) {
     case InputEvent::Character: {
         // A character the system character set cannot hold is not typed.

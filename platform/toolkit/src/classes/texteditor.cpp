@@ -825,7 +825,7 @@ Word editorGet(Class *cls, Object *object, EditorData *d, const Word *msg)
 Word editorHandleEvent(Class *cls, Object *object, EditorData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-    if (!e || getOr(object, attr::Disabled, 0)) return 0;
+    if (!e) return 0;
     Word eaten = 0;
     if (e->kind == InputEvent::Character) {
         if (e->character == '\n' || e->character == '\r')
@@ -846,7 +846,7 @@ Word editorHandleEvent(Class *cls, Object *object, EditorData *d, const Word *ms
 Word editorPointer(Class *, Object *object, EditorData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
-    if (!e || getOr(object, attr::Disabled, 0)) return 0;
+    if (!e) return 0;
     const Word eaten = handlePointer(object, d, e);
     if (eaten && isAlive(object)) redrawText(d);
     return eaten;

@@ -7,6 +7,7 @@
 #include "toolbar.h"
 
 #include "base/class_support.h"
+#include "classes/upcalls.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
 
@@ -79,7 +80,7 @@ Word buttonHandleEvent(Class *, Object *object, ButtonData *, const Word *msg)
     auto part = [&](Word n) { return int(SWord(doMethod(object->parent, method::TheBarButtonBox, Word(at), n))); };
     middle.x = part(0) + part(2) / 2;
     middle.y = part(1) + part(3) / 2;
-    return doMethod(object->parent, method::HandleEvent, &middle);
+    return kClassesUpcalls.deliverInput(object->parent, middle);
 }
 
 Word buttonGet(Class *cls, Object *object, ButtonData *d, const Word *msg)

@@ -412,7 +412,7 @@ Word treeHandleEvent(Class *cls, Object *object, TreeData *d, const Word *msg)
         if (cellEditorInput(d->editor, at)) return kEat;
         if (!isAlive(object)) return kEat;
     }
-    if (e && !getOr(object, attr::Disabled, 0)) {
+    if (e) {
         if (e->kind == InputEvent::Button && e->code == kSelectDown && e->hasValue)
             return clickRow(object, d, e->value, e->column, e->timeMs);
         if ((e->kind == InputEvent::Button || e->kind == InputEvent::Move) && !e->hasValue)

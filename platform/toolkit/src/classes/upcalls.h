@@ -3,11 +3,14 @@
 // fills. Each entry is the function of the same name in the layer it names.
 #pragma once
 
+#include "toolkit/base.h"
+
 #include <string>
 
 namespace tk {
 
 struct Object;
+struct InputEvent;
 
 // The clipboard and the primary selection (desktop/clipboard.h).
 enum class Selection { Clipboard, Primary };
@@ -20,6 +23,7 @@ struct ClassesUpcalls {
     void (*settleFocus)(Object *changed);
     bool (*canHoldFocus)(Object *object);
     bool (*disabledChain)(Object *object);
+    Word (*deliverInput)(Object *object, const InputEvent &e);
     void (*focusMoved)(Object *from, Object *to);
     Object *(*focusStep)(Object *root, Object *from, bool forward);
     Object *(*initialFocus)(Object *root, Object *active, Object *defaultObject);

@@ -16,6 +16,7 @@
 #include "desktop/presenter.h"
 #include "desktop/scale.h"
 #include "interact/action_queue.h"
+#include "interact/delivery.h"
 #include "interact/feedback.h"
 #include "interact/focus.h"
 #include "menus/menubar.h"
@@ -44,9 +45,9 @@ const RequesterUpcalls kRequesterUpcalls = {desktopShown, desktopChooseButton, d
 const MenuUpcalls kMenuUpcalls = {queueAction, Target::of};
 
 const ClassesUpcalls kClassesUpcalls = {
-    processNextAction,   updateTooltip,  hoveredAt,    settleFocus,   canHoldFocus,  disabledChain,
-    focusMoved,          focusStep,      initialFocus, desktopInput,  desktopOutput, desktopRearm,
-    desktopSleepChanged, setLinkPointer, putSelection, takeSelection,
+    processNextAction, updateTooltip,       hoveredAt,      settleFocus,  canHoldFocus,  disabledChain,
+    deliverInput,      focusMoved,          focusStep,      initialFocus, desktopInput,  desktopOutput,
+    desktopRearm,      desktopSleepChanged, setLinkPointer, putSelection, takeSelection,
 };
 
 const InteractUpcalls kInteractUpcalls = {desktopClock, desktopWakeAfter};

@@ -9,6 +9,7 @@
 #include "base/world.h"
 #include "gfx/screen.h"
 #include "gfx/theme.h"
+#include "interact/delivery.h"
 #include "toolkit/charset.h"
 #include "toolkit/draw.h"
 #include "toolkit/input.h"
@@ -131,9 +132,9 @@ Word deliverKey(Object *object, uint32_t code, uint32_t character, uint32_t qual
     e.character = character;
     e.qualifier = qualifier;
     e.timeMs = clockMs();
-    const Word eaten = doMethod(object, method::HandleEvent, reinterpret_cast<Word>(&e));
+    const Word eaten = deliverInput(object, e);
     e.code |= 0x80;
-    if (isAlive(object)) doMethod(object, method::HandleEvent, reinterpret_cast<Word>(&e));
+    deliverInput(object, e);
     return eaten;
 }
 

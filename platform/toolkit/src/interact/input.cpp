@@ -11,6 +11,7 @@
 #include "focus.h"
 #include "gfx/screen.h"
 #include "input_actions.h"
+#include "interact/delivery.h"
 #include "key_bindings.h"
 #include "keyboard.h"
 #include "menus/menu_lookup.h"
@@ -68,7 +69,7 @@ InputEvent event(InputEvent::Kind kind, uint32_t code, uint32_t qualifier)
     return e;
 }
 
-Word deliver(Object *object, const InputEvent &e) { return doMethod(object, method::HandleEvent, &e); }
+Word deliver(Object *object, const InputEvent &e) { return deliverInput(object, e); }
 
 namespace {
 

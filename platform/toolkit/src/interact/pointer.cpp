@@ -11,6 +11,7 @@
 #include "feedback.h"
 #include "focus.h"
 #include "interact/action_queue.h"
+#include "interact/delivery.h"
 #include "interact/pointer.h"
 #include "toolkit/layout.h"
 
@@ -37,14 +38,31 @@ Object *grabbed() { return world().pointer.grab.get(); }
 void setGrab(Object *object) { world().pointer.grab.set(object); }
 
 // The event relative to the receiver's top-left corner.
-Word deliverAt(Object *receiver, const InputEvent &e)
+InputEvent localTo(Object *receiver, const InputEvent &e)
 {
     InputEvent local = e;
     const Rect box = objectBox(receiver);
     local.x -= box.x;
     local.y -= box.y;
     local.pointed = e.kind == InputEvent::Button;
-    return doMethod(receiver, method::HandleEvent, &local);
+    return local;
+}
+
+Word deliverAt(Object *receiver, const InputEvent &e) { return deliverInput(receiver, localTo(receiver, e)); }
+
+// The press the grab holds goes on while its widget may take input; a widget
+// disabled meanwhile (or a group around it) lets go at once, without acting.
+void toGrab(Object *holder, const InputEvent &e)
+{
+    if (!disabledChain(holder)) {
+        deliverAt(holder, e);
+        return;
+    }
+    if (grabbed() == holder) setGrab(nullptr);
+    InputEvent release = e;
+    release.kind = InputEvent::Button;
+    release.code = world().pointer.grabRelease;
+    cancelPress(holder, release);
 }
 
 // A press given to one widget at its middle, as if it were pressed there
@@ -100,23 +118,24 @@ void handlePointer(Object *window, const InputEvent &e)
             Object *check = !taker && hit && !disabledChain(hit) ? labelledCheck(hit) : nullptr;
             if (check) taker = offerAt(check, e);
             setGrab(taker);
+            world().pointer.grabRelease = e.code | 0x80;
             if (e.code == kSelectDown && hit && !disabledChain(hit) && isAlive(window)) focusOnPress(window, hit);
             return;
         }
         if (Object *holder = grabbed()) {
             setGrab(nullptr);
-            deliverAt(holder, e);
+            toGrab(holder, e);
         }
         return;
     case InputEvent::Move:
         pointerMovedTo(hit);
         if (Object *holder = grabbed()) {
-            deliverAt(holder, e);
+            toGrab(holder, e);
             return;
         }
         hoverAt(window, hit, e.x, e.y);
         restAt(window, hit, e.x, e.y, e.timeMs);
-        if (hit && !disabledChain(hit)) deliverAt(hit, e);
+        if (hit) deliverAt(hit, e);
         return;
     case InputEvent::Wheel:
         if (hit) offerOutwards(window, hit, e);
