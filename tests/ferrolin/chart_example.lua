@@ -1,7 +1,8 @@
 -- The chart viewer example driven by the robot: the chart is painted as the
 -- window opens, its whole height in view; the buttons scroll it by the Scroll
--- method, the wheel over it finds nothing to scroll downwards, and the window
--- shows the chart's line.
+-- method, the wheel over it finds nothing to scroll downwards, the keys
+-- scroll it once a click gave it the focus, and the window shows the chart's
+-- line.
 -- Arguments: the example's path, the folder the screenshot goes to.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local example, folder = ...
@@ -46,6 +47,15 @@ CHART_STEPS = function()
     T.eq(chartView.y, y, name .. ": its top edge")
     T.ok(lineShown() > 10, name .. ": the line is drawn where the view is")
   end
+  -- A click into the chart gives it the focus; Page Down then scrolls it by a page, Home back to the start.
+  robot.Mouse("chart", 100, 100, "leftdown")
+  robot.Mouse("chart", 100, 100, "leftup")
+  robot.Key("win", "pagedown")
+  T.drain()
+  T.ok(chartView.x > chartView.width // 2 and chartView.x < chartView.width, "Page Down scrolled by a page: " .. chartView.x)
+  robot.Key("win", "home")
+  T.drain()
+  T.eq(chartView.x, 0, "Home scrolled back to the start")
   tiko.DoMethod("chart", "Scroll", 2000, 40)
   T.drain()
   T.ok(robot.Screenshot(folder .. "/chart.png", "win") == 1, "screenshot written")
