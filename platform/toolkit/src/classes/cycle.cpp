@@ -59,25 +59,30 @@ Object *makePopup(const CycleData *d)
 }
 
 // Shows the entries below the widget, the active one lit, as a desktop's
-// combo box does.
-void openPopup(Object *object, CycleData *d)
+// combo box does. False when the list cannot show: no window or no entries,
+// or the owner gave the choice a context menu of its own, which the list's
+// picks would otherwise go through (and which it would replace).
+bool openPopup(Object *object, CycleData *d)
 {
     Object *window = windowOf(object);
     const Rect place = window ? windowBox(window) : Rect{};
-    if (place.empty() || d->entries.size() == 0) return;
+    if (place.empty() || d->entries.size() == 0) return false;
+    const Object *given = reinterpret_cast<Object *>(getOr(object, attr::ContextMenu, 0));
+    if (given && given != d->popup) return false;
     closePopup(d);
     d->popup = makePopup(d);
-    if (!d->popup) return;
+    if (!d->popup) return false;
     set(object, attr::ContextMenu, reinterpret_cast<Word>(d->popup));
     const Rect box = objectBox(object);
     MenuLook look;
     look.header = false;
     look.highlight = int(d->active);
     if (screen().menu.shown) closeMenuPicture();
-    if (openMenuPicture(popupMenu(d), place.x + box.x, place.y + box.y + box.height, window, look) != 0) return;
+    if (openMenuPicture(popupMenu(d), place.x + box.x, place.y + box.y + box.height, window, look) != 0) return false;
     Screen &s = screen();
     s.menu.menu = popupMenu(d);
     s.menu.context = object; // without a title row, drawn again so when another row is lit
+    return true;
 }
 
 // Next and previous wrap around, as a click on the last entry shows the first.
@@ -177,15 +182,14 @@ Word cyclePick(Class *, Object *object, CycleData *d, const Word *msg)
 }
 
 // A press of the pointer opens the list; a click given to the widget as a
-// whole (the robot's click, an activation) moves on by one, back with Shift.
+// whole (the robot's click, an activation), or a press where the list cannot
+// show, moves on by one, back with Shift.
 Word cycleHandleEvent(Class *cls, Object *object, CycleData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
     if (!e || getOr(object, attr::Disabled, 0)) return doSuperMethodA(cls, object, msg);
     if (e->kind == InputEvent::Button && e->code == kSelectDown) {
-        if (e->pointed && !(e->qualifier & kQualShift))
-            openPopup(object, d);
-        else
+        if (!e->pointed || (e->qualifier & kQualShift) || !openPopup(object, d))
             set(object, attr::CycleActive, Word((e->qualifier & kQualShift) ? attr::CyclePrev : attr::CycleNext));
         return kEat;
     }
@@ -197,9 +201,9 @@ Word cycleHandleEvent(Class *cls, Object *object, CycleData *d, const Word *msg)
             set(object, attr::CycleActive, Word(std::max(0L, d->active - 1)));
         else if (e->code == kKeyDown || e->code == kKeyRight)
             set(object, attr::CycleActive, Word(std::min(last, d->active + 1)));
-        else if (e->character == ' ')
-            openPopup(object, d);
-        else
+        else if (e->character == ' ') {
+            if (!openPopup(object, d)) set(object, attr::CycleActive, Word(attr::CycleNext));
+        } else
             return doSuperMethodA(cls, object, msg);
         return kEat;
     }
