@@ -122,12 +122,13 @@ InstallEventHandler{Ferrolin = function(e) handlers[e.id](e) end}
 
 -- ----------------------------------------------------------------- the window
 -- VirtWidth and VirtHeight are the chart's size; StepSize is what one arrow
--- or a third of a wheel notch scrolls. notify="Paint" asks for the Paint event.
+-- or a third of a wheel notch scrolls. The window is tall enough that the
+-- whole height of the chart shows as it opens: only the days scroll. notify="Paint" asks for the Paint event.
 -- The window paints the chart as it opens, so the event handler above is
 -- installed before CreateApp.
 tiko.CreateApp(string.format([[
 <application id="app">
-  <window id="win" title="Chart viewer" width="560" height="360" notify="CloseRequest">
+  <window id="win" title="Chart viewer" width="560" height="470" notify="CloseRequest">
     <vgroup>
       <scrollcanvas id="chart" virtwidth="%d" virtheight="%d" stepsize="%d" notify="Paint"/>
       <hgroup>

@@ -46,7 +46,7 @@ uint32_t decode_png(const std::vector<unsigned char> &bytes)
         png_image_free(&image);
         return 0;
     }
-    return tk::registerImage(int(image.width), int(image.height), argb.data(), long(image.width));
+    return tk::registerScaledImage(int(image.width), int(image.height), argb.data(), long(image.width));
 }
 
 struct JpegError {
@@ -91,7 +91,7 @@ uint32_t decode_jpeg(const std::vector<unsigned char> &bytes)
     std::vector<uint32_t> argb(size_t(width) * size_t(height));
     for (size_t i = 0; i < argb.size(); i++)
         argb[i] = 0xFF000000u | uint32_t(rgb[i * 3]) << 16 | uint32_t(rgb[i * 3 + 1]) << 8 | rgb[i * 3 + 2];
-    return tk::registerImage(width, height, argb.data(), width);
+    return tk::registerScaledImage(width, height, argb.data(), width);
 }
 
 } // namespace

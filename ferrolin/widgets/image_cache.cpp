@@ -50,7 +50,8 @@ int fl_find_brush_image(int32_t brush, FlBrushImage **record)
         fl_unlock_brush(&lock);
         return KS_ERR_MEMORY;
     }
-    image->handle = tk::registerImage(lock.width, lock.height, lock.pixels, lock.pixelsPerRow);
+    // Drawn at the window scale, as the text around it is.
+    image->handle = tk::registerScaledImage(lock.width, lock.height, lock.pixels, lock.pixelsPerRow);
     image->brush = brush;
     image->width = lock.width;
     image->height = lock.height;

@@ -10,11 +10,14 @@
 
 #include "toolkit/attributes.h"
 #include "toolkit/draw.h"
+#include "toolkit/images.h"
 #include "toolkit/layout.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
+#include "toolkit/theme.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -28,6 +31,28 @@ struct ImageData {
 };
 #pragma pack(pop)
 static_assert(sizeof(ImageData) <= kFlImageWidgetDataSize);
+
+void release_brush(ImageData *image);
+
+// The picture at the window scale, as the text around it is drawn: smoothly
+// resampled at any scale but 1. 0 or 1000.
+int scale_picture(ImageData *image)
+{
+    const int width = std::max(1, tk::scaled(image->width)), height = std::max(1, tk::scaled(image->height));
+    if (width == image->width && height == image->height) return 0;
+    auto *pixels =
+        static_cast<uint32_t *>(fl_system().allocMem(size_t(width) * size_t(height) * sizeof(uint32_t), 0, "imgbrush"));
+    if (!pixels) return KS_ERR_MEMORY;
+    if (!tk::scalePicture(image->pixels, image->width, image->height, image->width, pixels, width, height)) {
+        fl_system().freeMem(pixels);
+        return KS_ERR_MEMORY;
+    }
+    fl_system().freeMem(image->pixels);
+    image->pixels = pixels;
+    image->width = width;
+    image->height = height;
+    return 0;
+}
 
 // A copy of a brush's pixels: 0, the brush error, or 1000.
 int read_brush(int32_t brush, ImageData *image)
@@ -47,6 +72,11 @@ int read_brush(int32_t brush, ImageData *image)
     image->pixels = pixels;
     image->width = lock.width;
     image->height = lock.height;
+    if (int err = scale_picture(image)) {
+        fl_unlock_brush(&lock);
+        release_brush(image);
+        return err;
+    }
     image->alpha = lock.alpha != 0;
     fl_unlock_brush(&lock);
     return 0;

@@ -2,7 +2,8 @@
 // canvas, answers VirtWidth, VirtHeight, StepSize and the Scroll method, and
 // shows each bar only while it has something to scroll (AutoBars). The
 // canvas follows the bars' positions, makes a new brush when its size
-// changes, runs Paint on every draw and copies the brush to the window.
+// changes, runs Paint on every draw and copies the brush to the window; with
+// the focus (a click into it, or Tab) its keys scroll it.
 #include "scrollcanvas.h"
 
 #include "../core/records.h"
@@ -129,9 +130,11 @@ tk::Word create_group(tk::Class *cls, tk::Object *object, const Word *msg)
     tk::Class *canvasClass = fl_private_class(kCanvasClass);
     tk::Object *canvas = nullptr, *inner = nullptr;
     if (vbar && hbar && canvasClass) {
+        // In the cycle chain: a click or Tab gives the canvas the focus, and its keys scroll it.
         const tk::TagItem canvasTags[] = {{fl_tag::PaintElement, element},
                                           {kCanvasHBar, reinterpret_cast<Word>(hbar)},
                                           {kCanvasVBar, reinterpret_cast<Word>(vbar)},
+                                          {tk::attr::CycleChain, 1},
                                           {tk::kTagDone, 0}};
         canvas = tk::newObject(canvasClass, canvasTags);
     }
@@ -301,6 +304,21 @@ void clicked(tk::Object *object, const CanvasData *c, const tk::InputEvent *e)
     }
 }
 
+// Keys scroll the canvas as they scroll its bars: Left and Right the
+// horizontal one, the others the vertical one, or the horizontal one when only
+// that one has something to scroll; Space pages on (with Shift, back).
+Word scroll_key(CanvasData *c, const tk::InputEvent *e)
+{
+    tk::InputEvent key = *e;
+    if (e->code == tk::kKeySpace) {
+        key.code = e->qualifier & tk::kQualShift ? tk::kKeyPageUp : tk::kKeyPageDown;
+        key.qualifier = 0;
+    }
+    const bool upright = c->vbar && word_of(c->vbar, tk::attr::PropEntries) > word_of(c->vbar, tk::attr::PropVisible);
+    tk::Object *bar = key.code == tk::kKeyLeft || key.code == tk::kKeyRight || !upright ? c->hbar : c->vbar;
+    return bar ? tk::doMethod(bar, tk::method::HandleEvent, reinterpret_cast<Word>(&key)) : 0;
+}
+
 // The canvas's sizes come from nothing that changes with use: its view is
 // whatever room its group gives it, and the size it was last drawn at must
 // not become its preferred size (a resize and back would then share the
@@ -376,6 +394,8 @@ tk::Word fl_canvas_dispatch(tk::Class *cls, tk::Object *object, const tk::Word *
             tk::Object *bar = e->qualifier & tk::kQualShift ? c->hbar : c->vbar;
             return tk::doMethodA(bar, msg);
         }
+        if (e && e->kind == tk::InputEvent::Key && !(e->code & 0x80))
+            if (Word eaten = scroll_key(c, e)) return eaten;
         // The left button: the press is taken so that its release comes here too, and the release is the click.
         if (e && e->kind == tk::InputEvent::Button && e->pointed && e->code == tk::kSelectDown) return tk::kEat;
         if (e && e->kind == tk::InputEvent::Button && e->pointed && e->code == tk::kSelectUp) {

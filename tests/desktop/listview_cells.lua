@@ -51,7 +51,7 @@ InstallEventHandler{Ferrolin = function(msg)
   if msg.id == "main" then EndEventLoop() end
 end}
 RunEventLoop()
-T.eq(table.concat(got, ", "), "1/1=1, 0/0=Applepie, title 1", "a check box toggled, a cell edited, a title clicked")
+T.eq(table.concat(got, ", "), "1/1=1, 0/0=pie, title 1", "a check box toggled, a cell edited, a title clicked")
 T.eq(tiko.DoMethod("list", "GetState", 1, 1), 1, "the check box is on")
-T.eq((tiko.DoMethod("list", "GetEntry", 0)), "Applepie", "the edited cell")
+T.eq((tiko.DoMethod("list", "GetEntry", 0)), "pie", "the edited cell: the typing replaced the selected text")
 tiko.FreeApp()

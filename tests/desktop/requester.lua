@@ -3,7 +3,8 @@
 -- pressed with Alt, or the one the focus was moved to by Tab and the
 -- arrows; a file requester opened from a pop-up gadget's button lists the
 -- folder, walks into a drawer whose name is typed, and answers the typed
--- name joined to the folder. Answers queued through the robot still come
+-- name joined to the folder; typed in its list, a name finds the file and
+-- Return opens it. Answers queued through the robot still come
 -- first, without a dialog.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local D = dofile("desktop.lua")
@@ -11,7 +12,8 @@ Require("ferrolin")
 Require("robot")
 local data = os.getenv("KS_TEST_DATA")
 local folder = data .. "/requester_files"
-os.execute("rm -rf " .. folder .. " && mkdir -p " .. folder .. "/sub && touch " .. folder .. "/a.txt")
+os.execute("rm -rf " .. folder .. " && mkdir -p " .. folder .. "/sub && touch " .. folder .. "/a.txt " .. folder ..
+           "/b.txt " .. folder .. "/bz.txt " .. folder .. "/c.txt")
 
 SetAppInfo{title = "Requester test"}
 tiko.CreateApp(string.format([[
@@ -79,4 +81,23 @@ end}
 RunEventLoop()
 T.eq(chosen, folder .. "/sub/new.txt", "the path the person chose")
 T.eq(tiko.Get("file", "File"), folder .. "/sub/new.txt", "the gadget shows it")
+
+-- Back in the first folder: Shift+Tab from the name field to the list, "bz"
+-- typed there picks bz.txt (past b.txt), Return opens it.
+tiko.Set("file", "File", folder .. "/")
+D.act({
+  D.move(id, l + w - 8 - left, t + h // 2 - top), "xdotool click 1",
+  "xdotool search --sync --name '^Pick a file$' windowactivate --sync",
+  "xdotool key shift+Tab", "xdotool type --delay 30 bz", "xdotool key Return",
+}, data .. "/requester_typeahead.log")
+-- The Set reports the new path too: only the requester's answer ends the loop.
+chosen = nil
+InstallEventHandler{Ferrolin = function(msg)
+  if msg.id == "file" and msg.triggervalue ~= folder .. "/" then
+    chosen = msg.triggervalue
+    EndEventLoop()
+  end
+end}
+RunEventLoop()
+T.eq(chosen, folder .. "/bz.txt", "the file found by its typed name and opened with Return")
 tiko.FreeApp()

@@ -54,7 +54,7 @@ InstallEventHandler{Ferrolin = function(msg)
 end}
 RunEventLoop()
 T.eq(table.concat(got, ", "),
-  "tree Active plan, tree DoubleClick plan, plan:0 ValueChange plan.txt.bak, main CloseRequest", "what the tree reported")
-T.eq(tiko.DoMethod("plan", "GetItem", 0), "plan.txt.bak", "the edited cell")
+  "tree Active plan, tree DoubleClick plan, plan:0 ValueChange .bak, main CloseRequest", "what the tree reported")
+T.eq(tiko.DoMethod("plan", "GetItem", 0), ".bak", "the edited cell: the typing replaced the selected text")
 T.eq(robot.Get(robot.Object("tree"), 0xFA000906), 4, "the mark opened Documents: four rows show")
 tiko.FreeApp()

@@ -73,13 +73,13 @@ for i = #order, 1, -1 do
   T.eq(focus("main"), order[i], "Shift+Tab back to " .. order[i])
 end
 
--- The focus ring: a dotted rectangle just inside the focused button's frame,
--- gone when the focus moves on.
+-- The focus ring: a solid blue rectangle just inside the focused button's
+-- frame, gone when the focus moves on.
 local function ringDots(widget)
   local l, t, w = robot.Box(widget)
   local dots = 0
   for x = l + 3, l + w - 4, 2 do
-    if robot.Pixel("main", x, t + 3) == 0x303030 then dots = dots + 1 end
+    if robot.Pixel("main", x, t + 3) == 0x2F6BD0 then dots = dots + 1 end
   end
   return dots, (w - 6) // 2
 end
@@ -110,7 +110,8 @@ local cases = {
   {"pick", "down", get("pick", "Active"), "2"},
   {"pick", "down", get("pick", "Active"), "2"}, -- stops at the end
   {"pick", "up", get("pick", "Active"), "1"},
-  {"pick", "space", get("pick", "Active"), "2"},
+  -- Space opens the list of entries (the menu overlay), the active entry unchanged.
+  {"pick", "space", function() return robot.Overlay("menu") .. " " .. tostring(tiko.Get("pick", "Active")) end, "1 1"},
   {"level", "right", get("level", "Level"), "51"},
   {"level", "left", get("level", "Level"), "50"},
   {"level", "pageup", get("level", "Level"), "60"},
@@ -160,7 +161,8 @@ took()
 -- A press released outside the button reports nothing; moving back in before
 -- the release reports it. The button shows pressed only while the pointer is in.
 local ol, ot, ow, oh = robot.Box("ok")
-local function pressedLook() return robot.Pixel("main", ol + ow // 2, ot + 3) end
+-- (A pixel of the face below the focus ring, which stands two pixels thick from the third row.)
+local function pressedLook() return robot.Pixel("main", ol + ow // 2, ot + 6) end
 local normal = pressedLook()
 robot.Mouse("ok", 5, 5, "leftdown")
 T.drain()
@@ -180,10 +182,10 @@ T.eq(took(), "ok Pressed 0", "back inside before the release: reported")
 -- Hover: the button under the pointer is a shade lighter; leaving takes it back.
 robot.Mouse("main", 1, 1, "move")
 T.drain()
-local away = robot.Pixel("main", ol + 4, ot + oh // 2)
+local away = robot.Pixel("main", ol + 6, ot + oh // 2) -- the face inside the focus ring
 robot.Mouse("ok", 4, 4, "move")
 T.drain()
-local over = robot.Pixel("main", ol + 4, ot + oh // 2)
+local over = robot.Pixel("main", ol + 6, ot + oh // 2)
 T.ok(over > away, string.format("lighter under the pointer: %06X over %06X", over, away))
 robot.Screenshot(data .. "/focus_hover.png", "main")
 
@@ -214,7 +216,7 @@ T.eq(robot.Tooltip(), "Saves the form", "back after leaving and resting again")
 robot.Mouse("main", 1, 1, "move")
 T.drain()
 T.eq(robot.Tooltip(), "", "gone when the pointer leaves")
-T.eq(robot.Pixel("main", ol + 4, ot + oh // 2), away, "and the button is plain again")
+T.eq(robot.Pixel("main", ol + 6, ot + oh // 2), away, "and the button is plain again")
 
 -- At the window's bottom right corner the tooltip goes above the pointer and
 -- left as far as it must: all of it inside the window (a disabled widget has help too).

@@ -122,8 +122,9 @@ T.eq(describe(took()), "ValueChange:1/1=1", "Space toggles the active row's chec
 robot.Row("files", 4, 2)
 T.eq(describe(took()), "", "a click on a plain cell changes nothing")
 
--- Inline editing: a double click on an editable cell opens the editor; typing and Return
--- finish (the icon stays in front), Escape cancels, a click elsewhere finishes.
+-- Inline editing: a double click on an editable cell opens the editor with its text
+-- selected, so typing replaces it; typing and Return finish (the icon stays in front),
+-- Escape cancels, a click elsewhere finishes.
 robot.Row("files", 0, 0, 1)
 T.drain()
 T.eq(tiko.Get("files", "Active"), 0, "the double-clicked row is active")
@@ -131,8 +132,8 @@ robot.Key("files", "backspace")
 robot.Type("files", "pha!")
 robot.Key("files", "return")
 local got = took()
-T.eq(describe(got), "DoubleClick:nil/nil=0 ValueChange:0/0=alphpha!", "edit finished")
-T.eq((tiko.DoMethod("files", "GetEntry", 0)), "alphpha!", "the cell holds the new text")
+T.eq(describe(got), "DoubleClick:nil/nil=0 ValueChange:0/0=pha!", "edit finished: Backspace took the selected text")
+T.eq((tiko.DoMethod("files", "GetEntry", 0)), "pha!", "the cell holds the new text")
 tiko.DoMethod("files", "Edit", 4, 0)
 robot.Type("files", "zzz")
 robot.Key("files", "escape")
@@ -141,14 +142,14 @@ T.eq((tiko.DoMethod("files", "GetEntry", 4)), "echo", "unchanged after Escape")
 tiko.DoMethod("files", "Edit", 5, 0)
 robot.Type("files", "2")
 robot.Row("files", 7, 2)
-T.eq(describe(took()), "ValueChange:5/0=foxtrot2", "a click elsewhere finishes the edit")
+T.eq(describe(took()), "ValueChange:5/0=2", "a click elsewhere finishes the edit")
 tiko.DoMethod("files", "Edit", 5, 2)
 T.eq(describe(took()), "", "a column that is not editable opens no editor")
 tiko.Set("files", "Active", 6)
 robot.Key("files", "return")
 robot.Type("files", "X")
 robot.Key("files", "return")
-T.eq(describe(took()), "ValueChange:6/0=golfX", "Return edits the active row's editable column")
+T.eq(describe(took()), "ValueChange:6/0=X", "Return edits the active row's editable column")
 
 -- StartEditing asks the script; a false answer refuses.
 tiko.Notify("files", "StartEditing", 1)
@@ -278,6 +279,7 @@ for _, case in ipairs(follows) do
   fill("ed", table.unpack(case[1]))
   tiko.DoMethod("ed", "Edit", case[2], 0)
   tiko.DoMethod("ed", table.unpack(case[3]))
+  robot.Key("ed", "end") -- the editor opens with its text selected: "!" goes after it
   robot.Type("ed", "!")
   robot.Key("ed", "return")
   local what = table.concat(case[3], " ")
@@ -381,7 +383,7 @@ T.eq(describe(took()), "", "no editor is left open")
 tiko.DoMethod("ed", "Edit", 1, 0)
 robot.Type("ed", "!")
 robot.Row("ed", -1, 0)
-T.eq(describe(took()), "ValueChange:1/0=c! TitleClick:nil/nil=0", "a title click finishes the edit")
+T.eq(describe(took()), "ValueChange:1/0=! TitleClick:nil/nil=0", "a title click finishes the edit")
 robot.Key("ed", "escape")
 T.eq(describe(took()), "", "the editor is closed")
 tiko.FreeApp()

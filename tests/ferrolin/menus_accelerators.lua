@@ -54,6 +54,7 @@ tiko.CreateApp([[
     <vgroup>
       <textentry id="name" contextmenu="ctx"/>
       <button id="ok">OK</button>
+      <choice id="kind" contextmenu="ctx"><item>Plain</item><item>Bold</item></choice>
       <statusbar id="status">
         <item id="s1" width="120">Ready</item><item id="s2" width="60">Ln 1</item><item id="s3">UTF-8</item>
       </statusbar>
@@ -184,4 +185,15 @@ robot.OpenMenu({window = "main"}, "File")
 robot.Pump()
 T.eq(robot.Screenshot(dir .. "/menu_marks_file.png"), 1, "the File menu")
 robot.CloseMenu()
+
+-- A choice with a context menu of its own: a press steps it (its list would take the menu's place), and
+-- the context menu reports as on any widget.
+took()
+local _, _, kw, kh = robot.Box("kind")
+robot.Mouse("kind", kw // 2, kh // 2, "leftdown")
+robot.Mouse("kind", kw // 2, kh // 2, "leftup")
+robot.Pump()
+T.eq(tiko.Get("kind", "Active") .. " " .. robot.Overlay("menu"), "1 0", "the press stepped the choice, no list shown")
+robot.ContextMenu("kind", "Entry/Cut")
+T.eq(took(), "kind.__ContextMenu=cut", "the choice's own context menu")
 tiko.FreeApp()

@@ -43,7 +43,7 @@ local widgets = {
 }
 -- The middle of the vertical bar: the rightmost trough colour on a line
 -- through its lower part (the knob stands at the top), less half the bar.
-local kTrough = 0xB4B4B4
+local kTrough = 0xE4E4E4
 local function barX(w)
   local l, t, wd, ht = robot.Box(w.id)
   for x = l + wd + 16, l, -1 do
@@ -115,7 +115,7 @@ for _, w in ipairs(widgets) do
   mouse(w, x, y0, "move")
   drain()
   local knob = robot.Pixel("w", x, y0)
-  T.eq(knob, 0xE6E6E6, w.id .. ": the knob is lit under the pointer")
+  T.eq(knob, 0x5C5C5C, w.id .. ": the knob is lit under the pointer")
   robot.Mouse("above", 5, 5, "move")
   drain()
   T.ok(robot.Pixel("w", x, y0) ~= knob, w.id .. ": and dark once the pointer left")
@@ -218,6 +218,26 @@ drain()
 robot.Key("w", "pagedown")
 drain()
 T.ok(robot.Get("group", kVirtTop) > 0, "PageDown on a focused button pages its group")
+tiko.FreeApp()
+
+-- A scroll group of texts only: a click on one gives the group the focus, and
+-- the keys scroll it (Space pages on as PageDown does).
+local texts = {}
+for i = 1, 60 do texts[#texts + 1] = '<text id="t' .. i .. '">Text ' .. i .. '</text>' end
+tiko.CreateApp([[<application><window id="w" title="Texts" width="200" height="200">
+  <vgroup><scrollgroup id="texts"><vgroup>]] .. table.concat(texts) .. [[</vgroup></scrollgroup></vgroup>
+</window></application>]])
+drain()
+robot.Mouse("t2", 2, 2, "leftdown")
+robot.Mouse("t2", 2, 2, "leftup")
+local tops = {}
+for _, key in ipairs({"pagedown", "space", "down", "end", "home"}) do
+  robot.Key("w", key)
+  drain()
+  tops[#tops + 1] = robot.Get("texts", kVirtTop)
+end
+T.ok(tops[1] > 0 and tops[2] > tops[1] and tops[3] > tops[2] and tops[4] > tops[3] and tops[5] == 0,
+     "PageDown, Space, Down, End and Home scroll the group: " .. table.concat(tops, " "))
 tiko.FreeApp()
 print("scrolling: " .. data .. "/scrolling.png")
 

@@ -164,6 +164,20 @@ tiko.DoMethod("ed", "Undo")
 T.eq(tiko.Get("ed", "Text"), "", "the typing is one step")
 T.eq(tiko.Get("ed", "UndoAvailable"), 0, "nothing left to undo")
 
+-- A colour given to the marked text and undone: the text is plain again and
+-- so is what is typed next.
+robot.Type({name = "ed"}, "ab")
+robot.Key({name = "ed"}, "home", "shift")
+drain()
+tiko.Set("ed", "Color", 0xFF0000)
+T.eq(tiko.Get("ed", "Text"), "\27P[ff0000]ab", "the marked text made red")
+tiko.DoMethod("ed", "Undo")
+robot.Key({name = "ed"}, "end")
+robot.Type({name = "ed"}, "c")
+drain()
+T.eq(tiko.Get("ed", "Text"), "abc", "after the colour was undone, typed text is plain")
+tiko.Set("ed", "Text", "")
+
 -- Return, word moves and Ctrl+B on the marked word, the style at the cursor.
 robot.Type({name = "ed"}, "Ωμέγα line\nsecond")
 robot.Key({name = "ed"}, "up")
@@ -332,7 +346,7 @@ png:close()
 tiko.FreeApp()
 
 local kFirstRow, kRows, kFirstX, kWidest, kUnmeasured = 0xFA000402, 0xFA000403, 0xFA000404, 0xFA000405, 0xFA000406
-local kTrough = 0xB4B4B4
+local kTrough = 0xE4E4E4
 -- The first y from the bottom of a box whose pixel at x is the scroll bars' trough.
 local function troughY(x, top, bottom)
   for y = bottom, top, -1 do
@@ -440,7 +454,8 @@ for y = et, et + eh - 1 do
   if p ~= kTrough then knob = knob + 1 end
 end
 local visible = robot.Get("rows", 0xFA000401)
-T.ok(math.abs(knob - track * visible // total) <= 3,
+-- (never shorter than the bars' least knob, 24 pixels)
+T.ok(math.abs(knob - math.max(24, track * visible // total)) <= 3,
      ("the knob is the visible share: %d of %d pixels for %d of %d rows"):format(knob, track, visible, total))
 local walked = 0
 robot.Key("rows", "home", "control")

@@ -232,10 +232,12 @@ tiko.DoMethod("c", "Edit", 0)
 T.eq(rows() .. " " .. editing(), "6 1", "Leaf Edit opened the closed folders around the leaf first, then edits")
 robot.Type("tree", "!")
 robot.Key("tree", "return")
-T.eq(log(), "tree.ValueChange=Re: Lunch!@c:0", "Return finishes: ValueChange with the leaf's id and text")
-T.eq(tiko.DoMethod("c", "GetItem", 0) .. " " .. editing(), "Re: Lunch! 0", "the leaf's item changed, editor gone")
+-- (The editor opens with its text selected: typing replaces it.)
+T.eq(log(), "tree.ValueChange=!@c:0", "Return finishes: ValueChange with the leaf's id and text")
+T.eq(tiko.DoMethod("c", "GetItem", 0) .. " " .. editing(), "! 0", "the leaf's item changed, editor gone")
 -- An icon cell: the editor has the text alone, the icon stays in front of the new text.
 tiko.DoMethod("a", "Edit", 0)
+robot.Key("tree", "end") -- from the end of the selected text
 robot.Key("tree", "backspace")
 robot.Key("tree", "backspace")
 robot.Type("tree", "ü")
@@ -249,7 +251,7 @@ T.eq(log() .. " " .. tiko.DoMethod("b", "GetItem", 0), "tree.AbortEditing=Report
 tiko.DoMethod("b", "Edit", 0)
 robot.Type("tree", "X")
 robot.Row("tree", 0)
-T.eq(log(), "tree.ValueChange=ReportX@b:0 tree.Active=mail", "a click elsewhere finishes, then does its work")
+T.eq(log(), "tree.ValueChange=X@b:0 tree.Active=mail", "a click elsewhere finishes, then does its work")
 -- Activation: a double click on an editable cell, or Return on the active row, starts an edit; a
 -- double click on a cell that is not editable, or on a folder without EditableNodes, does not.
 local place = {{2, 1, 0}, {0, 0, 0}, {2, 0, 1}}
@@ -265,12 +267,13 @@ robot.Key("tree", "return")
 robot.Type("tree", "!")
 robot.Key("tree", "return")
 -- (The activation is reported too, as an event without an attribute name.)
-T.eq(log(), "tree.Active=notes tree.ValueChange=Notes!@notes:0", "Return edits the first editable column")
+T.eq(log(), "tree.Active=notes tree.ValueChange=!@notes:0", "Return edits the first editable column")
 tiko.FreeApp()
 
 -- With EditableNodes a folder's name is edited, its icon kept; Return on a folder edits it too.
 editApp([[editablenodes="true"]])
 tiko.DoMethod("trash", "Edit")
+robot.Key("tree", "end") -- from the end of the selected name
 robot.Key("tree", "backspace")
 robot.Type("tree", "ß✉")
 robot.Key("tree", "return")
@@ -280,8 +283,8 @@ log()
 robot.Key("tree", "return")
 robot.Type("tree", " box")
 robot.Key("tree", "return")
-T.eq(log(), "tree.ValueChange=Sent box@sent:0", "Return on a folder edits its name")
-T.eq(tiko.Get("sent", "Icon") .. tiko.Get("sent", "Name"), blue .. "Sent box", "the folder's icon kept")
+T.eq(log(), "tree.ValueChange= box@sent:0", "Return on a folder edits its name (the typing replaced it)")
+T.eq(tiko.Get("sent", "Icon") .. tiko.Get("sent", "Name"), blue .. " box", "the folder's icon kept")
 local asked, answer = {}, 0
 tiko.Notify("tree", "StartEditing", 1)
 InstallEventHandler{Ferrolin = function(msg)

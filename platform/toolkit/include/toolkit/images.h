@@ -20,6 +20,14 @@ struct InlineImage {
 // Copies a picture (`mod` pixels per row) into the registry; its key, or 0
 // for a bad size or no pixels.
 TK_API uint32_t registerImage(int width, int height, const uint32_t *argb, long mod);
+// The same for a picture drawn at the look's scale: registered at its size
+// times the scale, smoothly resampled (unchanged at scale 1).
+TK_API uint32_t registerScaledImage(int width, int height, const uint32_t *argb, long mod);
+// Resamples a picture (`mod` pixels per row, straight alpha) smoothly to
+// `outWidth` x `outHeight` pixels, rows packed, into `out`; false for bad
+// sizes or when no drawing surface could be had.
+TK_API bool scalePicture(const uint32_t *argb, int width, int height, long mod, uint32_t *out, int outWidth,
+                         int outHeight);
 // Removes a picture; false when the key names none.
 TK_API bool unregisterImage(uint32_t key);
 TK_API const InlineImage *findImage(uint32_t key);

@@ -51,8 +51,8 @@ constexpr Word RegisterSetTitle = ids::kMethodRegisterSetTitle;
 constexpr Word RegisterTabBox = ids::kMethodRegisterTabBox;
 
 // Application.
-constexpr Word AppNewInput = 0x80423BA6;         // (Word *signals) -> next return id or 0
-constexpr Word AppReturnID = 0x804276EF;         // (Word id)
+constexpr Word AppNewInput = 0x80423BA6; // (Word *signals) -> next return id or 0
+constexpr Word AppReturnID = 0x804276EF; // (Word id)
 // (Word id): drops queued copies of a return id that is going away
 constexpr Word AppForgetReturnID = ids::kMethodAppForgetReturnID;
 // (Word id, Word value): a return id with the value that fired it (a notification's kTriggerValue)
@@ -118,12 +118,14 @@ constexpr SWord ListInsertBottom = -3;
 // Cycle gadget: one entry more at a position (beyond the end: at the end);
 // the active index stays as it is, as when the whole array is set anew.
 constexpr Word CycleInsert = ids::kMethodCycleInsert; // (SWord position, const char *text)
+constexpr Word CyclePick = ids::kMethodCyclePick;     // (Object *item): an entry picked in the pop-up list
 
 // Button bar. A button is named by its place among the bar's buttons, from 0.
 constexpr Word TheBarSetAttr = 0xF76B0233;         // (index, attribute, value): TheBarButtonDisabled or ...Selected
 constexpr Word TheBarNoNotifySetAttr = 0xF76B023B; // the same without notifying
 constexpr Word TheBarGetAttr = 0xF76B0234;         // (index, attribute): the value (0 for no such button)
-constexpr Word TheBarButtonBox = 0xF76B02F0;       // (SWord index, Word part): left, top, width, height (0-3) inside; -1: none
+constexpr Word TheBarButtonBox =
+    0xF76B02F0; // (SWord index, Word part): left, top, width, height (0-3) inside; -1: none
 
 // Busy bar.
 constexpr Word BusyMove = 0x80020001; // ()

@@ -75,6 +75,7 @@ constexpr Word kAttrTreeDefClickColumn = 0xFA00090B;
 constexpr Word kAttrTreeEditHook = 0xFA00090C;
 constexpr Word kAttrTreeEditing = 0xFA00090D;
 constexpr Word kMethodCycleInsert = 0xFA000140;
+constexpr Word kMethodCyclePick = 0xFA000141;
 constexpr Word kMethodRegisterSetTitle = 0xFA000158;
 constexpr Word kMethodRegisterTabBox = 0xFA000159;
 constexpr Word kMethodListEdit = 0xFA000170;

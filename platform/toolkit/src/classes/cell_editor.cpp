@@ -15,6 +15,7 @@ struct CellEditor {
     Rect box;
     std::string text;
     size_t cursor = 0; // a byte offset at a character's start
+    bool all = false;  // the whole text is selected: typing replaces it
     CellEditorOwner owner;
 };
 
@@ -46,10 +47,31 @@ void report(CellEditor *editor, bool finished)
     if (!finished && owner.cancelled) owner.cancelled(owner.data);
 }
 
+// Backspace and Delete take a selected text away whole; a move ends the
+// selection at the side it goes to.
+bool selectionKey(CellEditor *editor, uint32_t code)
+{
+    switch (code) {
+    case kKeyBackspace:
+    case kKeyDelete:
+        editor->text.clear();
+        editor->cursor = 0;
+        break;
+    case kKeyLeft:
+    case kKeyHome: editor->cursor = 0; break;
+    case kKeyRight:
+    case kKeyEnd: editor->cursor = editor->text.size(); break;
+    default: return false;
+    }
+    editor->all = false;
+    return true;
+}
+
 bool key(CellEditor *editor, uint32_t code)
 {
     std::string &t = editor->text;
     size_t &c = editor->cursor;
+    if (editor->all && selectionKey(editor, code)) return true;
     switch (code) {
     case kKeyReturn: report(editor, true); return true;
     case kKeyEscape: report(editor, false); return true;
@@ -80,6 +102,7 @@ CellEditor *openCellEditor(Object *object, const Rect &box, const char *text, co
     editor->box = box;
     editor->text = text ? text : "";
     editor->cursor = editor->text.size();
+    editor->all = !editor->text.empty(); // opened with its text selected, as a desktop's cell editors are
     editor->owner = owner;
     return editor;
 }
@@ -93,7 +116,17 @@ bool cellEditorInput(CellEditor *editor, const InputEvent &e)
         return e.code != kKeyTab && e.code != kKeyUp && e.code != kKeyDown && e.code != kKeyPageUp &&
                e.code != kKeyPageDown;
     case InputEvent::Character:
+        if (e.qualifier & (kQualControl | kQualCommand)) {
+            // Ctrl+A selects the whole text; other control combinations type nothing.
+            if (e.character == 'a' || e.character == 'A') editor->all = !editor->text.empty();
+            return true;
+        }
         if (e.character < 32 || e.character == 127) return true;
+        if (editor->all) {
+            editor->text.clear();
+            editor->cursor = 0;
+            editor->all = false;
+        }
         editor->text.insert(editor->cursor, encodeChar(e.character));
         editor->cursor = nextChar(editor->text, editor->cursor);
         return true;
@@ -127,7 +160,17 @@ void drawCellEditor(const CellEditor *editor, RastPort *rp)
     std::string shown;
     for (char ch : editor->text) shown += ch == '\033' ? ' ' : ch;
     pushLimit(rp, b);
+    if (editor->all) {
+        // The selected text on the fill colour.
+        const int width = measureText(shown.c_str(), o).width;
+        rectFill(rp, b.x + pad, b.y + 1, b.x + pad + width - 1, b.y + b.height - 2, kColFill);
+        o.colour = kColFillText;
+    }
     drawText(rp, Rect{b.x + pad, b.y, b.width - 2 * pad, b.height}, shown.c_str(), o);
+    if (editor->all) {
+        popLimit(rp);
+        return;
+    }
     const int cursorX = b.x + pad + measureText(shown.substr(0, editor->cursor).c_str(), o).width;
     drawLine(rp, cursorX, b.y + 1, cursorX, b.y + b.height - 2, kColText);
     popLimit(rp);

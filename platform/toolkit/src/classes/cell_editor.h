@@ -4,7 +4,9 @@
 // hands it the input that arrives while it is open, draws it after the cells
 // and hears of the end through two callbacks.
 //
-// Typed characters go in at the cursor; Backspace, Delete, Left, Right, Home
+// The editor opens with its whole text selected (Ctrl+A selects it again):
+// typing replaces it, Backspace and Delete clear it, the arrows, Home and End
+// end the selection. Typed characters go in at the cursor; Backspace, Delete, Left, Right, Home
 // and End edit and move; Return finishes with the text; Escape cancels; a
 // press outside the rectangle finishes (the press is left to the owner).
 // After either report the editor is closed and freed: the owner must not use

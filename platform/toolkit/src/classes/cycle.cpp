@@ -1,8 +1,15 @@
-// Cycle.mui: one of several entries, the next one on every click.
+// Cycle.mui: one of several entries. A click or Space pops up the list of
+// all entries below the widget, picked there by the pointer or the keys; the
+// arrows step to the entry before or after without opening it.
 #include "base/class_support.h"
+#include "draw/overlays.h"
 #include "draw/parts.h"
 #include "draw/shapes.h"
+#include "gfx/screen.h"
 #include "toolkit/input.h"
+#include "toolkit/layout.h"
+#include "toolkit/screen.h"
+#include "toolkit/taglist.h"
 
 #include <algorithm>
 
@@ -15,7 +22,68 @@ constexpr Scaled kGlyph{20}; // the cycle arrow and its separator
 struct CycleData {
     TextArray entries;
     long active = 0;
+    Object *popup = nullptr; // the menu strip of the list shown on a click, made anew each time (owned)
 };
+
+// The pop-up list's menu, or null.
+Object *popupMenu(const CycleData *d)
+{
+    return d->popup && !d->popup->children.empty() ? d->popup->children.front() : nullptr;
+}
+
+void closePopup(CycleData *d)
+{
+    if (!d->popup) return;
+    if (screen().menu.shown && screen().menu.menu == popupMenu(d)) closeMenuPicture();
+    disposeObject(d->popup);
+    d->popup = nullptr;
+}
+
+// A menu strip of one menu whose items are the entries; its picks come back
+// to the cycle as context menu picks.
+Object *makePopup(const CycleData *d)
+{
+    Object *menu = newObject("Menu.mui", TagList{{attr::MenuTitle, textWord("Choices")}}.data());
+    if (!menu) return nullptr;
+    for (const std::string &t : d->entries.texts) {
+        Object *item = newObject("Menuitem.mui", TagList{{attr::ItemTitle, textWord(t)}}.data());
+        if (!item || !doMethod(menu, method::FamilyAddTail, reinterpret_cast<Word>(item))) {
+            disposeObject(item);
+            disposeObject(menu);
+            return nullptr;
+        }
+    }
+    Object *strip = newObject("Menustrip.mui", TagList{{attr::FamilyChild, reinterpret_cast<Word>(menu)}}.data());
+    if (!strip) disposeObject(menu);
+    return strip;
+}
+
+// Shows the entries below the widget, the active one lit, as a desktop's
+// combo box does. False when the list cannot show: no window or no entries,
+// or the owner gave the choice a context menu of its own, which the list's
+// picks would otherwise go through (and which it would replace).
+bool openPopup(Object *object, CycleData *d)
+{
+    Object *window = windowOf(object);
+    const Rect place = window ? windowBox(window) : Rect{};
+    if (place.empty() || d->entries.size() == 0) return false;
+    const Object *given = reinterpret_cast<Object *>(getOr(object, attr::ContextMenu, 0));
+    if (given && given != d->popup) return false;
+    closePopup(d);
+    d->popup = makePopup(d);
+    if (!d->popup) return false;
+    set(object, attr::ContextMenu, reinterpret_cast<Word>(d->popup));
+    const Rect box = objectBox(object);
+    MenuLook look;
+    look.header = false;
+    look.highlight = int(d->active);
+    if (screen().menu.shown) closeMenuPicture();
+    if (openMenuPicture(popupMenu(d), place.x + box.x, place.y + box.y + box.height, window, look) != 0) return false;
+    Screen &s = screen();
+    s.menu.menu = popupMenu(d);
+    s.menu.context = object; // without a title row, drawn again so when another row is lit
+    return true;
+}
 
 // Next and previous wrap around, as a click on the last entry shows the first.
 long resolve(const CycleData *d, SWord value)
@@ -55,7 +123,8 @@ Word cycleAskMinMax(Class *cls, Object *object, CycleData *d, const Word *msg)
     long w = 0;
     for (const std::string &t : d->entries.texts) w = std::max<long>(w, measureText(t.c_str(), o).width);
     const long h = fontHeight(o.font);
-    addSize(reinterpret_cast<MinMax *>(msg[1]), w + kGlyph, w + kGlyph, kMaxMax, h, h, h);
+    // As wide as the widest entry: a choice does not grow with its window.
+    addSize(reinterpret_cast<MinMax *>(msg[1]), w + kGlyph, w + kGlyph, w + kGlyph, h, h, h);
     return 0;
 }
 
@@ -98,35 +167,69 @@ Word cycleGet(Class *cls, Object *object, CycleData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
-// A click moves on by one (back with Shift).
+// An entry picked in the pop-up list (the item picked, from the cycle's own
+// context menu pick).
+Word cyclePick(Class *, Object *object, CycleData *d, const Word *msg)
+{
+    Object *menu = popupMenu(d);
+    if (!menu) return 0;
+    for (size_t i = 0; i < menu->children.size(); ++i)
+        if (reinterpret_cast<Word>(menu->children[i]) == msg[1]) {
+            set(object, attr::CycleActive, Word(i));
+            return 1;
+        }
+    return 0;
+}
+
+// A press of the pointer opens the list; a click given to the widget as a
+// whole (the robot's click, an activation), or a press where the list cannot
+// show, moves on by one, back with Shift.
 Word cycleHandleEvent(Class *cls, Object *object, CycleData *d, const Word *msg)
 {
     const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
     if (!e) return doSuperMethodA(cls, object, msg);
     if (e->kind == InputEvent::Button && e->code == kSelectDown) {
-        set(object, attr::CycleActive, Word((e->qualifier & kQualShift) ? attr::CyclePrev : attr::CycleNext));
+        if (!e->pointed || (e->qualifier & kQualShift) || !openPopup(object, d))
+            set(object, attr::CycleActive, Word((e->qualifier & kQualShift) ? attr::CyclePrev : attr::CycleNext));
         return kEat;
     }
     if (e->kind == InputEvent::Key && !(e->code & 0x80)) {
         // Up and Left pick the entry before, Down and Right the one after, stopping at the
-        // ends; Space goes on round as a click does.
+        // ends; Space opens the list as a click does.
         const long last = std::max(0L, d->entries.size() - 1);
         if (e->code == kKeyUp || e->code == kKeyLeft)
             set(object, attr::CycleActive, Word(std::max(0L, d->active - 1)));
         else if (e->code == kKeyDown || e->code == kKeyRight)
             set(object, attr::CycleActive, Word(std::min(last, d->active + 1)));
-        else if (e->character == ' ')
-            set(object, attr::CycleActive, Word(attr::CycleNext));
-        else
+        else if (e->character == ' ') {
+            if (!openPopup(object, d)) set(object, attr::CycleActive, Word(attr::CycleNext));
+        } else
             return doSuperMethodA(cls, object, msg);
         return kEat;
     }
     return doSuperMethodA(cls, object, msg);
 }
 
+Word cycleNew(Class *cls, Object *object, CycleData *d, const Word *msg)
+{
+    const Word made = newApplying<CycleData, applySet>(cls, object, d, msg);
+    if (!made) return 0;
+    // The list's picks come back to the cycle itself.
+    doMethod(reinterpret_cast<Object *>(made), method::Notify, attr::ContextMenuTrigger, kEveryTime, kNotifySelf, 2,
+             method::CyclePick, kTriggerValue);
+    return made;
+}
+
+Word cycleDispose(Class *cls, Object *object, CycleData *d, const Word *msg)
+{
+    closePopup(d);
+    return destroyData(cls, object, d, msg);
+}
+
 constexpr MethodRow<CycleData> kMethods[] = {
-    {method::New, newApplying<CycleData, applySet>},
-    {method::Dispose, destroyData<CycleData>},
+    {method::New, cycleNew},
+    {method::Dispose, cycleDispose},
+    {method::CyclePick, cyclePick},
     {method::Set, setChoosing<CycleData, applySet>},
     {method::AskMinMax, cycleAskMinMax},
     {method::Draw, cycleDraw},

@@ -366,6 +366,7 @@ constexpr Dispatcher dispatch = dispatchByTable<HtmlData, kMethods>;
 
 } // namespace
 
-extern const ClassDef kHtmlviewClass = {"HTMLview.mcc", "Area.mui", sizeof(HtmlData), dispatch, true, 0};
+// The view takes the focus (from a click into it or Tab) so its keys scroll it.
+extern const ClassDef kHtmlviewClass = {"HTMLview.mcc", "Area.mui", sizeof(HtmlData), dispatch, true, kTraitTakesKeys};
 
 } // namespace tk

@@ -13,6 +13,7 @@
 #include "classes/row_scrolling.h"
 #include "classes/scrolling.h"
 #include "draw/parts.h"
+#include "toolkit/charset.h"
 #include "toolkit/images.h"
 #include "toolkit/input.h"
 #include "toolkit/layout.h"
@@ -41,6 +42,8 @@ struct ListData {
     int editColumn = -1;
     ListClicks clicks;
     Object *self = nullptr;
+    std::string typed;      // the name typed so far to find a row (lower case)
+    uint64_t typedAtMs = 0; // when its last character came
 };
 
 long count(const ListData *d) { return d->rows.size(); }
@@ -641,6 +644,42 @@ constexpr RowKey kRowKeys[] = {
     {kKeyHome, attr::ListActiveTop},      {kKeyEnd, attr::ListActiveBottom},
 };
 
+// A row's first text in lower case (ASCII letters folded), for finding rows by name.
+std::string foldedText(Object *object, ListData *d, long row)
+{
+    ShownRow shown;
+    rowTexts(object, d, d->rows.entry(row), &shown);
+    std::string text = shown.texts[0] ? shown.texts[0] : "";
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return text;
+}
+
+// Type-ahead: characters typed in quick succession make a name, and the first
+// row whose text starts with it becomes active. A pause of a second, a press
+// or another key starts a new name; the same letter again goes on to the next
+// row starting with it.
+constexpr uint64_t kTypeAheadPauseMs = 1000;
+void typeAhead(Object *object, ListData *d, const InputEvent *e)
+{
+    if (e->timeMs - d->typedAtMs > kTypeAheadPauseMs) d->typed.clear();
+    d->typedAtMs = e->timeMs;
+    const std::string letter = encodeChar(lowerChar(e->character));
+    const bool again = d->typed == letter;
+    if (!again) d->typed += letter;
+    const long n = count(d);
+    // A new name is looked for from the top, a longer one from the active row on.
+    const long from = again ? d->active + 1 : d->typed.size() == letter.size() ? 0 : std::max(0L, d->active);
+    for (long i = 0; i < n; ++i) {
+        const long row = (from + i) % n;
+        if (foldedText(object, d, row).compare(0, d->typed.size(), d->typed) == 0) {
+            setActive(object, d, row, false);
+            keepVisible(object, d, d->active);
+            return;
+        }
+    }
+}
+
 // The bar takes the pointer first: knob drag, trough paging, hover.
 Word barInput(Object *object, ListData *d, const InputEvent *e)
 {
@@ -674,6 +713,14 @@ Word listInput(Class *cls, Object *object, ListData *d, const Word *msg)
             if (Word eaten = barInput(object, d, e)) return eaten;
         if (e->kind == InputEvent::Wheel) {
             setFirst(d, scrollWheel(*e, axisOf(object, d), kWheelLines), axisOf(object, d));
+            return kEat;
+        }
+        // A press or a key that types nothing starts the next typed name afresh.
+        if ((e->kind == InputEvent::Button && (e->code & 0x80) == 0) || (e->kind == InputEvent::Key && !e->character))
+            d->typed.clear();
+        if (e->kind == InputEvent::Character && e->character > ' ' && e->character != 127 &&
+            !(e->qualifier & (kQualControl | kQualCommand | kQualAlt)) && count(d) > 0) {
+            typeAhead(object, d, e);
             return kEat;
         }
         if (e->kind == InputEvent::Key && !(e->code & 0x80))

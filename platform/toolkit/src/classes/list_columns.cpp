@@ -200,9 +200,10 @@ uint32_t checkMarkImage(bool ticked, bool faint)
     auto put = [&](int x, int y, uint32_t rgb) {
         if (x >= 0 && y >= 0 && x < size && y < size) argb[size_t(y * size + x)] = 0xFF000000u | rgb;
     };
+    // A whole box: all four edges dark, as the field around it is white.
     for (int i = 0; i < size; ++i) {
         put(i, 0, kColShadow), put(0, i, kColShadow);
-        put(i, size - 1, kColShine), put(size - 1, i, kColShine);
+        put(i, size - 1, kColShadow), put(size - 1, i, kColShadow);
     }
     if (ticked) {
         // A tick: down from the left third, then up to the top right, two pixels thick.

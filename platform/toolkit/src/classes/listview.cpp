@@ -6,7 +6,8 @@
 // the double-click time reports a double click and activates the row, as
 // Return does. A click on the title row reports its column (TitleClick).
 // With MultiSelect, Shift marks the rows from the last clicked one, Ctrl
-// marks or unmarks one row. The anchor of Shift and the row of the last
+// marks or unmarks one row, and Shift with Up or Down moves the active row
+// and marks the rows from the anchor to it. The anchor of Shift and the row of the last
 // click are kept by the list (ListClicks), which moves them with their
 // entries when the rows change. While the list's cell editor is open, the
 // list gets all input first.
@@ -116,6 +117,26 @@ void markRows(ListviewData *d, ListClicks *clicks, const InputEvent *e)
         doMethod(d->list, method::ListSelect, Word(-2), 0, 0);
     }
     clicks->anchor = row;
+}
+
+// Shift with Up or Down in a multi-selection: the active row moves as the
+// plain key moves it, and the rows from the anchor (the active row before the
+// first such key, when nothing was clicked) to the new active row are marked.
+Word extendByKey(ListviewData *d, const InputEvent *e)
+{
+    ListClicks *clicks = reinterpret_cast<ListClicks *>(doMethod(d->list, kMethodListClicks));
+    if (!clicks) return 0;
+    const long before = long(SWord(getOr(d->list, attr::ListActive, Word(-1))));
+    if (clicks->anchor < 0) clicks->anchor = before;
+    InputEvent plain = *e;
+    plain.qualifier &= ~kQualShift;
+    const Word eaten = doMethod(d->list, method::HandleEvent, reinterpret_cast<Word>(&plain));
+    InputEvent mark = *e;
+    mark.value = long(SWord(getOr(d->list, attr::ListActive, Word(-1))));
+    if (mark.value < 0) return eaten;
+    if (clicks->anchor < 0) clicks->anchor = mark.value;
+    markRows(d, clicks, &mark);
+    return eaten | kEat;
 }
 
 // A press on the title row ends an open edit, as any press outside the cell
@@ -231,6 +252,9 @@ Word listviewHandleEvent(Class *, Object *object, ListviewData *d, const Word *m
     if (e->kind == InputEvent::Button && e->code == kSelectDown) return pointerClick(object, d, e);
     if (e->kind == InputEvent::Key && (e->code == kKeyReturn || e->code == kKeySpace))
         return activeRowKey(object, d, e);
+    if (e->kind == InputEvent::Key && d->multiSelect && (e->qualifier & kQualShift) &&
+        (e->code == kKeyUp || e->code == kKeyDown))
+        return extendByKey(d, e);
     return kClassesUpcalls.deliverInput(d->list, *e);
 }
 

@@ -16,9 +16,13 @@ namespace tk {
 
 namespace {
 
-constexpr uint32_t kColKnobHover = 0xE6E6E6;
-constexpr uint32_t kColTrough = 0xB4B4B4;
-constexpr long kMinKnob = 12;
+// A dark knob on a light trough, told apart at a glance; lighter under the pointer.
+constexpr uint32_t kColKnob = 0x7A7A7A;
+constexpr uint32_t kColKnobHover = 0x5C5C5C;
+constexpr uint32_t kColTrough = 0xE4E4E4;
+// However long the content, the knob stays long enough to take with the
+// pointer and to see (a desktop's classic scroll bars keep at least 21 pixels).
+constexpr long kMinKnob = 24;
 
 long along(const Rect &r, bool horiz) { return horiz ? r.width : r.height; }
 long startOf(const Rect &r, bool horiz) { return horiz ? r.x : r.y; }
@@ -38,7 +42,8 @@ BarShape barShape(const Rect &track, bool horiz, const ScrollAxis &axis)
         s.knobLength = 0; // nothing to scroll: no knob
         return s;
     }
-    s.knobLength = std::clamp(length * axis.visible / axis.total, std::min(length, long(scaled(int(kMinKnob)))), length);
+    s.knobLength =
+        std::clamp(length * axis.visible / axis.total, std::min(length, long(scaled(int(kMinKnob)))), length);
     const long room = length - s.knobLength;
     s.knobStart = room * std::clamp(axis.first, 0L, axis.last()) / std::max(1L, axis.last());
     return s;
@@ -60,7 +65,7 @@ void drawScrollBar(RastPort *rp, const Rect &track, bool horiz, const ScrollAxis
         knob.y += int(s.knobStart);
         knob.height = int(s.knobLength);
     }
-    const uint32_t colour = state.dragging ? kColFill : state.hover ? kColKnobHover : kColBackground;
+    const uint32_t colour = state.dragging ? kColFill : state.hover ? kColKnobHover : kColKnob;
     rectFill(rp, knob.x, knob.y, knob.x + knob.width - 1, knob.y + knob.height - 1, colour);
     drawBevel(rp, knob, state.dragging ? kBevelRecessed : kBevelRaised, false);
 }

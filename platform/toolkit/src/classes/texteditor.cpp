@@ -41,6 +41,7 @@ using namespace editor;
 // What the attributes last reported, so only real changes notify.
 struct Reported {
     long cursor = 0;
+    long blockFrom = -1, blockTo = -1; // the marked block's offsets (-1: none)
     bool marked = false, undo = false, redo = false;
     uint32_t style = 0;
 };
@@ -184,6 +185,14 @@ void showCursor(Object *object, EditorData *d)
 
 // ------------------------------------------------------------- reports
 
+// A piece's text without its styles, its lines joined by line feeds.
+std::string plainText(const Piece &piece)
+{
+    std::string text;
+    for (size_t i = 0; i < piece.size(); ++i) text += (i ? "\n" : "") + piece[i].text;
+    return text;
+}
+
 uint32_t styleAtCursor(EditorData *d) { return d->typing; }
 
 // The typing style follows the character before the cursor.
@@ -202,8 +211,17 @@ void report(Object *object, EditorData *d)
     now.undo = !d->e.undo.empty();
     now.redo = !d->e.redo.empty();
     now.style = styleAtCursor(d);
+    if (now.marked) {
+        now.blockFrom = d->e.model.offsetOf(d->e.blockStart());
+        now.blockTo = d->e.model.offsetOf(d->e.blockEnd());
+    }
     Reported was = d->reported;
     d->reported = now;
+    // A newly marked block becomes the primary selection, as on any X desktop:
+    // a middle click elsewhere pastes it.
+    if (now.marked && (now.blockFrom != was.blockFrom || now.blockTo != was.blockTo))
+        kClassesUpcalls.putSelection(Selection::Primary,
+                                     fromUtf8(plainText(d->e.model.copy(d->e.blockStart(), d->e.blockEnd()))));
     if (now.cursor != was.cursor) changed(object, attr::EditorCursorPos, Word(now.cursor));
     if (now.marked != was.marked) changed(object, attr::EditorAreaMarked, now.marked);
     if (now.undo != was.undo) changed(object, attr::EditorUndoAvailable, now.undo);
@@ -302,8 +320,7 @@ void copyBlock(EditorData *d)
 {
     if (!d->e.hasBlock()) return;
     d->copied = d->e.model.copy(d->e.blockStart(), d->e.blockEnd());
-    d->copiedPlain.clear();
-    for (size_t i = 0; i < d->copied.size(); ++i) d->copiedPlain += (i ? "\n" : "") + d->copied[i].text;
+    d->copiedPlain = plainText(d->copied);
     putClipboard(fromUtf8(d->copiedPlain));
 }
 
@@ -330,6 +347,9 @@ bool action(Object *object, EditorData *d, const char *what)
     } else if (strcasecmp(what, "UNDO") == 0 || strcasecmp(what, "REDO") == 0) {
         if (d->readOnly) return false;
         const bool done = strcasecmp(what, "UNDO") == 0 ? d->e.undoStep() : d->e.redoStep();
+        // What is typed next takes the style of the text the step left before the cursor, so an undone
+        // colour or face is not typed on.
+        if (done) takeStyleAtCursor(d);
         if (done) settle(object, d, true);
         return done;
     } else {

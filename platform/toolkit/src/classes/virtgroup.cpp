@@ -1,7 +1,11 @@
 // Virtgroup.mui: a group larger than its visible part; the visible part
-// starts at a virtual left and top position.
+// starts at a virtual left and top position. With the focus (a click on it
+// where no widget inside takes the focus) its keys scroll the scroll group
+// around it: arrows, PageUp/PageDown, Home/End, and Space by a page (Shift:
+// back).
 #include "base/class_support.h"
 #include "draw/parts.h"
+#include "toolkit/input.h"
 
 #include <algorithm>
 
@@ -104,6 +108,24 @@ Word virtGet(Class *cls, Object *object, VirtData *d, const Word *msg)
     return doSuperMethodA(cls, object, msg);
 }
 
+Word virtHandleEvent(Class *cls, Object *object, VirtData *, const Word *msg)
+{
+    const InputEvent *e = reinterpret_cast<const InputEvent *>(msg[1]);
+    if (e && e->kind == InputEvent::Key && !(e->code & 0x80)) {
+        InputEvent key = *e;
+        if (e->code == kKeySpace) {
+            key.code = (e->qualifier & kQualShift) ? kKeyPageUp : kKeyPageDown;
+            key.qualifier = 0;
+        }
+        for (Object *o = object->parent; o; o = o->parent)
+            if (isA(o, kScrollgroupClass)) {
+                if (doMethod(o, method::HandleEvent, &key) & kEat) return kEat;
+                break;
+            }
+    }
+    return doSuperMethodA(cls, object, msg);
+}
+
 constexpr MethodRow<VirtData> kMethods[] = {
     {method::New, newApplying<VirtData, applySet>},
     {method::Set, virtSet},
@@ -112,6 +134,7 @@ constexpr MethodRow<VirtData> kMethods[] = {
     {kMethodGroupPlaceAt, virtPlaceAt},
     {method::Draw, virtDraw},
     {method::Get, virtGet},
+    {method::HandleEvent, virtHandleEvent},
 };
 
 constexpr Dispatcher dispatch = dispatchByTable<VirtData, kMethods>;

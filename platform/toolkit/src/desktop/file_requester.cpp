@@ -1,8 +1,9 @@
 // The file and drawer requesters on the desktop, built from the layer's own
 // widgets: the folder shown above a list of its drawers and files, a name
 // field, and OK (or Save), Parent and Cancel. A click on a file puts its
-// name into the field, a double click on a drawer walks into it; Return in
-// the field or OK answers the folder joined with the name. It runs as a
+// name into the field (typing in the list finds a row by its name); a double
+// click or Return on a drawer walks into it, on a file answers that file;
+// Return in the field or OK answers the folder joined with the name. It runs as a
 // modal window: the other windows sleep (busy pointer, no input) meanwhile.
 #include "presenter.h"
 
@@ -117,7 +118,7 @@ int desktopFileRequest(const char *title, const char *initial, const char *patte
                                                   {attr::GroupChild, reinterpret_cast<Word>(row)}}
                                               .data());
     modalReply(m, b.name, attr::StringAcknowledge, kEveryTime, kModalAccept);
-    modalReply(m, view, attr::ListviewDoubleClick, kEveryTime, kReplyOpen);
+    modalReply(m, view, attr::ListviewActivate, kEveryTime, kReplyOpen); // a double click or Return
     modalReply(m, view, attr::ListActive, kEveryTime, kReplyPick);
     fill(b);
     if (!openModal(m, title, root, 420, 320, b.name)) return -1;
@@ -141,6 +142,9 @@ int desktopFileRequest(const char *title, const char *initial, const char *patte
             if (!chosen.empty() && chosen.back() == '/') {
                 b.folder /= chosen.substr(0, chosen.size() - 1);
                 fill(b);
+            } else if (!chosen.empty()) {
+                *result = (b.folder / chosen).lexically_normal().string();
+                answer = 1;
             }
             break;
         case kModalAccept: {

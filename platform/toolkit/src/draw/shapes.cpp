@@ -69,6 +69,16 @@ void drawFrame(RastPort *rp, const Rect &box, Word frame, const char *title, boo
 
 void drawGhost(RastPort *rp, const Rect &box) { fillStipple(rp, box, kColGhost); }
 
+void drawFocusRing(RastPort *rp, const Rect &box)
+{
+    const int line = std::max(1, std::min(scaled(2), std::min(box.width, box.height) / 4));
+    const int x1 = box.x + box.width - 1, y1 = box.y + box.height - 1;
+    rectFill(rp, box.x, box.y, x1, box.y + line - 1, kColFocus);
+    rectFill(rp, box.x, y1 - line + 1, x1, y1, kColFocus);
+    rectFill(rp, box.x, box.y + line, box.x + line - 1, y1 - line, kColFocus);
+    rectFill(rp, x1 - line + 1, box.y + line, x1, y1 - line, kColFocus);
+}
+
 void drawDisc(RastPort *rp, const Rect &box, uint32_t fill, uint32_t edge)
 {
     paintCairo(rp, box, [&](cairo_t *cr) {

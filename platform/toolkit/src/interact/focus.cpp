@@ -7,6 +7,7 @@
 
 #include "base/class_support.h"
 #include "base/world.h"
+#include "draw/shapes.h"
 #include "gfx/screen.h"
 #include "gfx/theme.h"
 #include "interact/delivery.h"
@@ -66,30 +67,17 @@ Object *labelOfCheck(Object *check)
     return label && isPlainLabel(label) ? label : nullptr;
 }
 
-void dotted(RastPort *rp, const Rect &r)
-{
-    const int x1 = r.x + r.width - 1, y1 = r.y + r.height - 1;
-    for (int x = r.x; x <= x1; x += 2) {
-        rectFill(rp, x, r.y, x, r.y, kColFocus);
-        rectFill(rp, x, y1, x, y1, kColFocus);
-    }
-    for (int y = r.y + 2; y < y1; y += 2) {
-        rectFill(rp, r.x, y, r.x, y, kColFocus);
-        rectFill(rp, x1, y, x1, y, kColFocus);
-    }
-}
-
 // Where the ring of a focused widget goes: what the widget says, around a
-// check box's label (the mark is small), else just inside the frame.
+// check box's box, else just inside the frame.
 Rect ringBox(Object *focused)
 {
     Rect box;
     if (doMethod(focused, kMethodFocusBox, reinterpret_cast<Word>(&box))) return box;
-    if (Object *label = labelOfCheck(focused); label && label->shown) {
-        const Rect l = objectBox(label);
-        return Rect{l.x - 2, l.y - 1, l.width + 4, l.height + 2};
-    }
     box = objectBox(focused);
+    if (isCheckMark(focused)) {
+        const int out = scaled(3);
+        return Rect{box.x - out, box.y - out, box.width + 2 * out, box.height + 2 * out};
+    }
     const int border = frameSpec(getOr(focused, attr::Frame, 0)).border;
     const int in = border > 0 ? border + 1 : 1;
     return Rect{box.x + in, box.y + in, box.width - 2 * in, box.height - 2 * in};
@@ -186,10 +174,10 @@ bool isTextEntry(Object *object) { return hasTrait(object, kTraitTextEntry); }
 
 void focusMoved(Object *from, Object *to)
 {
-    // A check box's ring stands round its label, past the label's box: the
-    // group of both is drawn.
+    // A check box's ring stands round its box, past the box's edges: the
+    // group around it is drawn.
     for (Object *o : {from, to}) {
-        Object *drawn = labelOfCheck(o) ? o->parent : o;
+        Object *drawn = isCheckMark(o) && o->parent ? o->parent : o;
         if (isAlive(drawn) && drawn->shown) redraw(drawn, kDrawObject);
     }
 }
@@ -206,7 +194,7 @@ void drawFocusRingOver(Object *drawn)
     if (!rp) return;
     const Rect ring = ringBox(focused);
     if (ring.width < 4 || ring.height < 4) return;
-    dotted(rp, ring);
+    drawFocusRing(rp, ring);
     noteDamage(window, ring);
 }
 
@@ -230,6 +218,13 @@ void focusOnPress(Object *window, Object *hit)
             return;
         }
     }
+    // Nothing there takes keys: a virtual group around the press takes the
+    // focus, so the keys scroll it.
+    for (Object *o = hit; o && o != window; o = o->parent)
+        if (isA(o, kVirtgroupClass) && canHoldFocus(o)) {
+            set(window, attr::WinActiveObject, reinterpret_cast<Word>(o));
+            return;
+        }
 }
 
 Object *labelledCheck(Object *label)
