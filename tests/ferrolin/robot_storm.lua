@@ -10,18 +10,20 @@ Require("ferrolin")
 Require("robot")
 
 local seeds = tonumber((...)) or 1
-local actions = tonumber(select(2, ...)) or 200
-local firstSeed = tonumber(select(3, ...)) or 1
+local actions = tonumber((select(2, ...))) or 200
+local firstSeed = tonumber((select(3, ...))) or 1
 
 local ICON = 7
 CreateBrush(ICON, 12, 12, 0xFF3060C0)
+OpenDisplay(1, 40, 30)
+local held = HeldMemory() -- the display's own
 
 local DESCRIPTION = [[
 <application id="app">
-  <accelerator id="acc"><item id="acci" key="ctrl s" notify="Pressed"/></accelerator>
-  <window id="main" title="Storm" width="520" height="420" accelerator="acc">
-    <menubar id="mb"><menu id="mfile" title="File"><item id="mopen" notify="Selected">Open</item>
-      <item id="mtoggle" type="toggle">Toggle</item></menu></menubar>
+  <accelerator id="acc"><item id="acci" mod="Ctrl" notify="Pressed">s</item></accelerator>
+  <menubar id="mb"><menu id="mfile" title="File"><item id="mopen">Open</item>
+    <item id="mtoggle">Toggle</item></menu></menubar>
+  <window id="main" title="Storm" width="520" height="420" accelerator="acc" menubar="mb">
     <vgroup>
       <toolbar id="tb"><button id="tb1" icon="7" notify="Pressed">One</button>
         <button id="tb2" type="Toggle" notify="Selected">Two</button></toolbar>
@@ -35,7 +37,7 @@ local DESCRIPTION = [[
         <label>Slider</label><slider id="sli" min="-5" max="50" level="3" notify="Level"/>
       </colgroup>
       <hgroup><progressbar id="pro" max="100" level="30"/><busybar id="bus"/><rectangle/><hline/><vline/>
-        <hspace/><vspace/><image id="img" brush="7"/><kestrune id="kes"/></hgroup>
+        <hspace/><vspace/><image id="img" brush="7"/><kestrune id="kes" display="1"/></hgroup>
       <hgroup>
         <popcolor id="pcol"/><popfile id="pfil"/><poppath id="ppat"/><popfont id="pfon"/>
         <combobox id="cmb"><item>Front</item><item>Back</item></combobox>
@@ -176,7 +178,7 @@ for seed = firstSeed, firstSeed + seeds - 1 do
   end
   T.drain()
   tiko.FreeApp()
-  T.eq(HeldMemory(), 0, "seed " .. seed .. ": everything freed")
+  T.eq(HeldMemory(), held, "seed " .. seed .. ": everything freed")
 end
 T.ok(handled > 0, "the storm reached the script's handler")
 T.ok(failed < total, "most actions were accepted")
