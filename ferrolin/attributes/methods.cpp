@@ -61,9 +61,9 @@ int run(FlMethodCall *call)
         if (int err = fl_check_attach(call, call->moved)) return err;
     bool handled = false;
     if (int err = fl_run_method_handler(call, &handled)) {
-        // A modal run ended with its dialog to be freed: the call succeeded. A declared dialog stays, closed.
+        // A modal run ended with its dialog to be freed: the call succeeded. A declared dialog goes as well.
         if (err != fl_modal_free_signal()) return err;
-        return call->record->dynamicNode ? fl_upcalls.freeDialog(call->record) : 0;
+        return fl_upcalls.freeDialog(call->record);
     }
     if (!handled) {
         call->answer = tk::doMethodA(fl_method_target(call->record), call->message);

@@ -97,6 +97,9 @@ const ErrorRow kErrorMessages[] = {
     {FL_ERR_IN_SYNC_CALLBACK, "%s cannot be used inside a synchronous callback!"},
     {FL_ERR_TEXT_TOO_LONG, "Text too long! A single text holds at most 1048576 bytes."},
     {FL_ERR_MODAL_TOO_DEEP, "Modal dialogs cannot nest deeper than 63 levels!"},
+    {FL_ERR_NOT_MODAL, "Dialog \"%s\" is not running modally!"},
+    {FL_ERR_ALREADY_MODAL, "Dialog \"%s\" is already running modally!"},
+    {FL_ERR_FREE_MODAL, "Cannot free dialog \"%s\" while it is running modally!"},
 };
 static_assert(sizeof kErrorMessages / sizeof kErrorMessages[0] == FL_ERR_COUNT);
 

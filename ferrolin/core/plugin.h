@@ -92,6 +92,9 @@ enum FlError {
     FL_ERR_IN_SYNC_CALLBACK, // 84 "%s cannot be used inside a synchronous callback!"
     FL_ERR_TEXT_TOO_LONG,    // 85 "Text too long! A single text holds at most 1048576 bytes."
     FL_ERR_MODAL_TOO_DEEP,   // 86 "Modal dialogs cannot nest deeper than 63 levels!"
+    FL_ERR_NOT_MODAL,        // 87 "Dialog "%s" is not running modally!"
+    FL_ERR_ALREADY_MODAL,    // 88 "Dialog "%s" is already running modally!"
+    FL_ERR_FREE_MODAL,       // 89 "Cannot free dialog "%s" while it is running modally!"
     FL_ERR_COUNT
 };
 

@@ -9,6 +9,7 @@
 #include "../core/records.h"
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
+#include "../widgets/modal_state.h"
 #include "construction.h"
 #include "parser.h"
 #include "record_freeing.h"
@@ -121,6 +122,9 @@ int free_object(ScriptState *state, bool dialog)
     if (fl_script().argCount(state) > 1) return KS_ERR_TOO_MANY_ARGS;
     if (dialog) {
         if (!fl_class_is(record->classRow, FL_TRAIT_DIALOG)) return KS_ERR_USAGE;
+        // A declared dialog goes only at the end of a modal run; a running one not at all.
+        if (!record->dynamicNode) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
+        if (fl_modal_level_of(record)) return fl_error_with_string(FL_ERR_FREE_MODAL, id);
         return fl_free_dialog(record);
     }
     if (!record->dynamicNode) return fl_error_with_string(FL_ERR_NO_OBJECT, id);
@@ -130,9 +134,27 @@ int free_object(ScriptState *state, bool dialog)
 
 } // namespace
 
+// A dialog of the description: out of the window list and the application, its object disposed, its
+// records freed.
+static int free_declared_dialog(FlRecord *record)
+{
+    FlRecord **link = &fl_registry.windows;
+    while (*link && *link != record) link = &(*link)->next;
+    if (!*link) return fl_error_with_string(FL_ERR_NO_OBJECT, record->id ? record->id : "(none)");
+    *link = record->next;
+    record->next = nullptr;
+    tk::Object *app = fl_registry.application ? fl_registry.application->object : nullptr;
+    if (app && record->object && record->object->parent == app)
+        tk::doMethod(app, tk::method::RemMember, record->object);
+    fl_detach_within(record);
+    tk::disposeObject(record->object);
+    fl_free_record_tree(record);
+    return 0;
+}
+
 int fl_free_dialog(FlRecord *record)
 {
-    if (!record->dynamicNode) return fl_error_with_string(FL_ERR_NO_OBJECT, record->id ? record->id : "(none)");
+    if (!record->dynamicNode) return free_declared_dialog(record);
     if (record->useState == FL_ATTACHED && fl_registry.application && fl_registry.application->object) {
         tk::doMethod(fl_registry.application->object, tk::method::RemMember, record->object);
         fl_set_attachment(record, FL_DETACHED, nullptr);

@@ -11,7 +11,7 @@ void fl_free_record_tree(FlRecord *record);
 // the parser's state.
 void fl_free_everything();
 
-// Frees a dialog made by CreateDialog: taken out of the application when it is in it, its toolkit object
-// disposed, its records freed. A dialog the description declared is refused ("Cannot find TIKO object").
-// 0 or an error id.
+// Frees a dialog made by CreateDialog or declared in the description (the end of a modal run with keep
+// 0): taken out of the application when it is in it (a declared one also out of the window list), its
+// toolkit object disposed, its records freed. 0 or an error id.
 int fl_free_dialog(FlRecord *dialog);

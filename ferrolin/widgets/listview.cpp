@@ -139,7 +139,8 @@ const char *cell_or_empty(const FlListEntry *entry, int column)
 
 // Orders two rows by their cells in the sort column: the script's
 // "CompareItems" callback when it asked for one and answers a number, else
-// the host's text comparison.
+// the host's text comparison. A callback that raises (reported once) ends the
+// sort or sorted insertion that asked: the rows keep their order.
 Word compare_rows(tk::Hook *hook, tk::Object *, void *message)
 {
     auto *lv = static_cast<FlListview *>(hook->data);
@@ -149,11 +150,16 @@ Word compare_rows(tk::Hook *hook, tk::Object *, void *message)
         fl_strip_icon_prefix(cell_or_empty(reinterpret_cast<const FlListEntry *>(rows[0]), lv->sortColumn));
     const char *second =
         fl_strip_icon_prefix(cell_or_empty(reinterpret_cast<const FlListEntry *>(rows[1]), lv->sortColumn));
+    if (lv->compareFailed) return Word(tk::attr::kListCompareStop);
     if (FlNotification *n = fl_listview_handler(lv->element, "CompareItems")) {
         ComparePair pair{first, second};
         int64_t answer = 0;
         const FlCallbackOutcome outcome = fl_sync_callback(n, compare_fields, &pair, &answer);
-        if (outcome == FL_CALLBACK_ANSWERED) return Word(tk::SWord(answer));
+        if (outcome == FL_CALLBACK_FAILED) {
+            lv->compareFailed = true;
+            return Word(tk::attr::kListCompareStop);
+        }
+        if (outcome == FL_CALLBACK_ANSWERED) return Word(tk::SWord(answer < 0 ? -1 : answer > 0 ? 1 : 0));
     }
     return Word(tk::SWord(fl_runtime().compare(first, second)));
 }

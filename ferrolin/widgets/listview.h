@@ -33,9 +33,10 @@ struct FlListview {
     // The image codes of the check marks ("\eO[%08lx]"), [faint][ticked]: a
     // disabled cell shows them faint. Empty until first shown.
     char checkMarks[2][2][32];
-    int editColumn; // the column of the cell being edited, -1 when none (the list keeps its row)
-    char *format; // the list's format text (host memory)
-    char **adopt; // a cell array the construct hook takes over instead of copying (Insert's own)
+    int editColumn;     // the column of the cell being edited, -1 when none (the list keeps its row)
+    char *format;       // the list's format text (host memory)
+    char **adopt;       // a cell array the construct hook takes over instead of copying (Insert's own)
+    bool compareFailed; // CompareItems raised during the running Sort or Insert: it ends there
 };
 
 // A new list object holding the listview record's rows (a cell with an icon

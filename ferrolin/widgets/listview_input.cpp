@@ -7,9 +7,9 @@
 #include "../core/records.h"
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
-#include "places.h"
 #include "file_drops.h"
 #include "listview.h"
+#include "places.h"
 #include "text_codes.h"
 #include "toolkit/attributes.h"
 #include "toolkit/input.h"
@@ -172,6 +172,9 @@ int fl_listview_start_edit(FlRecord *listview, long row, int column)
     if (!lv || !list || !fl_column_flag(fl_listview_column(listview, column), fl_tag::ColumnEditable)) return 0;
     size_t length = 0;
     if (!fl_list_cell(listview, row, column, &length)) return 0;
+    // An edit already open ends first (finished: its text is kept), so that
+    // the new one starts from the cells as they are then.
+    if (tk::getOr(list, tk::attr::ListEditing, 0)) tk::doMethod(list, tk::method::ListEditEnd, 1);
     if (FlNotification *n = fl_listview_handler(listview, "StartEditing")) {
         EditPlace place{row, column};
         int64_t answer = 0;

@@ -58,11 +58,24 @@ int fl_listview_insert(FlMethodCall *call, bool *)
     if (!list || !lv) return 0;
     char **texts = texts_of(call);
     lv->adopt = texts;
+    lv->compareFailed = false;
     tk::doMethod(list, tk::method::ListInsertSingle, reinterpret_cast<Word>(texts), call->message[1]);
     const bool adopted = texts && !lv->adopt;
     lv->adopt = nullptr;
     for (int i = 0; adopted && i < call->entryTextCount; i++)
         if (call->entryTexts[i] == texts) call->entryTexts[i] = call->entryTexts[--call->entryTextCount];
+    return 0;
+}
+
+// Sorts the rows; a CompareItems that raises ends the sort (the rows keep
+// their order) after its one report.
+int fl_listview_sort(FlMethodCall *call, bool *)
+{
+    tk::Object *list = fl_list_object(call->record);
+    FlListview *lv = fl_listview_of(call->record);
+    if (!list || !lv) return 0;
+    lv->compareFailed = false;
+    tk::doMethod(list, tk::method::ListSort);
     return 0;
 }
 

@@ -41,6 +41,7 @@ extern tk::Hook fl_copy_entry_hook, fl_free_entry_hook;
 
 // The Listview's row methods (listview_methods.cpp).
 int fl_listview_insert(FlMethodCall *call, bool *handled);
+int fl_listview_sort(FlMethodCall *call, bool *handled);
 int fl_listview_rename(FlMethodCall *call, bool *handled);
 int fl_listview_get_entry(FlMethodCall *call, bool *handled);
 int fl_listview_set_state(FlMethodCall *call, bool *handled);

@@ -17,6 +17,8 @@ namespace {
 // Whether the level's dialog still exists (a callback may have freed it, or the whole application).
 bool still_there(int level) { return fl_modal.dialog[level] != nullptr; }
 
+const char *dialog_name(const FlRecord *dialog) { return dialog->id ? dialog->id : "(none)"; }
+
 // A script number as the 32-bit word it stands for: values from 2^31 on unsigned, the rest as signed.
 uint32_t word_of(double number)
 {
@@ -71,7 +73,8 @@ int run_function(FlMethodCall *call, FlRecord *dialog)
         const int keepType = fl_script().typeOf(s, top + 2);
         const double keep = fl_script().toNumber(s, top + 2, &isNumber);
         const bool stays = keepType != KS_TYPE_NIL && fl_script().toBoolean(s, top + 2) && !(isNumber && keep == 0);
-        fl_modal.freeIt[fl_modal.level] = stays ? 0 : 1;
+        // A run that EndModal ended from a nested run keeps what EndModal said.
+        if (!fl_modal.done[fl_modal.level]) fl_modal.freeIt[fl_modal.level] = stays ? 0 : 1;
     }
     fl_script().pop(s, fl_script().top(s) - top);
     return err;
@@ -84,6 +87,7 @@ int fl_dialog_show_modal(FlMethodCall *call, bool *)
     FlRecord *dialog = call->record;
     tk::Object *object = dialog->object;
     if (!object || !fl.hostEvents) return KS_ERR_USAGE;
+    if (fl_modal_level_of(dialog)) return fl_error_with_string(FL_ERR_ALREADY_MODAL, dialog_name(dialog));
     if (fl_modal.level >= FL_MODAL_LEVELS - 1) return fl_error(FL_ERR_MODAL_TOO_DEEP);
     const int level = ++fl_modal.level;
     const bool withFunction = call->message[1] != 0;
@@ -91,48 +95,59 @@ int fl_dialog_show_modal(FlMethodCall *call, bool *)
     fl_modal.freeIt[level] = 0;
     fl_modal.callback[level] = withFunction ? 1 : 0;
     fl_modal.dialog[level] = dialog;
+    fl_modal.ended[level] = 0;
     fl_modal.result = 0;
     fl_sleep_others(dialog, true);
     tk::set(object, tk::attr::WinOpen, 1);
     int err = 0;
+    uint32_t result = 0;
     if (!withFunction) {
-        // An error or a quit leaves the dialog open and the others asleep: the script decides what follows.
+        // An error or a quit leaves the dialog open: the script decides what follows.
         err = run_loop(call);
+        result = fl_modal.ended[level];
     } else {
         err = run_function(call, dialog);
-        if (still_there(level)) {
-            fl_sleep_others(dialog, false);
-            tk::set(object, tk::attr::WinOpen, 0);
-        } else {
-            fl_sleep_others(nullptr, false);
-        }
+        if (still_there(level) && object) tk::set(object, tk::attr::WinOpen, 0);
         if (err == fl_error(FL_ERR_INTERNAL_END_MODAL)) {
             // EndModal (or the close gadget) left the function: the result and the free flag are set.
             fl_system().applicationRequest(KS_REQUEST_CALLBACK_HANDLED, 0);
             err = 0;
         }
+        // An EndModal from a run nested in this one ended it: its result counts, not the function's.
+        result = fl_modal.done[level] ? fl_modal.ended[level] : fl_modal.result;
     }
+    // However the run ends, the windows it put to sleep wake.
+    fl_wake_level(level);
     const bool freeIt = !err && fl_modal.freeIt[level] && still_there(level);
     fl_modal.done[level] = fl_modal.freeIt[level] = fl_modal.callback[level] = 0;
     fl_modal.dialog[level] = nullptr;
     --fl_modal.level;
     if (err) return err;
-    fl_script().pushInteger(call->state, int64_t(fl_modal.result));
+    fl_script().pushInteger(call->state, int64_t(result));
     call->results++;
     return freeIt ? fl_modal_free_signal() : 0;
 }
 
+// EndModal ends the run of the dialog it names, at whatever level it runs.
+// The dialog of the innermost run in callback mode: its function is left by
+// the end signal. Any other: the dialog closes and the windows its run put
+// to sleep wake at once; the run returns when the runs nested in it (and, in
+// callback mode, its function) have. Keep 0 frees an event-loop dialog now,
+// a callback-mode one when its ShowModal returns.
 int fl_dialog_end_modal(FlMethodCall *call, bool *)
 {
     FlRecord *dialog = call->record;
     const uint32_t result = uint32_t(call->message[1]);
     const bool keep = uint32_t(call->message[2]) != 0;
-    const int level = fl_modal.level;
-    if (!fl_modal.callback[level]) {
-        fl_end_modal_loop(dialog, result);
-        return keep ? 0 : fl_modal_free_signal();
+    const int level = fl_modal_level_of(dialog);
+    if (!level || fl_modal.done[level]) return fl_error_with_string(FL_ERR_NOT_MODAL, dialog_name(dialog));
+    if (fl_modal.callback[level] && level == fl_modal.level) {
+        if (!keep) fl_modal.freeIt[level] = 1;
+        fl_modal.result = result;
+        return fl_error(FL_ERR_INTERNAL_END_MODAL);
     }
-    if (!keep) fl_modal.freeIt[level] = 1;
-    fl_modal.result = result;
-    return fl_error(FL_ERR_INTERNAL_END_MODAL);
+    fl_end_modal_loop(dialog, result);
+    if (!fl_modal.callback[level]) return keep ? 0 : fl_modal_free_signal();
+    if (!keep) fl_modal.freeIt[level] = 1; // freed when its ShowModal returns
+    return 0;
 }

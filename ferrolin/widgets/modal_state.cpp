@@ -34,7 +34,9 @@ bool sleeps_now(tk::Object *window, const FlRecord *dialog)
     return window && (!dialog || window != dialog->object) && tk::getOr(window, tk::attr::WinOpen, 0);
 }
 
-void wake_level(int level)
+} // namespace
+
+void fl_wake_level(int level)
 {
     for (int i = 0; i < fl_modal.asleepCount[level]; i++)
         if (window_exists(fl_modal.asleep[level][i])) tk::set(fl_modal.asleep[level][i], tk::attr::WinSleep, 0);
@@ -43,13 +45,11 @@ void wake_level(int level)
     fl_modal.asleepCount[level] = 0;
 }
 
-} // namespace
-
 void fl_sleep_others(FlRecord *dialog, bool on)
 {
     const int level = fl_modal.level;
-    if (!on) return wake_level(level);
-    wake_level(level); // a level puts windows to sleep once
+    if (!on) return fl_wake_level(level);
+    fl_wake_level(level); // a level puts windows to sleep once
     const std::vector<tk::Object *> *windows = application_windows();
     if (!windows) return;
     int open = 0;
@@ -70,12 +70,22 @@ void fl_sleep_others(FlRecord *dialog, bool on)
     fl_modal.asleepCount[level] = count;
 }
 
+int fl_modal_level_of(const FlRecord *dialog)
+{
+    for (int level = fl_modal.level; dialog && level >= 1; level--)
+        if (fl_modal.dialog[level] == dialog) return level;
+    return 0;
+}
+
 void fl_end_modal_loop(FlRecord *dialog, uint32_t result)
 {
-    fl_sleep_others(dialog, false);
+    // Window sleep counts: the windows a nested run put to sleep stay asleep until that run ends.
+    const int level = fl_modal_level_of(dialog);
+    if (level) fl_wake_level(level);
     if (dialog->object) tk::set(dialog->object, tk::attr::WinOpen, 0);
-    fl_modal.done[fl_modal.level] = 1;
-    fl_modal.result = result;
+    if (!level) return;
+    fl_modal.done[level] = 1;
+    fl_modal.ended[level] = result;
 }
 
 void fl_modal_forget(const FlRecord *record)

@@ -420,7 +420,7 @@ int fl_tree_get(ScriptState *state, FlRecord *record, uint32_t tag, bool *handle
         fl_script().pushInteger(state, fl_tree_row(entry)->word4);
         return 1;
     }
-    fl_script().pushLightPointer(state, entry);
+    fl_script().pushLightPointer(state, reinterpret_cast<void *>(entry->uid));
     return 1;
 }
 

@@ -268,7 +268,7 @@ static int push_entry_table(FlMethodCall *call, tk::TreeEntry *entry)
     fl_script().setField(s, table, "items");
     fl_script().pushInteger(s, node ? 1 : 0);
     fl_script().setField(s, table, "node");
-    fl_script().pushLightPointer(s, entry);
+    fl_script().pushLightPointer(s, reinterpret_cast<void *>(entry->uid));
     fl_script().setField(s, table, "uid");
     return 0;
 }
@@ -279,12 +279,12 @@ int fl_treeview_get_entry(FlMethodCall *call, bool *)
     const SWord which = SWord(call->message[1]);
     Word base = Word(which);
     if (which != tk::method::kTreeRoot && which != tk::method::kTreeActive) {
-        // A uid (a light pointer) must be a live entry of this tree; an id names an element record.
+        // A uid (a light pointer) must name a live entry of this tree; an id names an element record.
         constexpr int kEntryArgument = 3;
         const bool uid = call->argumentCount >= kEntryArgument &&
                          fl_script().typeOf(call->state, kEntryArgument) == KS_TYPE_LIGHTPOINTER;
         if (uid)
-            base = tk::doMethod(tree->object, tk::method::TreeIsEntry, call->message[1]) ? call->message[1] : 0;
+            base = tk::doMethod(tree->object, tk::method::TreeEntryOfUid, call->message[1]);
         else
             base = word_of(fl_tree_entry_of(reinterpret_cast<FlRecord *>(call->message[1])));
     }
@@ -316,6 +316,11 @@ static void edit_fields(ScriptState *state, int table, void *data)
 // with EditableNodes, a leaf's item only in an Editable column; a StartEditing handler may refuse.
 int fl_tree_edit_entry(FlRecord *tree, tk::TreeEntry *entry, int column)
 {
+    // An edit already open ends first (finished: its text is kept), reported at its own place.
+    if (tk::getOr(tree->object, tk::attr::TreeEditing, 0)) {
+        tk::doMethod(tree->object, tk::method::TreeEditEnd, 1);
+        if (!tk::doMethod(tree->object, tk::method::TreeIsEntry, word_of(entry))) return 0;
+    }
     const long row = long(SWord(tk::doMethod(tree->object, tk::method::TreeShowEntry, word_of(entry))));
     const bool node = (entry->flags & tk::kTreeList) != 0;
     const FlRecord *columnRecord = fl_tree_column(tree, size_t(column));

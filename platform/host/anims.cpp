@@ -148,7 +148,7 @@ int cmd_AnimFrameToBrush(lua_State *L)
     }
     if (!b) raise_error(L, KS_ERR_MEMORY);
     if (id.number != KS_ID_AUTO) return 0;
-    lua_pushlightuserdata(L, b);
+    lua_pushlightuserdata(L, b->id.pointer);
     return 1;
 }
 

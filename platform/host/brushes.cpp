@@ -46,7 +46,11 @@ Brush *new_brush(const ScriptId &requested)
         if (Brush *old = find_brush(requested)) free_brush(old);
     auto *b = new (std::nothrow) Brush;
     if (!b) return nullptr;
-    b->id = requested.number == KS_ID_AUTO ? ScriptId{KS_ID_AUTO, b} : requested;
+    // Automatic ids come from a counter, never from the brush's address: a freed brush's id names no
+    // later brush while the process lives.
+    static uintptr_t lastAutomatic = 0;
+    b->id =
+        requested.number == KS_ID_AUTO ? ScriptId{KS_ID_AUTO, reinterpret_cast<void *>(++lastAutomatic)} : requested;
     g_brushes.push_back(b);
     return b;
 }
@@ -54,7 +58,7 @@ Brush *new_brush(const ScriptId &requested)
 int push_new_id(lua_State *L, const ScriptId &requested, Brush *b)
 {
     if (requested.number != KS_ID_AUTO) return 0;
-    lua_pushlightuserdata(L, b);
+    lua_pushlightuserdata(L, b->id.pointer);
     return 1;
 }
 
@@ -346,7 +350,7 @@ int createVectorBrush(const ScriptId *id, int width, int height, const KsVectorB
     Brush *b =
         make_vector_brush(*id, width, height, r->record, r->pixelCallback, r->transformCallback, r->freeCallback);
     if (!b) return KS_ERR_MEMORY;
-    if (autoId) *autoId = id->number == KS_ID_AUTO ? b : nullptr;
+    if (autoId) *autoId = id->number == KS_ID_AUTO ? b->id.pointer : nullptr;
     return 0;
 }
 
@@ -386,7 +390,7 @@ int createRasterBrush(const ScriptId *id, int width, int height, int alpha, void
     b->height = height;
     b->alpha = alpha != 0;
     b->pixels.swap(pixels);
-    if (autoId) *autoId = id->number == KS_ID_AUTO ? b : nullptr;
+    if (autoId) *autoId = id->number == KS_ID_AUTO ? b->id.pointer : nullptr;
     return 0;
 }
 

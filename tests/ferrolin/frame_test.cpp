@@ -164,7 +164,7 @@ TEST_F(Frame, UTF8HookOnlyAboveVersion6)
 TEST_F(Frame, ErrorMessagesInOrderWithDistinctIds)
 {
     ASSERT_EQ(host.init(10, 0), 1);
-    ASSERT_EQ(host.errors.size(), 86u) << "exactly the published messages, then the plugin's own three";
+    ASSERT_EQ(host.errors.size(), 89u) << "exactly the published messages, then the plugin's own six";
     struct Sample {
         int number;
         const char *text;
@@ -182,6 +182,8 @@ TEST_F(Frame, ErrorMessagesInOrderWithDistinctIds)
         {83, "Could not find specified image!"},
         {84, "%s cannot be used inside a synchronous callback!"},
         {85, "Text too long! A single text holds at most 1048576 bytes."},
+        {87, "Dialog \"%s\" is not running modally!"},
+        {89, "Cannot free dialog \"%s\" while it is running modally!"},
     };
     for (const Sample &s : samples) EXPECT_EQ(host.errors[size_t(s.number - 1)], s.text) << s.number;
     std::vector<int> ids(fl.errors, fl.errors + FL_ERR_COUNT);

@@ -69,8 +69,8 @@ T.eq(HeldMemory(), held, "failed calls free their entry texts and references")
 tiko.DoMethod("lv", "Insert", "Bottom", brush, "d", "4", "w")
 tiko.DoMethod("lv", "Insert", "Bottom", -1, "e")        -- missing texts read as empty texts
 tiko.DoMethod("dlg", "ShowModal", function() return 0, 1 end) -- optional value
-tiko.DoMethod("dlg", "ShowModal", function() end, {1, 2})     -- a value of any type, released after the call
-tiko.DoMethod("dlg", "EndModal", 1)
+tiko.DoMethod("dlg", "ShowModal", function() return 0, 1 end, {1, 2}) -- any type, released after the call
+T.fails('Dialog "dlg" is not running modally!', tiko.DoMethod, "dlg", "EndModal", 1)
 -- The two new rows are the list's (host memory); without them nothing is left over.
 tiko.DoMethod("lv", "Remove", "Last")
 tiko.DoMethod("lv", "Remove", "Last")

@@ -148,27 +148,31 @@ T.eq(asleep.oneAfterThree, true, "the first dialog still sleeps while the second
 T.eq(sleeps("main"), false, "all awake at the end")
 T.eq(tiko.HaveObject("one") + tiko.HaveObject("two") + tiko.HaveObject("three"), 0, "all freed")
 
--- A declared dialog ended with keep 0 stays (the description owns it), closed.
-actions.keepbtn = function() tiko.DoMethod("keepdlg", "EndModal", 9) end
+-- A declared dialog ended with keep 1 stays, closed; with keep 0 it goes like a created one.
+actions.keepbtn = function() tiko.DoMethod("keepdlg", "EndModal", 9, 1) end
 robot.Click("keepbtn")
 T.eq(tiko.DoMethod("keepdlg", "ShowModal"), 9, "a declared dialog runs")
 T.eq(tiko.HaveObject("keepdlg"), 1, "and stays")
 T.eq(isOpen("keepdlg"), false, "closed")
+actions.keepbtn = function() tiko.DoMethod("keepdlg", "EndModal", 8) end
+robot.Click("keepbtn")
+T.eq(tiko.DoMethod("keepdlg", "ShowModal"), 8, "it runs again")
+T.eq(tiko.HaveObject("keepdlg"), 0, "and goes with keep 0")
 
--- Nesting: 63 levels run, the 64th is refused with a clear error.
-dialog("deep")
+-- Nesting: 63 levels run (a dialog each), the 64th is refused with a clear error.
+for i = 1, 64 do dialog("deep" .. i) end
 local depth, refused = 0, nil
 local function nest()
   depth = depth + 1
-  local ok, err = pcall(tiko.DoMethod, "deep", "ShowModal", nest)
+  local ok, err = pcall(tiko.DoMethod, "deep" .. (depth + 1), "ShowModal", nest)
   if not ok then refused = err end
   return depth, 1
 end
-T.eq(tiko.DoMethod("deep", "ShowModal", nest), 63, "the outermost run returns its function's first result")
+T.eq(tiko.DoMethod("deep1", "ShowModal", nest), 63, "the outermost run returns its function's first result")
 T.eq(depth, 63, "63 runs nested, the 64th call refused")
 T.eq(refused, "Modal dialogs cannot nest deeper than 63 levels!", "the refusal")
 T.eq(sleeps("main"), false, "every level woke what it put to sleep")
-tiko.FreeDialog("deep")
+for i = 1, 64 do tiko.FreeDialog("deep" .. i) end
 
 -- A screenshot of a dialog over its sleeping main window.
 dialog("shot", "Save changes?")
@@ -179,7 +183,7 @@ end
 robot.Click("shot_ok")
 tiko.DoMethod("shot", "ShowModal")
 
--- A break during an event-loop run: 1003, the dialog open, the other windows still asleep.
+-- A break during an event-loop run: 1003, the dialog open, the other windows awake again.
 local code, out = T.runHost([[
 Require("ferrolin")
 tiko.CreateApp('<application><window id="w"><vgroup><button id="b">B</button></vgroup></window></application>')
@@ -189,6 +193,6 @@ Require("robot")
 print("ended:", err, robot.Get("d", 0x80428AA0) ~= 0, robot.Get("w", 0x8042E7DB) ~= 0)
 ]], "", "timeout --foreground -s INT --preserve-status 2")
 T.eq(code, 0, "the script handles the break: " .. out)
-T.ok(out:find("ended:%s+User break! %(error 1003%)%s+true%s+true"), out)
+T.ok(out:find("ended:%s+User break! %(error 1003%)%s+true%s+false"), out)
 T.ok(not out:find("memory still held", 1, true), out)
 tiko.FreeApp()

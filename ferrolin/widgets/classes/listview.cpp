@@ -83,6 +83,7 @@ uint32_t activation_notification(const FlRecord *) { return tk::attr::ListviewAc
 // The methods its widget code runs (before a message would go to the layer).
 const FlHandlerRow kListviewHandlers[] = {
     {fl_method::ListviewInsert, fl_listview_insert},
+    {tk::method::ListSort, fl_listview_sort},
     {fl_method::ListviewRename, fl_listview_rename},
     {tk::method::ListGetEntry, fl_listview_get_entry},
     {fl_method::ListviewSetState, fl_listview_set_state},

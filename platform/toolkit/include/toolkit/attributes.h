@@ -319,6 +319,9 @@ constexpr Word ListConstructHook = 0x8042894F;
 constexpr Word ListDestructHook = 0x804297CE;
 constexpr Word ListDisplayHook = 0x8042B4D5;
 constexpr Word ListCompareHook = 0x80425C14;
+// The compare hook answers below 0, 0 or above 0; kListCompareStop ends the sort it runs in
+// (the rows keep the order they had) and a sorted insertion goes to the end.
+constexpr SWord kListCompareStop = INTPTR_MIN;
 constexpr Word ListFormat = 0x80423C0A;
 constexpr Word ListTitle = 0x80423E66;
 constexpr Word ListSourceArray = 0x8042C0A0;

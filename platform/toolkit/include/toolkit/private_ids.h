@@ -96,6 +96,7 @@ constexpr Word kMethodTreeRedrawEntry = 0xFA000914;
 constexpr Word kMethodTreeEdit = 0xFA000915;
 constexpr Word kMethodTreeEditEnd = 0xFA000916;
 constexpr Word kMethodTreeCheckImage = 0xFA000917;
+constexpr Word kMethodTreeEntryOfUid = 0xFA000918;
 
 // Internal method ids, sent only by the layer's own classes (class_support.h and
 // the classes' sources describe their messages).
@@ -198,6 +199,7 @@ constexpr std::array kAll = {
     kMethodTreeEdit,
     kMethodTreeEditEnd,
     kMethodTreeCheckImage,
+    kMethodTreeEntryOfUid,
     kMethodRetire,
     kMethodWindowAttached,
     kMethodWindowIconify,

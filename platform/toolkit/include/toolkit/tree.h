@@ -29,6 +29,7 @@ struct TreeEntry {
     TreeEntry *parent = nullptr; // the folder it is in; the class's root for a top-level entry
     std::vector<TreeEntry *> children;
     long row = -1; // the class's note of its row while it shows
+    Word uid = 0;  // names the entry and no other while the process lives (never 0)
 };
 
 } // namespace tk
@@ -108,5 +109,7 @@ constexpr Word TreeEdit = ids::kMethodTreeEdit;
 constexpr Word TreeEditEnd = ids::kMethodTreeEditEnd;
 // (Word ticked, Word faint): the registered picture of a check box, as lists show it (faint for a disabled cell).
 constexpr Word TreeCheckImage = ids::kMethodTreeCheckImage;
+// (Word uid): the live entry of this tree with that uid, or 0.
+constexpr Word TreeEntryOfUid = ids::kMethodTreeEntryOfUid;
 
 } // namespace tk::method

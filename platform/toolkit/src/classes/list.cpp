@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 
 namespace tk {
 
@@ -67,15 +68,45 @@ void freeEntry(Object *object, ListData *d, Word entry)
     if (d->destruct && d->destruct->entry) d->destruct->entry(d->destruct, object, reinterpret_cast<void *>(entry));
 }
 
-int compareEntries(Object *object, ListData *d, Word a, Word b)
+// The order of two entries: below 0, 0 or above 0, or attr::kListCompareStop when
+// the compare hook ends the sort.
+SWord compareEntries(Object *object, ListData *d, Word a, Word b)
 {
     if (d->compare && d->compare->entry) {
         Word pair[2] = {a, b};
-        return int(SWord(d->compare->entry(d->compare, object, pair)));
+        const SWord answer = SWord(d->compare->entry(d->compare, object, pair));
+        return answer == attr::kListCompareStop ? answer : answer < 0 ? -1 : answer > 0 ? 1 : 0;
     }
     const char *sa = reinterpret_cast<const char *>(a);
     const char *sb = reinterpret_cast<const char *>(b);
     return strcmp(sa ? sa : "", sb ? sb : "");
+}
+
+// Orders the row numbers 0..n-1 by their entries with a stable merge sort
+// that trusts nothing of the comparator: whatever it answers, each step reads
+// only row numbers it holds, and the result is a permutation. False when the
+// comparator ended the sort.
+bool mergeOrder(Object *object, ListData *d, const std::vector<ListRow> &rows, std::vector<size_t> &order)
+{
+    const size_t n = rows.size();
+    order.resize(n);
+    for (size_t i = 0; i < n; ++i) order[i] = i;
+    std::vector<size_t> merged(n);
+    for (size_t width = 1; width < n; width *= 2) {
+        for (size_t low = 0; low < n; low += 2 * width) {
+            const size_t mid = std::min(n, low + width), high = std::min(n, low + 2 * width);
+            size_t i = low, j = mid, out = low;
+            while (i < mid && j < high) {
+                const SWord c = compareEntries(object, d, rows[order[j]].entry, rows[order[i]].entry);
+                if (c == attr::kListCompareStop) return false;
+                merged[out++] = c < 0 ? order[j++] : order[i++];
+            }
+            while (i < mid) merged[out++] = order[i++];
+            while (j < high) merged[out++] = order[j++];
+        }
+        order.swap(merged);
+    }
+    return true;
 }
 
 void setActive(Object *object, ListData *d, SWord value, bool quiet)
@@ -101,25 +132,29 @@ void setActive(Object *object, ListData *d, SWord value, bool quiet)
 }
 
 // Sorts the rows with the compare hook (stable, n log n comparisons); the
-// followed rows stay with their entries.
-void sortRows(Object *object, ListData *d)
+// followed rows stay with their entries. A comparator that ends the sort
+// leaves the rows as they were.
+bool sortRows(Object *object, ListData *d)
 {
     const std::array<long *, kFollowedRows> followed = followedRows(d);
-    std::array<Word, kFollowedRows> entries{};
-    for (size_t i = 0; i < kFollowedRows; ++i)
-        if (*followed[i] >= 0) entries[i] = d->rows.entry(*followed[i]);
     std::vector<ListRow> all = d->rows.takeAll();
-    std::stable_sort(all.begin(), all.end(), [&](const ListRow &a, const ListRow &b) {
-        return compareEntries(object, d, a.entry, b.entry) < 0;
-    });
-    auto rowOf = [&](Word entry) {
-        return long(std::find_if(all.begin(), all.end(), [&](const ListRow &r) { return r.entry == entry; }) -
-                    all.begin());
-    };
-    for (size_t i = 0; i < kFollowedRows; ++i)
-        if (*followed[i] >= 0) *followed[i] = rowOf(entries[i]);
-    d->rows.assign(all);
+    std::vector<size_t> order;
+    const bool done = mergeOrder(object, d, all, order);
+    if (!done) {
+        d->rows.assign(all);
+        return false;
+    }
+    std::vector<long> newRow(all.size());
+    std::vector<ListRow> sorted(all.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        sorted[i] = all[order[i]];
+        newRow[order[i]] = long(i);
+    }
+    for (long *row : followed)
+        if (*row >= 0 && size_t(*row) < newRow.size()) *row = newRow[size_t(*row)];
+    d->rows.assign(sorted);
     d->sorted = true;
+    return true;
 }
 
 long insertAt(Object *object, ListData *d, Word entry, SWord position)
@@ -131,12 +166,18 @@ long insertAt(Object *object, ListData *d, Word entry, SWord position)
     case method::ListInsertTop: at = 0; break;
     case method::ListInsertActive: at = d->active >= 0 ? d->active : 0; break;
     case method::ListInsertSorted: {
-        if (!d->sorted) sortRows(object, d);
-        // After the last row that does not come later than the new one.
-        long low = 0, high = count(d);
+        // After the last row that does not come later than the new one; at
+        // the end when the comparator ended the sort.
+        const bool ordered = d->sorted || sortRows(object, d);
+        long low = ordered ? 0 : count(d), high = count(d);
         while (low < high) {
             const long mid = low + (high - low) / 2;
-            if (compareEntries(object, d, stored, d->rows.entry(mid)) < 0)
+            const SWord c = compareEntries(object, d, stored, d->rows.entry(mid));
+            if (c == attr::kListCompareStop) {
+                low = count(d);
+                break;
+            }
+            if (c < 0)
                 high = mid;
             else
                 low = mid + 1;
@@ -378,12 +419,15 @@ Word listEdit(Class *, Object *object, ListData *d, const Word *msg)
     const long row = long(SWord(msg[1]));
     const int column = int(SWord(msg[2]));
     if (row < 0 || row >= count(d) || column < 0 || column >= shownColumns(object, d)) return 0;
+    // The text is the caller's: finishing the open edit may free it (its row's cells replaced).
+    const char *given = reinterpret_cast<const char *>(msg[3]);
+    const std::string text = given ? given : "";
     if (d->editor) finishCellEditor(d->editor);
     if (row >= count(d)) return 0; // the finished edit's owner changed the rows
     keepVisible(object, d, row);
     d->editRow = row;
     d->editColumn = column;
-    d->editor = openCellEditor(object, cellBox(object, d, row, column), reinterpret_cast<const char *>(msg[3]),
+    d->editor = openCellEditor(object, cellBox(object, d, row, column), text.c_str(),
                                CellEditorOwner{editFinished, editCancelled, d});
     return 1;
 }
@@ -595,11 +639,7 @@ Word listRedraw(Class *, Object *, ListData *d, const Word *)
     return 1;
 }
 
-Word listSort(Class *, Object *object, ListData *d, const Word *)
-{
-    sortRows(object, d);
-    return 1;
-}
+Word listSort(Class *, Object *object, ListData *d, const Word *) { return sortRows(object, d) ? 1 : 0; }
 
 Word listSelect(Class *, Object *, ListData *d, const Word *msg)
 {

@@ -2,6 +2,7 @@
 #include "classes/list_columns.h"
 
 #include "toolkit/images.h"
+#include "toolkit/layout.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 
@@ -44,7 +45,7 @@ ColumnFormat parseSegment(const char *segment, const char *end)
         else if (isWord(w, n, "BAR"))
             c.bar = true;
         else if (hasPrefix(w, n, "MINWIDTH="))
-            c.minWidth = std::max(0, std::atoi(w + 9));
+            c.minWidth = int(std::clamp(std::strtol(w + 9, nullptr, 10), 0L, kMaxMax));
         else if (hasPrefix(w, n, "PREPARSE="))
             c.preparse.assign(w + 9, n - 9);
     });

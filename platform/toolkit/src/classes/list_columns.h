@@ -5,7 +5,7 @@
 //
 // Format: one segment per column, segments separated by ",". A segment is a
 // series of words separated by blanks:
-//   MINWIDTH=<n>px   the column is never narrower than n pixels
+//   MINWIDTH=<n>px   the column is never narrower than n pixels (n up to kMaxMax)
 //   HIDDEN (or H)    the column takes no room and is not drawn
 //   PREPARSE=<codes> text codes put in front of every cell; "\ec" centres
 //                    the cell, "\er" puts it at the right
@@ -21,7 +21,7 @@
 namespace tk {
 
 struct ColumnFormat {
-    int minWidth = 0; // pixels, before scaling
+    int minWidth = 0; // pixels, before scaling: 0 to kMaxMax
     bool hidden = false;
     bool bar = false;
     std::string preparse;

@@ -256,13 +256,16 @@ Word treeEdit(Class *, Object *object, TreeData *d, const Word *msg)
     auto *entry = reinterpret_cast<TreeEntry *>(msg[1]);
     const int column = int(SWord(msg[2]));
     if (!treeHas(d->model, entry) || column < 0 || column >= columnCount(d)) return 0;
+    // The text is the caller's: finishing the open edit may free it.
+    const char *given = reinterpret_cast<const char *>(msg[3]);
+    const std::string text = given ? given : "";
     if (d->editor) finishCellEditor(d->editor);
     // The finished edit's owner may have changed the tree meanwhile.
     if (!treeHas(d->model, entry) || treeRowOf(d->model, entry) < 0) return 0;
     keepVisible(object, d, treeRowOf(d->model, entry));
     d->editEntry = entry;
     d->editColumn = column;
-    d->editor = openCellEditor(object, cellBox(object, d, entry, column), reinterpret_cast<const char *>(msg[3]),
+    d->editor = openCellEditor(object, cellBox(object, d, entry, column), text.c_str(),
                                CellEditorOwner{editFinished, editCancelled, d});
     return 1;
 }
@@ -603,6 +606,11 @@ Word treeShowEntry(Class *, Object *object, TreeData *d, const Word *msg)
 
 Word treeIsEntry(Class *, Object *, TreeData *d, const Word *msg) { return entryOf(d, msg[1]) ? 1 : 0; }
 
+Word treeEntryOfUidMethod(Class *, Object *, TreeData *d, const Word *msg)
+{
+    return reinterpret_cast<Word>(treeEntryOfUid(d->model, msg[1]));
+}
+
 Word treeRedraw(Class *, Object *, TreeData *, const Word *) { return 1; }
 
 // Changes of entries, their state or the view show at once.
@@ -622,6 +630,7 @@ constexpr MethodRow<TreeData> kMethods[] = {
     {method::TreeEntryAt, treeEntryAt, false},
     {method::TreeShowEntry, treeShowEntry, true},
     {method::TreeIsEntry, treeIsEntry, false},
+    {method::TreeEntryOfUid, treeEntryOfUidMethod, false},
     {method::TreeRedrawEntry, treeRedraw, true},
     {method::HandleEvent, treeHandleEvent, true},
     {method::TreeEdit, treeEdit, true},

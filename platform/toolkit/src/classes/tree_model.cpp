@@ -21,6 +21,7 @@ void destroy(Object *object, TreeModel &m, TreeEntry *entry)
 {
     for (TreeEntry *child : entry->children) destroy(object, m, child);
     m.live.erase(entry);
+    m.byUid.erase(entry->uid);
     if (m.destruct && m.destruct->entry) m.destruct->entry(m.destruct, object, reinterpret_cast<void *>(entry->user));
     delete entry;
 }
@@ -44,6 +45,12 @@ void setAll(TreeEntry *entry, bool open)
 } // namespace
 
 bool treeHas(const TreeModel &m, const TreeEntry *entry) { return entry && m.live.count(entry) != 0; }
+
+TreeEntry *treeEntryOfUid(const TreeModel &m, Word uid)
+{
+    const auto found = m.byUid.find(uid);
+    return found == m.byUid.end() ? nullptr : found->second;
+}
 
 TreeEntry *treeFolder(TreeModel &m, SWord folder)
 {
@@ -88,8 +95,12 @@ TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user,
     if (!(entry->flags & kTreeList)) entry->flags = 0;
     entry->user = user;
     entry->parent = folder;
+    // Uids count up for the whole process: a removed entry's uid never names a later one.
+    static Word lastUid = 0;
+    entry->uid = ++lastUid;
     c.insert(c.begin() + at, entry);
     m.live.insert(entry);
+    m.byUid.emplace(entry->uid, entry);
     m.rowsStale = true;
     return entry;
 }

@@ -9,6 +9,7 @@
 #include "toolkit/object.h"
 #include "toolkit/tree.h"
 
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace tk {
 struct TreeModel {
     TreeEntry root; // its children are the top-level entries; always open
     std::unordered_set<const TreeEntry *> live;
+    std::unordered_map<Word, TreeEntry *> byUid; // the live entries by their uids
     std::vector<TreeEntry *> rows;
     bool rowsStale = false;
     TreeEntry *active = nullptr;
@@ -27,6 +29,8 @@ struct TreeModel {
 
 // Whether `entry` is one of the model's live entries.
 bool treeHas(const TreeModel &m, const TreeEntry *entry);
+// The live entry with that uid, or null.
+TreeEntry *treeEntryOfUid(const TreeModel &m, Word uid);
 // The folder a folder argument names: kTreeRoot the root, kTreeActive the active entry, else a live folder
 // entry; null when none.
 TreeEntry *treeFolder(TreeModel &m, SWord folder);
