@@ -62,7 +62,7 @@ local rows = {
   {"s", "key", function(id) robot.Key(id, "right") end},
   {"c", "click", click},
   {"c", "key", function(id) robot.Key(id, "return") end},
-  {"ch", "click", click},
+  {"ch", "key", function(id) robot.Key(id, "down") end}, -- a click opens the choice's list; an arrow steps it
   {"t", "key", function(id) robot.Type(id, "x") end},
 }
 

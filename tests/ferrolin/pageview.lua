@@ -278,7 +278,9 @@ for _, mode in ipairs({"Tabs", "List"}) do
   for i = 1, n do if i > 100 or i % 2 == 1 then want[#want + 1] = "m" .. i end end
   T.eq(ids(), table.concat(want, " "), mode .. ": the pages in order after many appends and removes")
   T.eq(tiko.Get("pages", "Active"), 102, mode .. ": the page an Append made active, moved by the removes before it")
-  T.eq(settle(), "pages 102", mode .. ": one notification of the page made active")
+  -- The event brings the value it fired with: the Append made page 152 active; the removes after
+  -- it moved that page to 102 quietly, as Get reads.
+  T.eq(settle(), "pages 152", mode .. ": one notification of the page made active")
   if mode == "Tabs" then
     local x1, y1, w1 = tab(1)
     local x2, y2, w2 = tab(2)

@@ -97,10 +97,13 @@ local edits = {
 }
 for _, case in ipairs(edits) do
   local id, first, second, what = table.unpack(case)
+  -- The editor opens with its text selected: End first, so the typing appends.
   tiko.DoMethod(id, "Edit", first[1], first[2])
+  robot.Key(id, "end")
   robot.Type(id, "X")
   T.drain()
   tiko.DoMethod(id, "Edit", second[1], second[2])
+  robot.Key(id, "end")
   robot.Type(id, "Y")
   robot.Key(id, "return")
   T.drain()
@@ -113,9 +116,11 @@ T.eq((tiko.DoMethod("lv", "GetEntry", 1)) .. " " .. (tiko.DoMethod("lv", "GetEnt
 
 -- The same for a tree's leaf.
 tiko.DoMethod("a", "Edit", 0)
+robot.Key("tv", "end")
 robot.Type("tv", "1")
 T.drain()
 tiko.DoMethod("a", "Edit", 0)
+robot.Key("tv", "end")
 robot.Type("tv", "2")
 robot.Key("tv", "return")
 T.drain()
