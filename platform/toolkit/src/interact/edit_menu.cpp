@@ -111,16 +111,11 @@ Object *makeStrip()
     }
     items.push_back(TagItem{attr::MenuTitle, reinterpret_cast<Word>(kMenuTitle)});
     items.push_back(TagItem{kTagDone, 0});
+    // Children handed to an object that could not be made go with it.
     Object *menu = newObject("Menu.mui", items.data());
-    if (!menu) {
-        for (const TagItem &t : items)
-            if (t.tag == attr::FamilyChild) disposeObject(reinterpret_cast<Object *>(t.data));
-        return nullptr;
-    }
+    if (!menu) return nullptr;
     const TagItem strip[] = {{attr::FamilyChild, reinterpret_cast<Word>(menu)}, {kTagDone, 0}};
-    Object *made = newObject("Menustrip.mui", strip);
-    if (!made) disposeObject(menu);
-    return made;
+    return newObject("Menustrip.mui", strip);
 }
 
 } // namespace
