@@ -141,8 +141,9 @@ void openMenuNow(const InputAction &a, Object *target)
 }
 
 // The menu button pressed in a window: the context menu of the widget under
-// the pointer (or of a group around it), else the window's menu strip, opens
-// under the pointer. False when there is no menu to open.
+// the pointer (a text widget without one: its edit menu) or of a group around
+// it, else the window's menu strip, opens under the pointer. False when there
+// is no menu to open.
 bool openMenuAtPointer(const InputAction &a, Object *window)
 {
     Object *owner = nullptr;
