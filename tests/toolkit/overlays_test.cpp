@@ -1,6 +1,7 @@
 // Requesters and opened menus drawn over the windows: where they stand, what
 // they show, and when they leave the screen.
 #include "fixture.h"
+#include "toolkit/faults.h"
 
 #include <algorithm>
 
@@ -165,6 +166,39 @@ TEST_F(Overlays, MenusThatCannotOpenAreDroppedWithAReason)
         EXPECT_NE(inputLog()[0].find(c.reason), std::string::npos) << inputLog()[0];
     }
     (void)m;
+}
+
+// The layer's edit menu of a text field: when one of its objects cannot be
+// made, nothing opens and nothing is left behind; a reset frees it, and it
+// is made again afterwards.
+TEST_F(Overlays, EditMenuThatCannotBeMadeOpensNothingAndResetFreesIt)
+{
+    const auto openField = [] {
+        makeApp({make("String.mui", {{attr::StringContents, w("text")}, {attr::Name, w("field")}})});
+        clearInput();
+        openAndRun(Target::named("field"), "");
+    };
+    openField();
+    const size_t withMenu = liveObjectCount(); // its eight items, the menu and the strip among them
+    struct Case {
+        const char *cls;
+        long successes;
+    };
+    for (const Case &c : {Case{"Menuitem.mui", 3}, Case{"Menu.mui", 0}, Case{"Menustrip.mui", 0}}) {
+        resetWorld();
+        failNewObjectAfter(c.cls, c.successes);
+        openField();
+        failNewObjectAfter(c.cls, -1);
+        EXPECT_FALSE(screen().menu.shown) << c.cls;
+        ASSERT_EQ(inputLog().size(), 1u) << c.cls;
+        EXPECT_NE(inputLog()[0].find("no context menu"), std::string::npos) << inputLog()[0];
+        EXPECT_EQ(liveObjectCount(), withMenu - 10) << c.cls;
+    }
+    openAndRun(Target::named("field"), "");
+    ASSERT_TRUE(screen().menu.shown);
+    EXPECT_STREQ(reinterpret_cast<const char *>(getOr(screen().menu.menu, attr::MenuTitle, 0)), "Edit");
+    resetWorld();
+    EXPECT_EQ(liveObjectCount(), 0u);
 }
 
 TEST_F(Overlays, SeparatorIsNeitherPickableNorATextAndTheMenuGoesWithItsWindow)

@@ -641,7 +641,8 @@ int cmd_Screenshot(ScriptState *s)
 
 // Overlay(kind$[, part]) -> shown, left, top, width, height: the "menu" or
 // "requester" on the screen; with a part number (from 1) the box of that
-// menu row or button, in screen coordinates. Nothing shown: 0.
+// menu row or button, in screen coordinates, and for a menu row also the
+// item's title ("-" for a separator) and 1 when it is enabled. Nothing shown: 0.
 int cmd_Overlay(ScriptState *s)
 {
     size_t n;
@@ -649,8 +650,11 @@ int cmd_Overlay(ScriptState *s)
     if (kind != "menu" && kind != "requester") return badOption(kind.c_str());
     const tk::Overlay &o = kind == "menu" ? tk::screen().menu : tk::screen().requester;
     tk::Rect box = o.box;
+    tk::Object *item = nullptr;
     if (S().argCount(s) >= 2) {
         const int64_t part = S().checkInteger(s, 2);
+        if (kind == "menu" && o.shown && tk::isAlive(o.menu) && part >= 1 && size_t(part) <= o.menu->children.size())
+            item = o.menu->children[size_t(part - 1)];
         if (part < 1 || size_t(part) > o.parts.size())
             box = tk::Rect{};
         else
@@ -662,7 +666,11 @@ int cmd_Overlay(ScriptState *s)
     S().pushInteger(s, box.y);
     S().pushInteger(s, box.width);
     S().pushInteger(s, box.height);
-    return 5;
+    if (!item) return 5;
+    const tk::Word title = tk::getOr(item, tk::attr::ItemTitle, 0);
+    S().pushString(s, title == tk::attr::kMenuBarLabel ? "-" : title ? reinterpret_cast<const char *>(title) : "");
+    S().pushInteger(s, tk::getOr(item, tk::attr::ItemEnabled, 1) ? 1 : 0);
+    return 7;
 }
 
 // ScreenPixel(x, y) -> 0xRRGGBB of the screen as a screenshot shows it.
@@ -939,7 +947,8 @@ const HelpString kHelp[] = {
     {"robot.FreeWindows() -- dispose the robot's windows", 0},
     {"ok=robot.Screenshot(path$[,window$]) -- save a window or the screen as PNG", 0},
     {"rgb=robot.Pixel(window$,x,y) -- a pixel of a window", 0},
-    {"shown,l,t,w,h=robot.Overlay(kind$[,part]) -- the open \"menu\" or shown \"requester\", or a row or button of it",
+    {"shown,l,t,w,h[,title$,enabled]=robot.Overlay(kind$[,part]) -- the open \"menu\" or shown \"requester\", or a row "
+     "(with its item's title and state) or button of it",
      0},
     {"rgb=robot.ScreenPixel(x,y) -- a pixel of the screen with windows, requester and menu", 0},
     {"ok=robot.RequesterShot(path$) -- save the last requester's picture as PNG", 0},

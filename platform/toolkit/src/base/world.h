@@ -113,6 +113,7 @@ struct InputState {
     // The time of the action being handled: events happen when the person
     // acted, not when the pump gets round to them.
     uint64_t actionTimeMs = 0;
+    ObjectRef editMenu; // the edit menu of text widgets (edit_menu.cpp), parentless: a reset frees it
     void reset();
 };
 

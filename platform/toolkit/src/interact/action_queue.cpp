@@ -161,6 +161,7 @@ void InputState::reset()
     clearInput();
     pushed.clear();
     actionTimeMs = 0;
+    editMenu.clear();
 }
 
 } // namespace tk

@@ -8,6 +8,7 @@
 #include "base/world.h"
 #include "classes/scrolling.h"
 #include "draw/overlays.h"
+#include "edit_menu.h"
 #include "focus.h"
 #include "gfx/screen.h"
 #include "input_actions.h"
@@ -104,6 +105,7 @@ void openMenuNow(const InputAction &a, Object *target)
         y = place.y + int(SWord(getOr(window, attr::WinBorderTop, 0)));
     } else {
         strip = reinterpret_cast<Object *>(getOr(target, attr::ContextMenu, 0));
+        if (!strip) strip = editMenuFor(target); // a text widget's own edit menu
         const Rect box = objectBox(target);
         x = place.x + box.x + box.width / 2;
         y = place.y + box.y + box.height / 2;
@@ -139,13 +141,14 @@ void openMenuNow(const InputAction &a, Object *target)
 }
 
 // The menu button pressed in a window: the context menu of the widget under
-// the pointer (or of a group around it), else the window's menu strip, opens
-// under the pointer. False when there is no menu to open.
+// the pointer (a text widget without one: its edit menu) or of a group around
+// it, else the window's menu strip, opens under the pointer. False when there
+// is no menu to open.
 bool openMenuAtPointer(const InputAction &a, Object *window)
 {
     Object *owner = nullptr;
     for (Object *o = objectAt(window, a.event.x, a.event.y); o && o != window && !owner; o = o->parent)
-        if (getOr(o, attr::ContextMenu, 0)) owner = o;
+        if (hasContextMenu(o)) owner = o;
     if (!owner && getOr(window, attr::WinMenustrip, 0)) owner = window;
     if (!owner) return false;
     InputAction open;
@@ -179,7 +182,10 @@ void pickMenuItem(const InputAction &a, Object *target, Object *window)
 void pickContextItem(const InputAction &a, Object *target, Object *)
 {
     Object *strip = reinterpret_cast<Object *>(getOr(target, attr::ContextMenu, 0));
-    if (!strip) return drop(a, "no context menu");
+    if (!strip) {
+        if (const char *bad = pickEditItem(target, a.text)) drop(a, bad);
+        return;
+    }
     Object *item = findMenuPath(strip, a.text);
     if (!item) return drop(a, "no such menu item");
     if (const char *bad = pickItem(item, target)) drop(a, bad);

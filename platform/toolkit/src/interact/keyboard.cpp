@@ -6,6 +6,7 @@
 #include "base/class_support.h"
 #include "base/notify.h"
 #include "classes/scrolling.h"
+#include "edit_menu.h"
 #include "focus.h"
 #include "input_actions.h"
 #include "key_bindings.h"
@@ -69,7 +70,7 @@ void windowKey(Object *window, const InputEvent &e)
     // Shift+F10 opens the focused widget's own menu, as the pointer's menu button does over it.
     if ((e.code & 0x7F) == kKeyF10 && (e.qualifier & kQualShift) && !(e.qualifier & ~(kQualShift | kQualNumericPad))) {
         Object *focused = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
-        if (isAlive(focused) && getOr(focused, attr::ContextMenu, 0)) openMenu(Target::of(focused), nullptr);
+        if (hasContextMenu(focused)) openMenu(Target::of(focused), nullptr);
         return;
     }
     if (menuBarKey(window, e)) return;
