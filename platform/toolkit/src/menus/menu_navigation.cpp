@@ -2,11 +2,12 @@
 // bar: a click on a title opens its menu under it, moving along the bar
 // while a menu is open switches menus, F10 or Alt alone opens the first
 // menu, Alt and a title's underlined key opens that menu. In an open menu a
-// plain letter picks the item whose underlined key it is, the arrows move (Up/Down between the items that can
-// be chosen, Left/Right between the bar's menus and into and out of
-// submenus), Return or Space picks, Escape closes; the row under the
-// pointer is lit, a release on an item picks it, a press outside closes the
-// menu without picking. Picks go through the input queue as the robot's do.
+// letter picks the item whose underlined key it is, the arrows move (Up/Down
+// between the items that can be chosen, Left/Right between the bar's menus
+// and into and out of submenus), Return or Space picks, Escape closes; the
+// row under the pointer is lit, a release on an item picks it, a press
+// outside closes the menu without picking. Picks go through the input queue
+// as the robot's do.
 #include "menu_lookup.h"
 #include "menubar.h"
 #include "upcalls.h"
