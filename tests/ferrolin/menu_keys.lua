@@ -3,7 +3,7 @@
 -- from anywhere in the window (a focused text field too, which types nothing);
 -- in an open menu a plain letter picks the item whose key it is, and Alt with
 -- another title's key switches menus. The Menu key opens the focused widget's
--- context menu as Shift+F10 does.
+-- context menu as Shift+F10 does. A binding of Ctrl and "-" fires.
 local T = dofile(os.getenv("KS_TESTLIB"))
 Require("ferrolin")
 Require("robot")
@@ -25,7 +25,11 @@ tiko.CreateApp([[
   </menubar>
   <menubar id="plainbar"><menu title="File"><item id="open2">Open</item></menu></menubar>
   <menu id="ctx" title="Entry"><item id="cut">Cut</item><item id="clear">Clear</item></menu>
-  <window id="main" title="Keys" menubar="bar" width="240">
+  <accelerator id="keys">
+    <item id="bigger" mod="Ctrl">+</item>
+    <item id="smaller" mod="Ctrl">-</item>
+  </accelerator>
+  <window id="main" title="Keys" menubar="bar" accelerator="keys" width="240">
     <vgroup><textentry id="name" contextmenu="ctx"/><button id="ok">OK</button></vgroup>
   </window>
   <window id="plain" title="Plain" menubar="plainbar" width="240">
@@ -82,6 +86,7 @@ local cases = {
   {"ok", {{"f", "alt"}, {"x"}}, 1, ""},                 -- no item of that key
   {"ok", {{"f", "alt"}, {"e", "alt"}}, 2, ""},          -- Alt and another title's key
   {"ok", {{"e", "alt"}, {"c"}}, nil, "copy"},
+  {"ok", {{"+", "control"}, {"-", "control"}}, nil, "bigger smaller"}, -- a lone "-" is the minus key
 }
 for _, case in ipairs(cases) do
   robot.CloseMenu()
