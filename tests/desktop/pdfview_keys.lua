@@ -1,7 +1,8 @@
 -- The PDF viewer on a real (virtual) desktop, driven by keys and the mouse:
 -- a file's name typed into the File field opens on Return; a click on the
 -- page gives it the keys; Ctrl+A and Ctrl+C put the page's text on the
--- desktop's clipboard, where xclip reads it; Ctrl++ zooms in; a locked file
+-- desktop's clipboard, where xclip reads it; Ctrl++ zooms in, as does Ctrl
+-- with the number pad's + (its - zooms out); a locked file
 -- asks for its password, which is typed into the dialog.
 -- Argument: the viewer.
 local T = dofile(os.getenv("KS_TESTLIB"))
@@ -31,7 +32,8 @@ PDFVIEW_STEPS = function()
   local px, py = D.at("main", "page", 0.5, 0.8)
   add({D.move(id, px, py), "xdotool click 1", "xdotool key ctrl+a", "xdotool key ctrl+c", "sleep 0.3",
        "xclip -o -selection clipboard > " .. clip})
-  add({"xdotool key ctrl+plus", "sleep 0.6"})
+  add({"xdotool key ctrl+plus", "sleep 0.6", "xdotool key ctrl+KP_Add", "sleep 0.6", "xdotool key ctrl+KP_Subtract",
+       "sleep 0.6"})
   add(typeName(files.locked))
   add({"xdotool search --sync --name '^Password$' windowactivate --sync", "xdotool type --delay 10 " .. F.password,
        "xdotool key Return", "sleep 0.6"})
@@ -43,8 +45,10 @@ end
 
 dofile(viewer)
 
-T.eq(table.concat(shown, ", "), "sample.pdf 100 %, sample.pdf 125 %, locked.pdf 125 %",
-     "typed name opened on Return (once), Ctrl++ zoomed in, the locked file shown")
+T.eq(table.concat(shown, ", "),
+     "sample.pdf 100 %, sample.pdf 125 %, sample.pdf 150 %, sample.pdf 125 %, locked.pdf 125 %",
+     "typed name opened on Return (once), Ctrl++ and Ctrl with the number pad's + zoomed in, its - out, " ..
+     "the locked file shown")
 local f = assert(io.open(clip, "rb"), "xclip wrote the clipboard")
 local text = f:read("a")
 f:close()

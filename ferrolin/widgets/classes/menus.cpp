@@ -5,6 +5,10 @@
 #include "../creation.h"
 #include "../text_codes.h"
 
+#include "toolkit/charset.h"
+
+#include <cstring>
+
 using namespace fl_rows;
 
 namespace {
@@ -31,10 +35,15 @@ AttributeRow kMenuAttributes[] = {
     {},
 };
 
-int prepare_menu(FlRecord *record, FlCreation *)
+// The title loses its "_" marker; the character it marked goes to the layer
+// as the menu's key, which the bar underlines and opens the menu on with Alt.
+int prepare_menu(FlRecord *record, FlCreation *creation)
 {
-    if (!fl_tag_data(record, fl_tag::NoAutoKey))
-        fl_drop_shortcut_marker(reinterpret_cast<char *>(fl_tag_data(record, tk::attr::MenuTitle)));
+    if (fl_tag_data(record, fl_tag::NoAutoKey)) return 0;
+    char *title = reinterpret_cast<char *>(fl_tag_data(record, tk::attr::MenuTitle));
+    if (const char *mark = title ? std::strchr(title, '_') : nullptr; mark && mark[1])
+        fl_creation_add(creation, tk::attr::ControlChar, tk::lowerChar(tk::charAt(mark + 1, 0)));
+    fl_drop_shortcut_marker(title);
     return 0;
 }
 

@@ -46,6 +46,8 @@ constexpr uint32_t kKeyInsert = 0x47, kKeySpace = 0x40, kKeyEnter = 0x43, kKeyHe
 constexpr uint32_t kKeyF1 = 0x50, kKeyF2 = 0x51, kKeyF3 = 0x52, kKeyF4 = 0x53, kKeyF5 = 0x54;
 constexpr uint32_t kKeyF6 = 0x55, kKeyF7 = 0x56, kKeyF8 = 0x57, kKeyF9 = 0x58, kKeyF10 = 0x59;
 constexpr uint32_t kKeyF11 = 0x4B, kKeyF12 = 0x6F;
+// The desktop's Menu key (the context menu key beside the right Super key).
+constexpr uint32_t kKeyMenu = 0x6B;
 constexpr uint32_t kWheelUp = 122, kWheelDown = 123;
 // Qualifiers.
 constexpr uint32_t kQualLShift = 0x1, kQualRShift = 0x2, kQualShift = 0x3;

@@ -51,6 +51,16 @@ bool namedKey(SDL_Keycode key, KeySpec *pressed)
     return true;
 }
 
+// The character a key stands for in a shortcut or a menu: a main key's own,
+// a number pad key's from its row of the key table; 0 for a key that types none.
+uint32_t keyCharacter(const SDL_Keysym &key)
+{
+    if (key.sym > 32 && key.sym < 127) return lowerChar(uint32_t(key.sym));
+    const KeyRow *row = keyOnDesktop(key.scancode);
+    const char *typed = row ? row->plain : nullptr;
+    return typed && typed[0] > 32 && typed[0] < 127 && !typed[1] ? uint32_t(typed[0]) : 0;
+}
+
 // Queues the press of a key as a key event, the way the robot's named keys end up.
 void pressKeySpec(Object *window, const KeySpec &key, uint32_t qualifier)
 {
@@ -252,10 +262,13 @@ void handle(Presenter *p, const SDL_Event &ev)
             return;
         }
         // A character key with control, the left alt or command is a shortcut
-        // (or a mnemonic) and types nothing; plain ones arrive as typed text. The
-        // right alt is the key that types a layout's third characters (AltGr).
-        if ((q & (kQualControl | kQualLAlt | kQualCommand)) && sym > 32 && sym < 127) {
-            pressKeySpec(window, KeySpec{0, lowerChar(uint32_t(sym)), 0}, q);
+        // (or a mnemonic) and types nothing, as is one pressed while a menu is
+        // open (it picks the item it is the key of); plain ones arrive as typed
+        // text. The right alt is the key that types a layout's third characters
+        // (AltGr).
+        const uint32_t character = keyCharacter(ev.key.keysym);
+        if (character && ((q & (kQualControl | kQualLAlt | kQualCommand)) || screen().menu.shown)) {
+            pressKeySpec(window, KeySpec{0, character, 0}, q);
             p->dropText = true;
         }
         return;

@@ -208,8 +208,10 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
             }
         }
         const int labelLeft = row.x + kCheckColumn;
-        drawText(&rp, Rect{labelLeft, top, labelWidth, rowHeight}, shownText(textOf(item, attr::Label), true).c_str(),
-                 options);
+        // The item's key (the character its label marks with "_") underlined.
+        TextOptions label = options;
+        label.markShortcut = true;
+        drawText(&rp, Rect{labelLeft, top, labelWidth, rowHeight}, textOf(item, attr::Label), label);
         const std::string shortcut = menuShortcutText(item);
         if (!shortcut.empty()) {
             TextOptions right = options;

@@ -70,7 +70,8 @@ bool parseBinding(const char *text, KeySpec *key)
         size_t end = all.find(' ', pos);
         std::string word = all.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
         pos = end == std::string::npos ? all.size() : end + 1;
-        if (word.empty() || word[0] == '-') continue;
+        // An option is "-" and its name; "-" alone is the minus key.
+        if (word.empty() || (word[0] == '-' && word.size() > 1)) continue;
         const char *w = word.c_str();
         if (const BindingQualifier *q = bindingQualifier(w))
             key->qualifier |= q->bits;

@@ -67,8 +67,10 @@ void windowKey(Object *window, const InputEvent &e)
             (e.qualifier & kQualShift) ? attr::ActiveObjectPrev : attr::ActiveObjectNext);
         return;
     }
-    // Shift+F10 opens the focused widget's own menu, as the pointer's menu button does over it.
-    if ((e.code & 0x7F) == kKeyF10 && (e.qualifier & kQualShift) && !(e.qualifier & ~(kQualShift | kQualNumericPad))) {
+    // Shift+F10, or the desktop's Menu key, opens the focused widget's own
+    // menu, as the pointer's menu button does over it.
+    const bool onlyShift = !(e.qualifier & ~(kQualShift | kQualNumericPad));
+    if (onlyShift && (e.code == kKeyMenu || (e.code == kKeyF10 && (e.qualifier & kQualShift)))) {
         Object *focused = reinterpret_cast<Object *>(getOr(window, attr::WinActiveObject, 0));
         if (hasContextMenu(focused)) openMenu(Target::of(focused), nullptr);
         return;

@@ -1,4 +1,5 @@
-// Menu.mui: a titled menu of items.
+// Menu.mui: a titled menu of items, with the key that opens it from the bar
+// when its title carries no "_" mark (ControlChar).
 #include "base/class_support.h"
 
 namespace tk {
@@ -8,6 +9,7 @@ namespace {
 struct MenuData {
     std::string title;
     bool enabled = true;
+    Word key = 0;
 };
 
 void applySet(Object *object, MenuData *d, const TagItem *tags)
@@ -15,6 +17,7 @@ void applySet(Object *object, MenuData *d, const TagItem *tags)
     for (TagWalker w(tags); w.next();) {
         if (w.tag() == attr::MenuTitle) setText(object, d->title, attr::MenuTitle, w.data(), w.quiet());
         if (w.tag() == attr::MenuEnabled) setFlag(object, d->enabled, attr::MenuEnabled, w.data(), w.quiet());
+        if (w.tag() == attr::ControlChar) d->key = w.data();
     }
 }
 
@@ -24,6 +27,7 @@ Word menuGet(Class *cls, Object *object, MenuData *d, const Word *msg)
     case attr::MenuTitle:
     case attr::Label: return answer(msg, textWord(d->title));
     case attr::MenuEnabled: return answer(msg, d->enabled);
+    case attr::ControlChar: return answer(msg, d->key);
     }
     return doSuperMethodA(cls, object, msg);
 }

@@ -8,6 +8,7 @@
 #include "toolkit/charset.h"
 #include "toolkit/find.h"
 #include "toolkit/object.h"
+#include "toolkit/text.h"
 
 #include <cstring>
 
@@ -16,6 +17,21 @@ namespace tk {
 namespace {
 
 bool isChecked(Object *item) { return getOr(item, attr::ItemChecked, 0) != 0; }
+
+const char *labelOf(Object *object)
+{
+    const char *label = reinterpret_cast<const char *>(getOr(object, attr::Label, 0));
+    return label && getOr(object, attr::ItemTitle, 0) != attr::kMenuBarLabel ? label : "";
+}
+
+// The character the label marks with "_", or 0.
+uint32_t markedKey(const char *label)
+{
+    for (const TextLine &line : parseText(label, true))
+        for (const TextRun &run : line.runs)
+            if (run.shortcut && !run.text.empty()) return lowerChar(charAt(run.text, 0));
+    return 0;
+}
 
 } // namespace
 
@@ -76,6 +92,22 @@ Object *findShortcut(Object *level, uint32_t character)
         if (Object *found = findShortcut(child, character)) return found;
     }
     return nullptr;
+}
+
+uint32_t menuKeyOf(Object *object)
+{
+    if (const uint32_t marked = markedKey(labelOf(object))) return marked;
+    return lowerChar(uint32_t(getOr(object, attr::ControlChar, 0)));
+}
+
+std::string markedLabel(Object *object)
+{
+    std::string label = labelOf(object);
+    const uint32_t key = lowerChar(uint32_t(getOr(object, attr::ControlChar, 0)));
+    if (!key || markedKey(label.c_str())) return label;
+    for (size_t at = 0; at < label.size(); at += charLength(label, at))
+        if (lowerChar(charAt(label, at)) == key) return label.insert(at, 1, '_');
+    return label;
 }
 
 } // namespace tk

@@ -16,5 +16,12 @@ const char *pickItem(Object *item, Object *contextOwner);
 Object *findMenuPath(Object *strip, const std::string &path);
 // The item below `level` whose shortcut is `character`, or null.
 Object *findShortcut(Object *level, uint32_t character);
+// The key (lower case) a menu's title or an item is chosen by in the bar or
+// an open menu: the character its label marks with "_", else its ControlChar;
+// 0 for none.
+uint32_t menuKeyOf(Object *object);
+// The label as drawn with its key marked: the label itself, or with a "_"
+// put before the first place of a key only ControlChar names.
+std::string markedLabel(Object *object);
 
 } // namespace tk

@@ -1,11 +1,14 @@
 // Menus by keyboard and pointer while one is open, and the window's menu
 // bar: a click on a title opens its menu under it, moving along the bar
 // while a menu is open switches menus, F10 or Alt alone opens the first
-// menu. In an open menu the arrows move (Up/Down between the items that can
-// be chosen, Left/Right between the bar's menus and into and out of
-// submenus), Return or Space picks, Escape closes; the row under the
-// pointer is lit, a release on an item picks it, a press outside closes the
-// menu without picking. Picks go through the input queue as the robot's do.
+// menu, Alt and a title's underlined key opens that menu. In an open menu a
+// letter picks the item whose underlined key it is, the arrows move (Up/Down
+// between the items that can be chosen, Left/Right between the bar's menus
+// and into and out of submenus), Return or Space picks, Escape closes; the
+// row under the pointer is lit, a release on an item picks it, a press
+// outside closes the menu without picking. Picks go through the input queue
+// as the robot's do.
+#include "menu_lookup.h"
 #include "menubar.h"
 #include "upcalls.h"
 
@@ -14,6 +17,7 @@
 #include "draw/overlays.h"
 #include "gfx/screen.h"
 #include "toolkit/attributes.h"
+#include "toolkit/charset.h"
 #include "toolkit/keymap.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
@@ -162,6 +166,19 @@ int titleAt(Object *window, const InputEvent &e)
     return -1;
 }
 
+// Opens the bar's menu whose title's key is `character`, its first item lit. False when there is none.
+bool openBarMenuByKey(Object *window, uint32_t character)
+{
+    Object *strip = stripOf(window);
+    if (!strip || !character || !getOr(strip, attr::MenustripEnabled, 1)) return false;
+    for (size_t i = 0; i < strip->children.size(); ++i) {
+        Object *menu = strip->children[i];
+        if (getOr(menu, attr::MenuEnabled, 1) && menuKeyOf(menu) == lowerChar(character))
+            return openBarMenu(window, i, 0);
+    }
+    return false;
+}
+
 bool isPress(const InputEvent &e)
 {
     return e.kind == InputEvent::Button && (e.code == kSelectDown || e.code == kMenuDown || e.code == kMiddleDown);
@@ -220,13 +237,24 @@ void menuKey(const InputEvent &e)
         return;
     }
     if (code == kKeyRight || code == kKeyLeft) return sideways(code == kKeyRight ? 1 : -1);
-    if (code == kKeyReturn || e.character == ' ') pickRow(s.menu.highlight, true);
+    if (code == kKeyReturn || e.character == ' ') return pickRow(s.menu.highlight, true);
+    if (!e.character || (e.qualifier & (kQualControl | kQualCommand))) return;
+    // A letter picks the item it is the underlined key of; with Alt, and no
+    // such item, it opens the bar's menu of that key.
+    for (size_t row = 0; row < menu->children.size(); ++row)
+        if (choosable(menu->children[row]) && menuKeyOf(menu->children[row]) == lowerChar(e.character))
+            return pickRow(int(row), true);
+    if ((e.qualifier & kQualAlt) && !s.menu.context) openBarMenuByKey(openOwner(), e.character);
 }
 
 bool menuBarKey(Object *window, const InputEvent &e)
 {
-    if ((e.code & 0x7F) != kKeyF10 || (e.code & 0x80) || (e.qualifier & ~kQualNumericPad)) return false;
-    return openBarMenu(window, 0, 0);
+    if (e.code & 0x80) return false;
+    if (e.code == kKeyF10 && !(e.qualifier & ~kQualNumericPad)) return openBarMenu(window, 0, 0);
+    // Alt and the underlined key of a title.
+    if ((e.qualifier & kQualAlt) && !(e.qualifier & (kQualControl | kQualCommand)))
+        return openBarMenuByKey(window, e.character);
+    return false;
 }
 
 void menuRawKey(Object *window, const InputEvent &e)

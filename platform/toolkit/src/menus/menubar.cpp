@@ -1,9 +1,11 @@
 // The menu bar: the titles of a window's menu strip side by side in a band
 // at the top of the window, inside its borders. The title of the menu open
-// from the bar is lit with the selection colour.
+// from the bar is lit with the selection colour; the key that opens a menu
+// with Alt is underlined in its title.
 #include "menubar.h"
 
 #include "gfx/screen.h"
+#include "menu_lookup.h"
 #include "toolkit/attributes.h"
 #include "toolkit/draw.h"
 #include "toolkit/object.h"
@@ -17,16 +19,21 @@ namespace tk {
 namespace {
 
 constexpr Scaled kTitlePad{8}; // left and right of a title
-constexpr int kBarLeft = 2;  // before the first title
+constexpr int kBarLeft = 2;    // before the first title
 
 Object *stripOf(Object *window)
 {
     return isAlive(window) ? reinterpret_cast<Object *>(getOr(window, attr::WinMenustrip, 0)) : nullptr;
 }
 
-std::string titleOf(Object *menu)
+std::string titleOf(Object *menu) { return markedLabel(menu); }
+
+TextOptions titleOptions()
 {
-    return shownText(reinterpret_cast<const char *>(getOr(menu, attr::Label, 0)), true);
+    TextOptions options;
+    options.align = kAlignCentre;
+    options.markShortcut = true;
+    return options;
 }
 
 Rect barBox(Object *window)
@@ -54,7 +61,7 @@ std::vector<Rect> menuBarTitles(Object *window)
     const Rect bar = barBox(window);
     int x = bar.x + kBarLeft;
     for (Object *menu : strip->children) {
-        const int w = measureText(titleOf(menu).c_str(), TextOptions{}).width + 2 * kTitlePad;
+        const int w = measureText(titleOf(menu).c_str(), titleOptions()).width + 2 * kTitlePad;
         titles.push_back(Rect{x, bar.y, w, bar.height});
         x += w;
     }
@@ -72,8 +79,7 @@ void drawMenuBar(Object *window, RastPort *rp)
     const std::vector<Rect> titles = menuBarTitles(window);
     for (size_t i = 0; i < titles.size() && i < strip->children.size(); ++i) {
         Object *menu = strip->children[i];
-        TextOptions options;
-        options.align = kAlignCentre;
+        TextOptions options = titleOptions();
         options.colour =
             getOr(menu, attr::MenuEnabled, 1) && getOr(strip, attr::MenustripEnabled, 1) ? kColText : kColGhost;
         const Rect &t = titles[i];

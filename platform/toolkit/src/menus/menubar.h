@@ -31,10 +31,12 @@ std::string menuPath(Object *item);
 // lit (-1 none; a row that cannot be chosen lights the next one that can).
 // False when there is no such menu.
 bool openBarMenu(Object *window, size_t index, int row);
-// A key while a menu is open: arrows move, Return or Space picks, Escape
-// closes. Every key is the menu's while it is open.
+// A key while a menu is open: arrows move, Return or Space picks, an item's
+// underlined key picks it, Escape closes. Every key is the menu's while it
+// is open.
 void menuKey(const InputEvent &e);
-// F10 opens the first menu of the window's bar. True when it did.
+// F10 opens the first menu of the window's bar, Alt and the underlined key
+// of a title that menu. True when one opened.
 bool menuBarKey(Object *window, const InputEvent &e);
 // Raw keys as they come: Alt pressed and let go alone opens the bar (or closes an open menu).
 void menuRawKey(Object *window, const InputEvent &e);
