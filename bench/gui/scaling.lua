@@ -56,7 +56,7 @@ end)
 
 -- Pageview pages at run time: N made beforehand, appended one by one, then
 -- removed one by one, each series followed by the window's pass.
-for _, mode in ipairs({"Tabs", "List"}) do
+for _, mode in ipairs({"Tabs", "List", "Choice"}) do
   time_rows(string.format("pageview (%s), N pages (N = 100)", mode), {"Append", "Remove"}, function(scale)
     local n = 100 * scale
     tiko.CreateApp('<application><window id="w" title="Scaling"><vgroup><pageview id="pages" mode="' .. mode ..

@@ -80,24 +80,6 @@ void follow_each_other(tk::Object *reg, tk::Object *selector, int mode)
                  tk::method::NoNotifySet, attribute, tk::kTriggerValue);
 }
 
-// The cycle's entries with one inserted (text) or removed (null) at `index`.
-void change_cycle(tk::Object *cycle, long index, const char *text)
-{
-    const char *const *now = reinterpret_cast<const char *const *>(tk::getOr(cycle, tk::attr::CycleEntries, 0));
-    std::vector<const char *> entries;
-    for (size_t i = 0; now && now[i]; ++i) entries.push_back(now[i]);
-    std::vector<std::string> kept(entries.begin(), entries.end()); // the cycle frees its old copies
-    std::vector<const char *> list;
-    for (const std::string &s : kept) list.push_back(s.c_str());
-    if (index < 0 || index > long(list.size())) index = long(list.size());
-    if (text)
-        list.insert(list.begin() + index, text);
-    else if (index < long(list.size()))
-        list.erase(list.begin() + index);
-    list.push_back(nullptr);
-    tk::setQuiet(cycle, tk::attr::CycleEntries, reinterpret_cast<Word>(list.data()));
-}
-
 // The selector entry of page `index`: added (text), removed (null) or replaced.
 void change_entry(FlRecord *pageview, long index, const char *text, bool replace)
 {
@@ -110,8 +92,8 @@ void change_entry(FlRecord *pageview, long index, const char *text, bool replace
         if (!text || replace) tk::doMethod(selector, tk::method::ListRemove, Word(index));
         if (text) tk::doMethod(selector, tk::method::ListInsertSingle, reinterpret_cast<Word>(text), Word(index));
     } else if (mode == kChoice) {
-        if (replace) change_cycle(selector, index, nullptr);
-        change_cycle(selector, index, text);
+        if (!text || replace) tk::doMethod(selector, tk::method::CycleRemove, Word(index));
+        if (text) tk::doMethod(selector, tk::method::CycleInsert, Word(index), reinterpret_cast<Word>(text));
     }
     // The selector shows the register's page again, without a notification.
     const Word active = tk::getOr(pageview->object, tk::attr::GroupActivePage, 0);

@@ -10,6 +10,7 @@ local data = os.getenv("KS_TEST_DATA") or "/tmp"
 
 local kListActive, kCycleActive, kRegisterHover, kRegisterTabRows = 0x8042391C, 0x80421788, 0xFA000153, 0xFA000154
 local kTabBox = 0xFA000159
+local kLabel = 0xFA000002 -- the layer's visible text: the cycle's active entry
 local red = 9
 CreateBrush(red, 12, 12, 0xFFE02020)
 
@@ -218,6 +219,19 @@ for _, mode in ipairs({"Tabs", "List", "Choice", "None"}) do
       T.eq(robot.Get(robot.Object("pages.selector"), kCycleActive), step[4], what .. ": the cycle follows")
     end
   end
+  if mode == "Choice" then
+    -- The choice's list holds the titles in the pages' order: each picks its page.
+    settle()
+    local _, _, sw, sh = robot.Box("pages.selector")
+    for i, title in ipairs({"New 5", "General", "Colours", "Sound", "New 1", "New 2"}) do
+      robot.Mouse("pages.selector", sw // 2, sh // 2, "leftdown")
+      robot.Mouse("pages.selector", sw // 2, sh // 2, "leftup")
+      T.drain()
+      T.eq((robot.Overlay("menu")), 1, "Choice: a press opens the list")
+      robot.ContextMenu("pages.selector", "Choices/" .. title)
+      T.eq(settle(), "pages " .. (i - 1), "Choice: the list's entry " .. title .. " picks its page")
+    end
+  end
   T.failsLike("not attached", function() tiko.DoMethod("pages", "Remove", "n3") end)
   T.failsLike("already been attached", function() tiko.DoMethod("pages", "Append", "n1") end)
   tiko.DoMethod("pages", "Remove", "n1")
@@ -264,8 +278,9 @@ tiko.FreeApp()
 
 -- Many pages appended and removed one after another without the loop running in between (the
 -- window is laid out once, at its next pass): the pages stay in order, the active page stays the
--- one on show (or the one an Append asks for), the tabs follow, and a click on one shows its page.
-for _, mode in ipairs({"Tabs", "List"}) do
+-- one on show (or the one an Append asks for), the tabs follow, and a click on one shows its page;
+-- a choice's list holds the titles in the pages' order.
+for _, mode in ipairs({"Tabs", "List", "Choice"}) do
   app(mode)
   tiko.Set("pages", "Active", 1)
   settle()
@@ -287,8 +302,18 @@ for _, mode in ipairs({"Tabs", "List"}) do
     T.ok(w1 > 0 and w2 > 0 and x2 == x1 + w1 and y2 == y1, "the tabs laid out in a row after the window's pass")
     T.ok(select(3, robot.Box("main")) > wideBefore, "the window grew for the tabs at its pass")
     clickTab(2)
-  else
+  elseif mode == "List" then
     T.eq(robot.Get(robot.Object("pages.selector"), 0x80421654), #want, "List: a row a page")
+    tiko.Set("pages", "Active", 2)
+  else
+    local selector = robot.Object("pages.selector")
+    for _, case in ipairs({{102, "More 150"}, {53, "More 101"}, {#want - 1, "More 200"}, {52, "More 99"}, {0, "General"}}) do
+      if case[1] ~= 102 then tiko.Set("pages", "Active", case[1]) end
+      T.drain()
+      T.eq(robot.Get(selector, kCycleActive) .. " " .. robot.Get(selector, kLabel, "text"), case[1] .. " " .. case[2],
+           "Choice: the cycle shows page " .. case[1])
+    end
+    settle()
     tiko.Set("pages", "Active", 2)
   end
   T.eq(settle(), "pages 2", mode .. ": a pick after the changes")

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace tk::test {
 namespace {
@@ -30,6 +31,56 @@ TEST_F(Widgets, CycleActiveTakesNextAndPreviousWithWrapping)
         EXPECT_EQ(getOr(cycle, attr::CycleActive, 99), c.expected) << c.set;
     }
     disposeObject(cycle);
+}
+
+// Entries inserted and removed one at a time: the order, the active entry
+// kept in range, and the width that of the widest entry still there, as a
+// cycle given the same entries at once measures it.
+TEST_F(Widgets, CycleInsertAndRemoveKeepOrderActiveAndWidth)
+{
+    static const char *start[] = {"one", "two", nullptr};
+    Object *cycle = make("Cycle.mui", {{attr::CycleEntries, w(start)}, {attr::CycleActive, 1}});
+    makeApp({cycle}); // measured in a window, as shown
+    struct Case {
+        Word method;
+        SWord at;
+        const char *text;
+        Word done;
+        const char *entries; // joined by spaces
+        Word active;
+    };
+    const Case cases[] = {
+        {method::CycleInsert, -1, "a much wider entry", 1, "one two a much wider entry", 1},
+        {method::CycleInsert, 0, "zero", 1, "zero one two a much wider entry", 1},
+        {method::CycleRemove, 3, nullptr, 1, "zero one two", 1},
+        {method::CycleRemove, 7, nullptr, 0, "zero one two", 1},
+        {method::CycleRemove, -1, nullptr, 0, "zero one two", 1},
+        {method::CycleInsert, 99, "three", 1, "zero one two three", 1},
+        {method::CycleRemove, 0, nullptr, 1, "one two three", 1},
+        {method::CycleRemove, 2, nullptr, 1, "one two", 1},
+        {method::CycleRemove, 1, nullptr, 1, "one", 0},
+        {method::CycleRemove, 0, nullptr, 1, "", 0},
+    };
+    for (const Case &c : cases) {
+        const Word done = c.text ? doMethod(cycle, c.method, Word(c.at), reinterpret_cast<Word>(c.text))
+                                 : doMethod(cycle, c.method, Word(c.at));
+        EXPECT_EQ(done, c.done) << c.entries;
+        std::string joined;
+        std::vector<std::string> kept;
+        const char *const *now = reinterpret_cast<const char *const *>(getOr(cycle, attr::CycleEntries, 0));
+        for (size_t i = 0; now && now[i]; ++i) {
+            joined += (i ? " " : "") + std::string(now[i]);
+            kept.push_back(now[i]);
+        }
+        EXPECT_EQ(joined, c.entries);
+        EXPECT_EQ(getOr(cycle, attr::CycleActive, 99), c.active) << c.entries;
+        const long width = queryMinMax(cycle).minWidth;
+        std::vector<const char *> again;
+        for (const std::string &t : kept) again.push_back(t.c_str());
+        again.push_back(nullptr);
+        setAttrs(cycle, TagList{{attr::CycleEntries, w(again.data())}}.data());
+        EXPECT_EQ(width, queryMinMax(cycle).minWidth) << c.entries;
+    }
 }
 
 TEST_F(Widgets, StringEditingWithClipboardUndoAndRedo)

@@ -115,9 +115,11 @@ constexpr SWord ListInsertActive = -1;
 constexpr SWord ListInsertSorted = -2;
 constexpr SWord ListInsertBottom = -3;
 
-// Cycle gadget: one entry more at a position (beyond the end: at the end);
-// the active index stays as it is, as when the whole array is set anew.
+// Cycle gadget: one entry more at a position (beyond the end: at the end),
+// or the entry at a position gone (0 when there is none); the active index
+// stays as it is, kept in range, as when the whole array is set anew.
 constexpr Word CycleInsert = ids::kMethodCycleInsert; // (SWord position, const char *text)
+constexpr Word CycleRemove = ids::kMethodCycleRemove; // (SWord position)
 constexpr Word CyclePick = ids::kMethodCyclePick;     // (Object *item): an entry picked in the pop-up list
 
 // Button bar. A button is named by its place among the bar's buttons, from 0.

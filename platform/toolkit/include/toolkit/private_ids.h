@@ -76,6 +76,7 @@ constexpr Word kAttrTreeEditHook = 0xFA00090C;
 constexpr Word kAttrTreeEditing = 0xFA00090D;
 constexpr Word kMethodCycleInsert = 0xFA000140;
 constexpr Word kMethodCyclePick = 0xFA000141;
+constexpr Word kMethodCycleRemove = 0xFA000142;
 constexpr Word kMethodRegisterSetTitle = 0xFA000158;
 constexpr Word kMethodRegisterTabBox = 0xFA000159;
 constexpr Word kMethodListEdit = 0xFA000170;
@@ -179,6 +180,7 @@ constexpr std::array kAll = {
     kAttrTreeEditHook,
     kAttrTreeEditing,
     kMethodCycleInsert,
+    kMethodCycleRemove,
     kMethodRegisterSetTitle,
     kMethodRegisterTabBox,
     kMethodListEdit,

@@ -235,6 +235,17 @@ struct TextArray {
         for (size_t i = texts.data() == before ? where : 0; i < texts.size(); ++i) pointers[i] = texts[i].c_str();
         pointers.back() = nullptr;
     }
+    // The text at `at` gone (false when there is none); the pointers of the
+    // texts after it are renewed.
+    bool remove(long at)
+    {
+        if (at < 0 || size_t(at) >= texts.size()) return false;
+        texts.erase(texts.begin() + at);
+        pointers.pop_back();
+        for (size_t i = size_t(at); i < texts.size(); ++i) pointers[i] = texts[i].c_str();
+        pointers.back() = nullptr;
+        return true;
+    }
     Word word() const { return reinterpret_cast<Word>(pointers.data()); }
     long size() const { return long(texts.size()); }
 };

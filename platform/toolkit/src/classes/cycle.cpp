@@ -12,6 +12,7 @@
 #include "toolkit/taglist.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tk {
 
@@ -19,8 +20,18 @@ namespace {
 
 constexpr Scaled kGlyph{20}; // the cycle arrow and its separator
 
+// What an entry's width was measured with: another font or size measures
+// every entry again.
+struct MeasuredWith {
+    int font = -1, height = 0;
+    bool markShortcut = false;
+    bool operator==(const MeasuredWith &) const = default;
+};
+
 struct CycleData {
     TextArray entries;
+    std::vector<int> widths; // each entry's measured width, in step with the entries; -1 not yet measured
+    MeasuredWith measuredWith;
     long active = 0;
     Object *popup = nullptr; // the menu strip of the list shown on a click, made anew each time (owned)
 };
@@ -109,6 +120,7 @@ void applySet(Object *object, CycleData *d, const TagItem *tags)
         switch (w.tag()) {
         case attr::CycleEntries:
             d->entries.assign(w.data());
+            d->widths.assign(size_t(d->entries.size()), -1);
             setActive(object, d, resolve(d, d->active), w.quiet());
             break;
         case attr::CycleActive: setActive(object, d, resolve(d, SWord(w.data())), w.quiet()); break;
@@ -120,9 +132,17 @@ Word cycleAskMinMax(Class *cls, Object *object, CycleData *d, const Word *msg)
 {
     doSuperMethodA(cls, object, msg);
     const TextOptions o = textOptionsOf(object);
-    long w = 0;
-    for (const std::string &t : d->entries.texts) w = std::max<long>(w, measureText(t.c_str(), o).width);
     const long h = fontHeight(o.font);
+    // Each entry is measured once: an entry added or removed measures none
+    // but a new one.
+    const MeasuredWith with{o.font, int(h), o.markShortcut};
+    if (!(with == d->measuredWith)) std::fill(d->widths.begin(), d->widths.end(), -1);
+    d->measuredWith = with;
+    long w = 0;
+    for (size_t i = 0; i < d->widths.size(); ++i) {
+        if (d->widths[i] < 0) d->widths[i] = measureText(d->entries.texts[i].c_str(), o).width;
+        w = std::max<long>(w, d->widths[i]);
+    }
     // As wide as the widest entry: a choice does not grow with its window.
     addSize(reinterpret_cast<MinMax *>(msg[1]), w + kGlyph, w + kGlyph, w + kGlyph, h, h, h);
     return 0;
@@ -150,7 +170,19 @@ Word cycleInsert(Class *, Object *object, CycleData *d, const Word *msg)
 {
     const char *text = reinterpret_cast<const char *>(msg[2]);
     if (!text) return 0;
-    d->entries.insert(long(SWord(msg[1])), text);
+    const long at = long(SWord(msg[1]));
+    d->widths.insert(d->widths.begin() + (at < 0 || at > d->entries.size() ? d->entries.size() : at), -1);
+    d->entries.insert(at, text);
+    contentChanged(object);
+    return 1;
+}
+
+Word cycleRemove(Class *, Object *object, CycleData *d, const Word *msg)
+{
+    const long at = long(SWord(msg[1]));
+    if (!d->entries.remove(at)) return 0;
+    d->widths.erase(d->widths.begin() + at);
+    setActive(object, d, resolve(d, d->active), false);
     contentChanged(object);
     return 1;
 }
@@ -234,6 +266,7 @@ constexpr MethodRow<CycleData> kMethods[] = {
     {method::AskMinMax, cycleAskMinMax},
     {method::Draw, cycleDraw},
     {method::CycleInsert, cycleInsert},
+    {method::CycleRemove, cycleRemove},
     {method::Get, cycleGet},
     {method::HandleEvent, cycleHandleEvent},
 };
