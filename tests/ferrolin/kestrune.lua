@@ -159,7 +159,7 @@ local function key(code, pressed, modifiers)
   return string.format("Key{display=1,pressed=%s,key=%d,modifiers=%d}", tostring(pressed), code, modifiers or BASE)
 end
 local function char(c) return version >= 7 and string.format(" Character{display=1,char=%d}", c) or "" end
--- Every row of the special-key table (the space also types its character).
+-- Every special key the display widget names, by raw code and key number (the space also types its character).
 local special = {
   {65, 271}, {66, 272}, {68, 274}, {67, 273}, {69, 275}, {64, 276, char(32)}, {70, 277}, {76, 256}, {77, 257},
   {78, 258}, {79, 259}, {95, 260}, {80, 261}, {81, 262}, {82, 263}, {83, 264}, {84, 265}, {85, 266}, {86, 267},
