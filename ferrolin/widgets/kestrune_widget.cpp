@@ -68,6 +68,7 @@ void follow_size(FlKestrune *k, const KsRefreshSize &size)
     const int fixWidth = k->fixWidth, fixHeight = k->fixHeight;
     k->fixWidth = k->fixHeight = 1;
     k->resizing = 1;
+    fl_kestrune_forget_flat(k);
     tk::Object *parent = k->self->parent;
     if (parent) tk::doMethod(parent, tk::method::GroupInitChange);
     k->width = size.width;
@@ -113,6 +114,7 @@ void apply_set(FlKestrune *k, const tk::TagItem *tags)
     for (const tk::TagItem *t = tags; (t = tk::findTag(t, fl_tag::KestruneDisplay)) != nullptr; t++) {
         detach(k);
         fl_kestrune_free_queue(k);
+        fl_kestrune_forget_flat(k);
         attach(k, int(tk::SWord(t->data))); // a number that names no display leaves none (Set reports it)
     }
     if (const tk::TagItem *drop = tk::findTag(tags, fl_tag::DropTarget)) set_drop_target(k->self, drop->data != 0);

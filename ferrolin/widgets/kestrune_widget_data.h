@@ -26,6 +26,9 @@ struct FlRefreshRecord {
     int ownsBitMap; // info.source is a toolkit bitmap made for the copy
 };
 
+// At most this many areas drawn over a flat inside are kept apart; more are joined into one.
+constexpr int kFlFlatMarks = 8;
+
 // The widget's instance, zero at creation.
 struct FlKestrune {
     tk::Object *self;
@@ -44,6 +47,12 @@ struct FlKestrune {
     int setUp;                   // between Setup and Cleanup: input is taken
     int pendingSize;             // a size refresh came during a full draw: handled after it
     KsRefreshSize size;          // ... that size
+    // What the update draws left in the window: the display's area shows one colour (the last whole-display
+    // fill) except inside the marks, so the next whole-display fill of that colour fills only the marks.
+    int flat;
+    uint32_t flatColour;
+    tk::Rect marks[kFlFlatMarks]; // display coordinates
+    int markCount;
 };
 
 // The host's refresh callback; the widget's instance is its data.
@@ -54,6 +63,8 @@ void fl_kestrune_refresh(FlKestrune *k, int kind, const void *data);
 void fl_kestrune_draw_all(FlKestrune *k);
 // An update draw: the last refresh.
 void fl_kestrune_draw_update(FlKestrune *k);
+// The window no longer shows what the update draws left there: the next whole-display fill fills it all.
+void fl_kestrune_forget_flat(FlKestrune *k);
 // Frees every queued refresh with its copies.
 void fl_kestrune_free_queue(FlKestrune *k);
 

@@ -12,7 +12,9 @@
 #include "toolkit/pixels.h"
 #include "toolkit/screen.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -187,6 +189,55 @@ void draw_info(const Canvas &c, const KsRefreshInfo &info)
     }
 }
 
+// Fills a rectangle of the display's area in the window.
+void fill(const Canvas &c, const tk::Rect &r, uint32_t rgb)
+{
+    if (r.empty()) return;
+    tk::rectFill(c.rp, c.inside.x + r.x, c.inside.y + r.y, c.inside.x + r.x + r.width - 1,
+                 c.inside.y + r.y + r.height - 1, rgb);
+}
+
+// Notes an area the update draw painted over the flat colour; past the limit the marks become one.
+void mark(FlKestrune *k, const tk::Rect &r)
+{
+    if (!k->flat || r.empty()) return;
+    if (k->markCount == kFlFlatMarks) {
+        tk::Rect &all = k->marks[0];
+        for (int i = 1; i < k->markCount; ++i) {
+            const tk::Rect &m = k->marks[i];
+            const int right = std::max(all.x + all.width, m.x + m.width);
+            const int bottom = std::max(all.y + all.height, m.y + m.height);
+            all.x = std::min(all.x, m.x);
+            all.y = std::min(all.y, m.y);
+            all.width = right - all.x;
+            all.height = bottom - all.y;
+        }
+        k->markCount = 1;
+    }
+    k->marks[k->markCount++] = r;
+}
+
+// A filled rectangle. One that covers the whole display (a Clear, most often each frame) leaves the area flat;
+// when it already is flat in that colour only the marks drawn since are filled: the rest holds the colour.
+void draw_rect(FlKestrune *k, const Canvas &c)
+{
+    const KsRefreshRect &r = k->rect;
+    const tk::Rect box{r.x, r.y, r.width, r.height};
+    const uint32_t rgb = r.colour & 0xFFFFFF;
+    const bool whole = r.x <= 0 && r.y <= 0 && r.x + r.width >= k->width && r.y + r.height >= k->height;
+    if (!whole) {
+        fill(c, box, rgb);
+        return mark(k, box);
+    }
+    if (k->flat && k->flatColour == rgb)
+        for (int i = 0; i < k->markCount; ++i) fill(c, k->marks[i], rgb);
+    else
+        fill(c, box, rgb);
+    k->flat = 1;
+    k->flatColour = rgb;
+    k->markCount = 0;
+}
+
 // Unless the window is being laid out for a new display size, the display
 // follows the widget's inside.
 void keep_size(FlKestrune *k)
@@ -195,6 +246,7 @@ void keep_size(FlKestrune *k)
     const tk::Rect inside = tk::innerBox(k->self);
     if (inside.empty() || (inside.width == k->width && inside.height == k->height)) return;
     if (fl.api->display->resizeDisplay(k->display, inside.width, inside.height) == 0) {
+        fl_kestrune_forget_flat(k);
         k->width = inside.width;
         k->height = inside.height;
     }
@@ -233,6 +285,7 @@ void fl_kestrune_refresh(FlKestrune *k, int kind, const void *data)
 void fl_kestrune_draw_all(FlKestrune *k)
 {
     keep_size(k);
+    fl_kestrune_forget_flat(k);
     if (!k->display) return;
     k->deferred = 1;
     fl.api->display->repaintDisplay(k->display);
@@ -255,20 +308,32 @@ void fl_kestrune_draw_update(FlKestrune *k)
 {
     keep_size(k);
     Canvas c;
-    if (!c.open(k)) return;
-    const int x = c.inside.x, y = c.inside.y;
+    if (!c.open(k)) return fl_kestrune_forget_flat(k);
     switch (k->lastKind) {
-    case KS_REFRESH_AREA: draw_info(c, k->info); break;
-    case KS_REFRESH_RECT:
-        if (k->rect.width > 0 && k->rect.height > 0)
-            tk::rectFill(c.rp, x + k->rect.x, y + k->rect.y, x + k->rect.x + k->rect.width - 1,
-                         y + k->rect.y + k->rect.height - 1, k->rect.colour & 0xFFFFFF);
+    case KS_REFRESH_AREA:
+        draw_info(c, k->info);
+        mark(k, tk::Rect{int(k->info.destX), int(k->info.destY), int(k->info.width), int(k->info.height)});
         break;
-    case KS_REFRESH_LINE:
-        tk::drawLine(c.rp, x + k->line.x1, y + k->line.y1, x + k->line.x2, y + k->line.y2, k->line.colour & 0xFFFFFF);
+    case KS_REFRESH_RECT: draw_rect(k, c); break;
+    case KS_REFRESH_LINE: {
+        const KsRefreshLine &l = k->line;
+        tk::drawLine(c.rp, c.inside.x + l.x1, c.inside.y + l.y1, c.inside.x + l.x2, c.inside.y + l.y2,
+                     l.colour & 0xFFFFFF);
+        mark(k, tk::Rect{std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::abs(l.x2 - l.x1) + 1,
+                         std::abs(l.y2 - l.y1) + 1});
         break;
-    case KS_REFRESH_PIXEL: tk::writePixel(c.rp, x + k->pixel.x, y + k->pixel.y, k->pixel.colour & 0xFFFFFF); break;
     }
+    case KS_REFRESH_PIXEL:
+        tk::writePixel(c.rp, c.inside.x + k->pixel.x, c.inside.y + k->pixel.y, k->pixel.colour & 0xFFFFFF);
+        mark(k, tk::Rect{k->pixel.x, k->pixel.y, 1, 1});
+        break;
+    }
+}
+
+void fl_kestrune_forget_flat(FlKestrune *k)
+{
+    k->flat = 0;
+    k->markCount = 0;
 }
 
 void fl_kestrune_free_queue(FlKestrune *k)
