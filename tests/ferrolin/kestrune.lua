@@ -62,6 +62,45 @@ for _, step in ipairs(steps) do
   same(name)
 end
 
+-- Frames of an animation, one turn each, most starting with a Clear in the colour the window already shows:
+-- whatever the frames before drew over it is gone, however many places they drew in.
+local function plots(n, shift)
+  for i = 0, n - 1 do Plot((i * 9 + shift) % 39, (i * 6) % 30, 0xFFFFFF) end
+end
+local frames = {
+  {"a first clear", function() Clear(0x102030) end},
+  {"a clear, a box, a circle and twelve plots", function()
+    Clear(0x102030)
+    FillRect(3, 6, 9, 6, 0xC04030)
+    Circle(27, 15, 4, 0x40C030)
+    plots(12, 0)
+  end},
+  {"the same clear, a box and a line elsewhere", function()
+    Clear(0x102030)
+    FillRect(21, 3, 9, 9, 0xC04030)
+    Line(0, 27, 39, 27, 0x3040C0)
+  end},
+  {"twelve other plots", function()
+    Clear(0x102030)
+    plots(12, 3)
+  end},
+  {"the clear alone", function() Clear(0x102030) end},
+  {"a clear in another colour and a plot", function()
+    Clear(0x203010)
+    Plot(6, 6, 0xFFFFFF)
+  end},
+  {"two clears in one turn", function()
+    Clear(0x102030)
+    FillRect(0, 0, 12, 12, 0xC04030)
+    Clear(0x203010)
+  end},
+}
+for _, step in ipairs(frames) do
+  step[2]()
+  CheckEvents()
+  same(step[1])
+end
+
 -- ---------------------------------------------------------------- sizes
 -- The default keeps the widget at the display's width: a wider window gives the room to the button.
 robot.Resize("win", 300, 60)
