@@ -197,45 +197,53 @@ void fill(const Canvas &c, const tk::Rect &r, uint32_t rgb)
                  c.inside.y + r.y + r.height - 1, rgb);
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+tk::Rect unite(const tk::Rect &a, const tk::Rect &b)
+{
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return tk::Rect{x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
 // Notes an area the update draw painted over the flat colour; past the limit the marks become one.
 void mark(FlKestrune *k, const tk::Rect &r)
 {
     if (!k->flat || r.empty()) return;
     if (k->markCount == kFlFlatMarks) {
-        tk::Rect &all = k->marks[0];
-        for (int i = 1; i < k->markCount; ++i) {
-            const tk::Rect &m = k->marks[i];
-            const int right = std::max(all.x + all.width, m.x + m.width);
-            const int bottom = std::max(all.y + all.height, m.y + m.height);
-            all.x = std::min(all.x, m.x);
-            all.y = std::min(all.y, m.y);
-            all.width = right - all.x;
-            all.height = bottom - all.y;
-        }
+        for (int i = 1; i < k->markCount; ++i) k->marks[0] = unite(k->marks[0], k->marks[i]);
         k->markCount = 1;
     }
     k->marks[k->markCount++] = r;
 }
 
-// A filled rectangle. One that covers the whole display (a Clear, most often each frame) leaves the area flat;
-// when it already is flat in that colour only the marks drawn since are filled: the rest holds the colour.
-void draw_rect(FlKestrune *k, const Canvas &c)
+// A filled rectangle; the part of the display it changed. One that covers the whole display (a Clear, most often
+// each frame) leaves the area flat; when it already is flat in that colour only the marks drawn since are filled:
+// the rest holds the colour.
+tk::Rect draw_rect(FlKestrune *k, const Canvas &c)
 {
     const KsRefreshRect &r = k->rect;
-    const tk::Rect box{r.x, r.y, r.width, r.height};
+    tk::Rect changed{r.x, r.y, r.width, r.height};
     const uint32_t rgb = r.colour & 0xFFFFFF;
     const bool whole = r.x <= 0 && r.y <= 0 && r.x + r.width >= k->width && r.y + r.height >= k->height;
     if (!whole) {
-        fill(c, box, rgb);
-        return mark(k, box);
+        fill(c, changed, rgb);
+        mark(k, changed);
+        return changed;
     }
-    if (k->flat && k->flatColour == rgb)
-        for (int i = 0; i < k->markCount; ++i) fill(c, k->marks[i], rgb);
-    else
-        fill(c, box, rgb);
+    if (k->flat && k->flatColour == rgb) {
+        changed = tk::Rect{};
+        for (int i = 0; i < k->markCount; ++i) {
+            fill(c, k->marks[i], rgb);
+            changed = unite(changed, k->marks[i]);
+        }
+    } else {
+        fill(c, changed, rgb);
+    }
     k->flat = 1;
     k->flatColour = rgb;
     k->markCount = 0;
+    return changed;
 }
 
 // Unless the window is being laid out for a new display size, the display
@@ -309,25 +317,33 @@ void fl_kestrune_draw_update(FlKestrune *k)
     keep_size(k);
     Canvas c;
     if (!c.open(k)) return fl_kestrune_forget_flat(k);
+    tk::Rect changed; // in the display
     switch (k->lastKind) {
     case KS_REFRESH_AREA:
+        if (k->info.source)
+            changed = tk::Rect{int(k->info.destX), int(k->info.destY), int(k->info.width), int(k->info.height)};
         draw_info(c, k->info);
-        mark(k, tk::Rect{int(k->info.destX), int(k->info.destY), int(k->info.width), int(k->info.height)});
+        mark(k, changed);
         break;
-    case KS_REFRESH_RECT: draw_rect(k, c); break;
+    case KS_REFRESH_RECT: changed = draw_rect(k, c); break;
     case KS_REFRESH_LINE: {
         const KsRefreshLine &l = k->line;
+        changed =
+            tk::Rect{std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::abs(l.x2 - l.x1) + 1, std::abs(l.y2 - l.y1) + 1};
         tk::drawLine(c.rp, c.inside.x + l.x1, c.inside.y + l.y1, c.inside.x + l.x2, c.inside.y + l.y2,
                      l.colour & 0xFFFFFF);
-        mark(k, tk::Rect{std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::abs(l.x2 - l.x1) + 1,
-                         std::abs(l.y2 - l.y1) + 1});
+        mark(k, changed);
         break;
     }
     case KS_REFRESH_PIXEL:
+        changed = tk::Rect{k->pixel.x, k->pixel.y, 1, 1};
         tk::writePixel(c.rp, c.inside.x + k->pixel.x, c.inside.y + k->pixel.y, k->pixel.colour & 0xFFFFFF);
-        mark(k, tk::Rect{k->pixel.x, k->pixel.y, 1, 1});
+        mark(k, changed);
         break;
     }
+    // The window learns only of the part that changed.
+    c.rp->partChanged = true;
+    c.rp->changedPart = tk::Rect{c.inside.x + changed.x, c.inside.y + changed.y, changed.width, changed.height};
 }
 
 void fl_kestrune_forget_flat(FlKestrune *k)

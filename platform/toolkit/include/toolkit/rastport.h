@@ -33,6 +33,11 @@ struct RastPort {
     uint32_t painted = 0;
     bool insideKnown = false;
     uint32_t inside = 0;
+    // An update draw that changed pixels only inside a part of its area names
+    // that part (window coordinates, empty when nothing changed): the window
+    // learns only of that part, and the desktop copies no more.
+    bool partChanged = false;
+    Rect changedPart;
 };
 
 // Narrows drawing to a rectangle until the matching pop.

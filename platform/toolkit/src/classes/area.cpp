@@ -6,6 +6,7 @@
 #include "classes/scrolling.h"
 #include "classes/upcalls.h"
 #include "draw/shapes.h"
+#include "gfx/rastport.h"
 #include "gfx/screen.h"
 #include "gfx/theme.h"
 #include "layout/relayout.h"
@@ -118,9 +119,17 @@ Word redrawNow(Object *object, AreaData *d, Word flags)
     // Inside a virtual group only its visible part is drawn.
     bool visible = true;
     const int limits = limitToScrolledAncestors(object, rp, &visible);
+    // The part the draw names (a draw it sets off has its own).
+    const bool outerKnown = rp->partChanged;
+    const Rect outerPart = rp->changedPart;
+    rp->partChanged = false;
     if (visible) drawObject(object, flags);
     for (int i = 0; i < limits; ++i) popLimit(rp);
-    if (visible) noteDamage(windowOf(object), Rect{int(d->left), int(d->top), int(d->width), int(d->height)});
+    Rect damage{int(d->left), int(d->top), int(d->width), int(d->height)};
+    if (rp->partChanged) damage = intersect(damage, rp->changedPart);
+    rp->partChanged = outerKnown;
+    rp->changedPart = outerPart;
+    if (visible) noteDamage(windowOf(object), damage);
     return 1;
 }
 
