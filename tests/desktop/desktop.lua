@@ -82,6 +82,15 @@ function D.differing(a, b, fuzz)
   return tonumber(out:match("^%s*([%d%.e%+]+)")), out
 end
 
+-- A pixel of a picture file as "r,g,b" in 0 to 255 (ImageMagick).
+function D.pixel(picture, x, y)
+  local p = assert(io.popen(string.format(
+    "convert %s -format '%%[fx:int(255*r)],%%[fx:int(255*g)],%%[fx:int(255*b)]' -crop 1x1+%d+%d info:", picture, x, y)))
+  local out = p:read("a")
+  p:close()
+  return out
+end
+
 -- Whether a desktop window's screenshot (xwd) shows the layer's picture of it
 -- (a PNG of the whole layer window, borders included): the number of pixels
 -- that differ beyond a small tolerance, the number allowed, and compare's answer.

@@ -44,20 +44,13 @@ D.act(steps, data .. "/desktop_display_widget.log")
 RunEventLoop()
 T.eq(frames, clicks, "a frame for each click")
 
-T.eq(os.execute(string.format("convert xwd:%s %s/desktop_display_widget.png", shot, data)), true, "the screenshot")
-local function shown(x, y)
-  local p = assert(io.popen(string.format(
-    "convert %s/desktop_display_widget.png -format '%%[fx:int(255*r)],%%[fx:int(255*g)],%%[fx:int(255*b)]' -crop 1x1+%d+%d info:",
-    data, x, y)))
-  local out = p:read("a")
-  p:close()
-  return out
-end
+local png = data .. "/desktop_display_widget.png"
+T.eq(os.execute(string.format("convert xwd:%s %s", shot, png)), true, "the screenshot")
 -- The middle of each frame's box: the last one's is red, the others' are the cleared colour again.
 for n = 1, clicks do
   local x, y = box(n)
   local want = n == clicks and "192,64,48" or "16,32,48"
-  T.eq(shown(at(x + 10, y + 10)), want, "frame " .. n .. "'s box")
+  T.eq(D.pixel(png, at(x + 10, y + 10)), want, "frame " .. n .. "'s box")
 end
 tiko.FreeApp()
 CloseDisplay(1)
