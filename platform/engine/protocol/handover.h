@@ -1,0 +1,66 @@
+// The hand-over area one connection's two ends share: a small memfd the server makes for
+// each client at the hello and passes along with its answer.
+//
+// Requests and replies still travel whole on the socket; the area only tells the other
+// side, through two counters, that a message has been written there. A side that has just
+// sent, and expects an answer within microseconds, watches the counter for a short,
+// bounded while before it blocks on the socket: a reply that comes in that time is read
+// at once, without the sleep and wake-up that a blocking read costs. Nobody watches while
+// no call is outstanding, so an idle client and an idle server use no processor time.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+namespace engine::protocol {
+
+struct Handover {
+    std::atomic<uint32_t> requests; // calls the client has sent whole
+    uint8_t apart[60];              // keeps the two counters on separate cache lines
+    std::atomic<uint32_t> replies;  // replies the server has sent whole
+};
+static_assert(std::atomic<uint32_t>::is_always_lock_free, "the counters are shared between processes");
+
+inline constexpr size_t kHandoverBytes = 4096;
+static_assert(sizeof(Handover) <= kHandoverBytes);
+
+// How long a side watches for its peer's next message before blocking on the socket.
+inline constexpr int64_t kWatchNs = 20000;
+// After a watch that saw nothing a side skips watching for the next 1, 2, 4 ... calls, up
+// to this many: on a busy machine, where the peer often waits for a processor, watching
+// would mostly take one from it.
+inline constexpr uint32_t kMaxSkips = 64;
+
+// Whether watching can pay: not when this process may run on only one processor, where
+// watching would only keep the peer from running.
+bool watchingPays();
+
+// One side's record of how its watches went.
+struct Watcher {
+    uint32_t skips = 0;   // watches still to be skipped
+    uint32_t penalty = 0; // the skips after the next watch that sees nothing
+};
+
+// Watches `counter` as watchFor does for kWatchNs, when watching pays and the record
+// allows; true when the message came.
+bool watch(Watcher &watcher, const std::atomic<uint32_t> &counter, uint32_t seen);
+
+// Counts one message sent whole.
+inline void countSent(std::atomic<uint32_t> &counter) { counter.fetch_add(1, std::memory_order_release); }
+
+// Watches `counter` for up to `ns` nanoseconds until it has gone past `seen` (the
+// messages already taken); true when it did. The peer bumps the counter only after the
+// message is on the socket, so a true answer means a read finds it there.
+bool watchFor(const std::atomic<uint32_t> &counter, uint32_t seen, int64_t ns);
+
+// Makes an area (a sealed memfd of kHandoverBytes) and maps it. Returns 0 or an errno
+// value.
+int createHandover(int *fd, Handover **area);
+
+// Maps an area received as `fd` (the descriptor is closed); null when it is not one.
+Handover *mapHandover(int fd);
+
+void unmapHandover(Handover *area);
+
+} // namespace engine::protocol
