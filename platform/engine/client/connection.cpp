@@ -161,9 +161,13 @@ uint64_t lastSession() { return currentSerial; }
 
 uint64_t session()
 {
-    // Between calls the server never writes: a socket with anything to read, or hung
-    // up, means the server has gone (or broke the protocol), which one poll shows.
-    if (serverFd >= 0) {
+    // The hand-over area shows whether the server still serves this connection without
+    // a system call. Without one: between calls the server never writes, so a socket with
+    // anything to read, or hung up, means the server has gone (or broke the protocol),
+    // which one poll shows.
+    if (serverFd >= 0 && handover) {
+        if (!protocol::stillServed(handover)) disconnect();
+    } else if (serverFd >= 0) {
         pollfd p{serverFd, POLLIN | POLLRDHUP, 0};
         if (poll(&p, 1, 0) != 0) disconnect();
     }

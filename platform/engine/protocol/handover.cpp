@@ -90,8 +90,21 @@ int createHandover(int *fd, Handover **area)
         close(made);
         return e;
     }
+    auto *shared = new (p) Handover{};
+    pthread_mutexattr_t attributes;
+    pthread_mutexattr_init(&attributes);
+    pthread_mutexattr_setpshared(&attributes, PTHREAD_PROCESS_SHARED);
+    pthread_mutexattr_setrobust(&attributes, PTHREAD_MUTEX_ROBUST);
+    int e = pthread_mutex_init(&shared->serving, &attributes);
+    pthread_mutexattr_destroy(&attributes);
+    if (!e) e = pthread_mutex_lock(&shared->serving);
+    if (e) {
+        munmap(p, kHandoverBytes);
+        close(made);
+        return e;
+    }
     *fd = made;
-    *area = new (p) Handover{};
+    *area = shared;
     return 0;
 }
 
@@ -106,6 +119,25 @@ Handover *mapHandover(int fd)
         p = mmap(nullptr, kHandoverBytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     close(fd);
     return p == MAP_FAILED ? nullptr : static_cast<Handover *>(p);
+}
+
+void releaseHandover(Handover *area)
+{
+    if (!area) return;
+    // Unlocked before the pages go: the thread's list of robust mutexes must not point
+    // at memory that is no longer mapped.
+    pthread_mutex_unlock(&area->serving);
+    munmap(area, kHandoverBytes);
+}
+
+bool stillServed(Handover *area)
+{
+    int e = pthread_mutex_trylock(&area->serving);
+    if (e == EBUSY) return true;
+    // Taken: the owner died (EOWNERDEAD) or unlocked it. Given back at once, for the
+    // same reason as in releaseHandover; a mutex of a dead owner stays unusable.
+    if (e == 0 || e == EOWNERDEAD) pthread_mutex_unlock(&area->serving);
+    return false;
 }
 
 void unmapHandover(Handover *area)

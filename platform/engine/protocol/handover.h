@@ -1,6 +1,10 @@
 // The hand-over area one connection's two ends share: a small memfd the server makes for
 // each client at the hello and passes along with its answer.
 //
+// The area also shows whether the server still serves the connection, without a system
+// call: the server holds a robust, process-shared mutex in it for as long as it does, and
+// when the server dies the kernel marks the mutex as left by a dead owner.
+//
 // Requests and replies still travel whole on the socket; the area only tells the other
 // side, through two counters, that a message has been written there. A side that has just
 // sent, and expects an answer within microseconds, watches the counter for a short,
@@ -12,6 +16,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <pthread.h>
 
 namespace engine::protocol {
 
@@ -19,6 +24,8 @@ struct Handover {
     std::atomic<uint32_t> requests; // calls the client has sent whole
     uint8_t apart[60];              // keeps the two counters on separate cache lines
     std::atomic<uint32_t> replies;  // replies the server has sent whole
+    uint8_t apart2[60];
+    pthread_mutex_t serving; // held by the server while it serves the connection
 };
 static_assert(std::atomic<uint32_t>::is_always_lock_free, "the counters are shared between processes");
 
@@ -58,9 +65,17 @@ bool watchFor(const std::atomic<uint32_t> &counter, uint32_t seen, int64_t ns);
 // value.
 int createHandover(int *fd, Handover **area);
 
+// The server's side: lets go of the area (the mutex first) and unmaps it.
+void releaseHandover(Handover *area);
+
 // Maps an area received as `fd` (the descriptor is closed); null when it is not one.
 Handover *mapHandover(int fd);
 
+// Whether the server still serves the connection of the area: false once it died or let
+// go of the connection. Costs no system call while the server serves it.
+bool stillServed(Handover *area);
+
+// The client's side: unmaps the area.
 void unmapHandover(Handover *area);
 
 } // namespace engine::protocol

@@ -160,7 +160,7 @@ void closeSession(Session &session)
     session.handles.releaseAll();
     close(session.fd);
     session.fd = -1;
-    protocol::unmapHandover(session.handover);
+    protocol::releaseHandover(session.handover);
     session.handover = nullptr;
 }
 
