@@ -35,7 +35,6 @@ std::string serverProgram = "./sorvane.ext";
 // The area shared with the server (null without one) and the replies taken so far.
 protocol::Handover *handover = nullptr;
 uint32_t repliesTaken = 0;
-protocol::Watcher watcher;
 
 bool helloPending(void *, int64_t waitedMs) { return waitedMs < kHelloWaitMs; }
 
@@ -199,19 +198,22 @@ int connect()
     return ETIMEDOUT;
 }
 
-int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd)
+bool canWatch() { return handover && protocol::watchingPays(); }
+
+int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd, bool watch)
 {
     *receivedFd = -1;
     if (serverFd < 0) return ENOTCONN;
-    ReplyWatch watch;
-    const protocol::Patience patience{kSliceMs, replyPending, &watch};
+    ReplyWatch judge;
+    const protocol::Patience patience{kSliceMs, replyPending, &judge};
+    if (handover) handover->clientWatches.store(watch ? 1 : 0, std::memory_order_relaxed);
     int e = protocol::sendMessage(serverFd, request.data(), request.size(), -1, -1, &patience);
     // A reply that comes within the watch is read without sleeping on the socket first
     // (see handover.h); a server that takes longer, has stopped or died is waited for
     // and noticed on the socket as before.
     if (!e && handover) {
         protocol::countSent(handover->requests);
-        protocol::watch(watcher, handover->replies, repliesTaken);
+        if (watch && protocol::watchingPays()) protocol::watchFor(handover->replies, repliesTaken, protocol::kWatchNs);
     }
     if (!e) e = protocol::receiveMessage(serverFd, reply, sizeof(protocol::ReplyHeader), receivedFd, &patience);
     if (e) {

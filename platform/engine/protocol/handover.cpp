@@ -1,6 +1,5 @@
 #include "handover.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -58,22 +57,6 @@ bool watchFor(const std::atomic<uint32_t> &counter, uint32_t seen, int64_t ns)
             if (arrived(counter, seen)) return true;
         }
     } while (nowNs() < end);
-    return false;
-}
-
-bool watch(Watcher &watcher, const std::atomic<uint32_t> &counter, uint32_t seen)
-{
-    if (!watchingPays()) return false;
-    if (watcher.skips > 0) {
-        watcher.skips--;
-        return false;
-    }
-    if (watchFor(counter, seen, kWatchNs)) {
-        watcher.penalty = 0;
-        return true;
-    }
-    watcher.penalty = watcher.penalty == 0 ? 1 : std::min(watcher.penalty * 2, kMaxSkips);
-    watcher.skips = watcher.penalty;
     return false;
 }
 

@@ -26,6 +26,9 @@ struct Handover {
     std::atomic<uint32_t> replies;  // replies the server has sent whole
     uint8_t apart2[60];
     pthread_mutex_t serving; // held by the server while it serves the connection
+    // Whether the client watches for the reply to its latest call, and so likely calls
+    // again soon: the server then watches for that next call.
+    std::atomic<uint32_t> clientWatches;
 };
 static_assert(std::atomic<uint32_t>::is_always_lock_free, "the counters are shared between processes");
 
@@ -34,24 +37,10 @@ static_assert(sizeof(Handover) <= kHandoverBytes);
 
 // How long a side watches for its peer's next message before blocking on the socket.
 inline constexpr int64_t kWatchNs = 20000;
-// After a watch that saw nothing a side skips watching for the next 1, 2, 4 ... calls, up
-// to this many: on a busy machine, where the peer often waits for a processor, watching
-// would mostly take one from it.
-inline constexpr uint32_t kMaxSkips = 64;
 
 // Whether watching can pay: not when this process may run on only one processor, where
 // watching would only keep the peer from running.
 bool watchingPays();
-
-// One side's record of how its watches went.
-struct Watcher {
-    uint32_t skips = 0;   // watches still to be skipped
-    uint32_t penalty = 0; // the skips after the next watch that sees nothing
-};
-
-// Watches `counter` as watchFor does for kWatchNs, when watching pays and the record
-// allows; true when the message came.
-bool watch(Watcher &watcher, const std::atomic<uint32_t> &counter, uint32_t seen);
 
 // Counts one message sent whole.
 inline void countSent(std::atomic<uint32_t> &counter) { counter.fetch_add(1, std::memory_order_release); }

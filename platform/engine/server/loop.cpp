@@ -129,10 +129,13 @@ bool handleMessages(Server &server, Session &session)
 
 // Whether the client's next call comes within the watch (see handover.h): a client that
 // works through a page calls again within microseconds, and finding its call here spares
-// this process a sleep in poll and a wake-up.
-bool nextCallComes(Session &session)
+// this process a sleep in poll and a wake-up. Only a client that watches for its replies
+// is watched for: it has found that watching pays.
+bool nextCallComes(const Session &session)
 {
-    return session.handover && protocol::watch(session.watcher, session.handover->requests, session.calls);
+    return session.handover && session.handover->clientWatches.load(std::memory_order_relaxed) != 0 &&
+           protocol::watchingPays() &&
+           protocol::watchFor(session.handover->requests, session.calls, protocol::kWatchNs);
 }
 
 // Reads what the client sent; false when it has gone or broke the protocol. A read that

@@ -24,7 +24,6 @@ struct Session {
     // answered so far, which the area's counters are compared with.
     protocol::Handover *handover = nullptr;
     uint32_t calls = 0;
-    protocol::Watcher watcher;
 };
 
 } // namespace engine::server
