@@ -26,11 +26,13 @@ template <typename Entry, typename Match> void dropWhere(std::vector<Entry> &lis
 
 // The entry for `handle`, if it belongs to the connection as the binding last saw it (a
 // server that died since is noticed by the next call that needs it, or by Session()).
+// Newest first: a script mostly asks about what it made last (the search it just
+// started on a page, among those kept on every other page).
 template <typename Entry> Entry *findEntry(std::vector<Entry> &list, Handle Entry::*key, Handle handle)
 {
     uint64_t session = client::lastSession();
-    for (Entry &e : list)
-        if (e.*key == handle) {
+    for (size_t i = list.size(); i-- > 0;)
+        if (Entry &e = list[i]; e.*key == handle) {
             if (e.session == session) return &e;
             dropWhere(list, [session](const Entry &x) { return x.session != session; });
             return nullptr;
