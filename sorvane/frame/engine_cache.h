@@ -1,5 +1,5 @@
-// What the binding keeps to save round trips: the character counts of text pages
-// (engine_text_counts.cpp) and searches answered ahead of the caller
+// What the binding keeps to save round trips: the character counts and whole texts of text pages
+// (engine_text_pages.cpp) and searches answered ahead of the caller
 // (engine_search_steps.cpp). Entries belong to the connection they were made on and are
 // dropped with the objects they describe; an entry of another connection is never used
 // (its handles are dead, and the calls give the defaults).
@@ -40,9 +40,9 @@ template <typename Entry> Entry *findEntry(std::vector<Entry> &list, Handle Entr
     return nullptr;
 }
 
-// Text counts: forgets those of the text pages of `page`, with their searches.
+// Text pages: forgets what is kept of the text pages of `page`, with their searches.
 void forgetTextPagesOf(Handle page);
-// Forgets every text count and every search (a document closed: which text pages were
+// Forgets what is kept of every text page and every search (a document closed: which text pages were
 // its own is the server's knowledge).
 void forgetAllTextPages();
 
