@@ -35,8 +35,9 @@ static_assert(std::atomic<uint32_t>::is_always_lock_free, "the counters are shar
 inline constexpr size_t kHandoverBytes = 4096;
 static_assert(sizeof(Handover) <= kHandoverBytes);
 
-// How long a side watches for its peer's next message before blocking on the socket.
-inline constexpr int64_t kWatchNs = 20000;
+// How long a side watches for its peer's next message before blocking on the socket:
+// long enough for a reply to a call that works through a page of text.
+inline constexpr int64_t kWatchNs = 50000;
 
 // Whether watching can pay: not when this process may run on only one processor, where
 // watching would only keep the peer from running.
