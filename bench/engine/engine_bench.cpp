@@ -1,8 +1,10 @@
 // Measures what a call through the engine binding costs: a trivial call, and
 // FPDF_GetPageCount through the binding against the same call on the engine library
 // loaded into this process, in one run. Prints medians per call and their ratio, and
-// for scale the bare round trip of a Unix socket pair on this machine.
+// for scale the bare round trip of a Unix socket pair on this machine; unpinned and then
+// pinned to one processor (pinned_run.h).
 #include "engine.h"
+#include "pinned_run.h"
 
 #include <hpdf.h>
 
@@ -133,6 +135,7 @@ int main(int argc, char **argv)
     prctl(PR_SET_CHILD_SUBREAPER, 1);
 
     int status = 1;
+    bench::printRunHeading();
     InProcess local;
     if (!writeDocument(pdf)) {
         std::fprintf(stderr, "cannot write %s\n", pdf.c_str());
@@ -172,5 +175,5 @@ int main(int argc, char **argv)
     }
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
-    return status;
+    return status != 0 ? status : bench::runPinnedCopy(argv);
 }

@@ -1,11 +1,13 @@
 // Renders pages of three kinds (text-heavy, vector drawing, an embedded image)
 // to ARGB at 1x and 3x, through the plugin (GetBrush and ScaleBrush, in the
 // stand-in host) and in-process on the engine library, in one run, and prints
-// the median times and their ratio.
+// the median times and their ratio, unpinned and then pinned to one processor
+// (pinned_run.h).
 //   render_bench BIN_DIR [REPS]
 #include <hpdf.h>
 
 #include "../common/measure.h"
+#include "../engine/pinned_run.h"
 
 #include <algorithm>
 #include <chrono>
@@ -144,7 +146,7 @@ void white_background(const Pdfium &p, void *page)
 
 } // namespace
 
-int main(int argc, char **argv)
+int measure(int argc, char **argv)
 {
     if (argc < 2) {
         std::fprintf(stderr, "usage: render_bench BIN_DIR [REPS]\n");
@@ -236,4 +238,18 @@ int main(int argc, char **argv)
     }
     std::printf("worst ratio %.3f (target at most 1.15)\n", worst);
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    {
+        bench::PrivateRuntime runtime;
+        if (!runtime.ok()) {
+            std::perror("mkdtemp");
+            return 1;
+        }
+        bench::printRunHeading();
+        if (int status = measure(argc, argv)) return status;
+    }
+    return bench::runPinnedCopy(argv);
 }

@@ -1,13 +1,15 @@
 // Whole-page text and a search over a 100-page document, through the plugin
 // (LoadPage with text, GetText, FreePage; FindStart/FindNext/GetFindResult in the
 // stand-in host) and in-process on the engine library with the same calls and the
-// same UTF-8 conversions, in one run. Prints the median times and their ratio.
+// same UTF-8 conversions, in one run. Prints the median times and their ratio,
+// unpinned and then pinned to one processor (pinned_run.h).
 //   text_bench BIN_DIR [REPS]
 #include "../../sorvane/reading/unicode.h"
 
 #include <hpdf.h>
 
 #include "../common/measure.h"
+#include "../engine/pinned_run.h"
 
 #include <algorithm>
 #include <chrono>
@@ -103,7 +105,7 @@ int page_search(const Pdfium &p, void *text, const char *word)
 
 } // namespace
 
-int main(int argc, char **argv)
+int measure(int argc, char **argv)
 {
     if (argc < 2) {
         std::fprintf(stderr, "usage: text_bench BIN_DIR [REPS]\n");
@@ -222,4 +224,18 @@ int main(int argc, char **argv)
     std::printf("%-22s %12.3f %12.3f %7.3f\n", "search", pluginSearch * 1e3, baseSearch * 1e3,
                 pluginSearch / baseSearch);
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    {
+        bench::PrivateRuntime runtime;
+        if (!runtime.ok()) {
+            std::perror("mkdtemp");
+            return 1;
+        }
+        bench::printRunHeading();
+        if (int status = measure(argc, argv)) return status;
+    }
+    return bench::runPinnedCopy(argv);
 }

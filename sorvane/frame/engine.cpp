@@ -1,6 +1,6 @@
 // The thin engine calls: each packs its arguments and makes one round trip; the row of
 // the signature table for the operation decides how they travel. The calls that keep
-// answers to save round trips live in engine_text_counts.cpp and engine_search_steps.cpp.
+// answers to save round trips live in engine_text_pages.cpp and engine_search_steps.cpp.
 #include "engine.h"
 
 #include "charset.h"
@@ -180,12 +180,6 @@ int FPDFPage_GetMediaBox(Handle page, float *left, float *bottom, float *right, 
 int FPDFPage_GetCropBox(Handle page, float *left, float *bottom, float *right, float *top)
 {
     return callInt(Op::FPDFPage_GetCropBox, {word(page), pointer(left), pointer(bottom), pointer(right), pointer(top)});
-}
-
-int FPDFText_GetText(Handle textPage, int startIndex, int count, unsigned short *text)
-{
-    return callInt(Op::FPDFText_GetText,
-                   {word(textPage), integer(startIndex), integer(count), buffer(text, unitBytes(int64_t{count} + 1))});
 }
 
 bool FPDFText_GetCharBox(Handle textPage, int index, double *left, double *right, double *bottom, double *top)

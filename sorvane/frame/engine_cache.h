@@ -1,5 +1,5 @@
-// What the binding keeps to save round trips: the character counts of text pages
-// (engine_text_counts.cpp) and searches answered ahead of the caller
+// What the binding keeps to save round trips: the character counts and whole texts of text pages
+// (engine_text_pages.cpp) and searches answered ahead of the caller
 // (engine_search_steps.cpp). Entries belong to the connection they were made on and are
 // dropped with the objects they describe; an entry of another connection is never used
 // (its handles are dead, and the calls give the defaults).
@@ -26,11 +26,13 @@ template <typename Entry, typename Match> void dropWhere(std::vector<Entry> &lis
 
 // The entry for `handle`, if it belongs to the connection as the binding last saw it (a
 // server that died since is noticed by the next call that needs it, or by Session()).
+// Newest first: a script mostly asks about what it made last (the search it just
+// started on a page, among those kept on every other page).
 template <typename Entry> Entry *findEntry(std::vector<Entry> &list, Handle Entry::*key, Handle handle)
 {
     uint64_t session = client::lastSession();
-    for (Entry &e : list)
-        if (e.*key == handle) {
+    for (size_t i = list.size(); i-- > 0;)
+        if (Entry &e = list[i]; e.*key == handle) {
             if (e.session == session) return &e;
             dropWhere(list, [session](const Entry &x) { return x.session != session; });
             return nullptr;
@@ -38,9 +40,9 @@ template <typename Entry> Entry *findEntry(std::vector<Entry> &list, Handle Entr
     return nullptr;
 }
 
-// Text counts: forgets those of the text pages of `page`, with their searches.
+// Text pages: forgets what is kept of the text pages of `page`, with their searches.
 void forgetTextPagesOf(Handle page);
-// Forgets every text count and every search (a document closed: which text pages were
+// Forgets what is kept of every text page and every search (a document closed: which text pages were
 // its own is the server's knowledge).
 void forgetAllTextPages();
 

@@ -4,6 +4,8 @@
 #include "connection.h"
 #include "engine_cache.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <unistd.h>
 #include <vector>
@@ -15,6 +17,62 @@ namespace {
 // Reused by every call, so steady traffic does not allocate.
 std::vector<uint8_t> request;
 std::vector<uint8_t> reply;
+
+// How the round trips of one operation went with and without watching for the reply
+// (see handover.h). Watching pays where processors stand idle, since waking from a
+// blocking read is then slow; on a busy machine, where a process waits for a processor
+// anyway, it only takes one from the server (which is often woken on the watcher's own
+// processor). So each operation goes the way that has been faster for it, and now and
+// then goes the other way once to keep that figure current: after kFirstGap calls, and
+// twice as many after every try that confirms the choice, up to kLongestGap.
+struct WayTimes {
+    double watched = 0; // moving averages of the round trip in ns, 0 until measured
+    double blocked = 0;
+    uint32_t untilTry = 0; // calls before the next try of the other way
+    uint32_t gap = 0;      // the calls between tries
+};
+WayTimes wayTimes[protocol::kOperationCount];
+constexpr uint32_t kFirstGap = 16;
+constexpr uint32_t kLongestGap = 4096;
+
+bool watchingFaster(const WayTimes &t) { return t.watched <= t.blocked; }
+
+bool chooseWatch(WayTimes &t)
+{
+    if (t.blocked == 0) return false;
+    if (t.watched == 0) return true;
+    if (t.untilTry > 0) {
+        t.untilTry--;
+        return watchingFaster(t);
+    }
+    return !watchingFaster(t);
+}
+
+void record(WayTimes &t, bool watched, std::chrono::steady_clock::duration spent)
+{
+    double ns = static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
+    double &average = watched ? t.watched : t.blocked;
+    // One round trip that lost the processor counts no more than four usual ones.
+    if (average > 0 && ns > 4 * average) ns = 4 * average;
+    bool tried = t.watched > 0 && t.blocked > 0 && t.untilTry == 0;
+    bool before = watchingFaster(t);
+    average = average == 0 ? ns : average + (ns - average) / 4;
+    if (!tried) return;
+    t.gap = watchingFaster(t) == before ? std::min(t.gap * 2 + kFirstGap, kLongestGap) : kFirstGap;
+    t.untilTry = t.gap;
+}
+
+// One exchange, watched or not as the operation's figures say.
+int timedExchange(Op op, int *fd)
+{
+    if (!client::canWatch()) return client::exchange(request, reply, fd, false);
+    WayTimes &times = wayTimes[static_cast<size_t>(op)];
+    bool watch = chooseWatch(times);
+    auto start = std::chrono::steady_clock::now();
+    int e = client::exchange(request, reply, fd, watch);
+    if (e == 0) record(times, watch, std::chrono::steady_clock::now() - start);
+    return e;
+}
 
 } // namespace
 
@@ -29,7 +87,7 @@ Outcome call(Op op, const Value *args, int *receivedFd)
     if (!client::connected() && (protocol::needsHandles(row) || client::connect() != 0)) return {};
     if (!encodeRequest(row, args, request)) return {};
     int fd = -1;
-    if (client::exchange(request, reply, &fd) != 0) return {};
+    if (timedExchange(op, &fd) != 0) return {};
     protocol::ReplyHeader header;
     std::memcpy(&header, reply.data(), sizeof header);
     if (header.status != protocol::Status::Performed) {

@@ -23,6 +23,7 @@ struct SvDocument {
     ScriptId id;
     SvDocument *next;
     SvPage *pages;
+    SvPage *recent;      // the page node found last, looked at first (null when none)
     KsFileRequest file;  // host file state for a file the host resolved
     char fileName[1024]; // the real file name the host prepared, if it had to
     engine::Handle document;
@@ -66,7 +67,7 @@ engine::Handle sv_open_in_engine(const char *name, const char *password, KsFileR
 // when needText is set.
 int sv_lookup(ScriptState *state, int idPos, int pagePos, SvDocument **doc, int *page);
 // The loaded page node of page `number` (lookup steps 2 and 3 without the engine check).
-int sv_lookup_node(const SvDocument *doc, int64_t number, SvPage **node);
+int sv_lookup_node(SvDocument *doc, int64_t number, SvPage **node);
 int sv_lookup_page(ScriptState *state, int idPos, int pagePos, bool needText, SvDocument **doc, SvPage **node);
 // The host's attribute query for "PDF document" objects.
 int sv_document_query(ScriptState *state, int attribute, const ScriptId *id);

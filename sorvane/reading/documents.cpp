@@ -135,6 +135,7 @@ engine::Handle sv_open_in_engine(const char *name, const char *password, KsFileR
 
 void sv_release_document(SvDocument *doc)
 {
+    doc->recent = nullptr;
     while (SvPage *page = doc->pages) {
         doc->pages = page->next;
         sv_release_page(page);
@@ -171,11 +172,18 @@ int sv_lookup(ScriptState *state, int idPos, int pagePos, SvDocument **doc, int 
     return 0;
 }
 
-int sv_lookup_node(const SvDocument *doc, int64_t number, SvPage **node)
+int sv_lookup_node(SvDocument *doc, int64_t number, SvPage **node)
 {
     if (number < 1 || number > doc->pageCount) return sv_error(SV_ERR_PAGE_RANGE);
+    // A script mostly sends several commands for one page in a row (a search and its
+    // results): the node found last is looked at before the list is walked.
+    if (doc->recent && doc->recent->number == number) {
+        *node = doc->recent;
+        return 0;
+    }
     for (*node = doc->pages; *node; *node = (*node)->next)
         if ((*node)->number == number) break;
+    doc->recent = *node;
     return *node ? 0 : sv_error(SV_ERR_NO_PAGE);
 }
 

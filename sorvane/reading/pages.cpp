@@ -49,6 +49,7 @@ int sv_FreePage(ScriptState *state)
             *link = node->next;
             break;
         }
+    if (doc->recent == node) doc->recent = nullptr;
     sv_release_page(node);
     return 0;
 }

@@ -97,6 +97,56 @@ TEST_F(Lifecycle, TheCallInFlightFailsWhenTheServerDies)
     EXPECT_TRUE(support::waitGone(server, 3000));
 }
 
+// A server killed while calls follow one another closely (when the binding watches for
+// replies rather than sleeping on the socket) is noticed: the calls return the defaults,
+// the connection is reported gone without another call, and a new server takes over.
+TEST_F(Lifecycle, AServerKilledAmidQuickCallsIsNoticedAndReplaced)
+{
+    Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
+    ASSERT_EQ(FPDF_GetPageCount(doc), 2);
+    uint64_t before = Session();
+    ASSERT_NE(before, 0u);
+    pid_t server = support::pidFile(runtime);
+    int calls = 0;
+    int last = 2;
+    std::thread caller([&] {
+        while (last == 2 && calls < 50000000) {
+            last = FPDF_GetPageCount(doc);
+            ++calls;
+        }
+    });
+    support::sleepMs(200);
+    ASSERT_EQ(kill(server, SIGKILL), 0);
+    caller.join();
+    EXPECT_EQ(last, 0);
+    EXPECT_GT(calls, 1);
+    EXPECT_TRUE(support::waitGone(server, 3000));
+    EXPECT_EQ(Session(), 0u);
+
+    Handle again = FPDF_LoadDocument(twoPages.c_str(), nullptr);
+    ASSERT_NE(again, 0u);
+    EXPECT_EQ(FPDF_GetPageCount(again), 2);
+    EXPECT_NE(Session(), before);
+    EXPECT_NE(support::pidFile(runtime), server);
+}
+
+// Between calls, a server that died is seen without a call: Session() reports the
+// connection gone as soon as the server is.
+TEST_F(Lifecycle, SessionSeesADeadServerWithoutACall)
+{
+    Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
+    ASSERT_NE(doc, 0u);
+    ASSERT_NE(Session(), 0u);
+    pid_t server = support::pidFile(runtime);
+    // A stopped server still serves the connection.
+    ASSERT_EQ(kill(server, SIGSTOP), 0);
+    EXPECT_NE(Session(), 0u);
+    ASSERT_EQ(kill(server, SIGKILL), 0);
+    ASSERT_TRUE(support::waitGone(server, 3000));
+    EXPECT_EQ(Session(), 0u);
+    EXPECT_EQ(KnownSession(), 0u);
+}
+
 TEST_F(Lifecycle, ExitsWhenIdleWithoutClients)
 {
     setenv("KS_ENGINE_IDLE_MS", "200", 1);

@@ -80,6 +80,9 @@ TEST_F(Rendering, ReusedPixelsStartCleared)
         for (size_t i = 0; i < size_t(600) * 800 * 4; ++i) dirty += pixels[i] != 0;
         EXPECT_EQ(dirty, 0u) << "round " << round;
         EXPECT_TRUE(FPDFBitmap_FillRect(bitmap, 0, 0, 600, 800, 0xFF123456u));
+        // The binding's view of reused pixels is the engine's.
+        EXPECT_EQ(at(pixels, 2400, 10, 10).r, 0x12) << "round " << round;
+        EXPECT_EQ(at(pixels, 2400, 599, 799).b, 0x56) << "round " << round;
         Handle other = FPDFBitmap_Create(600, 800, 1);
         ASSERT_NE(other, 0u);
         EXPECT_EQ(at(FPDFBitmap_GetBuffer(other), 2400, 10, 10).a, 0) << "a live bitmap's pages are its own";

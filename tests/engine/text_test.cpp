@@ -59,6 +59,33 @@ TEST_F(Text, CountsAndExtractsCharacters)
     }
 }
 
+// The whole text that comes along with the text page is the engine's own answer (here
+// asked for with a count past the end, which the engine clips), and it goes with the
+// text page: a closed one answers nothing.
+TEST_F(Text, TheWholeTextKeptWithThePageIsTheEnginesAnswer)
+{
+    Handle second = FPDF_LoadPage(doc, 1);
+    ASSERT_NE(second, 0u);
+    Handle secondText = FPDFText_LoadPage(second);
+    ASSERT_NE(secondText, 0u);
+    for (Handle t : {text, secondText}) {
+        int n = FPDFText_CountChars(t);
+        ASSERT_GT(n, 0);
+        std::vector<unsigned short> kept(size_t(n) + 8, kCanary), asked(size_t(n) + 8, kCanary);
+        int keptUnits = FPDFText_GetText(t, 0, n, kept.data());
+        int askedUnits = FPDFText_GetText(t, 0, n + 5, asked.data());
+        EXPECT_EQ(keptUnits, n + 1);
+        EXPECT_EQ(keptUnits, askedUnits);
+        EXPECT_EQ(kept, asked);
+    }
+    int n = FPDFText_CountChars(secondText);
+    FPDFText_ClosePage(secondText);
+    std::vector<unsigned short> buffer(size_t(n) + 1, kCanary);
+    EXPECT_EQ(FPDFText_GetText(secondText, 0, n, buffer.data()), 0);
+    EXPECT_EQ(buffer[0], kCanary);
+    FPDF_ClosePage(second);
+}
+
 TEST_F(Text, LocatesCharacters)
 {
     double left = 0, right = 0, bottom = 0, top = 0;

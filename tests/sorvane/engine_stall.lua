@@ -16,7 +16,8 @@ f:close()
 os.execute("kill -STOP " .. pid)
 local ok, err = pcall(function()
   local t0 = Clock()
-  T.fails(LOST, pdf.GetText, 1, 1, 0, -1)
+  -- (A part of the page: the whole page's text came along with the page and needs no call.)
+  T.fails(LOST, pdf.GetText, 1, 1, 1, 2)
   local waited = Clock() - t0
   T.ok(waited >= 2 and waited < 10, string.format("a stopped server is given up after %.1f s", waited))
 

@@ -1,5 +1,6 @@
 #include "connection.h"
 
+#include "handover.h"
 #include "launch.h"
 #include "runtime_dir.h"
 #include "wire.h"
@@ -31,6 +32,9 @@ pid_t serverPid = 0;
 uint64_t serial = 0;        // counts the connections made by this process
 uint64_t currentSerial = 0; // the live connection's number, 0 without one
 std::string serverProgram = "./sorvane.ext";
+// The area shared with the server (null without one) and the replies taken so far.
+protocol::Handover *handover = nullptr;
+uint32_t repliesTaken = 0;
 
 bool helloPending(void *, int64_t waitedMs) { return waitedMs < kHelloWaitMs; }
 
@@ -72,10 +76,11 @@ void sleepMs(int ms)
     while (nanosleep(&t, &t) != 0 && errno == EINTR) {}
 }
 
-// One attempt: connect, make sure the server runs as this user, and exchange hellos.
+// One attempt: connect, make sure the server runs as this user, and exchange hellos; the
+// hand-over area that came with the answer is mapped into *area (null without one).
 // EPROTO means a server answered but speaks another protocol version; ETIMEDOUT that it
 // accepted the connection but did not answer in time.
-int tryConnect(const std::string &socketPath, int *out, pid_t *pid)
+int tryConnect(const std::string &socketPath, int *out, pid_t *pid, protocol::Handover **area)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -110,12 +115,19 @@ int tryConnect(const std::string &socketPath, int *out, pid_t *pid)
         } hello{{sizeof hello, protocol::MessageType::Hello, 0, 0}, protocol::kHelloMagic, protocol::kProtocolVersion};
         std::vector<uint8_t> reply;
         const protocol::Patience patience{kSliceMs, helloPending, nullptr};
+        int areaFd = -1;
         e = protocol::sendMessage(fd, &hello, sizeof hello, -1, -1, &patience);
-        if (!e) e = protocol::receiveMessage(fd, reply, sizeof(protocol::ReplyHeader), nullptr, &patience);
+        if (!e) e = protocol::receiveMessage(fd, reply, sizeof(protocol::ReplyHeader), &areaFd, &patience);
         if (!e) {
             protocol::ReplyHeader header;
             std::memcpy(&header, reply.data(), sizeof header);
             if (header.status != protocol::Status::Performed) e = EPROTO;
+        }
+        if (areaFd >= 0) {
+            if (!e)
+                *area = protocol::mapHandover(areaFd);
+            else
+                close(areaFd);
         }
     }
     if (e) {
@@ -137,6 +149,9 @@ void disconnect()
     serverFd = -1;
     serverPid = 0;
     currentSerial = 0;
+    protocol::unmapHandover(handover);
+    handover = nullptr;
+    repliesTaken = 0;
 }
 
 bool connected() { return serverFd >= 0; }
@@ -145,9 +160,13 @@ uint64_t lastSession() { return currentSerial; }
 
 uint64_t session()
 {
-    // Between calls the server never writes: a socket with anything to read, or hung
-    // up, means the server has gone (or broke the protocol), which one poll shows.
-    if (serverFd >= 0) {
+    // The hand-over area shows whether the server still serves this connection without
+    // a system call. Without one: between calls the server never writes, so a socket with
+    // anything to read, or hung up, means the server has gone (or broke the protocol),
+    // which one poll shows.
+    if (serverFd >= 0 && handover) {
+        if (!protocol::stillServed(handover)) disconnect();
+    } else if (serverFd >= 0) {
         pollfd p{serverFd, POLLIN | POLLRDHUP, 0};
         if (poll(&p, 1, 0) != 0) disconnect();
     }
@@ -168,27 +187,41 @@ int connect()
     std::string socketPath = dir + "/" + protocol::kSocketName;
     // A server that accepts but does not answer (stopped) is not replaced: it still holds
     // the folder, so the call fails once the hello wait is over.
-    int e = tryConnect(socketPath, &serverFd, &serverPid);
+    int e = tryConnect(socketPath, &serverFd, &serverPid, &handover);
     if (e == 0 || e == EPROTO || e == EPERM || e == ENAMETOOLONG || e == ETIMEDOUT) return established(e);
     if ((e = startServer(serverProgram)) != 0) return e;
     for (int waited = 0; waited < kStartWaitMs; waited += kPollMs) {
         sleepMs(kPollMs);
-        e = tryConnect(socketPath, &serverFd, &serverPid);
+        e = tryConnect(socketPath, &serverFd, &serverPid, &handover);
         if (e == 0 || e == EPROTO || e == EPERM || e == ETIMEDOUT) return established(e);
     }
     return ETIMEDOUT;
 }
 
-int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd)
+bool canWatch() { return handover && protocol::watchingPays(); }
+
+int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd, bool watch)
 {
     *receivedFd = -1;
     if (serverFd < 0) return ENOTCONN;
-    ReplyWatch watch;
-    const protocol::Patience patience{kSliceMs, replyPending, &watch};
+    ReplyWatch judge;
+    const protocol::Patience patience{kSliceMs, replyPending, &judge};
+    if (handover) handover->clientWatches.store(watch ? 1 : 0, std::memory_order_relaxed);
     int e = protocol::sendMessage(serverFd, request.data(), request.size(), -1, -1, &patience);
+    // A reply that comes within the watch is read without sleeping on the socket first
+    // (see handover.h); a server that takes longer, has stopped or died is waited for
+    // and noticed on the socket as before.
+    if (!e && handover) {
+        protocol::countSent(handover->requests);
+        if (watch && protocol::watchingPays()) protocol::watchFor(handover->replies, repliesTaken, protocol::kWatchNs);
+    }
     if (!e) e = protocol::receiveMessage(serverFd, reply, sizeof(protocol::ReplyHeader), receivedFd, &patience);
-    if (e) disconnect();
-    return e;
+    if (e) {
+        disconnect();
+        return e;
+    }
+    repliesTaken++;
+    return 0;
 }
 
 } // namespace engine::client

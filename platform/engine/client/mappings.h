@@ -13,7 +13,8 @@ int mapPixels(uint64_t bitmap, int fd);
 // The mapping filed under the handle, or null.
 void *pixelsOf(uint64_t bitmap);
 
-// Unmaps one bitmap's pixels, or all of them.
+// Lets go of one bitmap's pixels (a large mapping is kept for a bitmap the server makes
+// on the same pixels again), or of all of them, kept ones included.
 void unmapPixels(uint64_t bitmap);
 void unmapAllPixels();
 

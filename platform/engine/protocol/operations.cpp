@@ -1,5 +1,6 @@
 #include "operations.h"
 
+#include <cstring>
 #include <initializer_list>
 
 namespace engine::protocol {
@@ -167,8 +168,12 @@ const FieldLayout &layout(Field field) { return kLayouts[static_cast<size_t>(fie
 
 const Operation *findOperation(std::string_view name)
 {
+    // Compared without measuring every row's name first: the names part within a few
+    // characters, and this runs for every call the server gets. A name holding a zero
+    // byte names no row (and could not be compared this way).
+    if (name.empty() || std::memchr(name.data(), 0, name.size())) return nullptr;
     for (const Operation &row : kOperations)
-        if (name == row.name) return &row;
+        if (std::strncmp(row.name, name.data(), name.size()) == 0 && row.name[name.size()] == '\0') return &row;
     return nullptr;
 }
 

@@ -82,7 +82,13 @@ bool answerHello(Session &session, const uint8_t *body, size_t size)
     bool match = in.ok && magic == protocol::kHelloMagic && version == protocol::kProtocolVersion;
     reply.status = match ? protocol::Status::Performed : protocol::Status::Refused;
     reply.result = uint64_t{protocol::kHelloMagic} << 32 | protocol::kProtocolVersion;
-    if (protocol::sendMessage(session.fd, &reply, sizeof reply, -1, kSendTimeoutMs) != 0) return false;
+    // The hand-over area goes along with a welcome; without one the client waits on the
+    // socket alone.
+    int areaFd = -1;
+    if (match && !session.handover && protocol::createHandover(&areaFd, &session.handover) != 0) areaFd = -1;
+    int sent = protocol::sendMessage(session.fd, &reply, sizeof reply, areaFd, kSendTimeoutMs);
+    if (areaFd >= 0) close(areaFd);
+    if (sent != 0) return false;
     session.greeted = match;
     return true;
 }
@@ -109,6 +115,8 @@ bool handleMessages(Server &server, Session &session)
             if (server.call.passFd >= 0) close(server.call.passFd);
             server.call.passFd = -1;
             if (sent != 0) return false;
+            session.calls++;
+            if (session.handover) protocol::countSent(session.handover->replies);
         } else {
             return false;
         }
@@ -119,9 +127,21 @@ bool handleMessages(Server &server, Session &session)
     return true;
 }
 
+// Whether the client's next call comes within the watch (see handover.h): a client that
+// works through a page calls again within microseconds, and finding its call here spares
+// this process a sleep in poll and a wake-up. Only a client that watches for its replies
+// is watched for: it has found that watching pays.
+bool nextCallComes(const Session &session)
+{
+    return session.handover && session.handover->clientWatches.load(std::memory_order_relaxed) != 0 &&
+           protocol::watchingPays() &&
+           protocol::watchFor(session.handover->requests, session.calls, protocol::kWatchNs);
+}
+
 // Reads what the client sent; false when it has gone or broke the protocol. A read that
 // leaves room in the buffer took everything there was, so it goes back to poll rather
-// than spend another read on finding the socket empty.
+// than spend another read on finding the socket empty, unless the client's next call
+// comes while it is watched for.
 bool serveClient(Server &server, Session &session)
 {
     for (;;) {
@@ -134,7 +154,7 @@ bool serveClient(Server &server, Session &session)
         }
         session.have += static_cast<size_t>(n);
         if (!handleMessages(server, session)) return false;
-        if (static_cast<size_t>(n) < room) return true;
+        if (static_cast<size_t>(n) < room && (session.have != 0 || !nextCallComes(session))) return true;
     }
 }
 
@@ -143,6 +163,8 @@ void closeSession(Session &session)
     session.handles.releaseAll();
     close(session.fd);
     session.fd = -1;
+    protocol::releaseHandover(session.handover);
+    session.handover = nullptr;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "handles.h"
+#include "handover.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,10 @@ struct Session {
     unsigned long lastError = 0;
     std::vector<uint8_t> input; // bytes received, possibly a partial message
     size_t have = 0;
+    // The area shared with this client (null when it could not be made), and the calls
+    // answered so far, which the area's counters are compared with.
+    protocol::Handover *handover = nullptr;
+    uint32_t calls = 0;
 };
 
 } // namespace engine::server
