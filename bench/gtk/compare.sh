@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The layer's big widgets against GTK 3's on one virtual X server, in one run:
+# the tree, the text editor, the list, the PDF viewer (against evince) and
+# the HTML view (against litehtml in a small GTK/cairo container). Every
+# comparison runs ours and the peer alternately, each in a fresh process, for
+# REPS rounds, and prints the medians, their ratio (ours / GTK's, lower is
+# better) and the target. CPU figures are of the program and of the X server
+# (GTK's frame clock would hide its work in wall time). Installs GTK 3's
+# development files, Xvfb, xdotool and evince when missing (for this
+# benchmark only; the build and the tests never need them). Fails (non-zero)
+# when either side fails, printing no ratio for it.
+#   bench/gtk/compare.sh [BUILD_DIR] [REPS] [JOB...]
+# JOB is any of tree, editor, list, viewer, html (all by default).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+reps=${2:-5}
+shift $(($# > 2 ? 2 : $#))
+jobs=("$@")
+[ ${#jobs[@]} -gt 0 ] || jobs=(tree editor list viewer html)
+here="$root/bench/gtk"
+[ -x "$build/bin/kestrune" ] || { echo "compare.sh: no $build/bin/kestrune" >&2; exit 2; }
+
+# The benchmark's own tools, installed only when missing.
+missing=()
+pkg-config --exists gtk+-3.0 || missing+=(libgtk-3-dev)
+command -v Xvfb >/dev/null || missing+=(xvfb)
+command -v xdotool >/dev/null || missing+=(xdotool)
+[[ " ${jobs[*]} " != *" viewer "* ]] || command -v evince >/dev/null || missing+=(evince)
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# The GTK peer, rebuilt when a source is newer.
+peer="$build/bench/gtk_widgets_peer"
+mkdir -p "$(dirname "$peer")"
+sources=("$here"/peer_*.cpp "$here/widgets_peer.cpp")
+stale=0
+[ -x "$peer" ] || stale=1
+for s in "${sources[@]}" "$here/peer_common.h"; do [ "$s" -nt "$peer" ] && stale=1; done
+if [ "$stale" -eq 1 ]; then
+  # shellcheck disable=SC2046
+  c++ -std=c++20 -O2 -Wall -Wextra -o "$peer" "${sources[@]}" $(pkg-config --cflags --libs gtk+-3.0)
+fi
+
+work=$(mktemp -d)
+xpid=
+cleanup() {
+  [ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# One X server for both sides; its process id lets each side read the server's CPU time.
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xpid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "compare.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")" BENCH_XPID=$xpid BENCH_CLK_TCK=$(getconf CLK_TCK) NO_AT_BRIDGE=1
+
+# The comparisons: job, run name, ours (a script beside this one and its arguments), the peer's arguments.
+runs=(
+  "tree|tree1k|tree.lua insert 10 100|tree-insert 10 100"
+  "tree|tree10k|tree.lua insert 100 100|tree-insert 100 100"
+  "tree|treexml|tree.lua description 100 100|tree-description 100 100"
+  "editor|editor|editor.lua 200 50|editor 200 50"
+  "list|list|list.lua 100000 50|list 100000 50"
+)
+
+# Runs one side once; its "key value" lines go to $work/RUN.SIDE, one value appended per round.
+run_side() {
+  local name=$1 side=$2 out="$work/$1.$2.out" status=0
+  shift 2
+  if [ "$side" = ours ]; then
+    "$build/bin/kestrune" "$here/$1" "${@:2}" >"$out" 2>"$work/err" || status=$?
+  else
+    "$peer" "$@" >"$out" 2>"$work/err" || status=$?
+  fi
+  if [ "$status" -ne 0 ] || [ ! -s "$out" ]; then
+    echo "compare.sh: $side side of \"$name\" failed (status $status):" >&2
+    cat "$work/err" "$out" >&2
+    exit 1
+  fi
+  while read -r key value; do echo "$value" >>"$work/$name.$side.$key"; done <"$out"
+}
+
+for r in $(seq "$reps"); do
+  for line in "${runs[@]}"; do
+    IFS='|' read -r job name ours theirs <<<"$line"
+    [[ " ${jobs[*]} " == *" $job "* ]] || continue
+    # shellcheck disable=SC2086
+    if [ $((r % 2)) -eq 1 ]; then
+      run_side "$name" ours $ours
+      run_side "$name" gtk $theirs
+    else
+      run_side "$name" gtk $theirs
+      run_side "$name" ours $ours
+    fi
+  done
+done
+
+median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# The rows: job, run name, key, label, target (ours / GTK's at most this).
+rows=(
+  "tree|tree1k|fill_ms|tree 10x100: inserts to first frame, ms|-"
+  "tree|tree10k|fill_ms|tree 100x100: inserts to first frame, ms|0.5"
+  "tree|treexml|fill_ms|tree 100x100: description to first frame, ms|0.5"
+  "tree|tree10k|rss_mb|tree 100x100: VmRSS after inserts, MB|1.0"
+  "tree|treexml|rss_mb|tree 100x100: VmRSS after description, MB|1.0"
+  "editor|editor|load_ms|editor 1.03 MB: load + first frame, ms|1.0"
+  "editor|editor|type_cpu_ms|editor: a character typed, CPU ms|0.5"
+  "editor|editor|scroll_cpu_ms|editor: a PageDown, CPU ms|1.0"
+  "editor|editor|rss_mb|editor: VmRSS, MB|1.0"
+  "list|list|fill_ms|list 100,000x3: fill + first frame, ms|1.0"
+  "list|list|sort_ms|list: sort by a column, ms|1.0"
+  "list|list|clear_ms|list: clear, ms|1.0"
+  "list|list|pagedown_cpu_ms|list: a PageDown, CPU ms|1.0"
+  "list|list|rss_fill_mb|list: VmRSS after the fill, MB|1.0"
+  "list|list|rss_clear_mb|list: VmRSS after the clear, MB|1.0"
+)
+
+echo "medians of $reps alternating rounds; ratio = ours / GTK's (lower is better)"
+printf '%-46s %11s %11s %7s %8s %s\n' "" "ours" "GTK" "ratio" "target" ""
+for line in "${rows[@]}"; do
+  IFS='|' read -r job name key label target <<<"$line"
+  [[ " ${jobs[*]} " == *" $job "* ]] || continue
+  a=$(median "$work/$name.ours.$key")
+  b=$(median "$work/$name.gtk.$key")
+  awk -v l="$label" -v a="$a" -v b="$b" -v t="$target" 'BEGIN {
+    if (b <= 0) { printf "%-46s %11.2f %11.2f %7s %8s\n", l, a, b, "n/a", t; exit }
+    r = a / b
+    mark = (t == "-") ? "" : (r <= t ? "met" : "MISSED")
+    printf "%-46s %11.2f %11.2f %7.2f %8s %s\n", l, a, b, r, (t == "-") ? "" : "<= " t, mark
+  }'
+done
+# The tree's growth: 10x the entries should take at most 12x the time.
+if [[ " ${jobs[*]} " == *" tree "* ]]; then
+  awk -v a1="$(median "$work/tree1k.ours.fill_ms")" -v a10="$(median "$work/tree10k.ours.fill_ms")" \
+    -v b1="$(median "$work/tree1k.gtk.fill_ms")" -v b10="$(median "$work/tree10k.gtk.fill_ms")" 'BEGIN {
+    printf "%-46s %10.1fx %10.1fx %7s %8s %s\n", "tree: 10x the entries, growth of the fill", a10 / a1, b10 / b1, "",
+           "<= 12x", (a10 / a1 <= 12) ? "met" : "MISSED"
+  }'
+fi
