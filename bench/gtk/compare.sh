@@ -61,24 +61,27 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "compare.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")" BENCH_XPID=$xpid BENCH_CLK_TCK=$(getconf CLK_TCK) NO_AT_BRIDGE=1
 
-# The comparisons: job, run name, ours (a script beside this one and its arguments), the peer's arguments.
+# The comparisons: job, run name, our side's command, GTK's side's command (words; @KS@ is our host, @PEER@ the GTK
+# peer, @HERE@ this folder, @BUILD@ the build, @PDF@ the viewers' document).
 runs=(
-  "tree|tree1k|tree.lua insert 10 100|tree-insert 10 100"
-  "tree|tree10k|tree.lua insert 100 100|tree-insert 100 100"
-  "tree|treexml|tree.lua description 100 100|tree-description 100 100"
-  "editor|editor|editor.lua 200 50|editor 200 50"
-  "list|list|list.lua 100000 50|list 100000 50"
+  "tree|tree1k|@KS@ @HERE@/tree.lua insert 10 100|@PEER@ tree-insert 10 100"
+  "tree|tree10k|@KS@ @HERE@/tree.lua insert 100 100|@PEER@ tree-insert 100 100"
+  "tree|treexml|@KS@ @HERE@/tree.lua description 100 100|@PEER@ tree-description 100 100"
+  "editor|editor|@KS@ @HERE@/editor.lua 200 50|@PEER@ editor 200 50"
+  "list|list|@KS@ @HERE@/list.lua 100000 50|@PEER@ list 100000 50"
+  "viewer|viewer|@HERE@/viewer.sh ours @BUILD@ @PDF@ 50|@HERE@/viewer.sh evince @BUILD@ @PDF@ 50"
 )
 
-# Runs one side once; its "key value" lines go to $work/RUN.SIDE, one value appended per round.
+# Runs one side once; its "key value" lines go to $work/RUN.SIDE.KEY, one value appended per round.
 run_side() {
-  local name=$1 side=$2 out="$work/$1.$2.out" status=0
-  shift 2
-  if [ "$side" = ours ]; then
-    "$build/bin/kestrune" "$here/$1" "${@:2}" >"$out" 2>"$work/err" || status=$?
-  else
-    "$peer" "$@" >"$out" 2>"$work/err" || status=$?
-  fi
+  local name=$1 side=$2 out="$work/$1.$2.out" status=0 words=()
+  local command=${3//@KS@/$build/bin/kestrune}
+  command=${command//@PEER@/$peer}
+  command=${command//@HERE@/$here}
+  command=${command//@BUILD@/$build}
+  command=${command//@PDF@/$work/doc.pdf}
+  read -r -a words <<<"$command"
+  "${words[@]}" >"$out" 2>"$work/err" || status=$?
   if [ "$status" -ne 0 ] || [ ! -s "$out" ]; then
     echo "compare.sh: $side side of \"$name\" failed (status $status):" >&2
     cat "$work/err" "$out" >&2
@@ -87,17 +90,21 @@ run_side() {
   while read -r key value; do echo "$value" >>"$work/$name.$side.$key"; done <"$out"
 }
 
+# The viewers' document, made by the PDF plugin.
+if [[ " ${jobs[*]} " == *" viewer "* ]]; then
+  "$build/bin/kestrune" "$here/make_pdf.lua" "$work/doc.pdf" 100
+fi
+
 for r in $(seq "$reps"); do
   for line in "${runs[@]}"; do
     IFS='|' read -r job name ours theirs <<<"$line"
     [[ " ${jobs[*]} " == *" $job "* ]] || continue
-    # shellcheck disable=SC2086
     if [ $((r % 2)) -eq 1 ]; then
-      run_side "$name" ours $ours
-      run_side "$name" gtk $theirs
+      run_side "$name" ours "$ours"
+      run_side "$name" gtk "$theirs"
     else
-      run_side "$name" gtk $theirs
-      run_side "$name" ours $ours
+      run_side "$name" gtk "$theirs"
+      run_side "$name" ours "$ours"
     fi
   done
 done
@@ -121,6 +128,8 @@ rows=(
   "list|list|pagedown_cpu_ms|list: a PageDown, CPU ms|1.0"
   "list|list|rss_fill_mb|list: VmRSS after the fill, MB|1.0"
   "list|list|rss_clear_mb|list: VmRSS after the clear, MB|1.0"
+  "viewer|viewer|first_ms|viewer 100 pages vs evince: first page, ms|1.0"
+  "viewer|viewer|step_cpu_ms|viewer: a page step, CPU ms|1.0"
 )
 
 echo "medians of $reps alternating rounds; ratio = ours / GTK's (lower is better)"
