@@ -24,6 +24,7 @@ here="$root/bench/gtk"
 # The benchmark's own tools, installed only when missing.
 missing=()
 pkg-config --exists gtk+-3.0 || missing+=(libgtk-3-dev)
+[ -e /usr/include/litehtml/litehtml.h ] || missing+=(liblitehtml-dev)
 command -v Xvfb >/dev/null || missing+=(xvfb)
 command -v xdotool >/dev/null || missing+=(xdotool)
 [[ " ${jobs[*]} " != *" viewer "* ]] || command -v evince >/dev/null || missing+=(evince)
@@ -43,7 +44,7 @@ stale=0
 for s in "${sources[@]}" "$here/peer_common.h"; do [ "$s" -nt "$peer" ] && stale=1; done
 if [ "$stale" -eq 1 ]; then
   # shellcheck disable=SC2046
-  c++ -std=c++20 -O2 -Wall -Wextra -o "$peer" "${sources[@]}" $(pkg-config --cflags --libs gtk+-3.0)
+  c++ -std=c++20 -O2 -Wall -Wextra -o "$peer" "${sources[@]}" $(pkg-config --cflags --libs gtk+-3.0) -llitehtml
 fi
 
 work=$(mktemp -d)
@@ -62,7 +63,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")" BENCH_XPID=$xpid BENCH_CLK_TCK=$(getconf CLK_TCK) NO_AT_BRIDGE=1
 
 # The comparisons: job, run name, our side's command, GTK's side's command (words; @KS@ is our host, @PEER@ the GTK
-# peer, @HERE@ this folder, @BUILD@ the build, @PDF@ the viewers' document).
+# peer, @HERE@ this folder, @BUILD@ the build, @PDF@ the viewers' document, @HTML@ the HTML views' page).
 runs=(
   "tree|tree1k|@KS@ @HERE@/tree.lua insert 10 100|@PEER@ tree-insert 10 100"
   "tree|tree10k|@KS@ @HERE@/tree.lua insert 100 100|@PEER@ tree-insert 100 100"
@@ -70,6 +71,7 @@ runs=(
   "editor|editor|@KS@ @HERE@/editor.lua 200 50|@PEER@ editor 200 50"
   "list|list|@KS@ @HERE@/list.lua 100000 50|@PEER@ list 100000 50"
   "viewer|viewer|@HERE@/viewer.sh ours @BUILD@ @PDF@ 50|@HERE@/viewer.sh evince @BUILD@ @PDF@ 50"
+  "html|html|@KS@ @HERE@/html.lua @HTML@ 50|@PEER@ html @HTML@ 50"
 )
 
 # Runs one side once; its "key value" lines go to $work/RUN.SIDE.KEY, one value appended per round.
@@ -80,6 +82,7 @@ run_side() {
   command=${command//@HERE@/$here}
   command=${command//@BUILD@/$build}
   command=${command//@PDF@/$work/doc.pdf}
+  command=${command//@HTML@/$work/page.html}
   read -r -a words <<<"$command"
   "${words[@]}" >"$out" 2>"$work/err" || status=$?
   if [ "$status" -ne 0 ] || [ ! -s "$out" ]; then
@@ -90,10 +93,11 @@ run_side() {
   while read -r key value; do echo "$value" >>"$work/$name.$side.$key"; done <"$out"
 }
 
-# The viewers' document, made by the PDF plugin.
+# The viewers' document, made by the PDF plugin, and the HTML views' page.
 if [[ " ${jobs[*]} " == *" viewer "* ]]; then
   "$build/bin/kestrune" "$here/make_pdf.lua" "$work/doc.pdf" 100
 fi
+"$build/bin/kestrune" "$here/make_html.lua" "$work/page.html" 204800
 
 for r in $(seq "$reps"); do
   for line in "${runs[@]}"; do
@@ -130,6 +134,9 @@ rows=(
   "list|list|rss_clear_mb|list: VmRSS after the clear, MB|1.0"
   "viewer|viewer|first_ms|viewer 100 pages vs evince: first page, ms|1.0"
   "viewer|viewer|step_cpu_ms|viewer: a page step, CPU ms|1.0"
+  "html|html|first_ms|HTML view 200 KB: first frame, ms|1.0"
+  "html|html|scroll_cpu_ms|HTML view: a PageDown, CPU ms|1.0"
+  "html|html|rss_mb|HTML view: VmRSS, MB|1.0"
 )
 
 echo "medians of $reps alternating rounds; ratio = ours / GTK's (lower is better)"

@@ -5,6 +5,7 @@
 //   widgets_peer tree-insert|tree-description FOLDERS LEAVES
 //   widgets_peer editor [CHARS] [STEPS]
 //   widgets_peer list [ROWS] [STEPS]
+//   widgets_peer html FILE [STEPS]
 #include "peer_common.h"
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 int peerTree(int argc, char **argv);
 int peerEditor(int argc, char **argv);
 int peerList(int argc, char **argv);
+int peerHtml(int argc, char **argv);
 
 namespace {
 
@@ -23,10 +25,8 @@ struct Mode {
 };
 
 const Mode kModes[] = {
-    {"tree-insert", peerTree},
-    {"tree-description", peerTree},
-    {"editor", peerEditor},
-    {"list", peerList},
+    {"tree-insert", peerTree}, {"tree-description", peerTree}, {"editor", peerEditor}, {"list", peerList},
+    {"html", peerHtml},
 };
 
 } // namespace
