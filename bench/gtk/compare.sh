@@ -144,6 +144,9 @@ printf '%-46s %11s %11s %7s %8s %s\n' "" "ours" "GTK" "ratio" "target" ""
 for line in "${rows[@]}"; do
   IFS='|' read -r job name key label target <<<"$line"
   [[ " ${jobs[*]} " == *" $job "* ]] || continue
+  for side in ours gtk; do
+    [ -s "$work/$name.$side.$key" ] || { echo "compare.sh: the $side side of \"$name\" gave no $key" >&2; exit 1; }
+  done
   a=$(median "$work/$name.ours.$key")
   b=$(median "$work/$name.gtk.$key")
   awk -v l="$label" -v a="$a" -v b="$b" -v t="$target" 'BEGIN {

@@ -29,19 +29,13 @@ M.report("bytes", #text)
 local middle = #table.concat(parts, "\n", 1, lines // 2):gsub("\27P%[%x+%]", ""):gsub("\27%a", "")
 tiko.Set("ed", "CursorPos", middle)
 M.frame()
-local mark = M.start()
-for _ = 1, chars do
-  robot.Type({name = "ed"}, "x")
-  M.frame()
-end
-M.report("type_cpu_ms", M.spent(mark) / chars)
+M.report("type_cpu_ms", M.cpuPerStep(chars, function() robot.Type({name = "ed"}, "x") end))
+local typed = tiko.Get("ed", "Text")
+assert(#typed == #text + chars, "every character typed went into the text")
 
 -- Paging down from the middle.
-mark = M.start()
-for _ = 1, steps do
-  robot.Key({name = "ed"}, "pagedown")
-  M.frame()
-end
-M.report("scroll_cpu_ms", M.spent(mark) / steps)
+local cursor = tiko.Get("ed", "CursorPos")
+M.report("scroll_cpu_ms", M.cpuPerStep(steps, function() robot.Key({name = "ed"}, "pagedown") end))
+assert(tiko.Get("ed", "CursorPos") > cursor, "PageDown moved the cursor")
 M.report("rss_mb", M.rssMb())
 tiko.FreeApp()

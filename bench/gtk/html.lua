@@ -18,13 +18,8 @@ tiko.Set("view", "Contents", page)
 M.frame()
 M.report("first_ms", (Clock() - t0) * 1000)
 
-local mark = M.start()
-for _ = 1, steps do
-  local before = robot.Get("view", kTop)
-  robot.Key({name = "view"}, "pagedown")
-  M.frame()
-  if robot.Get("view", kTop) == before then error("the page ends before " .. steps .. " steps", 0) end
-end
-M.report("scroll_cpu_ms", M.spent(mark) / steps)
+local top = robot.Get("view", kTop)
+M.report("scroll_cpu_ms", M.cpuPerStep(steps, function() robot.Key({name = "view"}, "pagedown") end))
+assert(robot.Get("view", kTop) > top, "PageDown scrolled the page")
 M.report("rss_mb", M.rssMb())
 tiko.FreeApp()

@@ -35,12 +35,7 @@ M.report("sort_ms", (Clock() - t0) * 1000)
 
 tiko.Set("list", "Active", "Top")
 M.frame()
-local mark = M.start()
-for _ = 1, steps do
-  robot.Key({name = "list"}, "pagedown")
-  M.frame()
-end
-M.report("pagedown_cpu_ms", M.spent(mark) / steps)
+M.report("pagedown_cpu_ms", M.cpuPerStep(steps, function() robot.Key({name = "list"}, "pagedown") end))
 assert(tiko.Get("list", "Active") > 0, "PageDown moved the active row")
 
 t0 = Clock()

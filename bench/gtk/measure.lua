@@ -49,6 +49,16 @@ function M.spent(mark, extra)
   return program + (xpid and settleX() - mark.x or 0)
 end
 
+-- Milliseconds of CPU (this process and the X server) per call of `step`, each call followed by its frame.
+function M.cpuPerStep(steps, step)
+  local mark = M.start()
+  for _ = 1, steps do
+    step()
+    M.frame()
+  end
+  return M.spent(mark) / steps
+end
+
 function M.rssMb()
   local f = io.open("/proc/self/status")
   local kb = f:read("a"):match("VmRSS:%s*(%d+)")

@@ -60,12 +60,17 @@ int peerEditor(int argc, char **argv)
         if (!gtk_main_iteration_do(FALSE)) g_usleep(1000);
     }
     while (gtk_events_pending()) gtk_main_iteration();
+    const int before = gtk_text_buffer_get_char_count(buffer);
     peer::CpuMark mark = peer::cpuStart();
     for (int i = 0; i < chars; ++i) {
         g_signal_emit_by_name(view, "insert-at-cursor", "x");
         peer::waitDrawn(view);
     }
     peer::report("type_cpu_ms", peer::cpuSpent(mark) / chars);
+    if (gtk_text_buffer_get_char_count(buffer) != before + chars) {
+        std::fprintf(stderr, "widgets_peer: the characters typed did not all go into the text\n");
+        return 1;
+    }
 
     mark = peer::cpuStart();
     for (int i = 0; i < steps; ++i) {

@@ -56,32 +56,32 @@ int peerTree(int argc, char **argv)
     const bool insert = std::string(argv[0]) == "tree-insert";
     const int folders = argc > 1 ? std::atoi(argv[1]) : 100;
     const int leaves = argc > 2 ? std::atoi(argv[2]) : 100;
+    GtkBuilder *builder = nullptr;
+    GtkTreeStore *store = nullptr;
+    GtkWidget *view = nullptr, *window = nullptr;
+    peer::Clock::time_point t0;
     if (insert) {
-        GtkTreeStore *store = gtk_tree_store_new(2, G_TYPE_STRING, G_TYPE_STRING);
-        GtkWidget *view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+        store = gtk_tree_store_new(2, G_TYPE_STRING, G_TYPE_STRING);
+        view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
         appendColumns(GTK_TREE_VIEW(view));
-        GtkWidget *window = peer::showWindow(view, 400, 300, true);
-        const auto t0 = peer::Clock::now();
+        window = peer::showWindow(view, 400, 300, true);
+        t0 = peer::Clock::now();
         fill(store, folders, leaves);
-        peer::waitDrawn(view);
-        peer::report("fill_ms", peer::msSince(t0));
-        peer::report("rss_mb", peer::rssMb());
-        gtk_widget_destroy(window);
-        g_object_unref(store);
-        return 0;
+    } else {
+        t0 = peer::Clock::now();
+        builder = gtk_builder_new_from_string(kDescription, -1);
+        store = GTK_TREE_STORE(g_object_ref(gtk_builder_get_object(builder, "store")));
+        view = GTK_WIDGET(gtk_builder_get_object(builder, "view"));
+        window = GTK_WIDGET(gtk_builder_get_object(builder, "w"));
+        fill(store, folders, leaves);
+        gtk_tree_view_set_model(GTK_TREE_VIEW(view), GTK_TREE_MODEL(store));
+        gtk_widget_show_all(window);
     }
-    const auto t0 = peer::Clock::now();
-    GtkBuilder *builder = gtk_builder_new_from_string(kDescription, -1);
-    GtkTreeStore *store = GTK_TREE_STORE(gtk_builder_get_object(builder, "store"));
-    GtkWidget *view = GTK_WIDGET(gtk_builder_get_object(builder, "view"));
-    GtkWidget *window = GTK_WIDGET(gtk_builder_get_object(builder, "w"));
-    fill(store, folders, leaves);
-    gtk_tree_view_set_model(GTK_TREE_VIEW(view), GTK_TREE_MODEL(store));
-    gtk_widget_show_all(window);
     peer::waitDrawn(view);
     peer::report("fill_ms", peer::msSince(t0));
     peer::report("rss_mb", peer::rssMb());
     gtk_widget_destroy(window);
-    g_object_unref(builder);
+    g_object_unref(store);
+    if (builder) g_object_unref(builder);
     return 0;
 }
