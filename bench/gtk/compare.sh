@@ -35,16 +35,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
-# The GTK peer, rebuilt when a source is newer.
-peer="$build/bench/gtk_widgets_peer"
-mkdir -p "$(dirname "$peer")"
+# The GTK peer, rebuilt when a source is newer. It lives in a cache folder of its own for this checkout (the
+# build measured is left as it is); it is built under another name and moved in place, so runs that start
+# together never run a half-written program.
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/bench-gtk/$(printf '%s' "$here" | md5sum | cut -c1-12)"
+peer="$cache/gtk_widgets_peer"
+mkdir -p "$cache"
 sources=("$here"/peer_*.cpp "$here/widgets_peer.cpp")
 stale=0
 [ -x "$peer" ] || stale=1
 for s in "${sources[@]}" "$here/peer_common.h"; do [ "$s" -nt "$peer" ] && stale=1; done
 if [ "$stale" -eq 1 ]; then
   # shellcheck disable=SC2046
-  c++ -std=c++20 -O2 -Wall -Wextra -o "$peer" "${sources[@]}" $(pkg-config --cflags --libs gtk+-3.0) -llitehtml
+  c++ -std=c++20 -O2 -Wall -Wextra -o "$peer.$$" "${sources[@]}" $(pkg-config --cflags --libs gtk+-3.0) -llitehtml
+  mv -f "$peer.$$" "$peer"
 fi
 
 work=$(mktemp -d)
