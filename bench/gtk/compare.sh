@@ -65,6 +65,9 @@ xpid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "compare.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")" BENCH_XPID=$xpid BENCH_CLK_TCK=$(getconf CLK_TCK) NO_AT_BRIDGE=1
+# GTK 3 draws its widgets with cairo in memory; left alone it may also load the X server's GL driver (with
+# Mesa's LLVM, about 50 MB resident) on some runs and not on others, which would make its resident size a toss.
+export GDK_GL=disable
 
 # The comparisons: job, run name, our side's command, GTK's side's command (words; @KS@ is our host, @PEER@ the GTK
 # peer, @HERE@ this folder, @BUILD@ the build, @PDF@ the viewers' document, @HTML@ the HTML views' page).
