@@ -5,10 +5,10 @@
 # comparison runs ours and the peer alternately, each in a fresh process, for
 # REPS rounds, and prints the medians, their ratio (ours / GTK's, lower is
 # better) and the target. CPU figures are of the program and of the X server
-# (GTK's frame clock would hide its work in wall time). Installs GTK 3's
-# development files, Xvfb, xdotool and evince when missing (for this
-# benchmark only; the build and the tests never need them). Fails (non-zero)
-# when either side fails, printing no ratio for it.
+# (GTK's frame clock would hide its work in wall time). Installs the
+# development files of GTK 3 and litehtml, Xvfb, xdotool and evince when
+# missing (for this benchmark only; the build and the tests never need them).
+# Fails (non-zero) when either side fails, printing no ratio at all.
 #   bench/gtk/compare.sh [BUILD_DIR] [REPS] [JOB...]
 # JOB is any of tree, editor, list, viewer, html (all by default).
 set -euo pipefail
@@ -104,7 +104,9 @@ run_side() {
 if [[ " ${jobs[*]} " == *" viewer "* ]]; then
   "$build/bin/kestrune" "$here/make_pdf.lua" "$work/doc.pdf" 100
 fi
-"$build/bin/kestrune" "$here/make_html.lua" "$work/page.html" 204800
+if [[ " ${jobs[*]} " == *" html "* ]]; then
+  "$build/bin/kestrune" "$here/make_html.lua" "$work/page.html" 204800
+fi
 
 for r in $(seq "$reps"); do
   for line in "${runs[@]}"; do
