@@ -214,6 +214,7 @@ void disposeObject(Object *object)
         if (object->parent) release(object->parent, object);
     }
     walkTree(object, [&](Object *o) {
+        kBaseUpcalls.objectGone(o);
         o->dead = true;
         o->pendingChanges.clear();
         forgetTarget(o);

@@ -1,0 +1,148 @@
+// Names come from what a person reads beside or on a widget: its own text, a
+// window's title, a frame's title, the label before a field in its group, a
+// menu's or an item's title, a bar button's label, else the help text.
+#include "a11y/names.h"
+
+#include "a11y/roles.h"
+#include "base/class_support.h"
+#include "base/find.h"
+#include "toolkit/tree.h"
+
+namespace tk {
+
+namespace {
+
+std::string textAttribute(Object *object, Word attribute)
+{
+    const char *text = reinterpret_cast<const char *>(getOr(object, attribute, 0));
+    return text ? visibleText(text) : std::string();
+}
+
+std::string helpOf(Object *object) { return textAttribute(object, attr::ShortHelp); }
+
+// A label: a text that takes no input.
+bool isLabel(Object *object)
+{
+    return isA(object, kTextClass) && getOr(object, attr::InputMode, attr::InputModeNone) == attr::InputModeNone;
+}
+
+// The label just before the object (or before the group that holds it alone) in its group.
+std::string labelBeside(Object *object)
+{
+    for (Object *o = object; o && o->parent; o = o->parent) {
+        Object *group = o->parent;
+        const long at = childIndex(group, o);
+        if (at > 0 && isLabel(group->children[size_t(at - 1)]))
+            return textAttribute(group->children[size_t(at - 1)], attr::TextContents);
+        if (group->children.size() != 1) break;
+    }
+    return {};
+}
+
+std::string entryName(Object *object)
+{
+    const bool cycle = isA(object, kCycleClass);
+    const auto *entries =
+        reinterpret_cast<const char *const *>(getOr(object, cycle ? attr::CycleEntries : attr::RadioEntries, 0));
+    const long active = long(SWord(getOr(object, cycle ? attr::CycleActive : attr::RadioActive, 0)));
+    if (!entries || active < 0) return {};
+    for (long i = 0; entries[i]; ++i)
+        if (i == active) return visibleText(entries[i]);
+    return {};
+}
+
+std::string tabTitle(Object *page)
+{
+    Object *tabs = page->parent;
+    const auto *titles = reinterpret_cast<const char *const *>(getOr(tabs, attr::RegisterTitles, 0));
+    const long at = childIndex(tabs, page);
+    if (!titles || at < 0) return {};
+    for (long i = 0; titles[i]; ++i)
+        if (i == at) return visibleText(titles[i]);
+    return {};
+}
+
+std::string fromSource(Object *object, NameFrom from)
+{
+    switch (from) {
+    case NameFrom::None: return {};
+    case NameFrom::Title: return textAttribute(object, attr::WinTitle);
+    case NameFrom::Text: return textAttribute(object, attr::TextContents);
+    case NameFrom::FrameTitle: return textAttribute(object, attr::FrameTitle);
+    case NameFrom::FieldLabel: {
+        std::string label = labelBeside(object);
+        return label.empty() ? textAttribute(object, attr::FrameTitle) : label;
+    }
+    case NameFrom::MenuTitle: return textAttribute(object, attr::MenuTitle);
+    case NameFrom::ItemTitle:
+        if (getOr(object, attr::ItemTitle, 0) == attr::kMenuBarLabel) return {};
+        return textAttribute(object, attr::ItemTitle);
+    case NameFrom::BarButton: {
+        std::string label = textAttribute(object, attr::TheButtonLabel);
+        return label.empty() ? textAttribute(object, attr::TheButtonTooltip) : label;
+    }
+    case NameFrom::Entry: return entryName(object);
+    }
+    return {};
+}
+
+} // namespace
+
+std::string nameOf(Object *object)
+{
+    if (object->parent && isA(object->parent, kRegisterClass)) return tabTitle(object);
+    std::string name = fromSource(object, roleRowOf(object).name);
+    return name.empty() ? helpOf(object) : name;
+}
+
+std::string descriptionOf(Object *object)
+{
+    std::string help = helpOf(object);
+    return help == nameOf(object) ? std::string() : help;
+}
+
+std::string rowTextOf(Object *list, long row)
+{
+    if (isA(list, kTreeClass)) {
+        const auto *entry = reinterpret_cast<const TreeEntry *>(doMethod(list, method::TreeEntryAt, row));
+        return entry ? visibleText(entry->name.c_str()) : std::string();
+    }
+    Word entry = 0;
+    doMethod(list, method::ListGetEntry, row, &entry);
+    if (!entry) return {};
+    // The texts the list shows: its display hook fills one per column, else the entry is the text.
+    const char *texts[65] = {};
+    Word disabled = 0;
+    const Hook *display = reinterpret_cast<const Hook *>(getOr(list, attr::ListDisplayHook, 0));
+    if (display && display->entry) {
+        Word message[3] = {reinterpret_cast<Word>(texts), entry, reinterpret_cast<Word>(&disabled)};
+        display->entry(const_cast<Hook *>(display), list, message);
+    } else {
+        texts[0] = reinterpret_cast<const char *>(entry);
+    }
+    std::string out;
+    for (int i = 0; i < 64 && texts[i]; ++i) {
+        const std::string cell = visibleText(texts[i]);
+        if (cell.empty()) continue;
+        if (!out.empty()) out += ' ';
+        out += cell;
+    }
+    return out;
+}
+
+std::string textOf(Object *object)
+{
+    if (isA(object, kStringClass)) {
+        const char *text = reinterpret_cast<const char *>(getOr(object, attr::StringContents, 0));
+        if (!text) return {};
+        if (getOr(object, attr::StringSecret, 0)) return std::string(g_utf8_strlen(text, -1), '*');
+        return text;
+    }
+    if (isA(object, kFloattextClass)) {
+        const char *text = reinterpret_cast<const char *>(getOr(object, attr::FloattextText, 0));
+        return text ? visibleText(text) : std::string();
+    }
+    return textAttribute(object, attr::TextContents);
+}
+
+} // namespace tk
