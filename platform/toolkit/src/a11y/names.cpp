@@ -39,6 +39,18 @@ std::string labelBeside(Object *object)
     return {};
 }
 
+// The label beside a check mark in its group: after it, else before it.
+std::string markLabel(Object *object)
+{
+    Object *group = object->parent;
+    const long at = group ? childIndex(group, object) : -1;
+    if (at < 0) return {};
+    for (long i : {at + 1, at - 1})
+        if (i >= 0 && size_t(i) < group->children.size() && isLabel(group->children[size_t(i)]))
+            return textAttribute(group->children[size_t(i)], attr::TextContents);
+    return {};
+}
+
 std::string entryName(Object *object)
 {
     const bool cycle = isA(object, kCycleClass);
@@ -82,6 +94,7 @@ std::string fromSource(Object *object, NameFrom from)
         return label.empty() ? textAttribute(object, attr::TheButtonTooltip) : label;
     }
     case NameFrom::Entry: return entryName(object);
+    case NameFrom::MarkLabel: return markLabel(object);
     }
     return {};
 }

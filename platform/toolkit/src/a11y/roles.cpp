@@ -33,7 +33,7 @@ const RoleRow kRoles[] = {
     {&kGaugeClass,         ATK_ROLE_PROGRESS_BAR,  ATK_ROLE_PROGRESS_BAR, ATK_ROLE_PROGRESS_BAR,   NameFrom::FieldLabel, kIfaceValue},
     {&kSliderClass,        ATK_ROLE_SLIDER,        ATK_ROLE_SLIDER,       ATK_ROLE_SLIDER,         NameFrom::FieldLabel, kIfaceValue},
     {&kScrollbarClass,     ATK_ROLE_SCROLL_BAR,    ATK_ROLE_SCROLL_BAR,   ATK_ROLE_SCROLL_BAR,     NameFrom::None,       kIfaceValue},
-    {&kImageClass,         ATK_ROLE_IMAGE,         ATK_ROLE_PUSH_BUTTON,  ATK_ROLE_CHECK_BOX,      NameFrom::None,       kNone},
+    {&kImageClass,         ATK_ROLE_IMAGE,         ATK_ROLE_PUSH_BUTTON,  ATK_ROLE_CHECK_BOX,      NameFrom::MarkLabel,       kNone},
     {&kRectangleClass,     ATK_ROLE_FILLER,        ATK_ROLE_FILLER,       ATK_ROLE_FILLER,         NameFrom::None,       kNone},
     {&kMenustripClass,     ATK_ROLE_MENU_BAR,      ATK_ROLE_MENU_BAR,     ATK_ROLE_MENU_BAR,       NameFrom::None,       kNone},
     {&kMenuClass,          ATK_ROLE_MENU,          ATK_ROLE_MENU,         ATK_ROLE_MENU,           NameFrom::MenuTitle,  kNone},

@@ -34,6 +34,7 @@ enum class NameFrom {
     ItemTitle,  // a menu item's title
     BarButton,  // a bar button's label, else its tooltip
     Entry,      // the entry it shows (a choice, a radio)
+    MarkLabel,  // a check mark's label beside it (after it, else before it)
 };
 
 struct RoleRow {
