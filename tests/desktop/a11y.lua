@@ -12,9 +12,16 @@ function A.start(scenario, out)
 end
 
 -- What the client saw: key -> value, and its log (where a failure says why).
+-- The client may still be finishing when the script's loop ends (its last
+-- action can end it): its answer is waited for, up to 20 seconds.
 function A.seen(out)
   local seen = {}
   local f = io.open(out)
+  for _ = 1, 200 do
+    if f then break end
+    os.execute("sleep 0.1")
+    f = io.open(out)
+  end
   if f then
     for line in f:lines() do
       local key, value = line:match("^([^\t]*)\t(.*)$")

@@ -5,6 +5,7 @@ reads its widgets and works them through the bus, and writes what it saw as
     a11y_client.py SCENARIO PID OUT
 Scenarios: todo (the to-do example), widgets (a11y_widgets.lua), bookmarks
 (the PDF viewer with a file open)."""
+import os
 import subprocess
 import sys
 import time
@@ -178,9 +179,9 @@ def bookmarks():
     put("rows", ";".join(items))
     table = tree.queryTable()
     put("table", f"{table.nRows}x{table.nColumns}")
-    tree.querySelection().selectChild(1)
-    put("selected", wait(lambda: "selected" in states(tree.getChildAtIndex(1)) and tree.getChildAtIndex(1).name,
-                         "the second bookmark selected"))
+    tree.querySelection().selectChild(rows - 1)
+    last = tree.getChildAtIndex(rows - 1)
+    put("selected", wait(lambda: "selected" in states(last) and last.name, "the last bookmark selected"))
     subprocess.run(["wmctrl", "-c", "PDF"], check=True)
 
 
@@ -188,5 +189,7 @@ try:
     {"todo": todo, "widgets": widgets, "bookmarks": bookmarks}[scenario]()
     put("done", "yes")
 finally:
-    with open(out_path, "w") as f:
+    # Written whole, under its name at the end: the script waits for the name.
+    with open(out_path + ".part", "w") as f:
         f.write("\n".join(seen) + "\n")
+    os.rename(out_path + ".part", out_path)

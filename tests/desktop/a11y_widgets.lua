@@ -48,7 +48,7 @@ A.start("widgets", out)
 RunEventLoop()
 
 local seen, log = A.seen(out)
-T.eq(seen.done, "yes", "the client went through: " .. log)
+T.eq(seen.done, "yes", "the client went through (callbacks: " .. table.concat(got, "; ") .. "): " .. log)
 T.eq(seen.greeting, "Hello", "the menu item picked through the bus ran its callback")
 T.eq(seen.check, "Sure|False", "the check box is named by its label, not ticked")
 T.eq(seen.checked, "True", "its action ticked it")

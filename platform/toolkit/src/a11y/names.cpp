@@ -116,21 +116,27 @@ std::string descriptionOf(Object *object)
 
 std::string rowTextOf(Object *list, long row)
 {
-    if (isA(list, kTreeClass)) {
-        const auto *entry = reinterpret_cast<const TreeEntry *>(doMethod(list, method::TreeEntryAt, row));
-        return entry ? visibleText(entry->name.c_str()) : std::string();
-    }
+    // The texts the row shows: the display hook fills one per column from the row's entry (a list's entry word,
+    // a tree's TreeEntry); without one a list's entry is its text, and a tree's folders show their names.
+    const bool tree = isA(list, kTreeClass);
     Word entry = 0;
-    doMethod(list, method::ListGetEntry, row, &entry);
+    if (tree)
+        entry = doMethod(list, method::TreeEntryAt, row);
+    else
+        doMethod(list, method::ListGetEntry, row, &entry);
     if (!entry) return {};
-    // The texts the list shows: its display hook fills one per column, else the entry is the text.
     const char *texts[65] = {};
     Word disabled = 0;
-    const Hook *display = reinterpret_cast<const Hook *>(getOr(list, attr::ListDisplayHook, 0));
+    const auto *display =
+        reinterpret_cast<const Hook *>(getOr(list, tree ? attr::TreeDisplayHook : attr::ListDisplayHook, 0));
     if (display && display->entry) {
         Word message[3] = {reinterpret_cast<Word>(texts), entry, reinterpret_cast<Word>(&disabled)};
         display->entry(const_cast<Hook *>(display), list, message);
-    } else {
+    }
+    if (!texts[0] && tree) {
+        const auto *e = reinterpret_cast<const TreeEntry *>(entry);
+        if ((e->flags & kTreeList) || !display) texts[0] = e->name.c_str();
+    } else if (!texts[0] && !display) {
         texts[0] = reinterpret_cast<const char *>(entry);
     }
     std::string out;
