@@ -30,8 +30,8 @@ if [ "${1:-}" != --inside ]; then
   exec dbus-run-session -- "$0" --inside "$@"
 fi
 shift
-# Enabled as a screen reader's start would enable it (the bus is off by default).
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+# Enabled as a screen reader's start would enable it (the bus is off by default); KS_A11Y_ENABLE=0 leaves it off.
+[ "${KS_A11Y_ENABLE:-1}" = 0 ] || dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null || {
   echo "the accessibility bus could not be enabled" >&2
   exit 1
