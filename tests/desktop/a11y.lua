@@ -35,4 +35,29 @@ function A.seen(out)
   return seen, said
 end
 
+-- Runs an example that installs its handler and runs its own loop: once its
+-- window "main" shows, the client's scenario starts; `watch(msg)` sees every
+-- message first and answers true to end the run there.
+function A.runExample(example, scenario, out, watch)
+  local install, run = InstallEventHandler, RunEventLoop
+  InstallEventHandler = function(handlers)
+    local ferrolin = handlers.Ferrolin
+    handlers.Ferrolin = function(msg)
+      if watch(msg) then
+        EndEventLoop()
+        return
+      end
+      return ferrolin(msg)
+    end
+    install(handlers)
+  end
+  RunEventLoop = function()
+    D.window("main")
+    A.start(scenario, out)
+    run()
+  end
+  dofile(example)
+  InstallEventHandler, RunEventLoop = install, run
+end
+
 return A

@@ -4,7 +4,6 @@
 -- last row selected through the bus sends the viewer to its page, as a click does.
 -- Argument: the viewer.
 local T = dofile(os.getenv("KS_TESTLIB"))
-local D = dofile("desktop.lua")
 local A = dofile("a11y.lua")
 local viewer = ...
 Require("ferrolin")
@@ -13,30 +12,14 @@ local data = os.getenv("KS_TEST_DATA")
 local out = data .. "/a11y_bookmarks.txt"
 local file = os.getenv("KS_FIXTURES") .. "/structure.pdf"
 
--- The close request ends the run here (the viewer's own handler would end it too, after asking nothing).
+-- The viewer opens the file named on its command line; its window's close request ends the run here.
 local closed, page = false, nil
-local install = InstallEventHandler
-InstallEventHandler = function(handlers)
-  local ferrolin = handlers.Ferrolin
-  handlers.Ferrolin = function(msg)
-    if msg.id == "main" and msg.attribute == "CloseRequest" then
-      closed, page = true, pdfview.page
-      EndEventLoop()
-      return
-    end
-    return ferrolin(msg)
-  end
-  install(handlers)
-end
-local run = RunEventLoop
-RunEventLoop = function()
-  D.window("main")
-  A.start("bookmarks", out)
-  run()
-end
--- The viewer opens the file named on its command line.
 arg = {[0] = viewer, file}
-dofile(viewer)
+A.runExample(viewer, "bookmarks", out, function(msg)
+  if msg.id ~= "main" or msg.attribute ~= "CloseRequest" then return false end
+  closed, page = true, pdfview.page
+  return true
+end)
 
 local seen, log = A.seen(out)
 T.eq(seen.done, "yes", "the client went through: " .. log)

@@ -5,7 +5,6 @@
 -- reaches the script's field, the Add button's action runs the script's
 -- callback, and Quit picked through the bus runs its callback.
 local T = dofile(os.getenv("KS_TESTLIB"))
-local D = dofile("desktop.lua")
 local A = dofile("a11y.lua")
 local example = ...
 Require("ferrolin")
@@ -15,27 +14,11 @@ local out = data .. "/a11y_todo.txt"
 
 -- The example's callbacks, watched: what the field held when Add ran, and Quit ending the run at once.
 local added, quit = {}, false
-local install = InstallEventHandler
-InstallEventHandler = function(handlers)
-  local ferrolin = handlers.Ferrolin
-  handlers.Ferrolin = function(msg)
-    if msg.id == "add" then added[#added + 1] = tiko.Get("task", "Text") end
-    if msg.id == "quit" then
-      quit = true
-      EndEventLoop()
-      return
-    end
-    return ferrolin(msg)
-  end
-  install(handlers)
-end
-local run = RunEventLoop
-RunEventLoop = function()
-  D.window("main")
-  A.start("todo", out)
-  run()
-end
-dofile(example)
+A.runExample(example, "todo", out, function(msg)
+  if msg.id == "add" then added[#added + 1] = tiko.Get("task", "Text") end
+  quit = quit or msg.id == "quit"
+  return msg.id == "quit"
+end)
 
 local seen, log = A.seen(out)
 T.eq(seen.done, "yes", "the client went through: " .. log)
