@@ -127,6 +127,12 @@ def todo():
     entry.queryEditableText().insertText(0, "Buy milk", len("Buy milk"))
     put("typed", wait(lambda: text(entry) == "Buy milk" and text(entry), "the typed text"))
     add = find(frame, "push button", "Add")
+    box = add.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    put("add box", f"{box.x},{box.y},{box.width},{box.height}")
+    outer, inner = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS), add.queryComponent().getExtents(
+        pyatspi.DESKTOP_COORDS)
+    put("add inside", outer.x <= inner.x and inner.x + inner.width <= outer.x + outer.width and
+        outer.y <= inner.y and inner.y + inner.height <= outer.y + outer.height)
     act(add, "click")
     status = wait(lambda: find(frame, "label", "1 task(s)"), "the status after Add")
     put("status", status.name)

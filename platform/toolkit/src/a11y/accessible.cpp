@@ -344,7 +344,13 @@ AtkObject *accessibleOf(Object *object)
 {
     if (!exposed(object)) return nullptr;
     if (AtkObject *known = knownAccessibleOf(object)) return known;
-    AtkObject *a = make(interfacesOf(object), object, -1);
+    const unsigned interfaces = interfacesOf(object);
+    AtkObject *a = make(interfaces, object, -1);
+    // Text-changed events say how much text went: the length clients could have read so far.
+    if (interfaces & kIfaceText) {
+        const std::string text = textOf(object);
+        asTk(a)->textLength = g_utf8_strlen(text.c_str(), gssize(text.size()));
+    }
     registry().objects[object] = a;
     return a;
 }

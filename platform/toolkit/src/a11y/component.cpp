@@ -22,8 +22,7 @@ void extents(AtkComponent *component, gint *x, gint *y, gint *width, gint *heigh
     const int borderLeft = attribute(window, attr::WinBorderLeft), borderTop = attribute(window, attr::WinBorderTop);
     if (o == window) {
         left = borderLeft, top = borderTop;
-        w = attribute(window, attr::Width) - borderLeft - attribute(window, attr::WinBorderRight);
-        h = attribute(window, attr::Height) - borderTop - attribute(window, attr::WinBorderBottom);
+        w = place.width, h = place.height;
     } else {
         left = attribute(o, attr::Left), top = attribute(o, attr::Top);
         w = attribute(o, attr::Width), h = attribute(o, attr::Height);

@@ -222,7 +222,8 @@ void a11yObjectGone(Object *object)
     if (!a) return;
     Object *parent = object->parent;
     while (parent && !exposed(parent)) parent = parent->parent;
-    AtkObject *p = parent ? knownAccessibleOf(parent) : nullptr;
+    // A window's parent is the application.
+    AtkObject *p = parent ? knownAccessibleOf(parent) : isA(object, kWindowClass) ? a11yRoot() : nullptr;
     told().gone.push_back({a, p ? ATK_OBJECT(g_object_ref(p)) : nullptr});
 }
 

@@ -9,9 +9,10 @@ namespace tk {
 struct Object;
 
 struct DesktopPlace {
-    int x = 0, y = 0;    // the layer window's top-left corner (borders included) on the desktop
-    bool active = false; // the desktop window has the keyboard
-    bool modal = false;  // a requester standing over another window
+    int x = 0, y = 0;          // the layer window's top-left corner (borders included) on the desktop
+    int width = 0, height = 0; // the desktop window's size: what lies inside the layer's borders
+    bool active = false;       // the desktop window has the keyboard
+    bool modal = false;        // a requester standing over another window
 };
 
 struct A11yUpcalls {

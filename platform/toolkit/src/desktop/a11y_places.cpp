@@ -27,6 +27,7 @@ bool desktopPlace(Object *window, DesktopPlace *place)
     // The desktop window shows what lies inside the layer's borders.
     place->x = x - int(SWord(getOr(window, attr::WinBorderLeft, 0)));
     place->y = y - int(SWord(getOr(window, attr::WinBorderTop, 0)));
+    SDL_GetWindowSize(s->sdl, &place->width, &place->height);
     place->active = s->active;
     place->modal = s->transientFor != nullptr;
     return true;
