@@ -167,6 +167,16 @@ def widgets():
     act(find(dialog, "push button", "Yes"), "click")
     wait(lambda: find(frame, "label", "Answered 7"), "the answer")
     put("answered", "yes")
+    # A child added by the script is told as one.
+    added = []
+
+    def child_added(event):
+        if event.type.endswith(":add") and event.any_data is not None:
+            added.append(f"{event.any_data.getRoleName()}:{event.any_data.name}:{event.detail1}")
+    pyatspi.Registry.registerEventListener(child_added, "object:children-changed")
+    act(find(frame, "push button", "More"), "click")
+    put("added", wait(lambda: added and added[0], "the new child told"))
+    pyatspi.Registry.deregisterEventListener(child_added, "object:children-changed")
     act(find(frame, "menu item", "Quit"), "click")
 
 

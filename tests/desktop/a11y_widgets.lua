@@ -1,8 +1,8 @@
 -- Widgets worked through the desktop's accessibility bus by a client
 -- (a11y_client.py "widgets"): a menu item picked runs its callback, a check
--- box ticks, a slider is set, a page's tab is chosen, and a modal dialog
+-- box ticks, a slider is set, a page's tab is chosen, a modal dialog
 -- reports itself modal and its button's action ends it, each reaching the
--- script as a person's input would.
+-- script as a person's input would; a button a callback adds is told as a new child.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local D = dofile("desktop.lua")
 local A = dofile("a11y.lua")
@@ -25,7 +25,7 @@ tiko.CreateApp([[
         <vgroup title="First"><text>one</text></vgroup>
         <vgroup title="Second"><text>two</text></vgroup>
       </pageview>
-      <button id="ask">Ask</button>
+      <hgroup id="buttons" frame="true"><button id="ask">Ask</button><button id="more">More</button></hgroup>
     </vgroup>
   </window>
 </application>]])
@@ -40,6 +40,12 @@ InstallEventHandler{Ferrolin = function(msg)
   if msg.id == "hello" then tiko.Set("greeting", "Text", "Hello") end
   if msg.id == "yes" then tiko.DoMethod("askdialog", "EndModal", 7) end
   if msg.id == "ask" then tiko.Set("greeting", "Text", "Answered " .. tiko.DoMethod("askdialog", "ShowModal")) end
+  if msg.id == "more" then
+    tiko.CreateObject('<button id="extra">Extra</button>', "main")
+    tiko.DoMethod("buttons", "InitChange")
+    tiko.DoMethod("buttons", "Append", "extra")
+    tiko.DoMethod("buttons", "ExitChange")
+  end
   if msg.id == "quit" then EndEventLoop() end
 end}
 
@@ -60,7 +66,8 @@ T.eq(seen.tabs, "First:True,Second:False", "the pages' tabs, the first chosen")
 T.eq(seen.page, "First:False,Second:True", "the second chosen through the bus")
 T.eq(seen.dialog, "dialog|True", "the dialog is a modal dialog")
 T.eq(seen.answered, "yes", "its button's action ended it")
+T.eq(seen.added, "push button:Extra:2", "the button a callback added was told as a new child, at its place")
 T.eq(table.concat(got, "; "),
-     "hello Selected 0; sure Selected 1; level Level 7; ask Pressed 0; yes Pressed 0; quit Selected 0",
+     "hello Selected 0; sure Selected 1; level Level 7; ask Pressed 0; yes Pressed 0; more Pressed 0; quit Selected 0",
      "the script's callbacks, in order, as for a person's input")
 tiko.FreeApp()

@@ -27,8 +27,10 @@ void a11yServe();
 // False when the bridge does not run.
 bool a11yPollSet(std::vector<pollfd> &fds, int &timeoutMs);
 // The base's hooks (base/upcalls.h): an object is being disposed; an
-// attribute of an object changed (quietly or not).
+// attribute of an object changed (quietly or not); a child joined or left a parent.
 void a11yObjectGone(Object *object);
 void a11yChanged(Object *object, Word attribute);
+// A child joined its parent (`joined`) or left it.
+void a11yFamilyChanged(Object *parent, Object *child, bool joined);
 
 } // namespace tk

@@ -10,5 +10,6 @@ void a11yServe() {}
 bool a11yPollSet(std::vector<pollfd> &, int &) { return false; }
 void a11yObjectGone(Object *) {}
 void a11yChanged(Object *, Word) {}
+void a11yFamilyChanged(Object *, Object *, bool) {}
 
 } // namespace tk

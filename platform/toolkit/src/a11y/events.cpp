@@ -28,9 +28,19 @@ struct Gone {
     AtkObject *parent;     // referenced, or null
 };
 
+// A child that joined or left a parent a client has seen.
+struct Family {
+    AtkObject *parent; // referenced
+    Object *child;
+    uint64_t serial;
+    AtkObject *accessible; // the child's, referenced, when one was made
+    bool joined;
+};
+
 struct Told {
     std::vector<Change> changes;
     std::vector<Gone> gone;
+    std::vector<Family> family;
     std::vector<std::pair<Object *, uint64_t>> windows; // the windows clients were told of
     AtkObject *activeWindow = nullptr;                  // referenced
     AtkObject *focus = nullptr;                         // referenced
@@ -237,9 +247,47 @@ void a11yChanged(Object *object, Word attribute)
     told().changes.push_back({ATK_OBJECT(g_object_ref(a)), attribute});
 }
 
+void a11yFamilyChanged(Object *parent, Object *child, bool joined)
+{
+    if (!a11yRunning()) return;
+    while (parent && !exposed(parent)) parent = parent->parent;
+    AtkObject *p = parent ? knownAccessibleOf(parent) : nullptr;
+    if (!p) return;
+    AtkObject *a = knownAccessibleOf(child);
+    told().family.push_back(
+        {ATK_OBJECT(g_object_ref(p)), child, child->serial, a ? ATK_OBJECT(g_object_ref(a)) : nullptr, joined});
+}
+
+namespace {
+
+void tellFamily(const Family &f)
+{
+    Object *parent = liveObjectOf(f.parent);
+    if (f.joined) {
+        // Still there: it may have left again, or gone, before the pump.
+        if (!parent || !isAlive(f.child) || f.child->serial != f.serial) return;
+        const std::vector<Object *> children = exposedChildren(parent);
+        const auto at = std::find(children.begin(), children.end(), f.child);
+        if (at != children.end())
+            g_signal_emit_by_name(f.parent, "children-changed::add", gint(at - children.begin()),
+                                  accessibleOf(f.child));
+    } else if (f.accessible) {
+        g_signal_emit_by_name(f.parent, "children-changed::remove", -1, f.accessible);
+    }
+}
+
+} // namespace
+
 void reportChanges()
 {
     Told &t = told();
+    const std::vector<Family> family = std::move(t.family);
+    t.family.clear();
+    for (const Family &f : family) {
+        tellFamily(f);
+        g_object_unref(f.parent);
+        if (f.accessible) g_object_unref(f.accessible);
+    }
     const std::vector<Gone> gone = std::move(t.gone);
     t.gone.clear();
     for (const Gone &g : gone) {

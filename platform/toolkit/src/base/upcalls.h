@@ -22,6 +22,8 @@ struct BaseUpcalls {
     // a11y: an object is being disposed; an attribute of an object changed (quietly or not).
     void (*objectGone)(Object *object);
     void (*attributeChanged)(Object *object, Word attribute);
+    // a11y: a child joined a parent, or left it.
+    void (*familyChanged)(Object *parent, Object *child, bool joined);
 };
 
 extern const BaseUpcalls kBaseUpcalls;

@@ -37,6 +37,7 @@ const BaseUpcalls kBaseUpcalls = {
     [] { world().desktop.reset(); },
     a11yObjectGone,
     a11yChanged,
+    a11yFamilyChanged,
 };
 
 const GfxUpcalls kGfxUpcalls = {desktopAttach, desktopDpi, redrawMenuBar};
