@@ -1,7 +1,8 @@
 -- The cost of the accessibility bus to a program that opens a window and
 -- waits: the time from the process's start to its window on the desktop, and
 -- the CPU time and the script's thread's wake-ups over ten quiet seconds.
--- Prints one line; a11y.sh runs it with and without the bus, in one run.
+-- Prints one line (with SECONDS 0 the start time alone); a11y.sh runs it with
+-- and without the bus, in one run.
 --   kestrune a11y_idle.lua LABEL [SECONDS]
 Require("ferrolin")
 local label, seconds = arg[1] or "run", tonumber(arg[2]) or 10
@@ -46,6 +47,11 @@ tiko.CreateApp([[
 </application>]])
 CheckEvents()
 local shown = sinceStart()
+if seconds == 0 then
+  print(string.format("%-28s start to window %4.0f ms", label, 1000 * shown))
+  tiko.FreeApp()
+  return
+end
 InstallEventHandler{Ferrolin = function() EndEventLoop() end}
 -- A second for the bus's first exchanges, then the quiet time, then a close request.
 os.execute(string.format("(sleep %d; wmctrl -c Idle) >/dev/null 2>&1 &", seconds + 1))
