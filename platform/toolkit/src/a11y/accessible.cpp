@@ -81,7 +81,7 @@ const gchar *getDescription(AtkObject *accessible)
 {
     TkAccessible *a = asTk(accessible);
     Object *o = liveObjectOf(accessible);
-    return keep(&a->text, o && a->row < 0 ? descriptionOf(o) : std::string());
+    return keep(&a->description, o && a->row < 0 ? descriptionOf(o) : std::string());
 }
 
 AtkObject *getParent(AtkObject *accessible)
@@ -183,7 +183,7 @@ void finalize(GObject *object)
 {
     TkAccessible *a = reinterpret_cast<TkAccessible *>(object);
     g_free(a->name);
-    g_free(a->text);
+    g_free(a->description);
     G_OBJECT_CLASS(parentClass)->finalize(object);
 }
 
@@ -209,7 +209,7 @@ void instanceInit(GTypeInstance *instance, gpointer)
     a->object = nullptr;
     a->serial = 0;
     a->row = -1;
-    a->name = a->text = nullptr;
+    a->name = a->description = nullptr;
     a->textLength = -1;
     a->defunct = false;
 }

@@ -17,13 +17,13 @@ struct Object;
 
 struct TkAccessible {
     AtkObject parent;
-    Object *object;  // the layer object (the list of a row); null for the application
-    uint64_t serial; // the object's, so a later object at its address is not taken for it
-    long row;        // a row of the list or tree, else -1
-    gchar *name;     // the last name answered (ATK hands out borrowed texts)
-    gchar *text;     // the last text answered (the same)
-    long textLength; // in characters, as last reported, for text-changed events; -1 not yet known
-    bool defunct;    // its object went
+    Object *object;     // the layer object (the list of a row); null for the application
+    uint64_t serial;    // the object's, so a later object at its address is not taken for it
+    long row;           // a row of the list or tree, else -1
+    gchar *name;        // the last name answered (ATK hands out borrowed texts)
+    gchar *description; // the last description answered (the same)
+    long textLength;    // in characters, as last reported, for text-changed events; -1 not yet known
+    bool defunct;       // its object went
 };
 
 struct TkAccessibleClass {
