@@ -160,6 +160,8 @@ def widgets():
     tabs.querySelection().selectChild(1)
     wait(lambda: "selected" in states(tabs[1]), "the second page on show")
     put("page", ",".join(f"{t.name}:{'selected' in states(t)}" for t in fresh(tabs)))
+    editor = find(frame, "text")
+    put("editor", f"{editor.name}|{text(editor).replace(chr(10), '|')}")
     # A dialog made modal over the window: its role and state, and its button pressed through the bus.
     act(find(frame, "push button", "Ask"), "click")
     dialog = wait(lambda: find(app, "dialog", "Ask"), "the dialog")

@@ -25,6 +25,7 @@ tiko.CreateApp([[
         <vgroup title="First"><text>one</text></vgroup>
         <vgroup title="Second"><text>two</text></vgroup>
       </pageview>
+      <hgroup><label>Notes:</label><texteditor id="notes" height="60">First line\nsecond line</texteditor></hgroup>
       <hgroup id="buttons" frame="true"><button id="ask">Ask</button><button id="more">More</button></hgroup>
     </vgroup>
   </window>
@@ -64,6 +65,7 @@ T.eq(seen.slid, "7", "set through the bus")
 T.eq(tiko.Get("level", "Level"), 7, "the script's slider is at 7")
 T.eq(seen.tabs, "First:True,Second:False", "the pages' tabs, the first chosen")
 T.eq(seen.page, "First:False,Second:True", "the second chosen through the bus")
+T.eq(seen.editor, "Notes:|First line|second line", "the text editor's text, named by its label")
 T.eq(seen.dialog, "dialog|True", "the dialog is a modal dialog")
 T.eq(seen.answered, "yes", "its button's action ended it")
 T.eq(seen.added, "push button:Extra:2", "the button a callback added was told as a new child, at its place")

@@ -6,6 +6,8 @@
 #include "a11y/roles.h"
 #include "base/class_support.h"
 #include "base/find.h"
+#include "editor/text_model.h"
+#include "toolkit/editor.h"
 #include "toolkit/tree.h"
 
 namespace tk {
@@ -104,6 +106,8 @@ std::string fromSource(Object *object, NameFrom from)
 std::string nameOf(Object *object)
 {
     if (object->parent && isA(object->parent, kRegisterClass)) return tabTitle(object);
+    // A text editor's area is named as the editor is.
+    if (isA(object, kEditorAreaClass) && isA(object->parent, kTextEditorClass)) return nameOf(object->parent);
     std::string name = fromSource(object, roleRowOf(object).name);
     return name.empty() ? helpOf(object) : name;
 }
@@ -151,6 +155,18 @@ std::string rowTextOf(Object *list, long row)
 
 std::string textOf(Object *object)
 {
+    if (isA(object, kEditorAreaClass)) {
+        // The editor around the area keeps the text, with its style codes; clients read the characters.
+        Object *editor = object->parent;
+        const char *coded = isA(editor, kTextEditorClass)
+                                ? reinterpret_cast<const char *>(getOr(editor, attr::EditorContents, 0))
+                                : nullptr;
+        std::string out;
+        if (!coded) return out;
+        const editor::Piece lines = editor::parseCoded(coded);
+        for (size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i].text;
+        return out;
+    }
     if (isA(object, kStringClass)) {
         const char *text = reinterpret_cast<const char *>(getOr(object, attr::StringContents, 0));
         if (!text) return {};

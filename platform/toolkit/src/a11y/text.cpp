@@ -5,6 +5,7 @@
 #include "a11y/accessible.h"
 #include "a11y/names.h"
 #include "base/class_support.h"
+#include "toolkit/editor.h"
 #include "toolkit/robot.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ gint characterCount(AtkText *text) { return gint(characters(textOfAccessible(tex
 gint caretOffset(AtkText *text)
 {
     Object *o = liveObjectOf(ATK_OBJECT(text));
+    if (o && isA(o, kEditorAreaClass) && isA(o->parent, kTextEditorClass))
+        return gint(SWord(getOr(o->parent, attr::EditorCursorPos, 0)));
     if (!o || !isA(o, kStringClass)) return 0;
     return gint(SWord(getOr(o, attr::StringBufferPos, 0)));
 }
