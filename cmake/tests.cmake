@@ -1,18 +1,22 @@
 # ks_add_script_test(NAME SCRIPT [ARGS ...] [HOST_ARGS ...] [WILL_FAIL] [FAIL_REGEX re] [PASS_REGEX re]
-#                    [DESKTOP])
+#                    [DESKTOP [A11Y]])
 # Runs SCRIPT with the stand-in host from the build's bin folder. The host exits non-zero
 # on an uncaught script error and on memory still held at exit, so both fail the test.
 # Tests run headless (KESTRUNE_HEADLESS), even where a display is at hand; a DESKTOP test
 # runs on a virtual X server of its own instead (tests/desktop/xsession.sh; skipped where
-# that server cannot start).
+# that server cannot start). A DESKTOP test with A11Y runs there on a session bus of its own with the
+# desktop's accessibility bus enabled (tests/desktop/a11y_session.sh; skipped where that bus is missing).
 # A developer's look scale (KESTRUNE_SCALE) stays out of every test: the scale tests set their own.
 set(KS_HEADLESS_ENV "KESTRUNE_HEADLESS=1;KESTRUNE_SCALE=")
 function(ks_add_script_test name script)
-  cmake_parse_arguments(T "WILL_FAIL;DESKTOP" "PASS_REGEX;FAIL_REGEX" "ARGS;HOST_ARGS" ${ARGN})
+  cmake_parse_arguments(T "WILL_FAIL;DESKTOP;A11Y" "PASS_REGEX;FAIL_REGEX" "ARGS;HOST_ARGS" ${ARGN})
   set(launcher "")
   set(display ";${KS_HEADLESS_ENV}")
   if(T_DESKTOP)
     set(launcher ${CMAKE_SOURCE_DIR}/tests/desktop/xsession.sh)
+    if(T_A11Y)
+      list(APPEND launcher ${CMAKE_SOURCE_DIR}/tests/desktop/a11y_session.sh)
+    endif()
     set(display ";KESTRUNE_SCALE=")
   endif()
   add_test(NAME ${name}

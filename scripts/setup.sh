@@ -15,6 +15,9 @@ packages=(
   clang libclang-rt-14-dev valgrind strace
   libsdl2-dev
   xvfb openbox xdotool wmctrl x11-apps x11-utils imagemagick fontconfig xclip
+  libatk-bridge2.0-dev libatk1.0-dev libdbus-1-dev
+  # The accessibility tests: a session bus, the accessibility bus and its client library.
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 sudo_cmd=()

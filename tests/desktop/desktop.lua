@@ -36,6 +36,8 @@ local function hostPid()
   return pid
 end
 
+D.hostPid = hostPid
+
 -- Runs shell commands one after another in the background, a short pause
 -- between them (each xdotool is a client of its own; the pause lets the
 -- script's pump read each action before the next comes). When one fails,

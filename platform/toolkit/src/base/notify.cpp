@@ -3,6 +3,7 @@
 #include "base/notify.h"
 #include "class_support.h"
 #include "world.h"
+#include "upcalls.h"
 
 namespace tk {
 
@@ -70,6 +71,7 @@ struct FiringScope {
 
 void changed(Object *object, Word attribute, Word value, bool quiet)
 {
+    if (isAlive(object)) kBaseUpcalls.attributeChanged(object, attribute);
     if (quiet || !isAlive(object)) return;
     if (object->setDepth > 0) {
         // One report per attribute and Set, with its final value: a text

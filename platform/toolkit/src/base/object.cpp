@@ -214,6 +214,7 @@ void disposeObject(Object *object)
         if (object->parent) release(object->parent, object);
     }
     walkTree(object, [&](Object *o) {
+        kBaseUpcalls.objectGone(o);
         o->dead = true;
         o->pendingChanges.clear();
         forgetTarget(o);
@@ -405,6 +406,7 @@ void adopt(Object *parent, Object *child, long index)
     else
         kids.insert(kids.begin() + index, child);
     child->parent = parent;
+    kBaseUpcalls.familyChanged(parent, child, true);
 }
 
 bool release(Object *parent, Object *child)
@@ -413,6 +415,7 @@ bool release(Object *parent, Object *child)
     auto &kids = parent->children;
     kids.erase(std::remove(kids.begin(), kids.end(), child), kids.end());
     child->parent = nullptr;
+    kBaseUpcalls.familyChanged(parent, child, false);
     return true;
 }
 

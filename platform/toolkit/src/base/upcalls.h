@@ -2,9 +2,12 @@
 // layers above it only through this table, which desktop/upcalls.cpp fills.
 #pragma once
 
+#include "toolkit/base.h"
+
 namespace tk {
 
 struct ClassDef;
+struct Object;
 
 struct BaseUpcalls {
     // classes: the class table, superclasses before their subclasses, ended by null.
@@ -16,6 +19,11 @@ struct BaseUpcalls {
     void (*resetScreen)();
     void (*resetImages)();
     void (*resetDesktop)();
+    // a11y: an object is being disposed; an attribute of an object changed (quietly or not).
+    void (*objectGone)(Object *object);
+    void (*attributeChanged)(Object *object, Word attribute);
+    // a11y: a child joined a parent, or left it.
+    void (*familyChanged)(Object *parent, Object *child, bool joined);
 };
 
 extern const BaseUpcalls kBaseUpcalls;

@@ -3,6 +3,7 @@
 // title, activation, iconification, the busy pointer of sleeping windows,
 // and the pixels the screen reports as damaged). It hangs on the screen's
 // observer; the application's pump calls desktopInput and desktopOutput.
+#include "a11y/a11y.h"
 #include "presenter.h"
 
 #include "interact/keyboard.h"
@@ -481,6 +482,7 @@ void desktopInput()
     Presenter *p = world().desktop.presenter;
     if (!p || p->windows.empty()) return;
     readDesktopEvents(p);
+    a11yServe();
 }
 
 void desktopOutput()
@@ -491,6 +493,7 @@ void desktopOutput()
     // Drawing may have read events from the display: queue them now, so the
     // watcher never sleeps over events already read.
     readDesktopEvents(p);
+    a11yServe();
 }
 
 void desktopSleepChanged()

@@ -9,8 +9,11 @@
 
 #include <SDL.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +43,10 @@ struct Presenter {
     int displayFd = -1;
     std::atomic<bool> armed{true};
     std::atomic<uint32_t> ownSignal{0}; // raised with the others for the presenter's own waits (waitDesktop)
+    // The accessibility bus's descriptors and timeout (-1: none), watched with the display while armed.
+    std::mutex busLock;
+    std::vector<pollfd> busFds;
+    int busTimeoutMs = -1;
     SDL_Cursor *busyCursor = nullptr, *arrowCursor = nullptr, *handCursor = nullptr;
     int shapeShown = 0;               // 0 the arrow, 1 busy, 2 the hand over a link
     int pointerX = 0, pointerY = 0;   // in the window under the pointer, window coordinates
@@ -106,6 +113,10 @@ void readDesktopEvents(Presenter *p);
 void startWatcher(Presenter *p, SDL_Window *any);
 void stopWatcher(Presenter *p);
 void rearmWatcher(Presenter *p);
+// The windows shown and where they stand, for the accessibility bus (a11y_places.cpp, a11y/upcalls.h).
+struct DesktopPlace;
+void desktopWindows(std::vector<Object *> &windows);
+bool desktopPlace(Object *window, DesktopPlace *place);
 // Sleeps until the desktop has events to read (or some already wait) or
 // the host's break comes; true on the break (left pending for the host).
 bool waitDesktop(Presenter *p);

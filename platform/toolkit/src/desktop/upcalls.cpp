@@ -1,6 +1,7 @@
 // The hook tables through which the lower layers call up (base/upcalls.h,
 // gfx/upcalls.h, draw/upcalls.h, requesters/upcalls.h, menus/upcalls.h,
 // classes/upcalls.h, interact/upcalls.h), filled from the top layer.
+#include "a11y/upcalls.h"
 #include "base/upcalls.h"
 #include "classes/upcalls.h"
 #include "draw/upcalls.h"
@@ -9,6 +10,7 @@
 #include "menus/upcalls.h"
 #include "requesters/upcalls.h"
 
+#include "a11y/a11y.h"
 #include "base/class_support.h"
 #include "base/world.h"
 #include "desktop/clipboard.h"
@@ -33,6 +35,9 @@ const BaseUpcalls kBaseUpcalls = {
     [] { world().screen.reset(); },
     [] { world().images.reset(); },
     [] { world().desktop.reset(); },
+    a11yObjectGone,
+    a11yChanged,
+    a11yFamilyChanged,
 };
 
 const GfxUpcalls kGfxUpcalls = {desktopAttach, desktopDpi, redrawMenuBar};
@@ -49,6 +54,8 @@ const ClassesUpcalls kClassesUpcalls = {
     deliverInput,      focusMoved,          focusStep,      initialFocus, desktopInput,  desktopOutput,
     desktopRearm,      desktopSleepChanged, setLinkPointer, putSelection, takeSelection,
 };
+
+const A11yUpcalls kA11yUpcalls = {desktopWindows, desktopPlace};
 
 const InteractUpcalls kInteractUpcalls = {desktopClock, desktopWakeAfter};
 

@@ -2,9 +2,13 @@
 // something to read, then raises the signals of the applications whose
 // windows are shown (the host's wait ends and the pump reads the events on
 // the script's thread). It then sleeps until the pump has read them and
-// re-armed it, so it never spins; nothing here polls with a timeout. The
+// re-armed it, so it never spins; nothing here polls with a timeout but the
+// accessibility bus's next timer, when it has one. While the bus runs, the
+// watcher sleeps on its file descriptors too (the pump serves them). The
 // requesters' own loops sleep on the host's signal word the same way.
 #include "presenter.h"
+
+#include "a11y/a11y.h"
 
 #include "base/signal_bits.h"
 #include "base/world.h"
@@ -45,10 +49,19 @@ int displayDescriptor(SDL_Window *any)
 
 void watch(Presenter *p)
 {
+    std::vector<pollfd> fds;
     for (;;) {
-        pollfd fds[2] = {{p->control[0], POLLIN, 0}, {p->displayFd, POLLIN, 0}};
-        const nfds_t count = p->armed.load() ? 2 : 1;
-        if (poll(fds, count, -1) < 0) {
+        fds.assign({{p->control[0], POLLIN, 0}, {p->displayFd, POLLIN, 0}});
+        const bool armed = p->armed.load();
+        int timeout = -1;
+        if (armed) {
+            const std::lock_guard<std::mutex> hold(p->busLock);
+            fds.insert(fds.end(), p->busFds.begin(), p->busFds.end());
+            timeout = p->busTimeoutMs;
+        }
+        const nfds_t count = armed ? nfds_t(fds.size()) : 1;
+        const int ready = poll(fds.data(), count, timeout);
+        if (ready < 0) {
             if (errno == EINTR) continue;
             return;
         }
@@ -57,7 +70,7 @@ void watch(Presenter *p)
             if (read(p->control[0], &c, 1) != 1 || c == 'q') return;
             continue;
         }
-        if (count == 2 && fds[1].revents) {
+        if (armed) {
             p->armed.store(false);
             // Only a program that waits on a signal word of its own needs waking.
             if (const SignalBackend *backend = world().signals.backend)
@@ -77,11 +90,22 @@ void startWatcher(Presenter *p, SDL_Window *any)
     }
     p->armed.store(true);
     p->watcher = std::thread(watch, p);
+    a11yStart();
 }
 
 void rearmWatcher(Presenter *p)
 {
-    if (p->displayFd < 0 || p->armed.exchange(true)) return;
+    if (p->displayFd < 0) return;
+    // The bus's work is served here; its descriptors may differ each time, so the watcher takes them anew.
+    std::vector<pollfd> bus;
+    int timeout = -1;
+    const bool busRuns = a11yPollSet(bus, timeout);
+    if (busRuns) {
+        const std::lock_guard<std::mutex> hold(p->busLock);
+        p->busFds = std::move(bus);
+        p->busTimeoutMs = timeout;
+    }
+    if (p->armed.exchange(true) && !busRuns) return;
     const char c = 'r';
     if (write(p->control[1], &c, 1) != 1) p->armed.store(false);
 }

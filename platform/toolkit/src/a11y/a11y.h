@@ -1,0 +1,36 @@
+// The layer on the desktop's accessibility bus: what the desktop's event loop
+// and the base's hooks call. The bridge starts with the first desktop window
+// when an accessibility bus is there and enabled; until then, and for good
+// when it is not, every call here returns at once.
+#pragma once
+
+#include "toolkit/base.h"
+
+#include <poll.h>
+#include <vector>
+
+namespace tk {
+
+struct Object;
+
+// Starts the bridge once per process, when wanted (bridge.cpp): not with
+// NO_AT_BRIDGE=1, GTK_A11Y=none or KESTRUNE_A11Y=0, nor without a session bus
+// whose accessibility bus says it is enabled. True while it runs.
+bool a11yStart();
+bool a11yRunning();
+// The pump's visit: serves the bus's requests that wait (a client's reads and
+// actions), then reports what changed since the last visit (focus, windows,
+// texts, states) as events.
+void a11yServe();
+// What the desktop's watcher sleeps on besides the display: the bus's file
+// descriptors and the time until its next timer (-1: none; 0: work waits now).
+// False when the bridge does not run.
+bool a11yPollSet(std::vector<pollfd> &fds, int &timeoutMs);
+// The base's hooks (base/upcalls.h): an object is being disposed; an
+// attribute of an object changed (quietly or not); a child joined or left a parent.
+void a11yObjectGone(Object *object);
+void a11yChanged(Object *object, Word attribute);
+// A child joined its parent (`joined`) or left it.
+void a11yFamilyChanged(Object *parent, Object *child, bool joined);
+
+} // namespace tk
