@@ -432,7 +432,11 @@ local function render(scrollTo)
   local w, h = layout()
   if scrollTo == true then scrollTo = {0, 0} end
   local x, y = V.scrollx, V.viewy
-  if scrollTo then x, y = scrollTo[1], pageTop() + scrollTo[2] end
+  if type(scrollTo) == "function" then
+    x, y = scrollTo() -- a place in the virtual area, from the new layout
+  elseif scrollTo then
+    x, y = scrollTo[1], pageTop() + scrollTo[2]
+  end
   if V.continuous then fillView(math.max(0, math.min(y, h - (V.viewheight or 0)))) end
   local resized = tiko.Get("page", "VirtWidth") ~= w or tiko.Get("page", "VirtHeight") ~= h
   if resized then tiko.Set("page", "VirtWidth", w, "VirtHeight", h) end
@@ -500,12 +504,22 @@ local function historyStep(from, to)
   showState()
 end
 
--- A new zoom; the view stays on the same part of the page shown.
-local function zoomTo(zoom, fit)
+-- A new zoom; the view stays on the same part of the page shown, or with
+-- `around` (a place in the virtual area) that place stays under the pointer.
+local function zoomTo(zoom, fit, around)
   if not V.file then return end
   local ratio = fit and 1 or zoom / V.zoom
+  local scrollTo = {V.scrollx * ratio, V.scrolly * ratio}
+  if around and V.tops[pageAt(around.y)] then
+    local page = pageAt(around.y)
+    local px, py = around.x - pageLeft((pagePixels(page))), around.y - V.tops[page]
+    local vx, vy = around.x - V.scrollx, around.y - V.viewy
+    scrollTo = function()
+      return math.max(0, pageLeft((pagePixels(page))) + px * ratio - vx), math.max(0, V.tops[page] + py * ratio - vy)
+    end
+  end
   V.zoom, V.fit = zoom, fit
-  render({V.scrollx * ratio, V.scrolly * ratio})
+  render(scrollTo)
 end
 
 -- The canvas changed size while the zoom follows the window. The page is
@@ -526,7 +540,7 @@ end
 
 -- The next step of ZOOMS above (dir 1) or below (dir -1) the zoom shown,
 -- also from a fitted zoom between two steps; the last step stays.
-local function zoomStep(dir)
+local function zoomStep(dir, around)
   local to = dir > 0 and ZOOMS[#ZOOMS] or ZOOMS[1]
   for i = #ZOOMS, 1, -1 do -- from the top: the last step above the zoom is the nearest
     if dir > 0 and ZOOMS[i] > V.zoom + 0.001 then to = ZOOMS[i] end
@@ -534,7 +548,7 @@ local function zoomStep(dir)
   for _, z in ipairs(ZOOMS) do -- from the bottom: the last step below it is the nearest
     if dir < 0 and z < V.zoom - 0.001 then to = z end
   end
-  zoomTo(to, nil)
+  zoomTo(to, nil, around)
 end
 
 -- --------------------------------------------------------------- bookmarks
@@ -671,8 +685,60 @@ local function openDocument(file, options)
 end
 
 -- --------------------------------------------------------------- selection
--- Ctrl+A selects the text of the page shown; Ctrl+C copies the selection to
--- the desktop's clipboard.
+-- Dragging over a page selects its text from the character where the drag
+-- began to the one under the pointer; Ctrl+A selects the text of the page
+-- shown; Ctrl+C copies the selection to the desktop's clipboard.
+
+-- The character of a page under a place of the virtual area (nil: none near).
+local function charAt(page, x, y)
+  local shown = V.shownPages[page]
+  if not shown or not shown.brush then return nil end
+  local w, h = GetBrushSize(shown.brush)
+  local ok, index = pcall(function()
+    loadText(page)
+    local px, py = pdf.DeviceToPage(V.doc, page, 0, 0, w, h, 0, x - pageLeft(w), y - V.tops[page])
+    return pdf.GetCharIndexAtPos(V.doc, page, px, py, 8, 8)
+  end)
+  return ok and index and index >= 0 and index or nil
+end
+
+-- The pointer went down on a page: a drag from here selects.
+local function dragStart(e)
+  if not V.file or V.pages == 0 then return end
+  local page = pageAt(e.y)
+  V.drag = {page = page, from = charAt(page, e.x, e.y), x = e.x, y = e.y}
+end
+
+-- The pointer moved with the button down: the selection runs from where the
+-- drag began to the character under the pointer, on the page it began on.
+local function dragTo(e)
+  local d = V.drag
+  if not d then return end
+  if math.abs(e.x - d.x) + math.abs(e.y - d.y) > 3 then d.moved = true end
+  if not d.moved then return end
+  local to = charAt(d.page, e.x, e.y)
+  d.from = d.from or to
+  if not to or not d.from then return end
+  local sel = {page = d.page, index = math.min(d.from, to), length = math.abs(to - d.from) + 1}
+  if V.selection and V.selection.page == sel.page and V.selection.index == sel.index and
+    V.selection.length == sel.length then return end
+  local shown = V.shownPages[d.page]
+  local ok = pcall(function() sel.rects = rangeRects(sel, shown.brush) end)
+  if not ok then return end
+  V.selection = sel
+  tiko.DoMethod("page", "Redraw")
+end
+
+local function dragEnd(e)
+  dragTo(e)
+  local d = V.drag
+  V.drag = nil
+  V.dragged = d and d.moved -- the click that ends a drag follows no link
+  if d and d.moved and V.selection then
+    status(string.format("%d characters selected", V.selection.length))
+  end
+end
+
 local function selectPage()
   if not V.brush then return end
   local ok, err = pcall(function()
@@ -767,7 +833,7 @@ end
 -- A press on the page: page targets jump, a web address is shown.
 local function press(e)
   tiko.Set("main", "ActiveObject", "page") -- the page takes the keyboard
-  if not V.file or V.pages == 0 then return end
+  if not V.file or V.pages == 0 or V.dragged then return end
   local page = pageAt(e.y)
   local shown = V.shownPages[page]
   if not shown or not shown.brush then return end
@@ -812,6 +878,13 @@ local handlers = {
   page = function(e)
     if e.attribute == "Paint" then return paint(e) end
     if e.attribute == "DropFile" then return openDocument(e.triggervalue[0]) end
+    if e.attribute == "Press" then return dragStart(e) end
+    if e.attribute == "Drag" then return dragTo(e) end
+    if e.attribute == "Release" then return dragEnd(e) end
+    if e.attribute == "Wheel" then -- Ctrl+wheel zooms around the pointer (up: in)
+      if e.ctrl == 1 and V.file then zoomStep(-e.triggervalue, {x = e.x, y = e.y}) end
+      return
+    end
     press(e)
   end,
   marks = function(e) -- a new active bookmark, or a double click on the lit one
@@ -971,7 +1044,7 @@ tiko.CreateApp([[
           <column title="Bookmarks"/>
         </treeview>
         <scrollcanvas id="page" weight="95" virtwidth="1" virtheight="1" stepsize="24" autobars="false" droptarget="true"
-                      notify="Paint;Pressed;DropFile"/>
+                      notify="Paint;Pressed;DropFile;Press;Drag;Release;Wheel"/>
       </hgroup>
       <statusbar>
         <item id="message">Open a PDF file</item>

@@ -424,6 +424,14 @@ tk::Word fl_scrollcanvas_dispatch(tk::Class *cls, tk::Object *object, const tk::
     case kGroupViewSize: view_size(object, g, msg[1], msg[2]); return 0;
     case kGroupApplyBars: apply_bars(g); return 0;
     case kCanvasDrop: return tk::doMethodA(g->canvas, msg);
+    case tk::method::HandleEvent: {
+        // The group made the window's active object (a script's ActiveObject names the group): its keys
+        // scroll the canvas as the canvas's own do.
+        const auto *e = reinterpret_cast<const tk::InputEvent *>(msg[1]);
+        if (e && e->kind == tk::InputEvent::Key)
+            if (Word eaten = tk::doMethodA(g->canvas, msg)) return eaten;
+        break;
+    }
     }
     return tk::doSuperMethodA(cls, object, msg);
 }
