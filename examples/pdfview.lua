@@ -35,7 +35,8 @@ pdfview = {
   file = nil,     -- the open file, nil when none
   pages = 0,      -- its page count
   page = 0,       -- the page shown
-  zoom = 1,       -- pixels per point
+  zoom = 1,       -- the zoom: pixels of the look per point (the window's scale times it gives the brush's pixels)
+  scale = 1,      -- the window's scale: pixels of the page area per pixel of the look
   fit = nil,      -- "width" or "page" while the zoom follows the window
   pageWidth = 0,  -- the page's size in points (the zoom's base)
   pageHeight = 0,
@@ -70,8 +71,12 @@ local KEEP = 2 -- rendered pages kept beyond those in view, on each side
 local fillQueued, followQueued = false, false -- user events waiting in the queue
 local markPage -- places the marks on a rendered page (below)
 
--- A size in points at a zoom, in pixels.
-local function sized(width, height, zoom) return math.floor(width * zoom + 0.5), math.floor(height * zoom + 0.5) end
+-- A size in points at a zoom, in pixels of the page area (at the window's
+-- scale, so a page at 100 % is as large to the eye, and as sharp, on a
+-- high-resolution desktop as elsewhere).
+local function sized(width, height, zoom)
+  return math.floor(width * zoom * V.scale + 0.5), math.floor(height * zoom * V.scale + 0.5)
+end
 
 -- A page's size in pixels at the zoom.
 local function pagePixels(page)
@@ -304,7 +309,7 @@ local function fittingZoom()
   fittedFor = {width, height}
   local z = (width - 2 * MARGIN - 20) / V.pageWidth
   if V.fit == "page" then z = math.min(z, (height - 2 * MARGIN - 20) / V.pageHeight) end
-  return math.max(0.1, z)
+  return math.max(0.1, z / V.scale)
 end
 
 -- The page shown's size in pixels at a zoom.
@@ -343,7 +348,10 @@ local function renderOne(page)
     V.pageWidth, V.pageHeight = pw, ph
     if V.fit then V.zoom = fittingZoom() end
   end
-  local ok, err = pcall(function() if V.zoom ~= 1 then ScaleBrush(brush, sized(pw, ph, V.zoom)) end end)
+  local ok, err = pcall(function()
+    local w, h = sized(pw, ph, V.zoom)
+    if w ~= pw or h ~= ph then ScaleBrush(brush, w, h) end
+  end)
   if not ok then
     FreeBrush(brush)
     error(err, 0)
@@ -1066,6 +1074,7 @@ tiko.CreateApp([[
   </dialog>
 </application>]])
 
+V.scale = tiko.Get("page", "Scale") / 100 -- the pages are rendered at the window's scale
 showState()
 -- A file named on the command line opens at once (not when another script drives this one).
 if not PDFVIEW_STEPS and arg and arg[0] and arg[0]:match("pdfview%.lua$") then openDocument(arg[1]) end

@@ -138,6 +138,8 @@ constexpr uint32_t ScrollcanvasPress = 0x80000110;
 constexpr uint32_t ScrollcanvasDrag = 0x80000111;
 constexpr uint32_t ScrollcanvasRelease = 0x80000112;
 constexpr uint32_t ScrollcanvasWheel = 0x80000113;
+// The scale the canvas is drawn at (the look's), in percent: its brush's pixels per pixel of the look.
+constexpr uint32_t ScrollcanvasScale = 0x80000114;
 // The record of an element the script paints (its creation list carries it to the widget).
 constexpr uint32_t PaintElement = 0x80000097;
 

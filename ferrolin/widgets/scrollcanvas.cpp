@@ -24,6 +24,7 @@
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
 #include "toolkit/taglist.h"
+#include "toolkit/theme.h"
 
 #include <vector>
 
@@ -210,6 +211,7 @@ bool get_group(const GroupData *g, Word attribute, Word *storage)
     case fl_tag::ScrollcanvasStepSize: *storage = tk::getOr(g->hbar, tk::attr::PropDeltaFactor, 1); return true;
     case fl_tag::ScrollcanvasAutoBars: *storage = Word(g->autoBars); return true;
     case fl_tag::DropTarget: *storage = Word(g->dropTarget); return true;
+    case fl_tag::ScrollcanvasScale: *storage = Word(tk::scaled(100)); return true;
     }
     return false;
 }

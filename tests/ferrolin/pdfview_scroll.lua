@@ -5,7 +5,8 @@
 -- only the pages in view and a few around them stay rendered; Single page
 -- shows one page. A drag over a page's words selects them (a band) and
 -- Ctrl+C copies them; Ctrl+wheel zooms with the place under the pointer kept
--- there. Argument: the viewer.
+-- there. At the window's scale 2 a page at 100 % is rendered at two pixels
+-- per point. Argument: the viewer.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local viewer = ...
 Require("ferrolin")
@@ -32,6 +33,7 @@ do -- twelve A5 pages, each with its words at the same place
 end
 
 local V
+local pointSize -- page 1's size in points
 local function settle() T.settle() end
 local function key(target, name, mods)
   robot.Key(target, name, mods)
@@ -167,5 +169,20 @@ PDFVIEW_STEPS = function()
   continuous()
   dragSelect()
   ctrlWheel()
+  pointSize = V.sizes[1]
 end
 dofile(viewer)
+
+local code, out = T.runHost(string.format([[
+Require("robot")
+PDFVIEW_STEPS = function()
+  tiko.Set("path", "Text", %q)
+  robot.Key("path", "return")
+  for _ = 1, 500 do if CheckEvents() == 0 and robot.Pending() == 0 then break end end
+  local w, h = GetBrushSize(pdfview.brush)
+  print(string.format("scale %%d, %%s, page %%dx%%d", tiko.Get("page", "Scale"), tiko.Get("zoominfo", "Text"), w, h))
+end
+dofile(%q)]], file, viewer), "--headless", "KESTRUNE_SCALE=2")
+T.eq(code, 0, "the viewer at scale 2 ends normally: " .. out)
+T.ok(out:find(string.format("scale 200, 100 %%, page %dx%d", 2 * pointSize[1], 2 * pointSize[2]), 1, true),
+     "at scale 2 the page at 100 % has two pixels per point: " .. out)

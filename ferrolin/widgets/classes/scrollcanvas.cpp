@@ -23,6 +23,7 @@ AttributeRow kScrollcanvasAttributes[] = {
     {fl_tag::ScrollcanvasDrag, "Drag", NUMBER, nullptr, 0, EVERY, N | CARRIED},
     {fl_tag::ScrollcanvasRelease, "Release", NUMBER, nullptr, 0, EVERY, N | CARRIED},
     {fl_tag::ScrollcanvasWheel, "Wheel", NUMBER, nullptr, 0, EVERY, N | CARRIED},
+    {fl_tag::ScrollcanvasScale, "Scale", NUMBER, nullptr, 0, 0, G},
     {fl_tag::DropTarget, "DropTarget", BOOLEAN, nullptr, 0, 0, I | S | G},
     {fl_tag::DropFile, "DropFile", NUMBER, nullptr, 0, EVERY, N},
     {},
