@@ -70,6 +70,23 @@ local refitQueued = false -- a check of the fitted zoom waits in the event queue
 local KEEP = 2 -- rendered pages kept beyond those in view, on each side
 local fillQueued, followQueued = false, false -- user events waiting in the queue
 local markPage -- places the marks on a rendered page (below)
+local readLinks -- reads a page's links (below)
+
+-- A page's links, read from the document when first asked for (a click, or
+-- a look at them): showing a page needs none of them.
+local function lazyLinks(page)
+  local links = {}
+  return setmetatable(links, {
+    __index = function(_, key)
+      readLinks(page)
+      return rawget(links, key)
+    end,
+    __len = function()
+      readLinks(page)
+      return rawlen(links)
+    end,
+  })
+end
 
 -- A size in points at a zoom, in pixels of the page area (at the window's
 -- scale, so a page at 100 % is as large to the eye, and as sharp, on a
@@ -185,13 +202,17 @@ local function paint(e)
       end
     end
   end
+  if V.placing then return end -- render is still moving the view: its last paint counts
   if missing and not fillQueued then
     fillQueued = true
     PostUserEvent("fill")
   end
   -- The page number follows the view: the page at its top is the page shown
   -- (at the end of the document, the one shown stays while it is in view).
-  if V.continuous and not followQueued then
+  -- Where the viewer itself put the view for the page shown (a page step, a
+  -- zoom), that page stays until the view moves.
+  if e.scrolly ~= V.pinnedY then V.pinnedY = nil end
+  if V.continuous and not followQueued and not V.pinnedY then
     local top = pageAt(e.scrolly + MARGIN)
     local atEnd = e.scrolly + e.viewheight >= (tiko.Get("page", "VirtHeight") or 0) - 1
     if top ~= V.page and not (atEnd and V.page > top and V.page <= last) then
@@ -356,7 +377,7 @@ local function renderOne(page)
     FreeBrush(brush)
     error(err, 0)
   end
-  V.shownPages[page] = {brush = brush, links = {}, zoom = V.zoom}
+  V.shownPages[page] = {brush = brush, links = lazyLinks(page), zoom = V.zoom}
   markPage(page, brush, true)
 end
 
@@ -399,11 +420,12 @@ end
 
 -- The links of a page: their rectangles in pixels of its brush, with where
 -- they lead, read once. A page whose text cannot be read has none.
-local function readLinks(page)
+readLinks = function(page)
   page = page or V.page
   local shown = V.shownPages[page]
   if not shown or not shown.brush or shown.linksRead then return end
   shown.linksRead = true
+  setmetatable(shown.links, nil) -- read now: a plain table from here on
   pcall(function()
     loadText(page)
     local links = pdf.GetPageLinks(V.doc, page)
@@ -445,13 +467,18 @@ local function render(scrollTo)
   elseif scrollTo then
     x, y = scrollTo[1], pageTop() + scrollTo[2]
   end
-  if V.continuous then fillView(math.max(0, math.min(y, h - (V.viewheight or 0)))) end
+  -- Where the bars can go: the view stays inside the virtual area.
+  x = math.max(0, math.min(math.floor(x), w - (V.viewwidth or 0)))
+  y = math.max(0, math.min(math.floor(y), h - (V.viewheight or 0)))
+  if V.continuous then fillView(y) end
+  V.pinnedY = y
   local resized = tiko.Get("page", "VirtWidth") ~= w or tiko.Get("page", "VirtHeight") ~= h
+  local moved = scrollTo and (x ~= V.scrollx or y ~= V.viewy) -- read before the move repaints
+  V.placing = resized and moved -- the new size paints at the old place first
   if resized then tiko.Set("page", "VirtWidth", w, "VirtHeight", h) end
-  if scrollTo then tiko.DoMethod("page", "Scroll", math.max(0, math.floor(x)), math.max(0, math.floor(y))) end
-  if not resized and not (scrollTo and (x ~= V.scrollx or y ~= V.viewy)) then tiko.DoMethod("page", "Redraw") end
-  -- The links need the page's text: read once the loop turns, so the page shows first.
-  PostUserEvent("links")
+  V.placing = false
+  if scrollTo then tiko.DoMethod("page", "Scroll", x, y) end
+  if not resized and not moved then tiko.DoMethod("page", "Redraw") end
   showState()
   showSection()
   if pdfview.shown then pdfview.shown() end -- a robot's hook: the page is on the screen
@@ -460,7 +487,7 @@ end
 -- The view moved in continuous mode: the page at its top becomes the page shown.
 local function follow()
   followQueued = false
-  if not V.file or not V.continuous or not V.viewheight then return end
+  if not V.file or not V.continuous or not V.viewheight or V.pinnedY then return end
   local page = pageAt(V.viewy + MARGIN)
   local last = select(2, pagesIn(V.viewy, V.viewheight))
   local atEnd = V.viewy + V.viewheight >= tiko.Get("page", "VirtHeight") - 1
@@ -971,7 +998,6 @@ InstallEventHandler{
   end,
   UserEvent = function(e)
     if e.data == "refit" then refit() end
-    if e.data == "links" then readLinks() end
     if e.data == "fill" then fill() end
     if e.data == "follow" then follow() end
   end,

@@ -92,7 +92,12 @@ local function continuous()
 end
 
 -- The middle of a character of the page shown, in the virtual area.
+local loaded = {} -- pages whose text this test loaded
 local function charPlace(index)
+  if not loaded[V.page] then
+    pdf.LoadPage(V.doc, V.page, 1)
+    loaded[V.page] = true
+  end
   local left, top, right, bottom = pdf.GetCharBox(V.doc, V.page, index)
   local w, h = GetBrushSize(V.brush)
   local x, y = pdf.PageToDevice(V.doc, V.page, 0, 0, w, h, 0, (left + right) / 2, (top + bottom) / 2)
