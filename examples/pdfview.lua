@@ -263,17 +263,27 @@ local function errorText(err) return (tostring(err):gsub("^[^:\n]*:%d+: ", "")) 
 -- Text for the window: control characters (line breaks, tabs) become spaces.
 local function clean(text) return (tostring(text):gsub("%c+", " "):gsub("^ +", ""):gsub(" +$", "")) end
 
+-- Sets what showState shows, only where it changed: a page step leaves
+-- most of it as it was, and each Set costs a call into the widgets.
+local stateShown = {} -- id and attribute -> the value set last
+local function setShown(id, attribute, value)
+  local key = id .. "\0" .. attribute
+  if stateShown[key] == value then return end
+  stateShown[key] = value
+  tiko.Set(id, attribute, value)
+end
+
 -- The statusbar's page, zoom and title, and the buttons that make sense.
 local function showState()
   local open = V.file ~= nil
-  tiko.Set("pageinfo", "Text", open and string.format("Page %d of %d", V.page, V.pages) or "")
-  tiko.Set("zoominfo", "Text", open and string.format("%d %%", math.floor(V.zoom * 100 + 0.5)) or "")
-  for _, id in ipairs({"prev", "first", "tbprev"}) do tiko.Set(id, "Disabled", not open or V.page <= 1) end
-  for _, id in ipairs({"next", "last", "tbnext"}) do tiko.Set(id, "Disabled", not open or V.page >= V.pages) end
-  for _, id in ipairs({"back", "tbback"}) do tiko.Set(id, "Disabled", not open or #V.back == 0) end
-  for _, id in ipairs({"forward", "tbforward"}) do tiko.Set(id, "Disabled", not open or #V.forward == 0) end
+  setShown("pageinfo", "Text", open and string.format("Page %d of %d", V.page, V.pages) or "")
+  setShown("zoominfo", "Text", open and string.format("%d %%", math.floor(V.zoom * 100 + 0.5)) or "")
+  for _, id in ipairs({"prev", "first", "tbprev"}) do setShown(id, "Disabled", not open or V.page <= 1) end
+  for _, id in ipairs({"next", "last", "tbnext"}) do setShown(id, "Disabled", not open or V.page >= V.pages) end
+  for _, id in ipairs({"back", "tbback"}) do setShown(id, "Disabled", not open or #V.back == 0) end
+  for _, id in ipairs({"forward", "tbforward"}) do setShown(id, "Disabled", not open or #V.forward == 0) end
   for _, id in ipairs({"zoomin", "zoomout", "tbzoomin", "tbzoomout", "fitwidth", "fitpage", "close", "reload"}) do
-    tiko.Set(id, "Disabled", not open)
+    setShown(id, "Disabled", not open)
   end
 end
 
