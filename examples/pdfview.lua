@@ -5,15 +5,17 @@
 --
 -- Open a file with File/Open… (Ctrl+O), the toolbar's Open, the File field
 -- (Return opens the name typed) or by dropping it on the page area; F5 or
--- Ctrl+R reads it again. A locked file asks for its password. PageUp/PageDown
--- step the pages, Home/End go to the first and last; Ctrl++ and Ctrl+- zoom,
--- Ctrl+0 is 100 %, View fits the page to the window (following it as it is
--- resized). Click a bookmark to go to its page (the tree lights the section
+-- Ctrl+R reads it again. A locked file asks for its password. The pages stand
+-- one under the other (View/Single page shows one alone): the wheel, the
+-- arrows, Space and Shift+Space scroll through them, PageUp/PageDown step the
+-- pages, Home/End go to the first and last; Ctrl++ and Ctrl+- zoom (and
+-- Ctrl+wheel, around the pointer), Ctrl+0 is 100 %, View fits the page to the
+-- window (following it as it is resized). A drag over a page selects its text. Click a bookmark to go to its page (the tree lights the section
 -- shown; double-click the lit one), a link on the page to follow it;
 -- Alt+Left and Alt+Right go back and forward over those jumps. A click on the
 -- page gives it the keys. Ctrl+F goes to the search field (Escape back);
 -- Return, F3 and Ctrl+G find the next match, Shift+Return and Shift+F3 the
--- previous one. Ctrl+A selects the page's text, Ctrl+C copies it.
+-- previous one. Ctrl+A selects the page's text, Ctrl+C copies the selection.
 --
 -- The pdf library (sorvane) reads and renders; the tiko library (ferrolin)
 -- shows the window. Documents are read by an engine that runs in a process
