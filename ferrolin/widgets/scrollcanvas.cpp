@@ -336,9 +336,9 @@ void report_pointer(tk::Object *object, const CanvasData *c, uint32_t tag, const
 // The pointer over the canvas. The wheel scrolls it as over its vertical bar
 // (with Shift, the horizontal one) and is reported; with Ctrl, while the
 // script listens, it scrolls nothing and is only reported (the script zooms
-// with it, say). The left
-// button's press is taken so that its moves and release come here too: each
-// is reported, and a release inside the view is also the click.
+// with it, say). The left button's press is taken so that its moves and
+// release come here too: each is reported, and a release inside the view is
+// also the click.
 Word pointer_event(tk::Object *object, CanvasData *c, const Word *msg)
 {
     const auto *e = reinterpret_cast<const tk::InputEvent *>(msg[1]);
