@@ -512,11 +512,16 @@ local function follow()
   showSection()
 end
 
--- Pages came into view that are not rendered yet.
+-- Pages came into view that are not rendered yet. One of another size than
+-- it was taken to be lays the pages out anew, the view staying on the same
+-- part of the page shown.
 local function fill()
   fillQueued = false
   if not V.file or not V.viewheight then return end
+  local offset = V.viewy - pageTop()
   fillView(V.viewy, V.viewheight)
+  local w, h = layout()
+  if w ~= tiko.Get("page", "VirtWidth") or h ~= tiko.Get("page", "VirtHeight") then return render({V.scrollx, offset}) end
   takePage()
   tiko.DoMethod("page", "Redraw")
 end

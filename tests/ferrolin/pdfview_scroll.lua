@@ -5,7 +5,8 @@
 -- only the pages in view and a few around them stay rendered; Single page
 -- shows one page. A drag over a page's words selects them (a band) and
 -- Ctrl+C copies them; Ctrl+wheel zooms with the place under the pointer kept
--- there. At the window's scale 2 a page at 100 % is rendered at two pixels
+-- there. A page of another size than the first lays the pages out anew as
+-- it comes into view. At the window's scale 2 a page at 100 % is rendered at two pixels
 -- per point. Argument: the viewer.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local viewer = ...
@@ -29,6 +30,13 @@ do -- twelve A5 pages, each with its words at the same place
     page:EndText()
   end
   doc:SaveToFile(file)
+  doc:Free()
+end
+local mixed = folder .. "/mixed.pdf"
+do -- three pages, the second one landscape
+  local doc = pdf.CreateDocument()
+  for n = 1, 3 do doc:AddPage():SetSize(HPDF_PAGE_SIZE_A5, n == 2 and HPDF_PAGE_LANDSCAPE or HPDF_PAGE_PORTRAIT) end
+  doc:SaveToFile(mixed)
   doc:Free()
 end
 
@@ -175,6 +183,22 @@ PDFVIEW_STEPS = function()
   dragSelect()
   ctrlWheel()
   pointSize = V.sizes[1]
+  -- The landscape page comes into view: the pages below it move up to its height.
+  tiko.Set("path", "Text", mixed)
+  robot.Key("path", "return")
+  settle()
+  T.eq(V.file, mixed, "the mixed document opened")
+  local turns = 0
+  while V.page < 3 and turns < 60 do
+    robot.Mouse("page", 100, 100, "wheeldown")
+    settle()
+    turns = turns + 1
+  end
+  local w2, h2 = GetBrushSize(V.shownPages[2].brush)
+  local _, h3 = GetBrushSize(V.shownPages[3].brush)
+  T.ok(w2 > h2, "page 2 is landscape: " .. w2 .. "x" .. h2)
+  T.eq(V.tops[3], V.tops[2] + h2 + MARGIN, "page 3 right under the landscape page")
+  T.eq(tiko.Get("page", "VirtHeight"), V.tops[3] + h3 + MARGIN, "the column as long as its pages")
 end
 dofile(viewer)
 
