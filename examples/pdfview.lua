@@ -97,9 +97,10 @@ local function sized(width, height, zoom)
   return math.floor(width * zoom * V.scale + 0.5), math.floor(height * zoom * V.scale + 0.5)
 end
 
--- A page's size in pixels at the zoom.
+-- A page's size in pixels at the zoom (a page not rendered yet: the size of
+-- the first page rendered).
 local function pagePixels(page)
-  local size = V.sizes[page] or V.sizes[V.page] or {V.pageWidth, V.pageHeight}
+  local size = V.sizes[page] or V.firstSize or {V.pageWidth, V.pageHeight}
   return sized(size[1], size[2], V.zoom)
 end
 
@@ -109,9 +110,15 @@ local function pageRange()
   return V.page, V.page
 end
 
--- Each page's top in the virtual area, and the virtual area's size.
+-- Each page's top in the virtual area, and the virtual area's size: laid
+-- out again only when the zoom, the mode, the page alone in the canvas or a
+-- page's size changed (a page step in a long document costs no walk over
+-- its pages).
+local laidOut = {} -- what the tops were laid out for, and the size they gave
 local function layout()
   local first, last = pageRange()
+  local key = table.concat({V.zoom, V.scale, first, last, V.sizesChanged or 0}, " ")
+  if laidOut.key == key and V.tops[first] then return laidOut.w, laidOut.h end
   local y, widest = MARGIN, 1
   V.tops = {}
   for page = first, last do
@@ -119,7 +126,8 @@ local function layout()
     V.tops[page] = y
     y, widest = y + h + MARGIN, math.max(widest, w)
   end
-  return widest + 2 * MARGIN, math.max(1, y)
+  laidOut = {key = key, w = widest + 2 * MARGIN, h = math.max(1, y)}
+  return laidOut.w, laidOut.h
 end
 
 -- The page at a height of the virtual area (the last one whose top, less the margin, is above it).
@@ -376,7 +384,10 @@ local function renderOne(page)
   dropPage(page)
   local brush = pdf.GetBrush(V.doc, page, nil)
   local pw, ph = GetBrushSize(brush)
+  local known = V.sizes[page] or V.firstSize
+  if not known or known[1] ~= pw or known[2] ~= ph then V.sizesChanged = (V.sizesChanged or 0) + 1 end
   V.sizes[page] = {pw, ph}
+  V.firstSize = V.firstSize or V.sizes[page]
   if page == V.page then
     V.pageWidth, V.pageHeight = pw, ph
     if V.fit then V.zoom = fittingZoom() end
@@ -626,7 +637,7 @@ end
 local function closeDocument()
   if not V.file then return end
   for page in pairs(V.shownPages) do dropPage(page) end -- brushes first: they keep the document open
-  V.brush, V.sizes, V.tops = nil, {}, {}
+  V.brush, V.sizes, V.tops, V.firstSize = nil, {}, {}, nil
   for page in pairs(textLoaded) do pcall(pdf.FreePage, V.doc, page) end
   pcall(pdf.CloseDocument, V.doc)
   while true do -- the bookmarks, top entry by top entry (with what is inside)
