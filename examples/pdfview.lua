@@ -68,7 +68,8 @@ local refitQueued = false -- a check of the fitted zoom waits in the event queue
 -- -------------------------------------------------------------------- layout
 -- In continuous mode every page stands in the canvas, one under the other
 -- with a margin between them; otherwise only the page shown. A page's size
--- is known once it was rendered; until then it is taken as the page shown's.
+-- is known once it was rendered; until then it is taken as the first
+-- rendered page's.
 local KEEP = 2 -- rendered pages kept beyond those in view, on each side
 local fillQueued, followQueued = false, false -- user events waiting in the queue
 local markPage -- places the marks on a rendered page (below)
