@@ -5,15 +5,17 @@
 --
 -- Open a file with File/Open… (Ctrl+O), the toolbar's Open, the File field
 -- (Return opens the name typed) or by dropping it on the page area; F5 or
--- Ctrl+R reads it again. A locked file asks for its password. PageUp/PageDown
--- step the pages, Home/End go to the first and last; Ctrl++ and Ctrl+- zoom,
--- Ctrl+0 is 100 %, View fits the page to the window (following it as it is
--- resized). Click a bookmark to go to its page (the tree lights the section
+-- Ctrl+R reads it again. A locked file asks for its password. The pages stand
+-- one under the other (View/Single page shows one alone): the wheel, the
+-- arrows, Space and Shift+Space scroll through them, PageUp/PageDown step the
+-- pages, Home/End go to the first and last; Ctrl++ and Ctrl+- zoom (and
+-- Ctrl+wheel, around the pointer), Ctrl+0 is 100 %, View fits the page to the
+-- window (following it as it is resized). A drag over a page selects its text. Click a bookmark to go to its page (the tree lights the section
 -- shown; double-click the lit one), a link on the page to follow it;
 -- Alt+Left and Alt+Right go back and forward over those jumps. A click on the
 -- page gives it the keys. Ctrl+F goes to the search field (Escape back);
 -- Return, F3 and Ctrl+G find the next match, Shift+Return and Shift+F3 the
--- previous one. Ctrl+A selects the page's text, Ctrl+C copies it.
+-- previous one. Ctrl+A selects the page's text, Ctrl+C copies the selection.
 --
 -- The pdf library (sorvane) reads and renders; the tiko library (ferrolin)
 -- shows the window. Documents are read by an engine that runs in a process
@@ -35,12 +37,17 @@ pdfview = {
   file = nil,     -- the open file, nil when none
   pages = 0,      -- its page count
   page = 0,       -- the page shown
-  zoom = 1,       -- pixels per point
+  zoom = 1,       -- the zoom: pixels of the look per point (the window's scale times it gives the brush's pixels)
+  scale = 1,      -- the window's scale: pixels of the page area per pixel of the look
   fit = nil,      -- "width" or "page" while the zoom follows the window
   pageWidth = 0,  -- the page's size in points (the zoom's base)
   pageHeight = 0,
   brush = nil,    -- the page rendered at the zoom (a vector brush)
   links = {},     -- the page's links, in pixels of the brush
+  continuous = true, -- every page stacked in the canvas (else the page shown alone)
+  shownPages = {}, -- page -> {brush, links, error} of the pages rendered (those in view and a few around)
+  sizes = {},     -- page -> {width, height} in points, of the pages rendered so far
+  tops = {},      -- page -> its top in the canvas's virtual area, in pixels
   collapsed = {}, -- bookmark folders the person closed (id -> true)
   back = {},      -- pages left by a link or bookmark jump, the last one last
   forward = {},   -- pages Back left, for Forward
@@ -49,32 +56,125 @@ pdfview = {
   match = 0,      -- the hit shown
   left = MARGIN,  -- where the page stood in the view when last painted
   painted = 0,    -- the page painted last
-  scrollx = 0,    -- the view's place in the page area when last painted
+  scrollx = 0,    -- the view's place relative to the page shown (its top less the margin) when last painted
   scrolly = 0,
+  viewy = 0,      -- the view's top in the virtual area when last painted
 }
 local V = pdfview
 local textLoaded = {} -- pages whose text the pdf library holds
 local fittedFor = {0, 0} -- the canvas size the fitted zoom was computed for
 local refitQueued = false -- a check of the fitted zoom waits in the event queue
 
+-- -------------------------------------------------------------------- layout
+-- In continuous mode every page stands in the canvas, one under the other
+-- with a margin between them; otherwise only the page shown. A page's size
+-- is known once it was rendered; until then it is taken as the first
+-- rendered page's.
+local KEEP = 2 -- rendered pages kept beyond those in view, on each side
+local fillQueued, followQueued = false, false -- user events waiting in the queue
+local markPage -- places the marks on a rendered page (below)
+local readLinks -- reads a page's links (below)
+
+-- A page's links, read from the document when first asked for (a click, or
+-- a look at them): showing a page needs none of them.
+local function lazyLinks(page)
+  local links = {}
+  return setmetatable(links, {
+    __index = function(_, key)
+      readLinks(page)
+      return rawget(links, key)
+    end,
+    __len = function()
+      readLinks(page)
+      return rawlen(links)
+    end,
+  })
+end
+
+-- A size in points at a zoom, in pixels of the page area (at the window's
+-- scale, so a page at 100 % is as large to the eye, and as sharp, on a
+-- high-resolution desktop as elsewhere).
+local function sized(width, height, zoom)
+  return math.floor(width * zoom * V.scale + 0.5), math.floor(height * zoom * V.scale + 0.5)
+end
+
+-- A page's size in pixels at the zoom (a page not rendered yet: the size of
+-- the first page rendered).
+local function pagePixels(page)
+  local size = V.sizes[page] or V.firstSize or {V.pageWidth, V.pageHeight}
+  return sized(size[1], size[2], V.zoom)
+end
+
+-- The pages in the canvas.
+local function pageRange()
+  if V.continuous then return 1, V.pages end
+  return V.page, V.page
+end
+
+-- Each page's top in the virtual area, and the virtual area's size: laid
+-- out again only when the zoom, the mode, the page alone in the canvas or a
+-- page's size changed (a page step in a long document costs no walk over
+-- its pages).
+local laidOut = {} -- what the tops were laid out for, and the size they gave
+local function layout()
+  local first, last = pageRange()
+  local key = table.concat({V.zoom, V.scale, first, last, V.sizesChanged or 0}, " ")
+  if laidOut.key == key and V.tops[first] then return laidOut.w, laidOut.h end
+  local y, widest = MARGIN, 1
+  V.tops = {}
+  for page = first, last do
+    local w, h = pagePixels(page)
+    V.tops[page] = y
+    y, widest = y + h + MARGIN, math.max(widest, w)
+  end
+  laidOut = {key = key, w = widest + 2 * MARGIN, h = math.max(1, y)}
+  return laidOut.w, laidOut.h
+end
+
+-- The page at a height of the virtual area (the last one whose top, less the margin, is above it).
+local function pageAt(y)
+  local low, high = pageRange()
+  if not V.tops[low] or not V.tops[high] then layout() end -- a page or mode the tops were not laid out for
+  while low < high do
+    local mid = (low + high + 1) // 2
+    if V.tops[mid] - MARGIN <= y then low = mid else high = mid - 1 end
+  end
+  return low
+end
+
+-- The first and last page in a band of the virtual area.
+local function pagesIn(y, height)
+  local first, last = pageAt(y), pageAt(y + height - 1)
+  return first, last
+end
+
+-- Where a page stands across the view: centred when narrower than it.
+local function pageLeft(width) return math.max(MARGIN, ((V.viewwidth or 0) - width) // 2) end
+
+-- The view's top for the page shown's top (its margin above it).
+local function pageTop() return (V.tops[V.page] or MARGIN) - MARGIN end
+
 -- ------------------------------------------------------------------- painting
 -- The canvas keeps no picture: it asks for the visible part whenever it is
--- drawn. The page brush is drawn at its place less the scroll position, and
--- the search hits of the page over it. (Paint only draws: commands that
--- change objects are refused while the window is being drawn.)
+-- drawn. Each page in view is drawn from its brush at its place less the
+-- scroll position, with the search hits and the selection on it; a page not
+-- rendered yet is a white sheet until the loop turns and renders it.
+-- (Paint only draws: commands that change objects are refused while the
+-- window is being drawn, so what it finds to do waits in the event queue.)
 local function paint(e)
   SelectBrush(e.brush)
   Clear(0x6E737A)
   V.painted = V.page -- the page on the screen (0: none)
-  if not V.brush then
+  V.viewwidth, V.viewheight, V.viewy = e.viewwidth, e.viewheight, e.scrolly
+  if not V.file or V.pages == 0 or (not V.continuous and not V.brush) then
     SetFont("Bitstream Vera Sans", 14)
     DrawText(24, 24, V.pageError or "Open a PDF file with File/Open… or drop one here.", 0xF0F0F0)
     return
   end
-  V.scrollx, V.scrolly = e.scrollx, e.scrolly
+  V.scrollx, V.scrolly = e.scrollx, e.scrolly - pageTop()
   -- A new canvas size while the zoom follows the window: the fitted zoom is
-  -- checked once the loop turns (Paint may not change objects, and a resize
-  -- by dragging paints many sizes: only the last one counts).
+  -- checked once the loop turns (a resize by dragging paints many sizes:
+  -- only the last one counts).
   if V.fit and not refitQueued then
     local width, height = tiko.Get("page", "Width"), tiko.Get("page", "Height")
     if width ~= fittedFor[1] or height ~= fittedFor[2] then
@@ -82,39 +182,73 @@ local function paint(e)
       PostUserEvent("refit")
     end
   end
-  local w, h = GetBrushSize(V.brush)
-  V.left = math.max(MARGIN, (e.viewwidth - w) // 2) -- centred when narrower than the view
-  local x, y = V.left - e.scrollx, MARGIN - e.scrolly
-  FillRect(x + 3, y + 3, w, h, 0x4A4E54) -- shadow
-  DrawBrush(V.brush, x, y)
-  for i, m in ipairs(V.matches) do
-    if m.page == V.page then
-      local colour = i == V.match and 0x80FF8000 or 0x60FFD000
-      for _, r in ipairs(m.rects or {}) do FillRect(x + r.x, y + r.y, r.w, r.h, colour) end
+  local first, last = pagesIn(e.scrolly, e.viewheight)
+  local missing = false
+  for page = first, last do
+    local shown = V.shownPages[page]
+    local w, h = pagePixels(page)
+    if shown and shown.brush then w, h = GetBrushSize(shown.brush) end
+    local x, y = pageLeft(w) - e.scrollx, V.tops[page] - e.scrolly
+    if page == V.page then V.left = pageLeft(w) end
+    FillRect(x + 3, y + 3, w, h, 0x4A4E54) -- shadow
+    if shown and shown.brush then
+      DrawBrush(shown.brush, x, y)
+      for i, m in ipairs(V.matches) do
+        if m.page == page then
+          local colour = i == V.match and 0x80FF8000 or 0x60FFD000
+          for _, r in ipairs(m.rects or {}) do FillRect(x + r.x, y + r.y, r.w, r.h, colour) end
+        end
+      end
+      local sel = V.selection -- the selected text: a blue band over each of its lines
+      if sel and sel.page == page then
+        for _, r in ipairs(sel.rects or {}) do FillRect(x + r.x, y + r.y, r.w, r.h, 0x603874D8) end
+      end
+    else
+      FillRect(x, y, w, h, 0xFFFFFF)
+      if shown and shown.error then
+        SetFont("Bitstream Vera Sans", 14)
+        DrawText(x + 12, y + 24, shown.error, 0x902020)
+      else
+        missing = true
+      end
     end
   end
-  local sel = V.selection -- the selected text: a blue band over each of its lines
-  if sel and sel.page == V.page then
-    for _, r in ipairs(sel.rects or {}) do FillRect(x + r.x, y + r.y, r.w, r.h, 0x603874D8) end
+  if V.placing then return end -- render is still moving the view: its last paint counts
+  if missing and not fillQueued then
+    fillQueued = true
+    PostUserEvent("fill")
+  end
+  -- The page number follows the view: the page at its top is the page shown
+  -- (at the end of the document, the one shown stays while it is in view).
+  -- Where the viewer itself put the view for the page shown (a page step, a
+  -- zoom), that page stays until the view moves.
+  if e.scrolly ~= V.pinnedY then V.pinnedY = nil end
+  if V.continuous and not followQueued and not V.pinnedY then
+    local top = pageAt(e.scrolly + MARGIN)
+    local atEnd = e.scrolly + e.viewheight >= (tiko.Get("page", "VirtHeight") or 0) - 1
+    if top ~= V.page and not (atEnd and V.page > top and V.page <= last) then
+      followQueued = true
+      PostUserEvent("follow")
+    end
   end
 end
 
 -- ------------------------------------------------------------------ the page
--- A page rectangle in points to pixels of the page brush.
-local function toPixels(left, top, right, bottom)
-  local w, h = GetBrushSize(V.brush)
-  local x1, y1 = pdf.PageToDevice(V.doc, V.page, 0, 0, w, h, 0, left, top)
-  local x2, y2 = pdf.PageToDevice(V.doc, V.page, 0, 0, w, h, 0, right, bottom)
+-- A page rectangle in points to pixels of the page's brush.
+local function toPixels(page, brush, left, top, right, bottom)
+  local w, h = GetBrushSize(brush)
+  local x1, y1 = pdf.PageToDevice(V.doc, page, 0, 0, w, h, 0, left, top)
+  local x2, y2 = pdf.PageToDevice(V.doc, page, 0, 0, w, h, 0, right, bottom)
   return {x = math.min(x1, x2), y = math.min(y1, y2), w = math.abs(x2 - x1) + 1, h = math.abs(y2 - y1) + 1}
 end
 
--- The rectangles of a range of characters on the page shown ({index, length}), in pixels of its brush.
-local function rangeRects(range)
+-- The rectangles of a range of characters on a page ({page, index, length}), in pixels of the page's brush.
+local function rangeRects(range, brush)
   local list = {}
-  local rects = pdf.GetRects(V.doc, V.page, range.index, range.length)
+  local rects = pdf.GetRects(V.doc, range.page, range.index, range.length)
   for i = 0, #rects do
     local r = rects[i]
-    if r then list[#list + 1] = toPixels(r.left, r.top, r.right, r.bottom) end
+    if r then list[#list + 1] = toPixels(range.page, brush, r.left, r.top, r.right, r.bottom) end
   end
   return list
 end
@@ -140,17 +274,27 @@ local function errorText(err) return (tostring(err):gsub("^[^:\n]*:%d+: ", "")) 
 -- Text for the window: control characters (line breaks, tabs) become spaces.
 local function clean(text) return (tostring(text):gsub("%c+", " "):gsub("^ +", ""):gsub(" +$", "")) end
 
+-- Sets what showState shows, only where it changed: a page step leaves
+-- most of it as it was, and each Set costs a call into the widgets.
+local stateShown = {} -- id and attribute -> the value set last
+local function setShown(id, attribute, value)
+  local key = id .. "\0" .. attribute
+  if stateShown[key] == value then return end
+  stateShown[key] = value
+  tiko.Set(id, attribute, value)
+end
+
 -- The statusbar's page, zoom and title, and the buttons that make sense.
 local function showState()
   local open = V.file ~= nil
-  tiko.Set("pageinfo", "Text", open and string.format("Page %d of %d", V.page, V.pages) or "")
-  tiko.Set("zoominfo", "Text", open and string.format("%d %%", math.floor(V.zoom * 100 + 0.5)) or "")
-  for _, id in ipairs({"prev", "first", "tbprev"}) do tiko.Set(id, "Disabled", not open or V.page <= 1) end
-  for _, id in ipairs({"next", "last", "tbnext"}) do tiko.Set(id, "Disabled", not open or V.page >= V.pages) end
-  for _, id in ipairs({"back", "tbback"}) do tiko.Set(id, "Disabled", not open or #V.back == 0) end
-  for _, id in ipairs({"forward", "tbforward"}) do tiko.Set(id, "Disabled", not open or #V.forward == 0) end
+  setShown("pageinfo", "Text", open and string.format("Page %d of %d", V.page, V.pages) or "")
+  setShown("zoominfo", "Text", open and string.format("%d %%", math.floor(V.zoom * 100 + 0.5)) or "")
+  for _, id in ipairs({"prev", "first", "tbprev"}) do setShown(id, "Disabled", not open or V.page <= 1) end
+  for _, id in ipairs({"next", "last", "tbnext"}) do setShown(id, "Disabled", not open or V.page >= V.pages) end
+  for _, id in ipairs({"back", "tbback"}) do setShown(id, "Disabled", not open or #V.back == 0) end
+  for _, id in ipairs({"forward", "tbforward"}) do setShown(id, "Disabled", not open or #V.forward == 0) end
   for _, id in ipairs({"zoomin", "zoomout", "tbzoomin", "tbzoomout", "fitwidth", "fitpage", "close", "reload"}) do
-    tiko.Set(id, "Disabled", not open)
+    setShown(id, "Disabled", not open)
   end
 end
 
@@ -207,81 +351,191 @@ local function fittingZoom()
   fittedFor = {width, height}
   local z = (width - 2 * MARGIN - 20) / V.pageWidth
   if V.fit == "page" then z = math.min(z, (height - 2 * MARGIN - 20) / V.pageHeight) end
-  return math.max(0.1, z)
+  return math.max(0.1, z / V.scale)
 end
 
--- The page's size in pixels at a zoom.
-local function scaled(zoom) return math.floor(V.pageWidth * zoom + 0.5), math.floor(V.pageHeight * zoom + 0.5) end
+-- The page shown's size in pixels at a zoom.
+local function scaled(zoom) return sized(V.pageWidth, V.pageHeight, zoom) end
 
--- The page's brush at the zoom and the marks of the search matches and the
+-- Forgets a rendered page, freeing its brush.
+local function dropPage(page)
+  local shown = V.shownPages[page]
+  if shown and shown.brush then FreeBrush(shown.brush) end
+  V.shownPages[page] = nil
+end
+
+-- The marks of the search matches and the selection on a page in pixels of
+-- its brush: all of them after it was rendered (a zoom or fit change renders
+-- again, so they follow it), else those not placed yet (a new search).
+markPage = function(page, brush, all)
+  for _, m in ipairs(V.matches) do
+    if m.page == page and (all or not m.rects) then m.rects = rangeRects(m, brush) end
+  end
+  local sel = V.selection
+  if sel and sel.page == page and (all or not sel.rects) then sel.rects = rangeRects(sel, brush) end
+end
+
+-- A page's brush at the zoom and the marks of the search matches and the
 -- selection on it: pdf.GetBrush makes a vector brush at one pixel per point;
 -- ScaleBrush has the pdf library render it again at the new size, so it
 -- stays sharp. The old brush is freed and forgotten first, so a page the
--- engine cannot render leaves no brush that no longer exists behind.
-local function renderPage()
-  if V.brush then FreeBrush(V.brush) end
-  V.brush, V.links = nil, {}
-  local brush = pdf.GetBrush(V.doc, V.page, nil)
-  V.pageWidth, V.pageHeight = GetBrushSize(brush)
-  if V.fit then V.zoom = fittingZoom() end
-  local ok, err = pcall(function() if V.zoom ~= 1 then ScaleBrush(brush, scaled(V.zoom)) end end)
+-- engine cannot render leaves no brush that no longer exists behind. The
+-- page shown sets the fitted zoom from its size.
+local function renderOne(page)
+  dropPage(page)
+  local brush = pdf.GetBrush(V.doc, page, nil)
+  local pw, ph = GetBrushSize(brush)
+  local known = V.sizes[page] or V.firstSize
+  if not known or known[1] ~= pw or known[2] ~= ph then V.sizesChanged = (V.sizesChanged or 0) + 1 end
+  V.sizes[page] = {pw, ph}
+  V.firstSize = V.firstSize or V.sizes[page]
+  if page == V.page then
+    V.pageWidth, V.pageHeight = pw, ph
+    if V.fit then V.zoom = fittingZoom() end
+  end
+  local ok, err = pcall(function()
+    local w, h = sized(pw, ph, V.zoom)
+    if w ~= pw or h ~= ph then ScaleBrush(brush, w, h) end
+  end)
   if not ok then
     FreeBrush(brush)
     error(err, 0)
   end
-  V.brush = brush
-  -- The marks and the selection in pixels at this zoom (a zoom or fit change renders again, so they follow it).
-  for _, m in ipairs(V.matches) do
-    if m.page == V.page then m.rects = rangeRects(m) end
-  end
-  if V.selection and V.selection.page == V.page then V.selection.rects = rangeRects(V.selection) end
-  -- The links need the page's text: read once the loop turns, so the page shows first.
-  V.linksDue = true
-  PostUserEvent("links")
+  V.shownPages[page] = {brush = brush, links = lazyLinks(page), zoom = V.zoom}
+  markPage(page, brush, true)
 end
 
--- The links of the page shown: their rectangles in pixels of the brush, with
--- where they lead. A page whose text cannot be read has none.
-local function readLinks()
-  if not V.linksDue or not V.brush then return end
-  V.linksDue = false
+-- A page rendered at the zoom, or told why it cannot be: a page the engine
+-- cannot read keeps its message instead of a brush.
+local function ensurePage(page)
+  local shown = V.shownPages[page]
+  if shown and shown.error then return shown end
+  if shown and shown.zoom == V.zoom then
+    markPage(page, shown.brush, false)
+    return shown
+  end
+  local ok, err = pcall(renderOne, page)
+  if not ok then
+    dropPage(page)
+    V.shownPages[page] = {error = string.format("Page %d cannot be shown: %s", page, errorText(err))}
+  end
+  return V.shownPages[page]
+end
+
+-- The page shown takes its brush and links from the rendered pages.
+local function takePage()
+  local shown = V.shownPages[V.page] or {}
+  V.brush, V.links, V.pageError = shown.brush, shown.links or {}, shown.error
+  local size = V.sizes[V.page]
+  if size then V.pageWidth, V.pageHeight = size[1], size[2] end
+end
+
+-- Renders the pages in a band of the view (the view's height from the page
+-- shown's top when no band is given) and frees those further than KEEP
+-- pages from it.
+local function fillView(y, height)
+  height = height or V.viewheight or tiko.Get("page", "Height")
+  local first, last = pagesIn(y, height)
+  for page = first, last do ensurePage(page) end
+  for page in pairs(V.shownPages) do
+    if page < first - KEEP or page > last + KEEP then dropPage(page) end
+  end
+end
+
+-- The links of a page: their rectangles in pixels of its brush, with where
+-- they lead, read once. A page whose text cannot be read has none.
+readLinks = function(page)
+  page = page or V.page
+  local shown = V.shownPages[page]
+  if not shown or not shown.brush or shown.linksRead then return end
+  shown.linksRead = true
+  setmetatable(shown.links, nil) -- read now: a plain table from here on
   pcall(function()
-    loadText(V.page)
-    local links = pdf.GetPageLinks(V.doc, V.page)
+    loadText(page)
+    local links = pdf.GetPageLinks(V.doc, page)
     for i = 0, #links do
       local l = links[i]
       if l then
-        local r = toPixels(l.left, l.top, l.right, l.bottom)
+        local r = toPixels(page, shown.brush, l.left, l.top, l.right, l.bottom)
         r.action, r.target = l.action, l.target
-        V.links[#V.links + 1] = r
+        shown.links[#shown.links + 1] = r
       end
     end
   end)
 end
 
--- Renders the page shown; the canvas's virtual size becomes the page's. A
--- page the engine cannot read is told in the page area and the status bar,
--- and the viewer goes on (other pages still show).
-local function render(scrollTop)
-  V.pageError = nil
-  local ok, err = pcall(renderPage)
-  if not ok then
-    V.pageError = string.format("Page %d cannot be shown: %s", V.page, errorText(err))
-    status(V.pageError)
+-- Renders the page shown (and in continuous mode the others in view at the
+-- place the view goes to) and lays the canvas out again. scrollTo: the
+-- view's new place relative to the page shown's top, {x, y} (true: the top
+-- of the page). A page the engine cannot read is told in the page area and
+-- the status bar, and the viewer goes on (other pages still show). The
+-- canvas paints once: a new virtual size repaints it, else a move of the
+-- view, else Redraw.
+local function render(scrollTo)
+  local size = V.sizes[V.page]
+  if V.fit and size then -- the fitted zoom from the page shown's size (else known once it is rendered)
+    V.pageWidth, V.pageHeight = size[1], size[2]
+    V.zoom = fittingZoom()
   end
-  local w, h = 1, 1
-  if V.brush then
-    w, h = GetBrushSize(V.brush)
-    w, h = w + 2 * MARGIN, h + 2 * MARGIN
+  ensurePage(V.page) -- first: a fitted zoom follows the page shown's size
+  for page, shown in pairs(V.shownPages) do -- pages of another zoom are rendered again when in view
+    if shown.zoom and shown.zoom ~= V.zoom then dropPage(page) end
   end
-  -- The canvas paints again once: a new virtual size repaints it, else Redraw does (a move of the view repaints too).
+  takePage()
+  if V.pageError then status(V.pageError) end
+  local w, h = layout()
+  if scrollTo == true then scrollTo = {0, 0} end
+  local x, y = V.scrollx, V.viewy
+  if type(scrollTo) == "function" then
+    x, y = scrollTo() -- a place in the virtual area, from the new layout
+  elseif scrollTo then
+    x, y = scrollTo[1], pageTop() + scrollTo[2]
+  end
+  -- Where the bars can go: the view stays inside the virtual area.
+  x = math.max(0, math.min(math.floor(x), w - (V.viewwidth or 0)))
+  y = math.max(0, math.min(math.floor(y), h - (V.viewheight or 0)))
+  if V.continuous then fillView(y) end
+  V.pinnedY = y
   local resized = tiko.Get("page", "VirtWidth") ~= w or tiko.Get("page", "VirtHeight") ~= h
+  local moved = scrollTo and (x ~= V.scrollx or y ~= V.viewy) -- read before the move repaints
+  V.placing = resized and moved -- the new size paints at the old place first
   if resized then tiko.Set("page", "VirtWidth", w, "VirtHeight", h) end
-  if scrollTop then tiko.DoMethod("page", "Scroll", 0, 0) end
-  if not resized then tiko.DoMethod("page", "Redraw") end
+  V.placing = false
+  if scrollTo then tiko.DoMethod("page", "Scroll", x, y) end
+  if not resized and not moved then tiko.DoMethod("page", "Redraw") end
   showState()
   showSection()
   if pdfview.shown then pdfview.shown() end -- a robot's hook: the page is on the screen
+end
+
+-- The view moved in continuous mode: the page at its top becomes the page shown.
+local function follow()
+  followQueued = false
+  if not V.file or not V.continuous or not V.viewheight or V.pinnedY then return end
+  local page = pageAt(V.viewy + MARGIN)
+  local last = select(2, pagesIn(V.viewy, V.viewheight))
+  local atEnd = V.viewy + V.viewheight >= tiko.Get("page", "VirtHeight") - 1
+  if page == V.page or (atEnd and V.page > page and V.page <= last) then return end
+  V.page = page
+  ensurePage(page)
+  takePage()
+  V.scrolly = V.viewy - pageTop()
+  showState()
+  showSection()
+end
+
+-- Pages came into view that are not rendered yet. One of another size than
+-- it was taken to be lays the pages out anew, the view staying on the same
+-- part of the page shown.
+local function fill()
+  fillQueued = false
+  if not V.file or not V.viewheight then return end
+  local offset = V.viewy - pageTop()
+  fillView(V.viewy, V.viewheight)
+  local w, h = layout()
+  if w ~= tiko.Get("page", "VirtWidth") or h ~= tiko.Get("page", "VirtHeight") then return render({V.scrollx, offset}) end
+  takePage()
+  tiko.DoMethod("page", "Redraw")
 end
 
 local function goTo(page)
@@ -314,10 +568,22 @@ local function historyStep(from, to)
   showState()
 end
 
-local function zoomTo(zoom, fit)
+-- A new zoom; the view stays on the same part of the page shown, or with
+-- `around` (a place in the virtual area) that place stays under the pointer.
+local function zoomTo(zoom, fit, around)
   if not V.file then return end
+  local ratio = fit and 1 or zoom / V.zoom
+  local scrollTo = {V.scrollx * ratio, V.scrolly * ratio}
+  if around and V.tops[pageAt(around.y)] then
+    local page = pageAt(around.y)
+    local px, py = around.x - pageLeft((pagePixels(page))), around.y - V.tops[page]
+    local vx, vy = around.x - V.scrollx, around.y - V.viewy
+    scrollTo = function()
+      return math.max(0, pageLeft((pagePixels(page))) + px * ratio - vx), math.max(0, V.tops[page] + py * ratio - vy)
+    end
+  end
   V.zoom, V.fit = zoom, fit
-  render(false)
+  render(scrollTo)
 end
 
 -- The canvas changed size while the zoom follows the window. The page is
@@ -332,13 +598,13 @@ local function refit()
   if w == bw and h == bh then return end
   local ratio = zoom / V.zoom
   local x, y = math.max(0, (V.scrollx - MARGIN) * ratio + MARGIN), math.max(0, (V.scrolly - MARGIN) * ratio + MARGIN)
-  render(false)
-  tiko.DoMethod("page", "Scroll", math.floor(x + 0.5), math.floor(y + 0.5))
+  V.zoom = zoom
+  render({math.floor(x + 0.5), math.floor(y + 0.5)})
 end
 
 -- The next step of ZOOMS above (dir 1) or below (dir -1) the zoom shown,
 -- also from a fitted zoom between two steps; the last step stays.
-local function zoomStep(dir)
+local function zoomStep(dir, around)
   local to = dir > 0 and ZOOMS[#ZOOMS] or ZOOMS[1]
   for i = #ZOOMS, 1, -1 do -- from the top: the last step above the zoom is the nearest
     if dir > 0 and ZOOMS[i] > V.zoom + 0.001 then to = ZOOMS[i] end
@@ -346,7 +612,7 @@ local function zoomStep(dir)
   for _, z in ipairs(ZOOMS) do -- from the bottom: the last step below it is the nearest
     if dir < 0 and z < V.zoom - 0.001 then to = z end
   end
-  zoomTo(to, nil)
+  zoomTo(to, nil, around)
 end
 
 -- --------------------------------------------------------------- bookmarks
@@ -371,8 +637,8 @@ end
 -- ------------------------------------------------------------ open and close
 local function closeDocument()
   if not V.file then return end
-  if V.brush then FreeBrush(V.brush) end -- brushes first: they keep the document open
-  V.brush = nil
+  for page in pairs(V.shownPages) do dropPage(page) end -- brushes first: they keep the document open
+  V.brush, V.sizes, V.tops, V.firstSize = nil, {}, {}, nil
   for page in pairs(textLoaded) do pcall(pdf.FreePage, V.doc, page) end
   pcall(pdf.CloseDocument, V.doc)
   while true do -- the bookmarks, top entry by top entry (with what is inside)
@@ -483,14 +749,66 @@ local function openDocument(file, options)
 end
 
 -- --------------------------------------------------------------- selection
--- Ctrl+A selects the text of the page shown; Ctrl+C copies the selection to
--- the desktop's clipboard.
+-- Dragging over a page selects its text from the character where the drag
+-- began to the one under the pointer; Ctrl+A selects the text of the page
+-- shown; Ctrl+C copies the selection to the desktop's clipboard.
+
+-- The character of a page under a place of the virtual area (nil: none near).
+local function charAt(page, x, y)
+  local shown = V.shownPages[page]
+  if not shown or not shown.brush then return nil end
+  local w, h = GetBrushSize(shown.brush)
+  local ok, index = pcall(function()
+    loadText(page)
+    local px, py = pdf.DeviceToPage(V.doc, page, 0, 0, w, h, 0, x - pageLeft(w), y - V.tops[page])
+    return pdf.GetCharIndexAtPos(V.doc, page, px, py, 8, 8)
+  end)
+  return ok and index and index >= 0 and index or nil
+end
+
+-- The pointer went down on a page: a drag from here selects.
+local function dragStart(e)
+  if not V.file or V.pages == 0 then return end
+  local page = pageAt(e.y)
+  V.drag = {page = page, from = charAt(page, e.x, e.y), x = e.x, y = e.y}
+end
+
+-- The pointer moved with the button down: the selection runs from where the
+-- drag began to the character under the pointer, on the page it began on.
+local function dragTo(e)
+  local d = V.drag
+  if not d then return end
+  if math.abs(e.x - d.x) + math.abs(e.y - d.y) > 3 then d.moved = true end
+  if not d.moved then return end
+  local to = charAt(d.page, e.x, e.y)
+  d.from = d.from or to
+  if not to or not d.from then return end
+  local sel = {page = d.page, index = math.min(d.from, to), length = math.abs(to - d.from) + 1}
+  if V.selection and V.selection.page == sel.page and V.selection.index == sel.index and
+    V.selection.length == sel.length then return end
+  local shown = V.shownPages[d.page]
+  local ok = pcall(function() sel.rects = rangeRects(sel, shown.brush) end)
+  if not ok then return end
+  V.selection = sel
+  tiko.DoMethod("page", "Redraw")
+end
+
+local function dragEnd(e)
+  dragTo(e)
+  local d = V.drag
+  V.drag = nil
+  V.dragged = d and d.moved -- the click that ends a drag follows no link
+  if d and d.moved and V.selection then
+    status(string.format("%d characters selected", V.selection.length))
+  end
+end
+
 local function selectPage()
   if not V.brush then return end
   local ok, err = pcall(function()
     loadText(V.page)
     local sel = {page = V.page, index = 0, length = pdf.GetPageLen(V.doc, V.page)}
-    sel.rects = rangeRects(sel)
+    sel.rects = rangeRects(sel, V.brush)
     V.selection = sel
   end)
   if not ok then return status("The page's text cannot be read: " .. errorText(err)) end
@@ -570,19 +888,22 @@ local function find(dir)
   local m = V.matches[V.match]
   status(string.format('"%s": match %d of %d', word, V.match, #V.matches))
   V.page = m.page
-  render(false)
+  ensurePage(V.page) -- places the marks
   local r = m.rects and m.rects[1]
-  if r then tiko.DoMethod("page", "Scroll", math.max(0, r.x + MARGIN - 80), math.max(0, r.y + MARGIN - 80)) end
+  render(r and {math.max(0, r.x + MARGIN - 80), math.max(0, r.y + MARGIN - 80)} or true)
 end
 
 -- -------------------------------------------------------------------- links
 -- A press on the page: page targets jump, a web address is shown.
 local function press(e)
   tiko.Set("main", "ActiveObject", "page") -- the page takes the keyboard
-  if not V.brush then return end
-  readLinks() -- a click before the loop turned
-  local px, py = e.x - V.left, e.y - MARGIN
-  for _, l in ipairs(V.links) do
+  if not V.file or V.pages == 0 or V.dragged then return end
+  local page = pageAt(e.y)
+  local shown = V.shownPages[page]
+  if not shown or not shown.brush then return end
+  readLinks(page) -- a click before the loop turned
+  local px, py = e.x - pageLeft((GetBrushSize(shown.brush))), e.y - V.tops[page]
+  for _, l in ipairs(shown.links) do
     if px >= l.x and px < l.x + l.w and py >= l.y and py < l.y + l.h then
       if l.action == PDFACTION_GOTO then
         status("Link to page " .. l.target)
@@ -621,6 +942,13 @@ local handlers = {
   page = function(e)
     if e.attribute == "Paint" then return paint(e) end
     if e.attribute == "DropFile" then return openDocument(e.triggervalue[0]) end
+    if e.attribute == "Press" then return dragStart(e) end
+    if e.attribute == "Drag" then return dragTo(e) end
+    if e.attribute == "Release" then return dragEnd(e) end
+    if e.attribute == "Wheel" then -- Ctrl+wheel zooms around the pointer (up: in)
+      if e.ctrl == 1 and V.file then zoomStep(-e.triggervalue, {x = e.x, y = e.y}) end
+      return
+    end
     press(e)
   end,
   marks = function(e) -- a new active bookmark, or a double click on the lit one
@@ -682,6 +1010,11 @@ handlers.findprevkey, handlers.findbackkey = handlers.findprev, handlers.findpre
 -- Ctrl++ is Ctrl with the "+" key, and on a keyboard where "+" is Shift with "=", Ctrl+Shift+=.
 handlers.zoominkey, handlers.zoominkey2, handlers.zoominkey3 = handlers.zoomin, handlers.zoomin, handlers.zoomin
 handlers.zoomresetkey = function() zoomTo(1, nil) end
+-- Single page shows the page alone; off, every page stands in the canvas.
+handlers.single = function()
+  V.continuous = tiko.Get("single", "Selected") == 0
+  if V.file and V.pages > 0 then render(true) end
+end
 handlers.prevkey, handlers.nextkey, handlers.homekey, handlers.endkey =
   handlers.prev, handlers.next, handlers.first, handlers.last
 
@@ -694,7 +1027,8 @@ InstallEventHandler{
   end,
   UserEvent = function(e)
     if e.data == "refit" then refit() end
-    if e.data == "links" then readLinks() end
+    if e.data == "fill" then fill() end
+    if e.data == "follow" then follow() end
   end,
 }
 
@@ -717,6 +1051,7 @@ tiko.CreateApp([[
       <item id="zoomout" shortcut="-">Zoom out</item>
       <item id="fitwidth">Fit width</item>
       <item id="fitpage">Fit page</item>
+      <item id="single" type="Toggle">Single page</item>
     </menu>
     <menu title="_Go">
       <item id="first">First page</item>
@@ -772,7 +1107,7 @@ tiko.CreateApp([[
           <column title="Bookmarks"/>
         </treeview>
         <scrollcanvas id="page" weight="95" virtwidth="1" virtheight="1" stepsize="24" autobars="false" droptarget="true"
-                      notify="Paint;Pressed;DropFile"/>
+                      notify="Paint;Pressed;DropFile;Press;Drag;Release;Wheel"/>
       </hgroup>
       <statusbar>
         <item id="message">Open a PDF file</item>
@@ -794,6 +1129,7 @@ tiko.CreateApp([[
   </dialog>
 </application>]])
 
+V.scale = tiko.Get("page", "Scale") / 100 -- the pages are rendered at the window's scale
 showState()
 -- A file named on the command line opens at once (not when another script drives this one).
 if not PDFVIEW_STEPS and arg and arg[0] and arg[0]:match("pdfview%.lua$") then openDocument(arg[1]) end

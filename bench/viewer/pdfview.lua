@@ -5,7 +5,9 @@
 -- handled, and one page step (PageDown to the next page
 -- painted), against the pdf library alone in the same run: OpenDocument with
 -- GetBrush of page 1, and GetBrush of a page. Medians of ROUNDS runs, wall
--- time (the engine renders in its own process).
+-- time (the engine renders in its own process). Last the memory the process
+-- holds (HeapInUse) after 20 switches between documents of distinct titles
+-- less after 3 (a viewer that keeps nothing of a closed document: about 0).
 --   kestrune --headless bench/viewer/pdfview.lua [PAGES] [ROUNDS]
 Require("ferrolin")
 Require("sorvane")
@@ -36,6 +38,27 @@ for p = 1, pages do
 end
 doc:SaveToFile(file)
 doc:Free()
+
+-- Small documents of three pages, each with a title of its own (the window's title and status bar change).
+local SWITCHES = 23
+local small = {}
+for n = 1, SWITCHES do
+  local d = pdf.CreateDocument()
+  local f = d:GetFont("Helvetica")
+  for p = 1, 3 do
+    local page = d:AddPage()
+    page:SetSize(HPDF_PAGE_SIZE_A5, HPDF_PAGE_PORTRAIT)
+    page:BeginText()
+    page:SetFontAndSize(f, 20)
+    page:TextOut(40, 500, "Document " .. n .. ", page " .. p)
+    page:EndText()
+  end
+  d:SetInfoAttr(HPDF_INFO_TITLE, "A document of its own, number " .. n)
+  small[n] = os.tmpname() -- the name made, and the document beside it
+  small[n] = small[n] .. ".pdf"
+  d:SaveToFile(small[n])
+  d:Free()
+end
 
 local function median(t)
   table.sort(t)
@@ -88,7 +111,30 @@ PDFVIEW_STEPS = function()
   row("Open to the first page rendered", firstViewer, openAlone)
   row("Open to the first page shown", openViewer, openAlone)
   row("a page step (PageDown)", stepViewer, stepAlone)
+  -- Memory over document switches: each opened through the requester, a page on, the window drawn.
+  local heap
+  local shot = os.tmpname()
+  for n = 1, SWITCHES do
+    if n == 4 then
+      collectgarbage()
+      heap = HeapInUse()
+    end
+    robot.Answer("text", small[n])
+    robot.Menu("open")
+    settle()
+    robot.Key("page", "pagedown")
+    settle()
+    assert(V.file == small[n] and robot.Screenshot(shot, "main") == 1, "document " .. n .. " shown")
+  end
+  os.remove(shot)
+  collectgarbage()
+  print(string.format("%-38s %.2f MB over %d switches (%.2f MB held before them)", "memory over document switches",
+                      (HeapInUse() - heap) / 1048576, SWITCHES - 3, heap / 1048576))
 end
 
 dofile(here .. "../../examples/pdfview.lua")
 os.remove(file)
+for _, name in ipairs(small) do
+  os.remove(name)
+  os.remove(name:sub(1, -5))
+end

@@ -104,11 +104,33 @@ void file_list_field(Fields &f, FlNotification *n)
     n->fileList = nullptr;
 }
 
+// A scroll canvas's pointer events: their pulse carries an FlPointerReport.
+bool pointer_row(const FlNotification *n)
+{
+    const uint32_t tag = n->row->tag;
+    return tag == fl_tag::ScrollcanvasPressed || tag == fl_tag::ScrollcanvasPress || tag == fl_tag::ScrollcanvasDrag ||
+           tag == fl_tag::ScrollcanvasRelease || tag == fl_tag::ScrollcanvasWheel;
+}
+
+// The place in the virtual area, the qualifier keys held, and the wheel's steps as the trigger value.
+void pointer_fields(Fields &f, const FlTriggerValue &v)
+{
+    const FlPointerReport report = FlPointerReport::unpack(v.raw);
+    f.number("x", report.x);
+    f.number("y", report.y);
+    f.number("shift", report.shift ? 1 : 0);
+    f.number("ctrl", report.ctrl ? 1 : 0);
+    f.number("alt", report.alt ? 1 : 0);
+    f.number("triggervalue", report.steps);
+}
+
 void trigger_field(Fields &f, FlNotification *n, const FlTriggerValue &v)
 {
     const Word raw = v.raw;
     const uint32_t tag = n->row->tag;
-    if (named(n, "ValueChange") || named(n, "AbortEditing")) {
+    if (pointer_row(n)) {
+        pointer_fields(f, v);
+    } else if (named(n, "ValueChange") || named(n, "AbortEditing")) {
         cell_fields(f, n, v);
     } else if (fl_class_is(n->element->classRow, FL_TRAIT_TREEVIEW) &&
                (named(n, "Active") || named(n, "DoubleClick"))) {
@@ -170,8 +192,8 @@ int fields_with_value(ScriptState *state, FlNotification *n, int table, const Fl
         fl_system().freeMem(n->parentText);
         n->parentText = nullptr;
     }
-    // Where the files were dropped, or where a scroll canvas was clicked (in its virtual area).
-    if (named(n, "DropFile") || n->row->tag == fl_tag::ScrollcanvasPressed) { // the latter a Scrollcanvas's alone
+    // Where the files were dropped.
+    if (named(n, "DropFile")) {
         const FlPointPlace at = FlPointPlace::unpack(v.extra);
         f.number("x", at.x);
         f.number("y", at.y);

@@ -60,8 +60,10 @@ bool fl_notification_is_text(const FlNotification *n)
 
 bool fl_value_travels(const FlNotification *n)
 {
-    // Only a state the script can also Get: an event-only row (a pulse, a
-    // press point) reports what the attribute reads afterwards, as it always has.
+    // Only a state the script can also Get, or an event whose pulse carries its
+    // data: another event-only row (a pulse, a press point) reports what the
+    // attribute reads afterwards, as it always has.
+    if (n->row && (n->row->access & FL_ACCESS_CARRIED)) return true;
     return n->row && (n->row->access & FL_ACCESS_GET) && !fl_notification_is_text(n) &&
            !fl_class_def(n->element->classRow).rawValue;
 }

@@ -131,8 +131,15 @@ constexpr uint32_t ScrollcanvasStepSize = 0x8000009C;
 constexpr uint32_t ScrollcanvasUseWinBorder = 0x8000009F;
 constexpr uint32_t ScrollcanvasUseLeftBorder = 0x800000A0;
 constexpr uint32_t ScrollcanvasPaint = 0x8000009A; // the canvas's paint notification
-// A click on the canvas; the notification's extra value packs the place (x high 16 bits, y low).
+// The pointer on the canvas: a click, the left button down, moved while down, let go, and the wheel
+// turned. Each pulse's value is an FlPointerReport (places.h), which travels with the event.
 constexpr uint32_t ScrollcanvasPressed = 0x8000009E;
+constexpr uint32_t ScrollcanvasPress = 0x80000110;
+constexpr uint32_t ScrollcanvasDrag = 0x80000111;
+constexpr uint32_t ScrollcanvasRelease = 0x80000112;
+constexpr uint32_t ScrollcanvasWheel = 0x80000113;
+// The scale the canvas is drawn at (the look's), in percent: its brush's pixels per pixel of the look.
+constexpr uint32_t ScrollcanvasScale = 0x80000114;
 // The record of an element the script paints (its creation list carries it to the widget).
 constexpr uint32_t PaintElement = 0x80000097;
 

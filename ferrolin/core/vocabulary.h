@@ -33,6 +33,7 @@ enum : uint32_t {
     FL_ACCESS_OWN_CLASS_ONLY = 256, // not reachable as a base class's row
     FL_ACCESS_BRUSH_NUMBER = 512,   // the number names a brush whose image must be obtainable
     FL_ACCESS_NUMERIC_GET = 1024,   // Get answers the number even when it has a name
+    FL_ACCESS_CARRIED = 2048,       // an event whose pulsed value travels with it (a pointer report)
 };
 
 // Trigger of a notification that fires on every new value.

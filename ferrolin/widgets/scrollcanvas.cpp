@@ -3,7 +3,9 @@
 // shows each bar only while it has something to scroll (AutoBars). The
 // canvas follows the bars' positions, makes a new brush when its size
 // changes, runs Paint on every draw and copies the brush to the window; with
-// the focus (a click into it, or Tab) its keys scroll it.
+// the focus (a click into it, or Tab) its keys scroll it. The pointer's press,
+// drag, release and wheel turns go to the script's notifications with their
+// place in the virtual area.
 #include "scrollcanvas.h"
 
 #include "../core/records.h"
@@ -22,6 +24,7 @@
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
 #include "toolkit/taglist.h"
+#include "toolkit/theme.h"
 
 #include <vector>
 
@@ -57,6 +60,7 @@ struct CanvasData {
     tk::Object *group;
     tk::PaletteContext *palette;
     int32_t drawing; // a draw runs: position changes are only stored
+    int32_t held;    // the left button went down on the canvas and is not up yet
 };
 
 int32_t word_of(tk::Object *object, Word attribute) { return int32_t(tk::SWord(tk::getOr(object, attribute, 0))); }
@@ -207,6 +211,7 @@ bool get_group(const GroupData *g, Word attribute, Word *storage)
     case fl_tag::ScrollcanvasStepSize: *storage = tk::getOr(g->hbar, tk::attr::PropDeltaFactor, 1); return true;
     case fl_tag::ScrollcanvasAutoBars: *storage = Word(g->autoBars); return true;
     case fl_tag::DropTarget: *storage = Word(g->dropTarget); return true;
+    case fl_tag::ScrollcanvasScale: *storage = Word(tk::scaled(100)); return true;
     }
     return false;
 }
@@ -288,19 +293,81 @@ void draw_canvas(tk::Object *object, CanvasData *c)
     c->drawing--;
 }
 
-// A click (the left button pressed and let go over the canvas): its place in
-// the virtual area goes to the script's "Pressed" notification, packed as a
-// drop's place is (16 bits each).
-void clicked(tk::Object *object, const CanvasData *c, const tk::InputEvent *e)
+// The script's notification of the element for a tag, or null when it listens for none.
+FlNotification *listener(const CanvasData *c, uint32_t tag)
+{
+    if (!c->element || !c->group) return nullptr;
+    for (FlNotification *n = c->element->notifications; n; n = n->next)
+        if (n->row && n->row->tag == tag) return n;
+    return nullptr;
+}
+
+// An event's place inside the canvas's view (events come relative to its box).
+FlPointPlace view_place(tk::Object *object, const tk::InputEvent *e)
 {
     const tk::Rect box = tk::objectBox(object), inner = tk::innerBox(object);
-    const int32_t x = e->x - (inner.x - box.x), y = e->y - (inner.y - box.y);
-    if (!c->element || !c->group || x < 0 || y < 0 || x >= inner.width || y >= inner.height) return;
-    for (FlNotification *n = c->element->notifications; n; n = n->next) {
-        if (!n->row || n->row->tag != fl_tag::ScrollcanvasPressed) continue;
-        n->extra = FlPointPlace{int32_t(x + c->scrollX), int32_t(y + c->scrollY)}.pack();
-        tk::pulse(c->group, fl_tag::ScrollcanvasPressed, n->extra);
-        return;
+    return {e->x - (inner.x - box.x), e->y - (inner.y - box.y)};
+}
+
+bool inside_view(const CanvasData *c, FlPointPlace at)
+{
+    return at.x >= 0 && at.y >= 0 && at.x < c->viewWidth && at.y < c->viewHeight;
+}
+
+// The pointer's press, drag, release, click or wheel turn to the script's
+// notification for it: its place in the virtual area (a drag or release may
+// lie outside the view), the qualifier keys and the wheel's steps travel
+// with the pulse.
+void report_pointer(tk::Object *object, const CanvasData *c, uint32_t tag, const tk::InputEvent *e, int32_t steps)
+{
+    if (!listener(c, tag)) return;
+    const FlPointPlace at = view_place(object, e);
+    // A click is the left button let go inside the view.
+    if (tag == fl_tag::ScrollcanvasPressed && !inside_view(c, at)) return;
+    const FlPointerReport report{at.x + c->scrollX,
+                                 at.y + c->scrollY,
+                                 steps,
+                                 (e->qualifier & tk::kQualShift) != 0,
+                                 (e->qualifier & tk::kQualControl) != 0,
+                                 (e->qualifier & tk::kQualAlt) != 0};
+    tk::pulse(c->group, tag, Word(report.pack()));
+}
+
+// The pointer over the canvas. The wheel scrolls it as over its vertical bar
+// (with Shift, the horizontal one) and is reported; with Ctrl, while the
+// script listens, it scrolls nothing and is only reported (the script zooms
+// with it, say). The left button's press is taken so that its moves and
+// release come here too: each is reported, and a release inside the view is
+// also the click.
+Word pointer_event(tk::Object *object, CanvasData *c, const Word *msg)
+{
+    const auto *e = reinterpret_cast<const tk::InputEvent *>(msg[1]);
+    switch (e->kind) {
+    case tk::InputEvent::Wheel: {
+        report_pointer(object, c, fl_tag::ScrollcanvasWheel, e, e->code == tk::kWheelUp ? -1 : 1);
+        if (e->qualifier & tk::kQualControl && listener(c, fl_tag::ScrollcanvasWheel)) return tk::kEat;
+        tk::Object *bar = e->qualifier & tk::kQualShift ? c->hbar : c->vbar;
+        return tk::doMethodA(bar, msg);
+    }
+    case tk::InputEvent::Button:
+        if (!e->pointed) return 0;
+        if (e->code == tk::kSelectDown) {
+            c->held = 1;
+            report_pointer(object, c, fl_tag::ScrollcanvasPress, e, 0);
+            return tk::kEat;
+        }
+        if (e->code == tk::kSelectUp) {
+            const bool held = c->held != 0;
+            c->held = 0;
+            if (held) report_pointer(object, c, fl_tag::ScrollcanvasRelease, e, 0);
+            report_pointer(object, c, fl_tag::ScrollcanvasPressed, e, 0);
+            return tk::kEat;
+        }
+        return 0;
+    case tk::InputEvent::Move:
+        if (c->held) report_pointer(object, c, fl_tag::ScrollcanvasDrag, e, 0);
+        return c->held ? tk::kEat : 0;
+    default: return 0;
     }
 }
 
@@ -359,6 +426,14 @@ tk::Word fl_scrollcanvas_dispatch(tk::Class *cls, tk::Object *object, const tk::
     case kGroupViewSize: view_size(object, g, msg[1], msg[2]); return 0;
     case kGroupApplyBars: apply_bars(g); return 0;
     case kCanvasDrop: return tk::doMethodA(g->canvas, msg);
+    case tk::method::HandleEvent: {
+        // The group made the window's active object (a script's ActiveObject names the group): its keys
+        // scroll the canvas as the canvas's own do.
+        const auto *e = reinterpret_cast<const tk::InputEvent *>(msg[1]);
+        if (e && e->kind == tk::InputEvent::Key)
+            if (Word eaten = tk::doMethodA(g->canvas, msg)) return eaten;
+        break;
+    }
     }
     return tk::doSuperMethodA(cls, object, msg);
 }
@@ -383,25 +458,19 @@ tk::Word fl_canvas_dispatch(tk::Class *cls, tk::Object *object, const tk::Word *
         if (msg[1] & (tk::kDrawObject | tk::kDrawUpdate)) draw_canvas(object, c);
         return 0;
     case tk::method::Show: fl_painted_show(&c->palette); break;
-    case tk::method::Hide: fl_painted_hide(&c->palette); break;
+    case tk::method::Hide:
+        c->held = 0;
+        fl_painted_hide(&c->palette);
+        break;
     case kCanvasUpdate: tk::redraw(object, tk::kDrawUpdate); return 0;
     // The script hears of a drop through the canvas's DropFile notification (the place in the view).
     case kCanvasDrop: fl_post_drop(c->element, c->group, reinterpret_cast<const tk::DropMessage *>(msg[1])); return 0;
     case tk::method::HandleEvent: {
-        // The wheel over the canvas scrolls it as over its vertical bar (with Shift, the horizontal one).
         const auto *e = reinterpret_cast<const tk::InputEvent *>(msg[1]);
-        if (e && e->kind == tk::InputEvent::Wheel) {
-            tk::Object *bar = e->qualifier & tk::kQualShift ? c->hbar : c->vbar;
-            return tk::doMethodA(bar, msg);
-        }
         if (e && e->kind == tk::InputEvent::Key && !(e->code & 0x80))
             if (Word eaten = scroll_key(c, e)) return eaten;
-        // The left button: the press is taken so that its release comes here too, and the release is the click.
-        if (e && e->kind == tk::InputEvent::Button && e->pointed && e->code == tk::kSelectDown) return tk::kEat;
-        if (e && e->kind == tk::InputEvent::Button && e->pointed && e->code == tk::kSelectUp) {
-            clicked(object, c, e);
-            return tk::kEat;
-        }
+        if (e && e->kind != tk::InputEvent::Key)
+            if (Word eaten = pointer_event(object, c, msg)) return eaten;
         break;
     }
     }

@@ -427,9 +427,10 @@ int cmd_Wheel(ScriptState *s)
     return 0;
 }
 
-// Mouse(target, x, y[, what$]): the pointer at x, y of a widget's box (relative to its top left),
-// as a person's mouse gives it: "move" (the default), "leftdown", "leftup", "rightdown", "rightup",
-// "middledown", "middleup", "wheelup", "wheeldown". It goes the way the desktop's pointer goes.
+// Mouse(target, x, y[, what$[, quals$]]): the pointer at x, y of a widget's box (relative to its top
+// left), as a person's mouse gives it: "move" (the default), "leftdown", "leftup", "rightdown",
+// "rightup", "middledown", "middleup", "wheelup", "wheeldown", with the qualifier keys held that
+// quals$ names. It goes the way the desktop's pointer goes.
 int cmd_Mouse(ScriptState *s)
 {
     static const struct {
@@ -454,6 +455,9 @@ int cmd_Mouse(ScriptState *s)
     if (const int err = placeArgument(s, 1, &target, &place, &found)) return err;
     const int x = int(S().checkInteger(s, 2)), y = int(S().checkInteger(s, 3));
     const char *what = S().optString(s, 4, "move", &n);
+    uint32_t qualifier = 0;
+    std::string unknown;
+    if (!readQualifiers(S().optString(s, 5, "", &n), &qualifier, &unknown)) return badOption(unknown.c_str());
     if (!found) return notFound(missing(target)); // the pointer acts now: nothing queued can bring it
     tk::Object *window = place.window;
     for (const auto &row : kWhat) {
@@ -461,6 +465,7 @@ int cmd_Mouse(ScriptState *s)
         tk::InputEvent e;
         e.kind = row.kind;
         e.code = row.code;
+        e.qualifier = qualifier;
         e.x = place.box.x + x;
         e.y = place.box.y + y;
         tk::pointerEvent(window, e);
@@ -931,8 +936,8 @@ const HelpString kHelp[] = {
     {"robot.Drop(target,x,y,files) -- drop files at a point", 0},
     {"robot.Wheel(target,steps) -- turn the mouse wheel (negative: up)", 0},
     {"robot.Point(target,x,y[,\"move\"]) -- click (or only move the pointer) at x, y inside a widget", 0},
-    {"robot.Mouse(target,x,y[,what$]) -- the pointer at a place of a widget: move, leftdown, leftup, rightdown, "
-     "rightup, middledown, middleup, wheelup, wheeldown",
+    {"robot.Mouse(target,x,y[,what$,quals$]) -- the pointer at a place of a widget: move, leftdown, leftup, "
+     "rightdown, rightup, middledown, middleup, wheelup, wheeldown (with the qualifier keys held)",
      0},
     {"robot.RawKey(target,code[,pressed,quals$]) -- a key pressed or released by its raw code", 0},
     {"robot.Popup(target) -- open a pop-up gadget", 0},

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -99,14 +100,49 @@ cairo_surface_t *paintText(const Rect &box, const TextLine *lines, size_t count,
 // widget drawn again with the same text, font, colour and size blends its
 // picture without laying out or rasterising anything. Texts with inline
 // images are painted each time (an image may change under its key).
+// A picture is kept while a place of a bitmap (its top-left corner) shows
+// it: a place that shows another text gives its old picture up, so a label
+// or a title set to ever new texts keeps one picture, not one per text,
+// while rows that move to other places find theirs again.
 struct TextPicture {
     cairo_surface_t *surface = nullptr;
-    Rect ink; // where its pixels are not transparent: only that part is blended
+    Rect ink;         // where its pixels are not transparent: only that part is blended
+    size_t bytes = 0; // what it counts against the cache's size
+    int places = 0;   // the places that show it
+};
+struct TextPlace {
+    const BitMap *bitmap;
+    int x, y;
+    bool operator==(const TextPlace &o) const { return bitmap == o.bitmap && x == o.x && y == o.y; }
+};
+struct TextPlaceHash {
+    size_t operator()(const TextPlace &p) const
+    {
+        return std::hash<const void *>()(p.bitmap) ^ (size_t(uint32_t(p.x)) << 1) ^ (size_t(uint32_t(p.y)) << 17);
+    }
 };
 struct TextPictures {
     std::unordered_map<std::string, TextPicture> byKey;
+    std::unordered_map<TextPlace, std::string, TextPlaceHash> byPlace; // the key of the picture each place shows
     size_t bytes = 0;
 };
+
+// A place now shows the picture of `key`: the picture it showed before is
+// freed when no other place shows it.
+void showAt(TextPictures &pictures, const TextPlace &place, const std::string &key)
+{
+    auto [at, fresh] = pictures.byPlace.try_emplace(place, key);
+    if (!fresh) {
+        if (at->second == key) return;
+        if (auto old = pictures.byKey.find(at->second); old != pictures.byKey.end() && --old->second.places <= 0) {
+            cairo_surface_destroy(old->second.surface);
+            pictures.bytes -= old->second.bytes;
+            pictures.byKey.erase(old);
+        }
+        at->second = key;
+    }
+    pictures.byKey[key].places++;
+}
 // Past this (pixels and keys, which hold the text) the cache starts again.
 constexpr size_t kTextPictureBytes = size_t(16) << 20;
 
@@ -157,12 +193,14 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
         if (pictures.bytes + size > kTextPictureBytes) {
             for (auto &entry : pictures.byKey) cairo_surface_destroy(entry.second.surface);
             pictures.byKey.clear();
+            pictures.byPlace.clear();
             pictures.bytes = 0;
         }
-        kept = TextPicture{picture, inkBounds(picture)};
+        kept = TextPicture{picture, inkBounds(picture), size, 0};
         pictures.byKey.emplace(key, kept);
         pictures.bytes += size;
     }
+    showAt(pictures, TextPlace{rp->bitmap, box.x, box.y}, key);
     blendSurface(rp, box, kept.surface, kept.ink);
 }
 
