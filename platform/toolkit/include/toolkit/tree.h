@@ -60,6 +60,8 @@ constexpr Word TreeDefClickColumn = ids::kAttrTreeDefClickColumn;
 // (text null when cancelled).
 constexpr Word TreeEditHook = ids::kAttrTreeEditHook;
 constexpr Word TreeEditing = ids::kAttrTreeEditing; // G: whether a cell is being edited
+// ISG: while set, changes are taken without being shown; clearing it shows them all at once.
+constexpr Word TreeQuiet = ids::kAttrTreeQuiet;
 
 } // namespace tk::attr
 
@@ -111,5 +113,7 @@ constexpr Word TreeEditEnd = ids::kMethodTreeEditEnd;
 constexpr Word TreeCheckImage = ids::kMethodTreeCheckImage;
 // (Word uid): the live entry of this tree with that uid, or 0.
 constexpr Word TreeEntryOfUid = ids::kMethodTreeEntryOfUid;
+// (): draws the entries inserted and removed since the last draw (the application's next pass sends it).
+constexpr Word TreeShowChanges = ids::kMethodTreeShowChanges;
 
 } // namespace tk::method
