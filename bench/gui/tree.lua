@@ -110,7 +110,7 @@ local function fillByInserts(folders)
   for f = 1, folders do
     local id = "f" .. f
     tiko.DoMethod("tree", "InsertNode", id, "Root", "Tail", "Folder " .. f)
-    for l = 1, 100 do tiko.DoMethod("tree", "InsertLeaf", "", id, "Tail", -1, "file " .. l, tostring(l)) end
+    for l = 1, 100 do tiko.DoMethod("tree", "InsertLeaf", "", id, "Tail", "file " .. l, tostring(l)) end
   end
   robot.Pump()
   local took = Clock() - t0
@@ -154,7 +154,7 @@ local function holding(how)
     for f = 1, 100 do
       local id = "f" .. f
       tiko.DoMethod("tree", "InsertNode", id, "Root", "Tail", "Folder " .. f)
-      for l = 1, 100 do tiko.DoMethod("tree", "InsertLeaf", "", id, "Tail", -1, "file " .. l, tostring(l)) end
+      for l = 1, 100 do tiko.DoMethod("tree", "InsertLeaf", "", id, "Tail", "file " .. l, tostring(l)) end
     end
   else
     tiko.CreateApp(description100(100))
