@@ -34,45 +34,46 @@ TreeShow *show_of(const FlRecord *tree) { return fl_tree_show(tree); }
 
 void free_row(FlTreeRow *row)
 {
-    if (!row) return;
-    if (row->texts)
-        for (char **t = row->texts; *t; t++) fl_system().freeMem(*t);
-    for (void *block : {static_cast<void *>(row->texts), static_cast<void *>(row->icons)})
-        if (block) fl_system().freeMem(block);
-    fl_system().freeMem(row);
+    if (row) fl_system().freeMem(row);
 }
 
-// The construct hook: one block for the record and its id, the leaf's arrays copied.
+constexpr size_t aligned(size_t bytes) { return (bytes + alignof(char *) - 1) & ~(alignof(char *) - 1); }
+
+// The construct hook: one block holds the record, a leaf's icons and texts
+// (the array, then the texts themselves) and the id, so an entry costs one
+// allocation however many columns it has.
 Word make_row(tk::Hook *, tk::Object *, void *data)
 {
     const auto *in = static_cast<const FlTreeInsertion *>(data);
     const char *id = in->id ? in->id : "";
     const size_t idLength = std::strlen(id);
-    auto *row = static_cast<FlTreeRow *>(fl_system().allocMem(sizeof(FlTreeRow) + idLength + 1, 1, "constructhook"));
-    if (!row) return 0;
-    char *copy = reinterpret_cast<char *>(row + 1);
-    std::memcpy(copy, id, idLength + 1);
+    const bool leaf = !(in->word0 & tk::kTreeList);
+    const size_t columns = leaf ? in->word2 : 0;
+    const auto text = [in](size_t c) { return in->texts && in->texts[c] ? in->texts[c] : ""; };
+    size_t textBytes = 0;
+    for (size_t c = 0; c < columns; c++) textBytes += std::strlen(text(c)) + 1;
+    const size_t iconsAt = sizeof(FlTreeRow);
+    const size_t textsAt = aligned(iconsAt + (leaf ? sizeof(int32_t) * (columns + 1) : 0));
+    const size_t idAt = textsAt + (leaf ? sizeof(char *) * (columns + 1) : 0);
+    auto *block = static_cast<char *>(fl_system().allocMem(idAt + idLength + 1 + textBytes, 1, "constructhook"));
+    if (!block) return 0;
+    auto *row = reinterpret_cast<FlTreeRow *>(block);
     row->word0 = in->word0;
-    row->id = copy;
+    row->id = static_cast<char *>(std::memcpy(block + idAt, id, idLength + 1));
     row->word2 = in->word2;
     row->word4 = in->word4;
-    if (in->word0 & tk::kTreeList) return reinterpret_cast<Word>(row);
-    const size_t columns = in->word2;
-    row->icons = static_cast<int32_t *>(fl_system().allocMem(sizeof(int32_t) * (columns + 1), 1, "constructhook2"));
-    row->texts = static_cast<char **>(fl_system().allocMem(sizeof(char *) * (columns + 1), 1, "constructhook2"));
-    if (!row->icons || !row->texts) {
-        free_row(row);
-        return 0;
-    }
+    if (!leaf) return reinterpret_cast<Word>(row);
+    row->icons = reinterpret_cast<int32_t *>(block + iconsAt);
+    row->texts = reinterpret_cast<char **>(block + textsAt);
+    char *next = block + idAt + idLength + 1;
     for (size_t c = 0; c < columns; c++) {
         row->icons[c] = in->icons ? in->icons[c] : -1;
-        const char *text = in->texts && in->texts[c] ? in->texts[c] : "";
-        row->texts[c] = fl_copy_text(text, std::strlen(text), "constructhook2");
-        if (!row->texts[c]) {
-            free_row(row);
-            return 0;
-        }
+        const size_t length = std::strlen(text(c));
+        row->texts[c] = static_cast<char *>(std::memcpy(next, text(c), length + 1));
+        next += length + 1;
     }
+    row->icons[columns] = -1;
+    row->texts[columns] = nullptr;
     return reinterpret_cast<Word>(row);
 }
 
