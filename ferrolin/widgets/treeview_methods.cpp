@@ -111,7 +111,7 @@ void collect_ids(const tk::TreeEntry *entry, std::vector<std::string> *ids)
 {
     if (const FlTreeRow *row = fl_tree_row(entry))
         if (*row->id) ids->push_back(row->id);
-    for (const tk::TreeEntry *child : entry->children) collect_ids(child, ids);
+    for (const tk::TreeEntry *child = entry->first; child; child = child->next) collect_ids(child, ids);
 }
 
 // The records of removed entries go with them (a record freed with its owner is not found again).

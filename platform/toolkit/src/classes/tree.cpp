@@ -397,8 +397,8 @@ Word treeKey(Object *object, TreeData *d, const InputEvent *e)
     switch (e->code) {
     case kKeyRight:
         // A closed folder opens; an open one hands the activity to its first entry.
-        if (open && !active->children.empty())
-            setActive(object, d, active->children.front(), false);
+        if (open && active->first)
+            setActive(object, d, active->first, false);
         else if (folder)
             openFolder(object, d, active, true, false);
         return active ? kEat : 0;
