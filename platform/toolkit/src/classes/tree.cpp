@@ -11,6 +11,7 @@
 #include "base/world.h"
 #include "classes/cell_editor.h"
 #include "classes/list_columns.h"
+#include "classes/list_memory.h"
 #include "classes/row_scrolling.h"
 #include "classes/tree_model.h"
 #include "draw/parts.h"
@@ -471,8 +472,11 @@ Word treeDispose(Class *cls, Object *object, TreeData *d, const Word *msg)
 {
     if (d->editor) closeCellEditor(d->editor);
     d->editor = nullptr;
+    const long entries = long(d->model.live.size());
     treeClear(object, d->model);
-    return destroyData(cls, object, d, msg);
+    const Word done = destroyData(cls, object, d, msg);
+    returnFreedMemory(entries);
+    return done;
 }
 
 Word treeSet(Class *cls, Object *object, TreeData *d, const Word *msg)
