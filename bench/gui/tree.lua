@@ -9,9 +9,9 @@
 --
 -- Then filling: a tree of 10 folders of 100 leaves against one of 100 (10x
 -- the entries), inserted one by one with InsertNode and InsertLeaf into the
--- tree of an open window and drawn once at the end (target: at most 12x the
--- time), and the larger tree made from its description (CreateApp) and freed
--- (FreeApp). Last, what a process holds with the larger tree made either
+-- tree of an open window and drawn once at the end, in wall and CPU time
+-- (target: at most 12x the CPU time), and the larger tree made from its
+-- description (CreateApp) and freed (FreeApp). Last, what a process holds with the larger tree made either
 -- way: the resident size (VmRSS in /proc/self/status) and the heap in use.
 --   kestrune --headless tree.lua [N]
 Require("ferrolin")
@@ -106,18 +106,18 @@ local emptyTree = [[
 local function fillByInserts(folders)
   tiko.CreateApp(string.format(emptyTree, ""))
   robot.Pump()
-  local t0 = Clock()
+  local t0, c0 = Clock(), os.clock()
   for f = 1, folders do
     local id = "f" .. f
     tiko.DoMethod("tree", "InsertNode", id, "Root", "Tail", "Folder " .. f)
     for l = 1, 100 do tiko.DoMethod("tree", "InsertLeaf", "", id, "Tail", "file " .. l, tostring(l)) end
   end
   robot.Pump()
-  local took = Clock() - t0
+  local took, cpu = Clock() - t0, os.clock() - c0
   local rows = robot.Get(robot.Object("tree"), kRows)
   tiko.FreeApp()
   assert(rows == folders, "the folders show, closed")
-  return took
+  return took, cpu
 end
 
 local function description100(folders)
@@ -170,17 +170,20 @@ if arg[2] == "holding" then
 end
 
 local rounds = 5
-local fillSmall, fillLarge = {}, {}
+local fillSmall, fillLarge, cpuSmall, cpuLarge = {}, {}, {}, {}
 for r = 1, rounds do
-  fillSmall[r] = fillByInserts(10)
-  fillLarge[r] = fillByInserts(100)
+  fillSmall[r], cpuSmall[r] = fillByInserts(10)
+  fillLarge[r], cpuLarge[r] = fillByInserts(100)
 end
 local xml = description100(100)
 local made, freed = {}, {}
 for r = 1, rounds do made[r], freed[r] = fillFromDescription(xml) end
 print(string.format("%-40s %12s %12s %7s", "treeview fill (seconds)", "1,010", "10,100", "ratio"))
 local small, large = median(fillSmall), median(fillLarge)
-print(string.format("%-40s %12.5f %12.5f %7.1f  (target <= 12)", "InsertNode/InsertLeaf, drawn once", small, large,
+print(string.format("%-40s %12.5f %12.5f %7.1f", "InsertNode/InsertLeaf, drawn once", small, large, large / small))
+-- The process's own CPU time: on a busy machine a short fill fits between two preemptions and a long one does not.
+small, large = median(cpuSmall), median(cpuLarge)
+print(string.format("%-40s %12.5f %12.5f %7.1f  (target <= 12)", "  the same, CPU time of the process", small, large,
   large / small))
 print(string.format("%-40s %12s %12.5f", "from the description (CreateApp)", "", median(made)))
 print(string.format("%-40s %12s %12.5f", "FreeApp of it", "", median(freed)))
