@@ -11,8 +11,9 @@
 -- the entries), inserted one by one with InsertNode and InsertLeaf into the
 -- tree of an open window and drawn once at the end, in wall and CPU time
 -- (target: at most 12x the CPU time), and the larger tree made from its
--- description (CreateApp) and freed (FreeApp). Last, what a process holds with the larger tree made either
--- way: the resident size (VmRSS in /proc/self/status) and the heap in use.
+-- description (CreateApp) and freed (FreeApp). Last, what a process holds
+-- with the larger tree made either way: the resident size (VmRSS in
+-- /proc/self/status) and the heap in use.
 --   kestrune --headless tree.lua [N]
 Require("ferrolin")
 Require("robot")
