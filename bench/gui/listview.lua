@@ -5,10 +5,21 @@
 -- one draw of a list of 100,000 rows against one of 100 rows.
 --   build/bin/kestrune --headless bench/gui/listview.lua [ROWS] [REPS]
 -- Targets: DoMethod at most 1.5x the layer; the large draw at most 1.2x the small one.
+-- Last, what the process holds (resident size from /proc/self/status, and the
+-- heap in use) before the lists, with both lists full, and after Clear.
 Require("ferrolin")
 Require("robot")
 local rows = tonumber(arg[1]) or 100000
 local reps = tonumber(arg[2]) or 3
+
+-- The resident size of the process in kB.
+local function resident()
+  local f = io.open("/proc/self/status")
+  if not f then return -1 end
+  local kb = f:read("a"):match("VmRSS:%s*(%d+)")
+  f:close()
+  return tonumber(kb) or -1
+end
 
 local kMethodListSort, kMethodListJump, kMethodListClear = 0x80422275, 0x8042BAAB, 0x8042AD89
 local kMethodDraw, kDrawObject = 0x80426F3F, 1
@@ -30,6 +41,8 @@ for i = 1, rows do
   names[i] = string.format("file%06d", (i * 7919) % rows)
   sizes[i] = string.format("%09d", (i * 104729) % 1000003)
 end
+collectgarbage()
+local startRss, startHeap = resident(), HeapInUse()
 
 local function best(f)
   local t
@@ -72,6 +85,8 @@ local insertL = best(function()
   end)
 end)
 ratio("insert", insertP, insertL, 1.5)
+collectgarbage()
+local fullRss, fullHeap = resident(), HeapInUse()
 
 -- Sorting by the size column: both lists start from the same unsorted rows each time.
 local sortP = best(function()
@@ -109,4 +124,12 @@ local drawSmall = best(function()
 end) / draws
 print(string.format("%-34s %10.3f ms %10.3f ms %7.2fx  (target <= 1.2x)", "one draw: 100,000 rows vs 100",
                     drawBig * 1e3, drawSmall * 1e3, drawBig / drawSmall))
+tiko.DoMethod("viaPlugin", "Clear")
+robot.Method("direct", kMethodListClear)
+collectgarbage()
+local mb = function(kb) return kb / 1024 end
+print(string.format("held with both lists of %d rows: resident %.1f MB (%.1f MB over the start), heap %.1f MB", rows,
+                    mb(fullRss), mb(fullRss - startRss), (fullHeap - startHeap) / 1048576))
+print(string.format("after Clear: resident %.1f MB (%.1f MB over the start), heap %.2f MB over the start",
+                    mb(resident()), mb(resident() - startRss), (HeapInUse() - startHeap) / 1048576))
 tiko.FreeApp()

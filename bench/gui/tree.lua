@@ -6,6 +6,14 @@
 -- most a hundredfold: at 100 folders the call's fixed cost weighs most); a
 -- draw paints only the rows in view, so it costs about the same at both
 -- sizes (target: a ratio of at most 2).
+--
+-- Then filling: a tree of 10 folders of 100 leaves against one of 100 (10x
+-- the entries), inserted one by one with InsertNode and InsertLeaf into the
+-- tree of an open window and drawn once at the end, in wall and CPU time
+-- (target: at most 12x the CPU time), and the larger tree made from its
+-- description (CreateApp) and freed (FreeApp). Last, what a process holds
+-- with the larger tree made either way: the resident size (VmRSS in
+-- /proc/self/status) and the heap in use.
 --   kestrune --headless tree.lua [N]
 Require("ferrolin")
 Require("robot")
@@ -66,12 +74,126 @@ local function measure(count)
   return made, median(open), median(draw), rows, drawn
 end
 
-local small = {measure(n // 100)}
-local large = {measure(n)}
-print(string.format("%-40s %12s %12s %7s", "treeview (seconds)", small[1] .. " folders", large[1] .. " folders",
-  "ratio"))
-print(string.format("%-40s %12.5f %12.5f %7.1f", "Open Root (every folder)", small[2], large[2], large[2] / small[2]))
-print(string.format("%-40s %12.5f %12.5f %7.2f", "draw the window, everything open", small[3], large[3],
-  large[3] / small[3]))
-print(string.format("rows that show: %d and %d; rows the last draw painted: %d and %d", small[4], large[4], small[5],
-  large[5]))
+-- The rows above run unless this process only measures what a fill holds (below).
+if arg[2] ~= "holding" then
+  local small = {measure(n // 100)}
+  local large = {measure(n)}
+  print(string.format("%-40s %12s %12s %7s", "treeview (seconds)", small[1] .. " folders", large[1] .. " folders",
+    "ratio"))
+  print(string.format("%-40s %12.5f %12.5f %7.1f", "Open Root (every folder)", small[2], large[2], large[2] / small[2]))
+  print(string.format("%-40s %12.5f %12.5f %7.2f", "draw the window, everything open", small[3], large[3],
+    large[3] / small[3]))
+  print(string.format("rows that show: %d and %d; rows the last draw painted: %d and %d", small[4], large[4], small[5],
+    large[5]))
+end
+
+-- The resident size of the process in kB.
+local function resident()
+  local f = io.open("/proc/self/status")
+  if not f then return -1 end
+  local kb = f:read("a"):match("VmRSS:%s*(%d+)")
+  f:close()
+  return tonumber(kb) or -1
+end
+
+local emptyTree = [[
+<application>
+  <window id="main" title="Tree fill" width="400" height="300">
+    <vgroup><treeview id="tree"><column title="Name"/><column title="Size"/>%s</treeview></vgroup>
+  </window>
+</application>]]
+
+-- A tree of `folders` folders of 100 leaves each, inserted one by one, drawn once at the end.
+local function fillByInserts(folders)
+  tiko.CreateApp(string.format(emptyTree, ""))
+  robot.Pump()
+  local t0, c0 = Clock(), os.clock()
+  for f = 1, folders do
+    local id = "f" .. f
+    tiko.DoMethod("tree", "InsertNode", id, "Root", "Tail", "Folder " .. f)
+    for l = 1, 100 do tiko.DoMethod("tree", "InsertLeaf", "", id, "Tail", "file " .. l, tostring(l)) end
+  end
+  robot.Pump()
+  local took, cpu = Clock() - t0, os.clock() - c0
+  local rows = robot.Get(robot.Object("tree"), kRows)
+  tiko.FreeApp()
+  assert(rows == folders, "the folders show, closed")
+  return took, cpu
+end
+
+local function description100(folders)
+  local parts = {}
+  for f = 1, folders do
+    parts[#parts + 1] = string.format('<node id="f%d" name="Folder %d">', f, f)
+    for l = 1, 100 do parts[#parts + 1] = string.format("<leaf><item>file %d</item><item>%d</item></leaf>", l, l) end
+    parts[#parts + 1] = "</node>"
+  end
+  return string.format(emptyTree, table.concat(parts))
+end
+
+local function fillFromDescription(xml)
+  local t0 = Clock()
+  tiko.CreateApp(xml)
+  robot.Pump()
+  local made = Clock() - t0
+  t0 = Clock()
+  tiko.FreeApp()
+  return made, Clock() - t0
+end
+
+-- What one process holds with the tree made one way, in a process of its own
+-- (freed memory the allocator keeps would hide a second fill): the resident
+-- size and the heap in use with the window open and the tree empty, then filled.
+local function holding(how)
+  tiko.CreateApp(string.format(emptyTree, ""))
+  robot.Pump()
+  tiko.FreeApp()
+  collectgarbage()
+  local rss, heap = resident(), HeapInUse()
+  if how == "inserts" then
+    tiko.CreateApp(string.format(emptyTree, ""))
+    for f = 1, 100 do
+      local id = "f" .. f
+      tiko.DoMethod("tree", "InsertNode", id, "Root", "Tail", "Folder " .. f)
+      for l = 1, 100 do tiko.DoMethod("tree", "InsertLeaf", "", id, "Tail", "file " .. l, tostring(l)) end
+    end
+  else
+    tiko.CreateApp(description100(100))
+  end
+  robot.Pump()
+  collectgarbage()
+  print(rss, resident(), heap, HeapInUse())
+  tiko.FreeApp()
+end
+if arg[2] == "holding" then
+  holding(arg[3])
+  return
+end
+
+local rounds = 5
+local fillSmall, fillLarge, cpuSmall, cpuLarge = {}, {}, {}, {}
+for r = 1, rounds do
+  fillSmall[r], cpuSmall[r] = fillByInserts(10)
+  fillLarge[r], cpuLarge[r] = fillByInserts(100)
+end
+local xml = description100(100)
+local made, freed = {}, {}
+for r = 1, rounds do made[r], freed[r] = fillFromDescription(xml) end
+print(string.format("%-40s %12s %12s %7s", "treeview fill (seconds)", "1,010", "10,100", "ratio"))
+local small, large = median(fillSmall), median(fillLarge)
+print(string.format("%-40s %12.5f %12.5f %7.1f", "InsertNode/InsertLeaf, drawn once", small, large, large / small))
+-- The process's own CPU time: on a busy machine a short fill fits between two preemptions and a long one does not.
+small, large = median(cpuSmall), median(cpuLarge)
+print(string.format("%-40s %12.5f %12.5f %7.1f  (target <= 12)", "  the same, CPU time of the process", small, large,
+  large / small))
+print(string.format("%-40s %12s %12.5f", "from the description (CreateApp)", "", median(made)))
+print(string.format("%-40s %12s %12.5f", "FreeApp of it", "", median(freed)))
+-- The same host runs this script again in a process of its own for each way of filling.
+local host = io.popen("readlink /proc/$PPID/exe"):read("l")
+for _, how in ipairs({"inserts", "description"}) do
+  local pipe = io.popen(string.format("'%s' --headless '%s' %d holding %s", host, arg[0], n, how))
+  local rss0, rss1, heap0, heap1 = pipe:read("n", "n", "n", "n")
+  pipe:close()
+  print(string.format("%-40s resident %.1f MB (%.1f MB more than empty), heap %.1f MB more",
+    "10,100 entries by " .. how, rss1 / 1024, (rss1 - rss0) / 1024, (heap1 - heap0) / 1048576))
+end

@@ -238,13 +238,18 @@ int cell_text(FlMethodCall *call, const char *value, int32_t brush, char **cell)
     return err == fl_error(FL_ERR_UNKNOWN_ESCAPE_LINE) ? fl_error(FL_ERR_UNKNOWN_ESCAPE) : err;
 }
 
+// A tree's columns lead its children: the entries after them (as many as a
+// script inserted with ids) are not walked for every insertion.
+bool past_columns(const FlRecord *child) { return !child || fl_class_is(child->classRow, FL_TRAIT_TREE_ENTRY); }
+
 // One text per column of the target list or tree; an icon column reads its
 // brush number first.
 int column_texts(FlMethodCall *call, const MethodParam &, uintptr_t *word)
 {
     const FlRecord *target = tree_of(call->record) ? tree_of(call->record) : call->record;
     size_t columns = 0;
-    for (const FlRecord *child = target->firstChild; child; child = child->next) columns += is_column(child);
+    for (const FlRecord *child = target->firstChild; !past_columns(child); child = child->next)
+        columns += is_column(child);
     if (call->entryTextCount == FL_METHOD_PARAMS) return KS_ERR_MEMORY;
     auto *texts = static_cast<char **>(fl_system().allocMem(sizeof(char *) * (columns + 1), 1, "entrytexts"));
     if (!texts) return KS_ERR_MEMORY;
@@ -253,7 +258,7 @@ int column_texts(FlMethodCall *call, const MethodParam &, uintptr_t *word)
     if (!icons || !fl_method_keep(call, icons)) return KS_ERR_MEMORY;
     call->columnIcons = icons;
     size_t c = 0;
-    for (const FlRecord *column = target->firstChild; column; column = column->next) {
+    for (const FlRecord *column = target->firstChild; !past_columns(column); column = column->next) {
         if (!is_column(column)) continue;
         icons[c] = has_icon(column) ? read_number(call, take_position(call)) : -1;
         const char *value;

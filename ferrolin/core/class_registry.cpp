@@ -3,11 +3,44 @@
 
 #include "class_def.h"
 
+#include <algorithm>
+#include <string>
 #include <strings.h>
+#include <vector>
 
 namespace {
 
 constexpr ClassRow kEnd = {nullptr, nullptr, 0, nullptr, nullptr, 0, 0, 0};
+
+// ASCII lower case, as the element names compare (ignoring case).
+std::string lowered(const char *text)
+{
+    std::string s(text);
+    for (char &c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+// The table's rows by element name: every name (in lower case) with its rows
+// in table order, sorted by name. Made from the table the first time a name
+// is looked up; the table itself stays the one list of the classes.
+struct ElementIndex {
+    const FlClassDef *const *madeFrom = nullptr;
+    std::vector<std::pair<std::string, int>> rows;
+};
+
+const ElementIndex &element_index()
+{
+    static ElementIndex index;
+    if (index.madeFrom == fl_class_defs) return index;
+    index.rows.clear();
+    for (int row = 0; fl_classes[row].className; row++)
+        if (fl_classes[row].elementName) index.rows.emplace_back(lowered(fl_classes[row].elementName), row);
+    std::stable_sort(index.rows.begin(), index.rows.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    index.madeFrom = fl_class_defs;
+    return index;
+}
 
 } // namespace
 
@@ -35,11 +68,13 @@ const MethodRow *fl_class_methods(int classRow) { return fl_classes[classRow].me
 
 int fl_find_class_row(const char *element, uint32_t parentKind)
 {
-    if (!element) return -1;
-    for (int row = 0; fl_classes[row].className; row++) {
-        const ClassRow &c = fl_classes[row];
-        if ((c.parentMask & parentKind) && strcasecmp(c.elementName, element) == 0) return row;
-    }
+    if (!element || !fl_class_defs) return -1;
+    const auto &rows = element_index().rows;
+    const std::string name = lowered(element);
+    auto at = std::lower_bound(rows.begin(), rows.end(), name,
+                               [](const auto &r, const std::string &n) { return r.first < n; });
+    for (; at != rows.end() && at->first == name; ++at)
+        if (fl_classes[at->second].parentMask & parentKind) return at->second;
     return -1;
 }
 

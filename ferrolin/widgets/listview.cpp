@@ -34,44 +34,44 @@ void free_cells(char **cells)
     fl_system().freeMem(cells);
 }
 
-// A deep copy of a null-ended cell array with `columns` cells at least
-// (missing ones empty), or null when memory runs out.
-char **copy_cells(char *const *cells, int columns)
+// A copy of a null-ended cell array with `columns` cells at least (missing
+// ones empty) in one block: `head` bytes for the caller, the array, then the
+// texts. Null when memory runs out; *array is the copy's array.
+char *cells_block(char *const *cells, int columns, size_t head, const char *tag, char ***array)
 {
     int n = 0;
     while (cells && cells[n]) n++;
+    const auto text = [cells, n](int i) { return i < n ? cells[i] : ""; };
     if (n < columns) n = columns;
-    auto **copy = static_cast<char **>(fl_system().allocMem(sizeof(char *) * size_t(n + 1), 1, "newentry"));
-    if (!copy) return nullptr;
-    bool ended = !cells;
+    size_t bytes = head + sizeof(char *) * size_t(n + 1);
+    for (int i = 0; i < n; i++) bytes += std::strlen(text(i)) + 1;
+    auto *block = static_cast<char *>(fl_system().allocMem(bytes, 1, tag));
+    if (!block) return nullptr;
+    *array = reinterpret_cast<char **>(block + head);
+    char *next = block + head + sizeof(char *) * size_t(n + 1);
     for (int i = 0; i < n; i++) {
-        ended = ended || !cells[i];
-        const char *text = ended ? "" : cells[i];
-        copy[i] = fl_copy_text(text, std::strlen(text), "newentry");
-        if (!copy[i]) {
-            free_cells(copy);
-            return nullptr;
-        }
+        const size_t length = std::strlen(text(i));
+        (*array)[i] = static_cast<char *>(std::memcpy(next, text(i), length + 1));
+        next += length + 1;
     }
-    return copy;
+    (*array)[n] = nullptr;
+    return block;
 }
 
+// The cells a row was made with: right behind its record, in the same block.
+char **own_cells(FlListEntry *entry) { return reinterpret_cast<char **>(entry + 1); }
+
+// A row is one block: the record, its cell array and the texts. Cells
+// replaced later are a block of their own.
 Word construct_row(tk::Hook *hook, tk::Object *, void *cells)
 {
+    static_assert(sizeof(FlListEntry) % alignof(char *) == 0, "the cells follow the record aligned");
     auto *lv = static_cast<FlListview *>(hook->data);
-    auto *entry = static_cast<FlListEntry *>(fl_system().allocMem(sizeof(FlListEntry), 1, "le"));
-    if (!entry) return 0;
-    if (cells && cells == lv->adopt) {
-        // Insert's own array, one private text per column: the row keeps it.
-        entry->cells = lv->adopt;
-        lv->adopt = nullptr;
-        return reinterpret_cast<Word>(entry);
-    }
-    entry->cells = copy_cells(static_cast<char *const *>(cells), lv->columns);
-    if (!entry->cells) {
-        fl_system().freeMem(entry);
-        return 0;
-    }
+    char **array = nullptr;
+    char *block = cells_block(static_cast<char *const *>(cells), lv->columns, sizeof(FlListEntry), "le", &array);
+    if (!block) return 0;
+    auto *entry = reinterpret_cast<FlListEntry *>(block);
+    entry->cells = array;
     return reinterpret_cast<Word>(entry);
 }
 
@@ -79,7 +79,7 @@ Word destruct_row(tk::Hook *, tk::Object *, void *row)
 {
     auto *entry = static_cast<FlListEntry *>(row);
     if (!entry) return 0;
-    free_cells(entry->cells);
+    if (entry->cells != own_cells(entry)) fl_system().freeMem(entry->cells);
     fl_system().freeMem(entry);
     return 0;
 }
@@ -378,9 +378,9 @@ const char *fl_list_cell(FlRecord *listview, long row, int column, size_t *lengt
 int fl_list_replace_cells(FlRecord *listview, FlListEntry *entry, long row, char *const *cells)
 {
     const FlListview *lv = fl_listview_of(listview);
-    char **copy = copy_cells(cells, lv ? lv->columns : 0);
-    if (!copy) return KS_ERR_MEMORY;
-    free_cells(entry->cells);
+    char **copy = nullptr;
+    if (!cells_block(cells, lv ? lv->columns : 0, 0, "newentry", &copy)) return KS_ERR_MEMORY;
+    if (entry->cells != own_cells(entry)) fl_system().freeMem(entry->cells);
     entry->cells = copy;
     if (tk::Object *list = fl_list_object(listview)) tk::doMethod(list, tk::method::ListRedraw, Word(tk::SWord(row)));
     return 0;

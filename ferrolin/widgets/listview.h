@@ -16,7 +16,8 @@ struct FlNotification;
 
 // A row ("le"): one private copy of each cell text, the array ended by a null
 // entry, and the mask of disabled cells (bit n: column n; columns from 32 on
-// cannot be disabled).
+// cannot be disabled). The record, its array and its texts are one block;
+// cells replaced later are a block of their own ("newentry").
 struct FlListEntry {
     char **cells;
     uint32_t disabled;
@@ -35,7 +36,6 @@ struct FlListview {
     char checkMarks[2][2][32];
     int editColumn;     // the column of the cell being edited, -1 when none (the list keeps its row)
     char *format;       // the list's format text (host memory)
-    char **adopt;       // a cell array the construct hook takes over instead of copying (Insert's own)
     bool compareFailed; // CompareItems raised during the running Sort or Insert: it ends there
 };
 

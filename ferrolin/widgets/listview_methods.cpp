@@ -48,22 +48,14 @@ char **texts_of(const FlMethodCall *call) { return reinterpret_cast<char **>(cal
 
 } // namespace
 
-// The call's cell array (one private text per column) becomes the new row's
-// own: the call no longer frees it. Without memory for the row record the
-// list adds nothing and the call frees the array as usual.
+// The new row copies the call's cells into its own block; the call frees them.
 int fl_listview_insert(FlMethodCall *call, bool *)
 {
     tk::Object *list = fl_list_object(call->record);
     FlListview *lv = fl_listview_of(call->record);
     if (!list || !lv) return 0;
-    char **texts = texts_of(call);
-    lv->adopt = texts;
     lv->compareFailed = false;
-    tk::doMethod(list, tk::method::ListInsertSingle, reinterpret_cast<Word>(texts), call->message[1]);
-    const bool adopted = texts && !lv->adopt;
-    lv->adopt = nullptr;
-    for (int i = 0; adopted && i < call->entryTextCount; i++)
-        if (call->entryTexts[i] == texts) call->entryTexts[i] = call->entryTexts[--call->entryTextCount];
+    tk::doMethod(list, tk::method::ListInsertSingle, reinterpret_cast<Word>(texts_of(call)), call->message[1]);
     return 0;
 }
 

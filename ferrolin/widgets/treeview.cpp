@@ -34,45 +34,46 @@ TreeShow *show_of(const FlRecord *tree) { return fl_tree_show(tree); }
 
 void free_row(FlTreeRow *row)
 {
-    if (!row) return;
-    if (row->texts)
-        for (char **t = row->texts; *t; t++) fl_system().freeMem(*t);
-    for (void *block : {static_cast<void *>(row->texts), static_cast<void *>(row->icons)})
-        if (block) fl_system().freeMem(block);
-    fl_system().freeMem(row);
+    if (row) fl_system().freeMem(row);
 }
 
-// The construct hook: one block for the record and its id, the leaf's arrays copied.
+constexpr size_t aligned(size_t bytes) { return (bytes + alignof(char *) - 1) & ~(alignof(char *) - 1); }
+
+// The construct hook: one block holds the record, a leaf's icons and texts
+// (the array, then the texts themselves) and the id, so an entry costs one
+// allocation however many columns it has.
 Word make_row(tk::Hook *, tk::Object *, void *data)
 {
     const auto *in = static_cast<const FlTreeInsertion *>(data);
     const char *id = in->id ? in->id : "";
     const size_t idLength = std::strlen(id);
-    auto *row = static_cast<FlTreeRow *>(fl_system().allocMem(sizeof(FlTreeRow) + idLength + 1, 1, "constructhook"));
-    if (!row) return 0;
-    char *copy = reinterpret_cast<char *>(row + 1);
-    std::memcpy(copy, id, idLength + 1);
+    const bool leaf = !(in->word0 & tk::kTreeList);
+    const size_t columns = leaf ? in->word2 : 0;
+    const auto text = [in](size_t c) { return in->texts && in->texts[c] ? in->texts[c] : ""; };
+    size_t textBytes = 0;
+    for (size_t c = 0; c < columns; c++) textBytes += std::strlen(text(c)) + 1;
+    const size_t iconsAt = sizeof(FlTreeRow);
+    const size_t textsAt = aligned(iconsAt + (leaf ? sizeof(int32_t) * (columns + 1) : 0));
+    const size_t idAt = textsAt + (leaf ? sizeof(char *) * (columns + 1) : 0);
+    auto *block = static_cast<char *>(fl_system().allocMem(idAt + idLength + 1 + textBytes, 1, "constructhook"));
+    if (!block) return 0;
+    auto *row = reinterpret_cast<FlTreeRow *>(block);
     row->word0 = in->word0;
-    row->id = copy;
+    row->id = static_cast<char *>(std::memcpy(block + idAt, id, idLength + 1));
     row->word2 = in->word2;
     row->word4 = in->word4;
-    if (in->word0 & tk::kTreeList) return reinterpret_cast<Word>(row);
-    const size_t columns = in->word2;
-    row->icons = static_cast<int32_t *>(fl_system().allocMem(sizeof(int32_t) * (columns + 1), 1, "constructhook2"));
-    row->texts = static_cast<char **>(fl_system().allocMem(sizeof(char *) * (columns + 1), 1, "constructhook2"));
-    if (!row->icons || !row->texts) {
-        free_row(row);
-        return 0;
-    }
+    if (!leaf) return reinterpret_cast<Word>(row);
+    row->icons = reinterpret_cast<int32_t *>(block + iconsAt);
+    row->texts = reinterpret_cast<char **>(block + textsAt);
+    char *next = block + idAt + idLength + 1;
     for (size_t c = 0; c < columns; c++) {
         row->icons[c] = in->icons ? in->icons[c] : -1;
-        const char *text = in->texts && in->texts[c] ? in->texts[c] : "";
-        row->texts[c] = fl_copy_text(text, std::strlen(text), "constructhook2");
-        if (!row->texts[c]) {
-            free_row(row);
-            return 0;
-        }
+        const size_t length = std::strlen(text(c));
+        row->texts[c] = static_cast<char *>(std::memcpy(next, text(c), length + 1));
+        next += length + 1;
     }
+    row->icons[columns] = -1;
+    row->texts[columns] = nullptr;
     return reinterpret_cast<Word>(row);
 }
 
@@ -131,58 +132,74 @@ std::string format_of(const FlRecord *tree)
 
 tk::TreeEntry *as_entry(Word word) { return reinterpret_cast<tk::TreeEntry *>(word); }
 
+// What inserting the description's entries reuses from one entry to the
+// next: the texts and icons handed to the tree, and the cells made with an
+// icon code in front (texts without one are handed over as the record has them).
+struct DeclaredScratch {
+    std::vector<char *> cells, owned;
+    std::vector<int32_t> icons;
+    void release()
+    {
+        for (char *c : owned) fl_system().freeMem(c);
+        owned.clear();
+    }
+    ~DeclaredScratch() { release(); }
+};
+
+// The text of a cell as the tree shows it: the record's own text, or a copy with the icon's code in front.
+int declared_cell(DeclaredScratch *scratch, int32_t brush, const char *text, char **cell)
+{
+    if (brush == -1) {
+        *cell = const_cast<char *>(text);
+        return 0;
+    }
+    if (int err = fl_tree_icon_cell(brush, text, cell)) return err;
+    scratch->owned.push_back(*cell);
+    return 0;
+}
+
 // Inserts one entry of the description and, for a node, its entries.
-int insert_declared(FlRecord *tree, FlRecord *record, tk::TreeEntry *folder)
+int insert_declared(FlRecord *tree, FlRecord *record, tk::TreeEntry *folder, DeclaredScratch *scratch)
 {
     const size_t columns = fl_tree_column_count(tree);
     FlTreeInsertion in{0, record->id, columns, -1, nullptr, nullptr};
-    std::string name;
-    std::vector<char *> cells;
-    struct Cells {
-        std::vector<char *> &list;
-        ~Cells()
-        {
-            for (char *c : list)
-                if (c) fl_system().freeMem(c);
-        }
-    } owned{cells};
-    std::vector<int32_t> icons(columns, -1);
+    char *name = nullptr;
     if (record->classRow == FL_CLASS_NODE) {
         in.word0 = tk::kTreeList;
         const KsTagItem *icon = fl_tag_item(record, fl_tag::NodeIcon);
         in.word4 = icon ? intptr_t(int32_t(icon->data)) : -1;
         const char *given = reinterpret_cast<const char *>(fl_tag_data(record, fl_tag::NodeName));
-        char *label = nullptr;
-        if (int err = fl_tree_icon_cell(int32_t(in.word4), given ? given : "", &label)) return err;
-        name = label;
-        fl_system().freeMem(label);
+        if (int err = declared_cell(scratch, int32_t(in.word4), given ? given : "", &name)) return err;
     } else {
-        cells.assign(columns + 1, nullptr);
-        for (size_t c = 0; c < columns; c++) {
-            const bool iconColumn = fl_tag_data(fl_tree_column(tree, c), fl_tag::ColumnIcon) != 0;
+        scratch->cells.assign(columns + 1, nullptr);
+        scratch->icons.assign(columns, -1);
+        const FlRecord *column = fl_tree_column(tree, 0);
+        for (size_t c = 0; c < columns; c++, column = column->next) {
+            const bool iconColumn = fl_tag_data(column, fl_tag::ColumnIcon) != 0;
             const int32_t brush = iconColumn && record->icons && c < record->entryCount ? record->icons[c] : -1;
-            icons[c] = brush;
+            scratch->icons[c] = brush;
             const char *text = record->entries && c < record->entryCount ? record->entries[c] : "";
-            if (int err = fl_tree_icon_cell(brush, text ? text : "", &cells[c])) return err;
+            if (int err = declared_cell(scratch, brush, text ? text : "", &scratch->cells[c])) return err;
         }
-        in.icons = icons.data();
-        in.texts = cells.data();
+        in.icons = scratch->icons.data();
+        in.texts = scratch->cells.data();
     }
-    Word entry = tk::doMethod(tree->object, tk::method::TreeInsert, reinterpret_cast<Word>(name.c_str()),
+    Word entry = tk::doMethod(tree->object, tk::method::TreeInsert, reinterpret_cast<Word>(name ? name : ""),
                               reinterpret_cast<Word>(&in), reinterpret_cast<Word>(folder), Word(tk::method::kTreeTail),
                               Word(in.word0));
+    scratch->release();
     if (!entry) return KS_ERR_MEMORY;
     record->widget[0] = entry;
     for (FlRecord *child = record->firstChild; child; child = child->next)
         if (child->classRow == FL_CLASS_NODE || child->classRow == FL_CLASS_LEAF)
-            if (int err = insert_declared(tree, child, as_entry(entry))) return err;
+            if (int err = insert_declared(tree, child, as_entry(entry), scratch)) return err;
     return 0;
 }
 
 // Depth first from `folder` for the entry with this id.
 tk::TreeEntry *find_by_id(tk::TreeEntry *folder, const char *id)
 {
-    for (tk::TreeEntry *e : folder->children) {
+    for (tk::TreeEntry *e = folder->first; e; e = e->next) {
         const FlTreeRow *row = fl_tree_row(e);
         if (row && strcasecmp(row->id, id) == 0) return e;
         if (tk::TreeEntry *found = find_by_id(e, id)) return found;
@@ -276,9 +293,10 @@ int fl_treeview_creation_tags(FlRecord *tree, std::vector<tk::TagItem> *tags)
 
 int fl_fill_treeview(FlRecord *tree)
 {
+    DeclaredScratch scratch;
     for (FlRecord *child = tree->firstChild; child; child = child->next)
         if (child->classRow == FL_CLASS_NODE || child->classRow == FL_CLASS_LEAF)
-            if (int err = insert_declared(tree, child, nullptr)) return err;
+            if (int err = insert_declared(tree, child, nullptr, &scratch)) return err;
     fl_tree_attach(tree);
     return 0;
 }

@@ -16,8 +16,9 @@ struct TreeEntry;
 } // namespace tk
 struct FlRecord;
 
-// What the construct hook keeps for every entry ("constructhook", with the
-// id's copy right behind it).
+// What the construct hook keeps for every entry: one block ("constructhook")
+// holding it, a leaf's icons and texts, and the id's copy. A leaf's item
+// changes by a new block (the tree's rename), never in place.
 struct FlTreeRow {
     uintptr_t word0;   // insertion word 0: the entry's flags (folder or not)
     const char *id;    // the entry's id, empty when it has none

@@ -111,7 +111,7 @@ void collect_ids(const tk::TreeEntry *entry, std::vector<std::string> *ids)
 {
     if (const FlTreeRow *row = fl_tree_row(entry))
         if (*row->id) ids->push_back(row->id);
-    for (const tk::TreeEntry *child : entry->children) collect_ids(child, ids);
+    for (const tk::TreeEntry *child = entry->first; child; child = child->next) collect_ids(child, ids);
 }
 
 // The records of removed entries go with them (a record freed with its owner is not found again).
@@ -359,23 +359,29 @@ static int leaf_and_column(FlMethodCall *call, tk::TreeEntry **entry, size_t *co
     return *entry && fl_tree_row(*entry)->texts ? 0 : no_object(call->record);
 }
 
-// A new record for the leaf with one item or icon changed (the tree's rename: construct, then destruct).
-int fl_tree_rebuild_leaf(FlRecord *tree, tk::TreeEntry *entry, size_t column, const char *text, int32_t brush)
+// A new record for the leaf with one cell and its icon replaced (the tree's rename: construct, then destruct).
+static int replace_cell(FlRecord *tree, tk::TreeEntry *entry, size_t column, char *cell, int32_t brush)
 {
     const FlTreeRow *row = fl_tree_row(entry);
     const size_t columns = row->word2;
     std::vector<int32_t> icons(row->icons, row->icons + columns);
     icons[column] = brush;
-    OwnedTexts cell;
-    cell.texts.push_back(nullptr);
-    if (int err = fl_tree_icon_cell(brush, text, &cell.texts[0])) return err;
     std::vector<char *> texts(row->texts, row->texts + columns + 1);
-    texts[column] = cell.texts[0];
+    texts[column] = cell;
     const uint32_t disabled = row->disabled;
     FlTreeInsertion in{row->word0, row->id, row->word2, row->word4, icons.data(), texts.data()};
     if (!tk::doMethod(tree->object, tk::method::TreeRename, word_of(entry), 0, word_of(&in), 1)) return KS_ERR_MEMORY;
     fl_tree_row(entry)->disabled = disabled;
     return 0;
+}
+
+// A new record for the leaf with one item or icon changed.
+int fl_tree_rebuild_leaf(FlRecord *tree, tk::TreeEntry *entry, size_t column, const char *text, int32_t brush)
+{
+    OwnedTexts cell;
+    cell.texts.push_back(nullptr);
+    if (int err = fl_tree_icon_cell(brush, text, &cell.texts[0])) return err;
+    return replace_cell(tree, entry, column, cell.texts[0], brush);
 }
 
 int fl_leaf_set_item(FlMethodCall *call, bool *)
@@ -426,14 +432,10 @@ int fl_leaf_set_state(FlMethodCall *call, bool *)
 
 int fl_tree_set_state(FlRecord *tree, tk::TreeEntry *entry, size_t column, bool on)
 {
-    const char *state = on ? "On" : "Off";
-    char *copy = fl_copy_text(state, std::strlen(state), "constructhook2");
-    if (!copy) return KS_ERR_MEMORY;
-    FlTreeRow *row = fl_tree_row(entry);
-    fl_system().freeMem(row->texts[column]);
-    row->texts[column] = copy;
-    tk::doMethod(tree->object, tk::method::TreeRedrawEntry, word_of(entry));
-    return 0;
+    // The state's word alone, without the icon code in front; the icon is kept.
+    char state[4];
+    std::strcpy(state, on ? "On" : "Off");
+    return replace_cell(tree, entry, column, state, fl_tree_row(entry)->icons[column]);
 }
 
 int fl_leaf_get_state(FlMethodCall *call, bool *)

@@ -50,6 +50,14 @@ std::string names(const std::vector<TreeEntry *> &entries)
     return s;
 }
 
+// A folder's entries in order.
+std::vector<TreeEntry *> children(const TreeEntry *folder)
+{
+    std::vector<TreeEntry *> in;
+    for (TreeEntry *e = folder->first; e; e = e->next) in.push_back(e);
+    return in;
+}
+
 std::string rows(Object *tree)
 {
     std::vector<TreeEntry *> shown;
@@ -71,8 +79,8 @@ TEST_F(Tree, InsertsAtEveryPositionWithTheHooks)
     set(tree, attr::TreeActive, w(c));
     insert(tree, "c2", box, method::kTreeActive);
     insert(tree, "b", box, method::kTreeSorted);
-    EXPECT_EQ(names(box->children), "a b c c2 d");
-    EXPECT_EQ(box->children[1]->user, 1001u) << "the construct hook's word";
+    EXPECT_EQ(names(children(box)), "a b c c2 d");
+    EXPECT_EQ(children(box)[1]->user, 1001u) << "the construct hook's word";
     EXPECT_EQ(insert(tree, "x", nullptr, w(d)), nullptr) << "not after an entry of another folder";
     EXPECT_EQ(insert(tree, "x", d, method::kTreeTail), nullptr) << "a leaf holds no entries";
     users.refuse = true;

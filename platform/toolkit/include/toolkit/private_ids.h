@@ -74,6 +74,7 @@ constexpr Word kAttrTreeDrawnRows = 0xFA00090A;
 constexpr Word kAttrTreeDefClickColumn = 0xFA00090B;
 constexpr Word kAttrTreeEditHook = 0xFA00090C;
 constexpr Word kAttrTreeEditing = 0xFA00090D;
+constexpr Word kAttrTreeQuiet = 0xFA00090E;
 constexpr Word kMethodCycleInsert = 0xFA000140;
 constexpr Word kMethodCyclePick = 0xFA000141;
 constexpr Word kMethodCycleRemove = 0xFA000142;
@@ -98,6 +99,7 @@ constexpr Word kMethodTreeEdit = 0xFA000915;
 constexpr Word kMethodTreeEditEnd = 0xFA000916;
 constexpr Word kMethodTreeCheckImage = 0xFA000917;
 constexpr Word kMethodTreeEntryOfUid = 0xFA000918;
+constexpr Word kMethodTreeShowChanges = 0xFA000919;
 
 // Internal method ids, sent only by the layer's own classes (class_support.h and
 // the classes' sources describe their messages).
@@ -179,6 +181,7 @@ constexpr std::array kAll = {
     kAttrTreeDefClickColumn,
     kAttrTreeEditHook,
     kAttrTreeEditing,
+    kAttrTreeQuiet,
     kMethodCycleInsert,
     kMethodCycleRemove,
     kMethodRegisterSetTitle,
@@ -202,6 +205,7 @@ constexpr std::array kAll = {
     kMethodTreeEditEnd,
     kMethodTreeCheckImage,
     kMethodTreeEntryOfUid,
+    kMethodTreeShowChanges,
     kMethodRetire,
     kMethodWindowAttached,
     kMethodWindowIconify,

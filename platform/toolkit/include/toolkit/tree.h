@@ -27,9 +27,12 @@ struct TreeEntry {
     Word flags = 0;
     Word user = 0;               // what the construct hook made, or the word inserted
     TreeEntry *parent = nullptr; // the folder it is in; the class's root for a top-level entry
-    std::vector<TreeEntry *> children;
-    long row = -1; // the class's note of its row while it shows
-    Word uid = 0;  // names the entry and no other while the process lives (never 0)
+    // A folder's entries, in order, linked through their neighbours: inserting at either end or next to an
+    // entry and taking one out cost the same however many the folder holds.
+    TreeEntry *first = nullptr, *last = nullptr;
+    TreeEntry *next = nullptr, *previous = nullptr; // its neighbours in its folder
+    long row = -1;                                  // the class's note of its row while it shows
+    Word uid = 0;                                   // names the entry and no other while the process lives (never 0)
 };
 
 } // namespace tk
@@ -60,6 +63,8 @@ constexpr Word TreeDefClickColumn = ids::kAttrTreeDefClickColumn;
 // (text null when cancelled).
 constexpr Word TreeEditHook = ids::kAttrTreeEditHook;
 constexpr Word TreeEditing = ids::kAttrTreeEditing; // G: whether a cell is being edited
+// ISG: while set, changes are taken without being shown; clearing it shows them all at once.
+constexpr Word TreeQuiet = ids::kAttrTreeQuiet;
 
 } // namespace tk::attr
 
@@ -111,5 +116,7 @@ constexpr Word TreeEditEnd = ids::kMethodTreeEditEnd;
 constexpr Word TreeCheckImage = ids::kMethodTreeCheckImage;
 // (Word uid): the live entry of this tree with that uid, or 0.
 constexpr Word TreeEntryOfUid = ids::kMethodTreeEntryOfUid;
+// (): draws the entries inserted and removed since the last draw (the application's next pass sends it).
+constexpr Word TreeShowChanges = ids::kMethodTreeShowChanges;
 
 } // namespace tk::method

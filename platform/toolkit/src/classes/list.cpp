@@ -9,6 +9,7 @@
 #include "classes/cell_editor.h"
 #include "classes/item_query.h"
 #include "classes/list_columns.h"
+#include "classes/list_memory.h"
 #include "classes/list_rows.h"
 #include "classes/row_scrolling.h"
 #include "classes/scrolling.h"
@@ -472,11 +473,19 @@ Word listNew(Class *cls, Object *object, ListData *, const Word *msg)
     return reinterpret_cast<Word>(object);
 }
 
+// Every row goes (destruct hook for each); the memory of many goes back to the system.
+void freeAllRows(Object *object, ListData *d)
+{
+    const std::vector<ListRow> all = d->rows.takeAll();
+    for (const ListRow &r : all) freeEntry(object, d, r.entry);
+    returnFreedMemory(long(all.size()));
+}
+
 Word listDispose(Class *cls, Object *object, ListData *d, const Word *msg)
 {
     if (d->editor) closeCellEditor(d->editor);
     d->editor = nullptr;
-    for (const ListRow &r : d->rows.takeAll()) freeEntry(object, d, r.entry);
+    freeAllRows(object, d);
     return destroyData(cls, object, d, msg);
 }
 
@@ -546,7 +555,7 @@ Word listHitAt(Class *, Object *object, ListData *d, const Word *msg)
 Word listClear(Class *, Object *object, ListData *d, const Word *)
 {
     cancelEditing(d);
-    for (const ListRow &r : d->rows.takeAll()) freeEntry(object, d, r.entry);
+    freeAllRows(object, d);
     d->scroll.first = 0;
     d->clicks = ListClicks{};
     setActive(object, d, attr::ListActiveOff, false);

@@ -11,6 +11,7 @@
 #include "base/world.h"
 #include "classes/cell_editor.h"
 #include "classes/list_columns.h"
+#include "classes/list_memory.h"
 #include "classes/row_scrolling.h"
 #include "classes/tree_model.h"
 #include "draw/parts.h"
@@ -39,6 +40,9 @@ struct TreeData {
     TreeEntry *editEntry = nullptr;
     int editColumn = -1;
     Object *self = nullptr;
+    bool quiet = false;       // changes are taken without being shown
+    bool unshown = false;     // entries were inserted or removed since the last draw
+    bool showPending = false; // the application's next pass shows them
 };
 
 constexpr size_t kMaxTexts = 16;
@@ -98,6 +102,7 @@ void applySet(Object *object, TreeData *d, const TagItem *tags)
         case attr::TreeHRules: d->hrules = v != 0; break;
         case attr::TreeFirst: setFirst(d, long(SWord(v)), axisOf(object, d)); break;
         case attr::TreeDefClickColumn: d->defClickColumn = v; break;
+        case attr::TreeQuiet: d->quiet = v != 0; break;
         }
     }
 }
@@ -227,6 +232,27 @@ void drawRows(Object *object, TreeData *d)
         drawCellEditor(d->editor, rp);
     }
     popLimit(rp);
+    d->unshown = false;
+}
+
+// Inserted and removed entries show once per pass of the application, not
+// once each: a tree filled entry by entry would otherwise be drawn whole for
+// every entry. A tree not on the screen draws everything when it shows; a
+// quiet one when it is quiet no more.
+void showLater(Object *object, TreeData *d)
+{
+    d->unshown = true;
+    if (d->quiet || d->showPending || !object->shown) return;
+    Object *app = applicationOf(object);
+    d->showPending = app && doMethod(app, method::AppPushMethod, object, 1, method::TreeShowChanges) != 0;
+    if (!d->showPending) redraw(object, kDrawUpdate);
+}
+
+Word treeShowChanges(Class *, Object *object, TreeData *d, const Word *)
+{
+    d->showPending = false;
+    if (d->unshown && !d->quiet) redraw(object, kDrawUpdate);
+    return 0;
 }
 
 // ------------------------------------------------------------- editing
@@ -372,8 +398,8 @@ Word treeKey(Object *object, TreeData *d, const InputEvent *e)
     switch (e->code) {
     case kKeyRight:
         // A closed folder opens; an open one hands the activity to its first entry.
-        if (open && !active->children.empty())
-            setActive(object, d, active->children.front(), false);
+        if (open && active->first)
+            setActive(object, d, active->first, false);
         else if (folder)
             openFolder(object, d, active, true, false);
         return active ? kEat : 0;
@@ -446,8 +472,11 @@ Word treeDispose(Class *cls, Object *object, TreeData *d, const Word *msg)
 {
     if (d->editor) closeCellEditor(d->editor);
     d->editor = nullptr;
+    const long entries = long(d->model.live.size());
     treeClear(object, d->model);
-    return destroyData(cls, object, d, msg);
+    const Word done = destroyData(cls, object, d, msg);
+    returnFreedMemory(entries);
+    return done;
 }
 
 Word treeSet(Class *cls, Object *object, TreeData *d, const Word *msg)
@@ -475,6 +504,7 @@ Word treeGet(Class *cls, Object *object, TreeData *d, const Word *msg)
     case attr::TreeEditHook: return answer(msg, reinterpret_cast<Word>(d->edit));
     case attr::TreeEditing: return answer(msg, d->editor ? 1 : 0);
     case attr::TreeDefClickColumn: return answer(msg, d->defClickColumn);
+    case attr::TreeQuiet: return answer(msg, d->quiet);
     }
     return doSuperMethodA(cls, object, msg);
 }
@@ -505,8 +535,10 @@ Word treeInsertMethod(Class *, Object *object, TreeData *d, const Word *msg)
 {
     TreeEntry *folder = treeFolder(d->model, SWord(msg[3]));
     if (!folder) return 0;
-    return reinterpret_cast<Word>(
-        treeInsert(object, d->model, reinterpret_cast<const char *>(msg[1]), msg[2], folder, SWord(msg[4]), msg[5]));
+    TreeEntry *entry =
+        treeInsert(object, d->model, reinterpret_cast<const char *>(msg[1]), msg[2], folder, SWord(msg[4]), msg[5]);
+    if (entry && isAlive(object)) showLater(object, d);
+    return reinterpret_cast<Word>(entry);
 }
 
 Word treeRemoveMethod(Class *, Object *object, TreeData *d, const Word *msg)
@@ -528,6 +560,7 @@ Word treeRemoveMethod(Class *, Object *object, TreeData *d, const Word *msg)
         m.active = rows.empty() || row < 0 ? nullptr : rows[size_t(std::min(row, long(rows.size()) - 1))];
     }
     setFirst(d, d->scroll.first, axisOf(object, d));
+    showLater(object, d);
     // The active entry went: whatever took its place (or none) is a change.
     if (activeGoes) changed(object, attr::TreeActive, reinterpret_cast<Word>(m.active));
     return 1;
@@ -613,7 +646,8 @@ Word treeEntryOfUidMethod(Class *, Object *, TreeData *d, const Word *msg)
 
 Word treeRedraw(Class *, Object *, TreeData *, const Word *) { return 1; }
 
-// Changes of entries, their state or the view show at once.
+// Changes of entries' state or the view show at once (unless quiet); inserted and removed entries at the
+// application's next pass.
 constexpr MethodRow<TreeData> kMethods[] = {
     {method::New, treeNew, false},
     {method::Dispose, treeDispose, false},
@@ -621,8 +655,8 @@ constexpr MethodRow<TreeData> kMethods[] = {
     {method::Get, treeGet, false},
     {method::AskMinMax, treeAskMinMax, false},
     {method::Draw, treeDraw, false},
-    {method::TreeInsert, treeInsertMethod, true},
-    {method::TreeRemove, treeRemoveMethod, true},
+    {method::TreeInsert, treeInsertMethod, false},
+    {method::TreeRemove, treeRemoveMethod, false},
     {method::TreeOpen, treeOpenMethod, true},
     {method::TreeClose, treeCloseMethod, true},
     {method::TreeGetEntry, treeGetEntryMethod, false},
@@ -636,9 +670,13 @@ constexpr MethodRow<TreeData> kMethods[] = {
     {method::TreeEdit, treeEdit, true},
     {method::TreeEditEnd, treeEditEnd, true},
     {method::TreeCheckImage, treeCheckImage, false},
+    {method::TreeShowChanges, treeShowChanges, false},
 };
 
-constexpr Dispatcher dispatch = dispatchByTable<TreeData, kMethods>;
+// A quiet tree takes changes without showing each; it shows them when it is quiet no more.
+bool treeShowsChanges(const TreeData *d) { return !d->quiet; }
+
+constexpr Dispatcher dispatch = dispatchByTable<TreeData, kMethods, treeShowsChanges>;
 
 } // namespace
 

@@ -1,7 +1,6 @@
 // The entries of a tree list and the rows that show (tree_model.h).
 #include "classes/tree_model.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace tk {
@@ -10,16 +9,31 @@ namespace {
 
 bool isFolder(const TreeEntry *e) { return (e->flags & kTreeList) != 0; }
 
-long indexIn(const TreeEntry *folder, const TreeEntry *entry)
+// Links an entry into a folder after `before` (at the head for null).
+void link(TreeEntry *folder, TreeEntry *before, TreeEntry *entry)
 {
-    const auto &c = folder->children;
-    const auto at = std::find(c.begin(), c.end(), entry);
-    return at == c.end() ? -1 : long(at - c.begin());
+    TreeEntry *after = before ? before->next : folder->first;
+    entry->previous = before;
+    entry->next = after;
+    (before ? before->next : folder->first) = entry;
+    (after ? after->previous : folder->last) = entry;
+}
+
+void unlink(TreeEntry *entry)
+{
+    TreeEntry *folder = entry->parent;
+    (entry->previous ? entry->previous->next : folder->first) = entry->next;
+    (entry->next ? entry->next->previous : folder->last) = entry->previous;
+    entry->next = entry->previous = nullptr;
 }
 
 void destroy(Object *object, TreeModel &m, TreeEntry *entry)
 {
-    for (TreeEntry *child : entry->children) destroy(object, m, child);
+    for (TreeEntry *child = entry->first; child;) {
+        TreeEntry *following = child->next;
+        destroy(object, m, child);
+        child = following;
+    }
     m.live.erase(entry);
     m.byUid.erase(entry->uid);
     if (m.destruct && m.destruct->entry) m.destruct->entry(m.destruct, object, reinterpret_cast<void *>(entry->user));
@@ -35,7 +49,7 @@ bool inside(const TreeEntry *entry, const TreeEntry *folder)
 
 void setAll(TreeEntry *entry, bool open)
 {
-    for (TreeEntry *child : entry->children) {
+    for (TreeEntry *child = entry->first; child; child = child->next) {
         if (!isFolder(child)) continue;
         child->flags = open ? child->flags | kTreeOpen : child->flags & ~kTreeOpen;
         setAll(child, open);
@@ -62,28 +76,24 @@ TreeEntry *treeFolder(TreeModel &m, SWord folder)
 TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user, TreeEntry *folder, SWord after,
                       Word flags)
 {
-    auto &c = folder->children;
-    long at;
+    // The entry it goes after, null for the head.
+    TreeEntry *before;
     switch (after) {
-    case method::kTreeHead: at = 0; break;
-    case method::kTreeTail: at = long(c.size()); break;
-    case method::kTreeActive: {
+    case method::kTreeHead: before = nullptr; break;
+    case method::kTreeTail: before = folder->last; break;
+    case method::kTreeActive:
         // After the active entry when it is in the folder, else at the end.
-        const long i = m.active ? indexIn(folder, m.active) : -1;
-        at = i < 0 ? long(c.size()) : i + 1;
+        before = m.active && m.active->parent == folder ? m.active : folder->last;
         break;
-    }
     case method::kTreeSorted: {
-        at = 0;
+        before = nullptr;
         const char *key = name ? name : "";
-        while (at < long(c.size()) && std::strcmp(c[size_t(at)]->name.c_str(), key) <= 0) ++at;
+        for (TreeEntry *e = folder->first; e && std::strcmp(e->name.c_str(), key) <= 0; e = e->next) before = e;
         break;
     }
-    default: {
-        const long i = indexIn(folder, reinterpret_cast<TreeEntry *>(after));
-        if (i < 0) return nullptr;
-        at = i + 1;
-    }
+    default:
+        before = reinterpret_cast<TreeEntry *>(after);
+        if (!treeHas(m, before) || before->parent != folder) return nullptr;
     }
     if (m.construct && m.construct->entry) {
         user = m.construct->entry(m.construct, object, reinterpret_cast<void *>(user));
@@ -98,7 +108,7 @@ TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user,
     // Uids count up for the whole process: a removed entry's uid never names a later one.
     static Word lastUid = 0;
     entry->uid = ++lastUid;
-    c.insert(c.begin() + at, entry);
+    link(folder, before, entry);
     m.live.insert(entry);
     m.byUid.emplace(entry->uid, entry);
     m.rowsStale = true;
@@ -107,18 +117,20 @@ TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user,
 
 void treeRemove(Object *object, TreeModel &m, TreeEntry *entry)
 {
-    TreeEntry *folder = entry->parent;
-    const long i = indexIn(folder, entry);
-    if (i >= 0) folder->children.erase(folder->children.begin() + i);
+    unlink(entry);
     m.rowsStale = true;
     destroy(object, m, entry);
 }
 
 void treeClear(Object *object, TreeModel &m)
 {
-    std::vector<TreeEntry *> all;
-    all.swap(m.root.children);
-    for (TreeEntry *e : all) destroy(object, m, e);
+    TreeEntry *e = m.root.first;
+    m.root.first = m.root.last = nullptr;
+    while (e) {
+        TreeEntry *following = e->next;
+        destroy(object, m, e);
+        e = following;
+    }
     m.active = nullptr;
     m.rows.clear();
     m.rowsStale = false;
@@ -127,17 +139,12 @@ void treeClear(Object *object, TreeModel &m)
 TreeEntry *treeRelative(TreeModel &m, TreeEntry *entry, SWord position)
 {
     switch (position) {
-    case method::kTreeHead: return entry->children.empty() ? nullptr : entry->children.front();
-    case method::kTreeTail: return entry->children.empty() ? nullptr : entry->children.back();
+    case method::kTreeHead: return entry->first;
+    case method::kTreeTail: return entry->last;
     case method::kTreeActive: return m.active;
     case method::kTreeParent: return entry->parent == &m.root ? nullptr : entry->parent;
-    case method::kTreeNext:
-    case method::kTreePrevious: {
-        if (!entry->parent) return nullptr;
-        const auto &c = entry->parent->children;
-        const long i = indexIn(entry->parent, entry) + (position == method::kTreeNext ? 1 : -1);
-        return i >= 0 && i < long(c.size()) ? c[size_t(i)] : nullptr;
-    }
+    case method::kTreeNext: return entry->next;
+    case method::kTreePrevious: return entry->previous;
     default: return nullptr;
     }
 }
@@ -164,18 +171,17 @@ const std::vector<TreeEntry *> &treeRows(TreeModel &m)
 {
     if (!m.rowsStale) return m.rows;
     m.rows.clear(); // the entries' old row numbers are checked against the array (treeRowOf)
-    // Depth first without recursion: a stack of (folder, next child).
-    std::vector<std::pair<TreeEntry *, size_t>> stack{{&m.root, 0}};
-    while (!stack.empty()) {
-        auto &[folder, next] = stack.back();
-        if (next == folder->children.size()) {
-            stack.pop_back();
-            continue;
-        }
-        TreeEntry *e = folder->children[next++];
+    // Depth first without recursion: into an open folder's entries, else on to the next entry, else back up.
+    TreeEntry *e = m.root.first;
+    while (e) {
         e->row = long(m.rows.size());
         m.rows.push_back(e);
-        if (isFolder(e) && (e->flags & kTreeOpen) && !e->children.empty()) stack.push_back({e, 0});
+        if (isFolder(e) && (e->flags & kTreeOpen) && e->first) {
+            e = e->first;
+            continue;
+        }
+        while (e && !e->next && e->parent != &m.root) e = e->parent;
+        e = e ? e->next : nullptr;
     }
     m.rowsStale = false;
     return m.rows;
