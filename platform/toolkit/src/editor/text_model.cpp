@@ -221,7 +221,8 @@ Pos TextModel::replace(Pos from, Pos to, const Piece &piece, LineChange *change)
         first.text += tail.text;
         first.styles.insert(first.styles.end(), tail.styles.begin(), tail.styles.end());
         lengths_.set(size_t(from.line), first.length() + 1);
-        if (change) *change = LineChange{size_t(from.line), 1, 1};
+        if (change)
+            *change = LineChange{size_t(from.line), 1, 1, from.column, to.column - from.column, add[0].length()};
         return endOf(from, add);
     }
     std::vector<Line> middle(add.begin() + 1, add.end());

@@ -33,9 +33,12 @@ struct Pos {
 };
 
 // What one replacement did to the lines: from `first` on, `removed` lines
-// became `inserted` ones (the views of those lines are out of date).
+// became `inserted` ones (the views of those lines are out of date). A
+// change within one line also says where: from `column` on, `removedChars`
+// characters became `insertedChars` ones (-1: not known, the whole line).
 struct LineChange {
     size_t first = 0, removed = 0, inserted = 0;
+    long column = 0, removedChars = -1, insertedChars = -1;
 };
 
 // A style with a colour instead of its own: colour 0 is the text's own colour
