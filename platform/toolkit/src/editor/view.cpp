@@ -541,11 +541,17 @@ long View::nextWordEdge(const TextModel &model, Pos pos, bool forward)
     size_t k = chunkAt(chunks, pos.column);
     // Back from a chunk's start, the word before it is in the chunk before.
     if (!forward && k > 0 && pos.column == chunks[k].column) --k;
-    PangoLayout *l = chunkLayout(model, pos.line, k);
-    int n = 0;
-    const PangoLogAttr *attrs = pango_layout_get_log_attrs_readonly(l, &n);
-    const long base = chunks[k].column;
-    return base + wordEdge(attrs, chunkEnd(line, chunks, k) - base, pos.column - base, forward);
+    long column = pos.column;
+    for (;;) {
+        PangoLayout *l = chunkLayout(model, pos.line, k);
+        int n = 0;
+        const PangoLogAttr *attrs = pango_layout_get_log_attrs_readonly(l, &n);
+        const long base = chunks[k].column, end = chunkEnd(line, chunks, k);
+        column = base + wordEdge(attrs, end - base, column - base, forward);
+        // A chunk ends after a blank: no word ends in it after the position, the next word is in the next chunk.
+        if (!forward || column < end || k + 1 >= chunks.size()) return column;
+        ++k;
+    }
 }
 
 int View::rowOffset(const TextModel &model, long line, long rowInLine, int align)
