@@ -10,6 +10,7 @@
 #include "draw/parts.h"
 #include "editor/editing.h"
 #include "gfx/cairo_paint.h"
+#include "gfx/screen.h"
 #include "gfx/theme.h"
 #include "requesters/requester.h"
 #include "text/charset.h"
@@ -96,7 +97,8 @@ struct EditorData {
     // while other programs are given plain text only.
     Piece copied;
     std::string copiedPlain;
-    Shown shown; // what the text area shows
+    Shown shown;              // what the text area shows
+    std::vector<Rect> damage; // what the drawing changed (window coordinates)
 };
 
 // ------------------------------------------------------------- the view
@@ -689,8 +691,10 @@ void drawArea(Object *object, EditorData *d, Object *area, Word flags)
                            active};
     Shown &shown = d->shown;
     const int count = in.height > 0 ? (in.height + rowH - 1) / rowH : 0;
+    d->damage.clear();
     if ((flags & kDrawObject) || !shown.valid || !(shown.frame == frame)) {
         clearInner(area, kColField);
+        d->damage.push_back(objectBox(area));
         shown.rows.assign(size_t(count), ShownRow{});
     } else if (shown.firstRow != d->firstRow) {
         // Scrolled: the rows still in view move by copying, where every pixel drawn is the area's own.
@@ -700,6 +704,7 @@ void drawArea(Object *object, EditorData *d, Object *area, Word flags)
             const int pixels = int(std::abs(by)) * rowH, height = in.height - pixels;
             const int fromY = by > 0 ? in.y + pixels : in.y, toY = by > 0 ? in.y : in.y + pixels;
             bltBitMapRastPort(rp->bitmap, in.x, fromY, rp, in.x, toY, in.width, height, kCopyPixels);
+            d->damage.push_back(Rect{in.x, toY, in.width, height});
             for (long i = 0; i < count; ++i)
                 if (i + by >= 0 && i + by < long(shown.rows.size())) moved[size_t(i)] = shown.rows[size_t(i + by)];
         }
@@ -721,13 +726,17 @@ void drawArea(Object *object, EditorData *d, Object *area, Word flags)
         while (end < count && !(looks[size_t(end)] == shown.rows[size_t(end)])) ++end;
         const int top = in.y + i * rowH, bottom = std::min(in.y + in.height, in.y + end * rowH);
         paintRows(d, object, rp, Rect{in.x, top, in.width, bottom - top}, &looks[size_t(i)], end - i);
+        d->damage.push_back(Rect{in.x, top, in.width, bottom - top});
         i = end;
     }
     shown.rows = std::move(looks);
     shown.firstRow = d->firstRow;
     shown.frame = frame;
     shown.valid = true;
-    if (hasSidewaysBar(d)) drawScrollBar(rp, sidewaysTrack(d), true, sidewaysAxis(d), d->hbar);
+    if (hasSidewaysBar(d)) {
+        drawScrollBar(rp, sidewaysTrack(d), true, sidewaysAxis(d), d->hbar);
+        d->damage.push_back(sidewaysTrack(d));
+    }
     // Layouts far from the view are let go of; the rows around it keep theirs.
     constexpr long kAround = 100;
     view.trim(view.lineAtRow(d->firstRow) - kAround, view.lineAtRow(d->firstRow + count) + kAround);
@@ -891,9 +900,23 @@ Word editorOffsetOf(Object *, EditorData *d, const Word *msg)
     return Word(m.offsetOf(posArg(m, msg[1], msg[2])));
 }
 
+// The text area drawn again as an update: the window learns only of the
+// pixels that changed (the rows repainted or moved), not of the whole area.
 void redrawText(EditorData *d)
 {
-    if (d->area) redraw(d->area, kDrawUpdate);
+    Object *area = d->area;
+    RastPort *rp = area ? rastPortOf(area) : nullptr;
+    if (!area || !area->shown || !rp) return;
+    bool visible = true;
+    const int limits = limitToScrolledAncestors(area, rp, &visible);
+    d->damage.clear();
+    if (visible) drawObject(area, kDrawUpdate);
+    for (int i = 0; i < limits; ++i) popLimit(rp);
+    if (!visible || !isAlive(area)) return;
+    Object *window = windowOf(area);
+    // A disabled area is greyed over whole after each drawing.
+    if (getOr(area, attr::Disabled, 0)) d->damage.assign(1, objectBox(area));
+    for (const Rect &r : d->damage) noteDamage(window, r);
 }
 
 // An editing method, then the text area drawn again.
