@@ -87,8 +87,10 @@ end
 
 -- Typing in the middle of the big styled text: processor time of 200
 -- characters, each typed and drawn.
+tiko.Set("ed", "Text", "")
+robot.Pump()
 collectgarbage()
-local heapBefore = HeapInUse()
+local heapEmpty, residentEmpty = HeapInUse(), residentMb()
 tiko.Set("ed", "Text", big)
 while robot.Get("ed", kUnmeasured) > 0 do tiko.Set("ed", "Align", "Left") end
 tiko.Set("ed", "CursorPos", #big // 2)
@@ -101,15 +103,17 @@ end
 print(string.format("typing in the middle of %d bytes: %.1f us of processor time a character", #big,
   (os.clock() - t0) / 200 * 1e6))
 
--- Memory once every row of the text was shown (a page at a time, top to bottom).
+-- Memory once every row of the text was shown (a page at a time, top to
+-- bottom), against the same editor empty.
 local rows, page = robot.Get("ed", kRows), robot.Get("ed", kVisibleRows)
 for first = 0, rows, page do
   robot.Set("ed", kFirstRow, first)
   robot.Pump()
 end
 collectgarbage()
-print(string.format("memory with the text shown through: heap %.1f MB more than before it, resident %.1f MB",
-  (HeapInUse() - heapBefore) / 1048576, residentMb()))
+print(string.format("memory of the text shown through: heap %.1f MB (%.2f bytes a byte of text), resident %.1f MB " ..
+  "(%.1f MB more than the editor empty)", (HeapInUse() - heapEmpty) / 1048576, (HeapInUse() - heapEmpty) / #big,
+  residentMb(), residentMb() - residentEmpty))
 
 -- One key at the end of a single long line: 5 KB against 50 KB, wrapped at
 -- the editor's width and not wrapped.
