@@ -233,7 +233,7 @@ void takeStyleAtCursor(EditorData *d)
 {
     const Line &line = d->e.model.line(d->e.cursor.line);
     const long c = d->e.cursor.column;
-    d->typing = c > 0 ? line.styles[size_t(c - 1)] : line.length() ? line.styles[0] : 0;
+    d->typing = line.styleAt(c > 0 ? c - 1 : 0);
 }
 
 void report(Object *object, EditorData *d)
@@ -305,10 +305,10 @@ void styleRange(Object *object, EditorData *d, Pos from, Pos to, Word bits, Word
     else
         clear |= faces;
     for (Line &line : piece)
-        for (uint32_t &s : line.styles) {
+        line.restyle([&](uint32_t s) {
             s = (s | set) & ~clear;
-            if (bits & method::EditorStyleColour) s = withColour(s, uint32_t(value));
-        }
+            return bits & method::EditorStyleColour ? withColour(s, uint32_t(value)) : s;
+        });
     const Pos cursor = d->e.cursor, anchor = d->e.anchor;
     const bool marked = d->e.marked;
     d->e.replace(from, to, piece, false);
@@ -738,7 +738,7 @@ void drawArea(Object *object, EditorData *d, Object *area, Word flags)
         d->damage.push_back(sidewaysTrack(d));
     }
     // Layouts far from the view are let go of; the rows around it keep theirs.
-    constexpr long kAround = 100;
+    constexpr long kAround = 20;
     view.trim(view.lineAtRow(d->firstRow) - kAround, view.lineAtRow(d->firstRow + count) + kAround);
 }
 

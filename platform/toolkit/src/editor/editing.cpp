@@ -9,8 +9,7 @@ bool isEmpty(const Piece &piece) { return piece.empty() || (piece.size() == 1 &&
 void append(Piece &to, const Piece &more)
 {
     if (more.empty()) return;
-    to.back().text += more[0].text;
-    to.back().styles.insert(to.back().styles.end(), more[0].styles.begin(), more[0].styles.end());
+    to.back().append(more[0]);
     to.insert(to.end(), more.begin() + 1, more.end());
 }
 

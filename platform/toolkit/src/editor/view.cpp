@@ -24,23 +24,21 @@ PangoAttrList *styleAttributes(const Line &line, long column, size_t byte, long 
     PangoAttrList *list = pango_attr_list_new();
     const std::string_view text(line.text);
     size_t at = 0; // bytes into the piece
-    for (long c = column; c < end;) {
-        const uint32_t style = line.styles[size_t(c)];
-        long runEnd = c;
-        while (runEnd < end && line.styles[size_t(runEnd)] == style) ++runEnd;
-        const size_t to = at + byteOf(text.substr(byte + at), runEnd - c);
-        if (style & kBold) addAttribute(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), at, to);
-        if (style & kItalic) addAttribute(list, pango_attr_style_new(PANGO_STYLE_ITALIC), at, to);
-        if (style & kUnderline) addAttribute(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), at, to);
+    for (size_t k = line.runAt(column); k < line.runs.size() && long(line.runs[k].start) < end; ++k) {
+        const uint32_t style = line.runs[k].style;
+        const long from = std::max(column, long(line.runs[k].start)), to = std::min(end, line.runEnd(k));
+        const size_t toByte = at + byteOf(text.substr(byte + at), to - from);
+        if (style & kBold) addAttribute(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), at, toByte);
+        if (style & kItalic) addAttribute(list, pango_attr_style_new(PANGO_STYLE_ITALIC), at, toByte);
+        if (style & kUnderline) addAttribute(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), at, toByte);
         if (style & kColoured) {
             const auto spread = [](uint32_t v) { return guint16(v * 257); };
             addAttribute(list,
                          pango_attr_foreground_new(spread((style >> 16) & 0xFF), spread((style >> 8) & 0xFF),
                                                    spread(style & 0xFF)),
-                         at, to);
+                         at, toByte);
         }
-        at = to;
-        c = runEnd;
+        at = toByte;
     }
     return list;
 }
@@ -90,7 +88,7 @@ size_t cutChunks(const Line &line, long column, size_t byte, long end, std::vect
 }
 
 // Layouts held beyond which `trim` lets go of those far from the view.
-constexpr long kHeldMost = 400;
+constexpr long kHeldMost = 100;
 
 } // namespace
 
