@@ -584,16 +584,17 @@ Word handlePointer(Object *object, EditorData *d, const InputEvent *e)
 
 // ------------------------------------------------------------- drawing
 
-// The marked block's part of a row part (its line `line`, its chunk starting
-// at byte `chunkByte`, shown from `x0`), filled behind the text.
+// The marked block's part of a row part (its line `line`, shown from `x0`),
+// filled behind the text.
 void paintBlockRow(cairo_t *cr, const RowPart &part, const std::string &text, long line, Pos from, Pos to, int x0,
                    int y, int rowH)
 {
     const long a = line == from.line ? long(byteOf(text, from.column)) : 0;
     // A block going on past the line's end shows its line feed as a little more.
     const long b = line == to.line ? long(byteOf(text, to.column)) : long(text.size()) + 1;
+    // Nothing of a block that ends before the part's chunk or starts after it.
     const long chunk = long(part.byte);
-    if (b <= chunk && chunk > 0) return;
+    if ((b <= chunk && chunk > 0) || (a >= long(part.endByte) && part.endByte < text.size())) return;
     int *ranges = nullptr, n = 0;
     pango_layout_line_get_x_ranges(part.row, int(std::max(0L, a - chunk)), int(b - chunk), &ranges, &n);
     cairo_set_source_rgb(cr, ((kColFill >> 16) & 0xFF) / 255.0, ((kColFill >> 8) & 0xFF) / 255.0,

@@ -421,8 +421,8 @@ void View::rowParts(const TextModel &model, long line, long rowInLine, int from,
     const auto add = [&](size_t k, long rowInChunk, int x) {
         PangoLayout *l = chunkLayout(model, line, k);
         if (rowInChunk < 0 || rowInChunk >= pango_layout_get_line_count(l)) return;
-        parts->push_back(
-            RowPart{pango_layout_get_line_readonly(l, int(rowInChunk)), x, chunks[k].byte, chunks[k].column});
+        parts->push_back(RowPart{pango_layout_get_line_readonly(l, int(rowInChunk)), x, chunks[k].column,
+                                 chunks[k].byte, chunkEndByte(model.line(line), chunks, k)});
     };
     if (wrapWidth() > 0 || chunks.size() == 1) {
         long rowInChunk = 0;

@@ -33,12 +33,12 @@ struct ViewSettings {
 };
 
 // A piece of a row as drawn: one pango row of a chunk, the pixels of the row
-// before it, and the chunk's first byte and character in its line.
+// before it, and the chunk's first character, first byte and end byte in its line.
 struct RowPart {
     PangoLayoutLine *row = nullptr;
     int x = 0;
-    size_t byte = 0;
     long column = 0;
+    size_t byte = 0, endByte = 0;
 };
 
 // A part of a line laid out alone: from its first character to the next
