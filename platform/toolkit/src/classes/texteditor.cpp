@@ -43,7 +43,7 @@ using namespace editor;
 // whose look differs and moves the rest by copying.
 struct ShownRow {
     long line = -2, rowInLine = 0; // -1: below the text; -2: nothing known
-    uint32_t stamp = 0;            // the line's text and style
+    uint64_t stamp = 0;            // the line's text and style
     int cursorX = -1;              // the cursor on the row (-1: none)
     Pos blockFrom, blockTo;        // the block, on its lines (equal: none)
     friend bool operator==(const ShownRow &, const ShownRow &) = default;

@@ -159,7 +159,8 @@ void View::reset(const TextModel &model)
     chunks_.resize(n);
     exact_.assign(n, 0);
     widths_.assign(n, 0);
-    stamps_.assign(n, ++nextStamp_);
+    stamps_.resize(n);
+    for (uint64_t &stamp : stamps_) stamp = ++nextStamp_;
     unmeasured_ = long(n);
     next_ = 0;
     estimateAll(model);
@@ -349,7 +350,8 @@ void View::update(const TextModel &model, const LineChange &change)
         exact_.erase(exact_.begin() + first, exact_.begin() + first + removed);
         exact_.insert(exact_.begin() + first, change.inserted, 0);
         stamps_.erase(stamps_.begin() + first, stamps_.begin() + first + removed);
-        stamps_.insert(stamps_.begin() + first, change.inserted, ++nextStamp_);
+        stamps_.insert(stamps_.begin() + first, change.inserted, 0);
+        for (long i = 0; i < inserted; ++i) stamps_[size_t(first + i)] = ++nextStamp_;
         std::vector<int> widths;
         std::vector<long> rows;
         for (long i = 0; i < inserted; ++i) {

@@ -78,8 +78,9 @@ public:
     // The first row of a line, and the line holding a row.
     long firstRowOf(long line) const { return rows_.before(size_t(line)); }
     long lineAtRow(long row) const { return long(rows_.find(row)); }
-    // A number that changes whenever a line's text or style does.
-    uint32_t stampOf(long line) const { return stamps_[size_t(line)]; }
+    // A number of a line's text and style, never the same for two lines (nor
+    // for a line before and after a change).
+    uint64_t stampOf(long line) const { return stamps_[size_t(line)]; }
 
     // The parts of a row of a line (measured) that lie between x pixels `from`
     // and `to` of the row, laid out as needed.
@@ -137,8 +138,8 @@ private:
     std::vector<std::vector<Chunk>> chunks_; // per line (empty: one chunk, not laid out)
     std::vector<char> exact_;                // per line: measured
     std::vector<int> widths_;                // per line: its widest row in pixels
-    std::vector<uint32_t> stamps_;           // per line: changes with its text
-    uint32_t nextStamp_ = 0;
+    std::vector<uint64_t> stamps_;           // per line: see stampOf
+    uint64_t nextStamp_ = 0;
     long held_ = 0; // layouts held
     long unmeasured_ = 0;
     size_t next_ = 0; // no line before this one is unmeasured
