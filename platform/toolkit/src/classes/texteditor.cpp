@@ -97,6 +97,7 @@ struct EditorData {
     // while other programs are given plain text only.
     Piece copied;
     std::string copiedPlain;
+    bool keyed = false;       // the next drawing follows a key: typing never waits for measuring
     Shown shown;              // what the text area shows
     std::vector<Rect> damage; // what the drawing changed (window coordinates)
 };
@@ -104,8 +105,9 @@ struct EditorData {
 // ------------------------------------------------------------- the view
 
 // Characters measured at once with a new text, and with each drawing until
-// every line is: the scroll bars' totals become exact without laying the
-// whole of a long text out at once.
+// every line is (but for drawings after a key: typing comes first): the
+// scroll bars' totals become exact without laying the whole of a long text
+// out at once.
 constexpr long kMeasureOnLoad = 32 * 1024, kMeasureOnDraw = 8 * 1024;
 
 // The blit minterm that copies pixels as they are.
@@ -671,7 +673,8 @@ void drawArea(Object *object, EditorData *d, Object *area, Word flags)
     RastPort *rp = rastPortOf(area);
     if (!rp || innerBox(area).empty()) return;
     syncView(object, d);
-    measureMore(d, kMeasureOnDraw);
+    if (!d->keyed) measureMore(d, kMeasureOnDraw);
+    d->keyed = false;
     scrollTo(d, d->firstRow);
     scrollSideways(d, d->firstX);
     const Rect in = textBox(d);
@@ -983,13 +986,16 @@ Word editorHandleEvent(Class *cls, Object *object, EditorData *d, const Word *ms
     if (!e) return 0;
     Word eaten = 0;
     if (e->kind == InputEvent::Character) {
+        d->keyed = true;
         if (e->character == '\n' || e->character == '\r')
             insertPiece(object, d, Piece(2), false);
         else if (e->character >= 32 && e->character != 127)
             insertPiece(object, d, typedPiece(d, encodeChar(e->character)), true);
         eaten = kEat;
     } else if (e->kind == InputEvent::Key && !(e->code & 0x80)) {
+        d->keyed = true;
         eaten = handleKey(object, d, e);
+        if (!eaten && isAlive(object)) d->keyed = false;
     } else if (e->kind == InputEvent::Wheel) {
         eaten = handlePointer(object, d, e);
     }

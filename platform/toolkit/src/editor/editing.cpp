@@ -66,11 +66,9 @@ bool Editing::step(std::vector<Edit> &from, std::vector<Edit> &to, bool forward)
 bool Editing::undoStep() { return step(undo, redo, false); }
 bool Editing::redoStep() { return step(redo, undo, true); }
 
-void Editing::load(const Piece &piece)
+void Editing::load(Piece piece)
 {
-    model = TextModel();
-    LineChange change;
-    model.replace(Pos{}, Pos{}, piece, &change);
+    model.assign(std::move(piece));
     view.reset(model);
     cursor = anchor = Pos{};
     marked = false;

@@ -199,6 +199,14 @@ Piece plainPiece(const std::string &utf8, uint32_t style)
 
 TextModel::TextModel() : lines_(1) { lengths_.assign({1}); }
 
+void TextModel::assign(Piece piece)
+{
+    if (piece.empty()) piece.resize(1);
+    lines_ = std::move(piece);
+    lines_.shrink_to_fit();
+    lengths_.assign(lineLengths(lines_, 0, lines_.size()));
+}
+
 long TextModel::offsetOf(Pos pos) const
 {
     pos = clamp(pos);

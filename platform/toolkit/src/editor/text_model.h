@@ -104,6 +104,8 @@ public:
     Pos clamp(Pos pos) const;
     Pos end() const { return Pos{lineCount() - 1, lines_.back().length()}; }
 
+    // The text becomes the piece (taken over, not copied).
+    void assign(Piece piece);
     Piece copy(Pos from, Pos to) const;
     // Replaces [from, to) by the piece; answers the end of the inserted piece.
     Pos replace(Pos from, Pos to, const Piece &piece, LineChange *change);
