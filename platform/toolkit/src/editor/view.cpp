@@ -265,11 +265,13 @@ void View::measured(size_t index, const Line &, const std::vector<Chunk> &chunks
     }
 }
 
-void View::measure(const TextModel &model, long line)
+void View::measure(const TextModel &model, long line, bool keep)
 {
     if (exact_[size_t(line)]) return;
     const Line &text = model.line(line);
     std::vector<Chunk> &chunks = chunksOf(model, line);
+    // A short line measured to be shown keeps its layout: it is drawn next.
+    if (keep && chunks.size() == 1) chunkLayout(model, line, 0);
     for (size_t k = 0; k < chunks.size(); ++k) {
         Chunk &c = chunks[k];
         if (c.rows > 0) continue;
@@ -387,7 +389,7 @@ bool View::measureSome(const TextModel &model, long chars)
     bool any = false;
     for (; next_ < exact_.size() && done < chars; ++next_) {
         if (exact_[next_]) continue;
-        measure(model, long(next_));
+        measure(model, long(next_), false);
         done += model.line(long(next_)).length() + 1;
         any = true;
     }

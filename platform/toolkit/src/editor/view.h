@@ -73,7 +73,8 @@ public:
     // characters are measured; answers whether any count changed.
     bool measureSome(const TextModel &model, long chars);
     // Measures a line (laying out what it has not yet); its rows become exact.
-    void measure(const TextModel &model, long line);
+    // With `keep` a line of one chunk keeps the layout it was measured by.
+    void measure(const TextModel &model, long line, bool keep = true);
     long rowsOf(long line) const { return rows_.at(size_t(line)); }
     // The first row of a line, and the line holding a row.
     long firstRowOf(long line) const { return rows_.before(size_t(line)); }
