@@ -5,6 +5,12 @@
 -- one of 100 lines. Only the edited line is laid out again and only the rows
 -- in view are drawn, so typing does not grow with the text (target: a ratio
 -- of at most 1.5).
+-- Then the rows that compare builds: 200 characters typed in the middle of
+-- the 1 MB styled text, each drawn (processor time a character), the memory
+-- that text holds once every part of it was shown, and one key typed at the
+-- end of a single line of 5 KB against one of 50 KB, wrapped and not (the
+-- long line is laid out in pieces: target a ratio of at most 12, much less
+-- is the aim).
 --   kestrune --headless editor.lua [CHARS]
 Require("ferrolin")
 Require("robot")
@@ -39,7 +45,8 @@ print(string.format("load %d bytes: %.1f ms, read back: %.1f ms", #big, load * 1
 
 -- The rest of the text measured round by round as the editor is drawn (the
 -- scroll bar's total exact once all are): how many drawings and how long.
-local kRows, kUnmeasured = 0xFA000403, 0xFA000406
+local kWrapBorder, kVisibleRows, kFirstRow, kRows, kUnmeasured = 0xFA000400, 0xFA000401, 0xFA000402, 0xFA000403,
+  0xFA000406
 local before, drawings = robot.Get("ed", kUnmeasured), 0
 t0 = Clock()
 while robot.Get("ed", kUnmeasured) > 0 do
@@ -70,4 +77,70 @@ typing(100) -- warm the fonts
 local small, large = typing(100), typing(10000)
 print(string.format("one character: 100 lines %.1f us, 10,000 lines %.1f us, ratio %.2f (target <= 1.5)",
   small * 1e6, large * 1e6, large / small))
+
+local function residentMb()
+  local f = assert(io.open("/proc/self/status"))
+  local kb = tonumber(f:read("a"):match("VmRSS:%s*(%d+)"))
+  f:close()
+  return kb / 1024
+end
+
+-- Typing in the middle of the big styled text: processor time of 200
+-- characters, each typed and drawn.
+tiko.Set("ed", "Text", "")
+robot.Pump()
+collectgarbage()
+local heapEmpty, residentEmpty = HeapInUse(), residentMb()
+tiko.Set("ed", "Text", big)
+while robot.Get("ed", kUnmeasured) > 0 do tiko.Set("ed", "Align", "Left") end
+tiko.Set("ed", "CursorPos", #big // 2)
+robot.Pump()
+t0 = os.clock()
+for _ = 1, 200 do
+  robot.Type({name = "ed"}, "x")
+  robot.Pump()
+end
+print(string.format("typing in the middle of %d bytes: %.1f us of processor time a character", #big,
+  (os.clock() - t0) / 200 * 1e6))
+
+-- Memory once every row of the text was shown (a page at a time, top to
+-- bottom), against the same editor empty.
+local rows, page = robot.Get("ed", kRows), robot.Get("ed", kVisibleRows)
+for first = 0, rows, page do
+  robot.Set("ed", kFirstRow, first)
+  robot.Pump()
+end
+collectgarbage()
+print(string.format("memory of the text shown through: heap %.1f MB (%.2f bytes a byte of text), resident %.1f MB " ..
+  "(%.1f MB more than the editor empty)", (HeapInUse() - heapEmpty) / 1048576, (HeapInUse() - heapEmpty) / #big,
+  residentMb(), residentMb() - residentEmpty))
+
+-- One key at the end of a single long line: 5 KB against 50 KB, wrapped at
+-- the editor's width and not wrapped.
+local function longLine(bytes)
+  local words = {}
+  for i = 1, bytes // 8 do words[i] = string.format("w%05d,", i % 100000) end
+  return table.concat(words, " ")
+end
+local function keyAtEnd(text, n)
+  tiko.Set("ed", "Text", text)
+  while robot.Get("ed", kUnmeasured) > 0 do tiko.Set("ed", "Align", "Left") end
+  tiko.Set("ed", "CursorPos", #text)
+  robot.Pump()
+  local times = {}
+  for i = 1, n do
+    t0 = os.clock()
+    robot.Type({name = "ed"}, "x")
+    robot.Pump()
+    times[i] = os.clock() - t0
+  end
+  return median(times)
+end
+for _, wrap in ipairs({-1, 0}) do
+  robot.Set("ed", kWrapBorder, wrap)
+  keyAtEnd(longLine(5000), 5) -- warm
+  local short, long = keyAtEnd(longLine(5000), 40), keyAtEnd(longLine(50000), 40)
+  print(string.format("one key at the end of one line (%s): 5 KB %.1f us, 50 KB %.1f us, ratio %.2f (target <= 12)",
+    wrap == 0 and "not wrapped" or "wrapped", short * 1e6, long * 1e6, long / short))
+end
 tiko.FreeApp()

@@ -10,6 +10,7 @@
 #include "draw/parts.h"
 #include "editor/editing.h"
 #include "gfx/cairo_paint.h"
+#include "gfx/screen.h"
 #include "gfx/theme.h"
 #include "requesters/requester.h"
 #include "text/charset.h"
@@ -30,13 +31,40 @@
 namespace tk {
 
 // The area's requests to its editor (class_support.h style internal methods).
-using ids::kMethodEditorDrawArea; // (Object *area)
+using ids::kMethodEditorDrawArea; // (Object *area, Word draw flags)
 using ids::kMethodEditorPointer;  // (const InputEvent *event): area coordinates
 using ids::kMethodEditorScroll;   // (SWord first row): the scroll bar moved
 
 namespace {
 
 using namespace editor;
+
+// What a row of the text area shows: the next drawing repaints only the rows
+// whose look differs and moves the rest by copying.
+struct ShownRow {
+    long line = -2, rowInLine = 0; // -1: below the text; -2: nothing known
+    uint64_t stamp = 0;            // the line's text and style
+    int cursorX = -1;              // the cursor on the row (-1: none)
+    Pos blockFrom, blockTo;        // the block, on its lines (equal: none)
+    friend bool operator==(const ShownRow &, const ShownRow &) = default;
+};
+
+// What the whole area depends on: a change of any draws it whole.
+struct ShownFrame {
+    int x = 0, y = 0, width = 0, height = 0; // the text's box
+    long firstX = 0;
+    int align = 0, rowH = 0, font = 0;
+    uint32_t colour = 0;
+    bool active = false;
+    friend bool operator==(const ShownFrame &, const ShownFrame &) = default;
+};
+
+struct Shown {
+    bool valid = false;
+    ShownFrame frame;
+    long firstRow = 0;
+    std::vector<ShownRow> rows;
+};
 
 // What the attributes last reported, so only real changes notify.
 struct Reported {
@@ -69,14 +97,21 @@ struct EditorData {
     // while other programs are given plain text only.
     Piece copied;
     std::string copiedPlain;
+    bool keyed = false;       // the next drawing follows a key: typing never waits for measuring
+    Shown shown;              // what the text area shows
+    std::vector<Rect> damage; // what the drawing changed (window coordinates)
 };
 
 // ------------------------------------------------------------- the view
 
 // Characters measured at once with a new text, and with each drawing until
-// every line is: the scroll bars' totals become exact without laying the
-// whole of a long text out at once.
+// every line is (but for drawings after a key: typing comes first): the
+// scroll bars' totals become exact without laying the whole of a long text
+// out at once.
 constexpr long kMeasureOnLoad = 32 * 1024, kMeasureOnDraw = 8 * 1024;
+
+// The blit minterm that copies pixels as they are.
+constexpr Word kCopyPixels = 0xC0;
 
 // Room for the cursor after the end of the widest line.
 int cursorRoom() { return int(lookScale()) + 1; }
@@ -200,7 +235,7 @@ void takeStyleAtCursor(EditorData *d)
 {
     const Line &line = d->e.model.line(d->e.cursor.line);
     const long c = d->e.cursor.column;
-    d->typing = c > 0 ? line.styles[size_t(c - 1)] : line.length() ? line.styles[0] : 0;
+    d->typing = line.styleAt(c > 0 ? c - 1 : 0);
 }
 
 void report(Object *object, EditorData *d)
@@ -272,10 +307,10 @@ void styleRange(Object *object, EditorData *d, Pos from, Pos to, Word bits, Word
     else
         clear |= faces;
     for (Line &line : piece)
-        for (uint32_t &s : line.styles) {
+        line.restyle([&](uint32_t s) {
             s = (s | set) & ~clear;
-            if (bits & method::EditorStyleColour) s = withColour(s, uint32_t(value));
-        }
+            return bits & method::EditorStyleColour ? withColour(s, uint32_t(value)) : s;
+        });
     const Pos cursor = d->e.cursor, anchor = d->e.anchor;
     const bool marked = d->e.marked;
     d->e.replace(from, to, piece, false);
@@ -465,12 +500,12 @@ Pos posAtPoint(EditorData *d, int rowH, int x, int y)
     const long row = d->firstRow + (y >= 0 ? y / rowH : -1);
     if (row < 0) return Pos{};
     if (row >= d->e.view.rows()) return d->e.model.end();
-    long line = d->e.view.lineAtRow(row);
-    PangoLayout *l = d->e.view.layout(d->e.model, line);
-    line = d->e.view.lineAtRow(row);
-    l = d->e.view.layout(d->e.model, line);
-    const long inLine = std::clamp(row - d->e.view.firstRowOf(line), 0L, long(pango_layout_get_line_count(l)) - 1);
-    const int offset = d->e.view.rowOffset(pango_layout_get_line_readonly(l, int(inLine)), d->align);
+    View &view = d->e.view;
+    view.measure(d->e.model, view.lineAtRow(row));
+    const long line = view.lineAtRow(row); // measuring may have changed the counts
+    view.measure(d->e.model, line);
+    const long inLine = std::clamp(row - view.firstRowOf(line), 0L, view.rowsOf(line) - 1);
+    const int offset = view.rowOffset(d->e.model, line, inLine, d->align);
     return d->e.view.hit(d->e.model, row, x + int(d->firstX) - offset);
 }
 
@@ -551,16 +586,19 @@ Word handlePointer(Object *object, EditorData *d, const InputEvent *e)
 
 // ------------------------------------------------------------- drawing
 
-// The marked block's part of a row (its line `line`, shown from `x0`), filled
-// behind the text.
-void paintBlockRow(cairo_t *cr, PangoLayoutLine *r, const std::string &text, long line, Pos from, Pos to, int x0, int y,
-                   int rowH)
+// The marked block's part of a row part (its line `line`, shown from `x0`),
+// filled behind the text.
+void paintBlockRow(cairo_t *cr, const RowPart &part, const std::string &text, long line, Pos from, Pos to, int x0,
+                   int y, int rowH)
 {
-    const int a = line == from.line ? int(byteOf(text, from.column)) : 0;
+    const long a = line == from.line ? long(byteOf(text, from.column)) : 0;
     // A block going on past the line's end shows its line feed as a little more.
-    const int b = line == to.line ? int(byteOf(text, to.column)) : int(text.size()) + 1;
+    const long b = line == to.line ? long(byteOf(text, to.column)) : long(text.size()) + 1;
+    // Nothing of a block that ends before the part's chunk or starts after it.
+    const long chunk = long(part.byte);
+    if ((b <= chunk && chunk > 0) || (a >= long(part.endByte) && part.endByte < text.size())) return;
     int *ranges = nullptr, n = 0;
-    pango_layout_line_get_x_ranges(r, a, b, &ranges, &n);
+    pango_layout_line_get_x_ranges(part.row, int(std::max(0L, a - chunk)), int(b - chunk), &ranges, &n);
     cairo_set_source_rgb(cr, ((kColFill >> 16) & 0xFF) / 255.0, ((kColFill >> 8) & 0xFF) / 255.0,
                          (kColFill & 0xFF) / 255.0);
     for (int i = 0; i < n; ++i) {
@@ -572,54 +610,140 @@ void paintBlockRow(cairo_t *cr, PangoLayoutLine *r, const std::string &text, lon
     g_free(ranges);
 }
 
-void drawArea(Object *object, EditorData *d, Object *area)
+// One row as the area shows it.
+ShownRow rowLook(EditorData *d, long row, bool active, long cursorRowInLine, int cursorX)
+{
+    View &view = d->e.view;
+    ShownRow look;
+    if (row >= view.rows()) {
+        look.line = -1;
+        return look;
+    }
+    view.measure(d->e.model, view.lineAtRow(row));
+    look.line = view.lineAtRow(row); // measuring may have changed the counts
+    view.measure(d->e.model, look.line);
+    look.rowInLine = row - view.firstRowOf(look.line);
+    look.stamp = view.stampOf(look.line);
+    if (active && look.line == d->e.cursor.line && look.rowInLine == cursorRowInLine) look.cursorX = cursorX;
+    if (d->e.hasBlock() && look.line >= d->e.blockStart().line && look.line <= d->e.blockEnd().line) {
+        look.blockFrom = d->e.blockStart();
+        look.blockTo = d->e.blockEnd();
+    }
+    return look;
+}
+
+// Paints rows [first, first + count) of the view (their looks in `looks`) into a band of the text box.
+void paintRows(EditorData *d, Object *object, RastPort *rp, const Rect &band, const ShownRow *looks, int count)
+{
+    View &view = d->e.view;
+    const int rowH = view.rowHeight();
+    const TextOptions options = textOptionsOf(object);
+    const int baseline = fontBaseline(options.font);
+    rectFill(rp, band.x, band.y, band.x + band.width - 1, band.y + band.height - 1, kColField);
+    std::vector<RowPart> parts;
+    paintCairo(rp, band, [&](cairo_t *cr) {
+        for (int i = 0; i < count; ++i) {
+            const ShownRow &look = looks[i];
+            if (look.line < 0) continue;
+            const int y = i * rowH;
+            const int x0 = view.rowOffset(d->e.model, look.line, look.rowInLine, d->align) - int(d->firstX);
+            view.rowParts(d->e.model, look.line, look.rowInLine, -x0, band.width - x0, &parts);
+            const std::string &text = d->e.model.line(look.line).text;
+            for (const RowPart &part : parts) {
+                if (look.blockFrom != look.blockTo)
+                    paintBlockRow(cr, part, text, look.line, look.blockFrom, look.blockTo, x0 + part.x, y, rowH);
+                const uint32_t c = options.colour;
+                cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+                cairo_move_to(cr, x0 + part.x, y + baseline);
+                pango_cairo_show_layout_line(cr, part.row);
+            }
+            if (look.cursorX >= 0) {
+                cairo_rectangle(cr, x0 + look.cursorX, y, lookScale(), rowH);
+                cairo_fill(cr);
+            }
+        }
+    });
+}
+
+// Draws the rows in view. A full drawing paints them all; an update paints
+// only the rows whose look changed since the last drawing, after moving the
+// rows that stay by copying their pixels when the text scrolled.
+void drawArea(Object *object, EditorData *d, Object *area, Word flags)
 {
     RastPort *rp = rastPortOf(area);
     if (!rp || innerBox(area).empty()) return;
-    clearInner(area, kColField);
     syncView(object, d);
-    measureMore(d, kMeasureOnDraw);
+    if (!d->keyed) measureMore(d, kMeasureOnDraw);
+    d->keyed = false;
     scrollTo(d, d->firstRow);
     scrollSideways(d, d->firstX);
     const Rect in = textBox(d);
     updateBar(d); // the knob follows the rows laid out at this width
     View &view = d->e.view;
-    const int rowH = view.rowHeight();
-    const TextOptions options = textOptionsOf(object);
-    const int baseline = fontBaseline(options.font);
+    const int rowH = std::max(1, view.rowHeight());
     Object *window = windowOf(object);
     const bool active = window && getOr(window, attr::WinActiveObject, 0) == reinterpret_cast<Word>(object);
-    const Pos from = d->e.blockStart(), to = d->e.blockEnd();
-    const bool block = d->e.hasBlock();
-    paintCairo(rp, in, [&](cairo_t *cr) {
-        long row = d->firstRow;
-        for (int y = 0; y < in.height && row < view.rows(); y += rowH, ++row) {
-            long line = view.lineAtRow(row);
-            view.layout(d->e.model, line);
-            line = view.lineAtRow(row); // laying out may have changed the counts
-            PangoLayout *l = view.layout(d->e.model, line);
-            const long inLine = row - view.firstRowOf(line);
-            if (inLine < 0 || inLine >= pango_layout_get_line_count(l)) continue;
-            PangoLayoutLine *r = pango_layout_get_line_readonly(l, int(inLine));
-            const int x0 = view.rowOffset(r, d->align) - int(d->firstX);
-            const std::string &text = d->e.model.line(line).text;
-            if (block && line >= from.line && line <= to.line) paintBlockRow(cr, r, text, line, from, to, x0, y, rowH);
-            const uint32_t c = options.colour;
-            cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-            cairo_move_to(cr, x0, y + baseline);
-            pango_cairo_show_layout_line(cr, r);
-            if (active && line == d->e.cursor.line) {
-                long cursorInLine = 0;
-                int x = 0;
-                view.place(d->e.model, d->e.cursor, &cursorInLine, &x);
-                if (cursorInLine == inLine) {
-                    cairo_rectangle(cr, x0 + x, y, lookScale(), rowH);
-                    cairo_fill(cr);
-                }
-            }
+    const ShownFrame frame{in.x,
+                           in.y,
+                           in.width,
+                           in.height,
+                           d->firstX,
+                           d->align,
+                           rowH,
+                           textOptionsOf(object).font,
+                           textOptionsOf(object).colour,
+                           active};
+    Shown &shown = d->shown;
+    const int count = in.height > 0 ? (in.height + rowH - 1) / rowH : 0;
+    d->damage.clear();
+    if ((flags & kDrawObject) || !shown.valid || !(shown.frame == frame)) {
+        clearInner(area, kColField);
+        d->damage.push_back(objectBox(area));
+        shown.rows.assign(size_t(count), ShownRow{});
+    } else if (shown.firstRow != d->firstRow) {
+        // Scrolled: the rows still in view move by copying, where every pixel drawn is the area's own.
+        const long by = d->firstRow - shown.firstRow;
+        std::vector<ShownRow> moved(static_cast<size_t>(count));
+        if (std::abs(by) < count && rp->limits.empty()) {
+            const int pixels = int(std::abs(by)) * rowH, height = in.height - pixels;
+            const int fromY = by > 0 ? in.y + pixels : in.y, toY = by > 0 ? in.y : in.y + pixels;
+            bltBitMapRastPort(rp->bitmap, in.x, fromY, rp, in.x, toY, in.width, height, kCopyPixels);
+            d->damage.push_back(Rect{in.x, toY, in.width, height});
+            for (long i = 0; i < count; ++i)
+                if (i + by >= 0 && i + by < long(shown.rows.size())) moved[size_t(i)] = shown.rows[size_t(i + by)];
         }
-    });
-    if (hasSidewaysBar(d)) drawScrollBar(rp, sidewaysTrack(d), true, sidewaysAxis(d), d->hbar);
+        shown.rows = std::move(moved);
+    }
+    shown.rows.resize(size_t(count));
+    long cursorRowInLine = -1;
+    int cursorX = 0;
+    if (active) view.place(d->e.model, d->e.cursor, &cursorRowInLine, &cursorX);
+    std::vector<ShownRow> looks(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) looks[size_t(i)] = rowLook(d, d->firstRow + i, active, cursorRowInLine, cursorX);
+    // Rows that differ, painted in runs.
+    for (int i = 0; i < count;) {
+        if (looks[size_t(i)] == shown.rows[size_t(i)]) {
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        while (end < count && !(looks[size_t(end)] == shown.rows[size_t(end)])) ++end;
+        const int top = in.y + i * rowH, bottom = std::min(in.y + in.height, in.y + end * rowH);
+        paintRows(d, object, rp, Rect{in.x, top, in.width, bottom - top}, &looks[size_t(i)], end - i);
+        d->damage.push_back(Rect{in.x, top, in.width, bottom - top});
+        i = end;
+    }
+    shown.rows = std::move(looks);
+    shown.firstRow = d->firstRow;
+    shown.frame = frame;
+    shown.valid = true;
+    if (hasSidewaysBar(d)) {
+        drawScrollBar(rp, sidewaysTrack(d), true, sidewaysAxis(d), d->hbar);
+        d->damage.push_back(sidewaysTrack(d));
+    }
+    // Layouts far from the view are let go of; the rows around it keep theirs.
+    constexpr long kAround = 20;
+    view.trim(view.lineAtRow(d->firstRow) - kAround, view.lineAtRow(d->firstRow + count) + kAround);
 }
 
 // ------------------------------------------------------------- attributes
@@ -780,9 +904,23 @@ Word editorOffsetOf(Object *, EditorData *d, const Word *msg)
     return Word(m.offsetOf(posArg(m, msg[1], msg[2])));
 }
 
+// The text area drawn again as an update: the window learns only of the
+// pixels that changed (the rows repainted or moved), not of the whole area.
 void redrawText(EditorData *d)
 {
-    if (d->area) redraw(d->area, kDrawUpdate);
+    Object *area = d->area;
+    RastPort *rp = area ? rastPortOf(area) : nullptr;
+    if (!area || !area->shown || !rp) return;
+    bool visible = true;
+    const int limits = limitToScrolledAncestors(area, rp, &visible);
+    d->damage.clear();
+    if (visible) drawObject(area, kDrawUpdate);
+    for (int i = 0; i < limits; ++i) popLimit(rp);
+    if (!visible || !isAlive(area)) return;
+    Object *window = windowOf(area);
+    // A disabled area is greyed over whole after each drawing.
+    if (getOr(area, attr::Disabled, 0)) d->damage.assign(1, objectBox(area));
+    for (const Rect &r : d->damage) noteDamage(window, r);
 }
 
 // An editing method, then the text area drawn again.
@@ -848,13 +986,16 @@ Word editorHandleEvent(Class *cls, Object *object, EditorData *d, const Word *ms
     if (!e) return 0;
     Word eaten = 0;
     if (e->kind == InputEvent::Character) {
+        d->keyed = true;
         if (e->character == '\n' || e->character == '\r')
             insertPiece(object, d, Piece(2), false);
         else if (e->character >= 32 && e->character != 127)
             insertPiece(object, d, typedPiece(d, encodeChar(e->character)), true);
         eaten = kEat;
     } else if (e->kind == InputEvent::Key && !(e->code & 0x80)) {
+        d->keyed = true;
         eaten = handleKey(object, d, e);
+        if (!eaten && isAlive(object)) d->keyed = false;
     } else if (e->kind == InputEvent::Wheel) {
         eaten = handlePointer(object, d, e);
     }
@@ -874,7 +1015,7 @@ Word editorPointer(Class *, Object *object, EditorData *d, const Word *msg)
 
 Word editorDrawArea(Class *, Object *object, EditorData *d, const Word *msg)
 {
-    drawArea(object, d, reinterpret_cast<Object *>(msg[1]));
+    drawArea(object, d, reinterpret_cast<Object *>(msg[1]), msg[2]);
     return 0;
 }
 
@@ -929,7 +1070,7 @@ Word areaAskMinMax(Class *cls, Object *object, EditorAreaData *, const Word *msg
 Word areaDraw(Class *cls, Object *object, EditorAreaData *, const Word *msg)
 {
     doSuperMethodA(cls, object, msg);
-    if (object->parent) doMethod(object->parent, kMethodEditorDrawArea, reinterpret_cast<Word>(object));
+    if (object->parent) doMethod(object->parent, kMethodEditorDrawArea, reinterpret_cast<Word>(object), msg[1]);
     return 0;
 }
 

@@ -9,8 +9,7 @@ bool isEmpty(const Piece &piece) { return piece.empty() || (piece.size() == 1 &&
 void append(Piece &to, const Piece &more)
 {
     if (more.empty()) return;
-    to.back().text += more[0].text;
-    to.back().styles.insert(to.back().styles.end(), more[0].styles.begin(), more[0].styles.end());
+    to.back().append(more[0]);
     to.insert(to.end(), more.begin() + 1, more.end());
 }
 
@@ -67,11 +66,9 @@ bool Editing::step(std::vector<Edit> &from, std::vector<Edit> &to, bool forward)
 bool Editing::undoStep() { return step(undo, redo, false); }
 bool Editing::redoStep() { return step(redo, undo, true); }
 
-void Editing::load(const Piece &piece)
+void Editing::load(Piece piece)
 {
-    model = TextModel();
-    LineChange change;
-    model.replace(Pos{}, Pos{}, piece, &change);
+    model.assign(std::move(piece));
     view.reset(model);
     cursor = anchor = Pos{};
     marked = false;

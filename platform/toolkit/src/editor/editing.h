@@ -33,7 +33,7 @@ struct Editing {
     bool undoStep();
     bool redoStep();
     // A new text: no history, cursor at the start.
-    void load(const Piece &piece);
+    void load(Piece piece);
     // Moves the cursor; with `extend` the block grows from where it was.
     void moveTo(Pos pos, bool extend);
 

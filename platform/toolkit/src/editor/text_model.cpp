@@ -20,12 +20,9 @@ size_t sequenceLength(unsigned char lead)
 
 void addChars(Line &line, const std::string &utf8, size_t from, size_t to, uint32_t style)
 {
-    for (size_t i = from; i < to;) {
-        const size_t n = std::min(sequenceLength(static_cast<unsigned char>(utf8[i])), to - i);
-        line.text.append(utf8, i, n);
-        line.styles.push_back(style);
-        i += n;
-    }
+    long count = 0;
+    for (size_t i = from; i < to; ++count) i += std::min(sequenceLength(static_cast<unsigned char>(utf8[i])), to - i);
+    line.add(std::string_view(utf8).substr(from, to - from), count, style);
 }
 
 std::vector<long> lineLengths(const std::vector<Line> &lines, size_t from, size_t to)
@@ -36,6 +33,55 @@ std::vector<long> lineLengths(const std::vector<Line> &lines, size_t from, size_
 }
 
 } // namespace
+
+void Line::pushRun(uint32_t start, uint32_t style)
+{
+    if (runs.empty() || runs.back().style != style) runs.push_back(StyleRun{start, style});
+}
+
+size_t Line::runAt(long column) const
+{
+    const auto after =
+        std::upper_bound(runs.begin(), runs.end(), column, [](long c, const StyleRun &r) { return c < long(r.start); });
+    return after == runs.begin() ? 0 : size_t(after - runs.begin()) - 1;
+}
+
+uint32_t Line::styleAt(long column) const { return runs.empty() ? 0 : runs[runAt(column)].style; }
+
+void Line::add(std::string_view utf8, long count, uint32_t style)
+{
+    if (count <= 0) return;
+    text.append(utf8);
+    pushRun(uint32_t(chars), style);
+    chars += count;
+}
+
+void Line::append(const Line &more)
+{
+    text += more.text;
+    for (const StyleRun &r : more.runs) pushRun(uint32_t(chars + long(r.start)), r.style);
+    chars += more.chars;
+}
+
+Line Line::slice(long from, long to) const
+{
+    Line out;
+    if (to <= from) return out;
+    const size_t a = byteOf(text, from), b = a + byteOf(std::string_view(text).substr(a), to - from);
+    out.text = text.substr(a, b - a);
+    out.chars = to - from;
+    for (size_t k = runAt(from); k < runs.size() && long(runs[k].start) < to; ++k)
+        out.runs.push_back(StyleRun{uint32_t(std::max(long(runs[k].start), from) - from), runs[k].style});
+    return out;
+}
+
+void Line::truncate(long column)
+{
+    if (column >= chars) return;
+    text.resize(byteOf(text, column));
+    while (!runs.empty() && long(runs.back().start) >= column) runs.pop_back();
+    chars = column;
+}
 
 size_t byteOf(std::string_view utf8, long column)
 {
@@ -95,8 +141,8 @@ std::string writeCoded(const Piece &piece)
         const Line &line = piece[l];
         uint32_t style = 0;
         size_t byte = 0;
-        for (long c = 0; c < line.length(); ++c) {
-            const uint32_t want = line.styles[size_t(c)];
+        for (size_t k = 0; k < line.runs.size(); ++k) {
+            const uint32_t want = line.runs[k].style;
             if ((style & kFaces & ~want) != 0) {
                 out += "\033n";
                 style &= ~kFaces;
@@ -112,8 +158,9 @@ std::string writeCoded(const Piece &piece)
                 out += code;
             }
             style = want;
-            // One character's bytes: the walk goes on from the last one, never from the line's start.
-            const size_t next = byte + byteOf(std::string_view(line.text).substr(byte), 1);
+            // The run's bytes: the walk goes on from the last run, never from the line's start.
+            const size_t next =
+                byte + byteOf(std::string_view(line.text).substr(byte), line.runEnd(k) - line.runs[k].start);
             out.append(line.text, byte, next - byte);
             byte = next;
         }
@@ -125,7 +172,7 @@ std::string writeCoded(const Piece &piece)
         if (style & kFaces) out += "\033n";
         size_t next = l + 1;
         while (next < piece.size() && piece[next].length() == 0) ++next;
-        if ((style & kColoured) && (next == piece.size() || !(piece[next].styles[0] & kColoured)))
+        if ((style & kColoured) && (next == piece.size() || !(piece[next].styleAt(0) & kColoured)))
             out += "\033P[000000]";
     }
     return out;
@@ -151,6 +198,14 @@ Piece plainPiece(const std::string &utf8, uint32_t style)
 }
 
 TextModel::TextModel() : lines_(1) { lengths_.assign({1}); }
+
+void TextModel::assign(Piece piece)
+{
+    if (piece.empty()) piece.resize(1);
+    lines_ = std::move(piece);
+    lines_.shrink_to_fit();
+    lengths_.assign(lineLengths(lines_, 0, lines_.size()));
+}
 
 long TextModel::offsetOf(Pos pos) const
 {
@@ -181,10 +236,7 @@ Piece TextModel::copy(Pos from, Pos to) const
     for (long l = from.line; l <= to.line; ++l) {
         const Line &src = line(l);
         const long a = l == from.line ? from.column : 0, b = l == to.line ? to.column : src.length();
-        Line out;
-        const size_t ba = byteOf(src.text, a);
-        out.text = src.text.substr(ba, byteOf(src.text, b) - ba);
-        out.styles.assign(src.styles.begin() + a, src.styles.begin() + b);
+        Line out = src.slice(a, b);
         piece.push_back(std::move(out));
     }
     return piece;
@@ -206,32 +258,20 @@ Pos TextModel::replace(Pos from, Pos to, const Piece &piece, LineChange *change)
     Line &first = lines_[size_t(from.line)];
     const Line &last = lines_[size_t(to.line)];
     // What stays after the range, then the piece's first line in place of the range.
-    Line tail;
-    const size_t tailByte = byteOf(last.text, to.column);
-    tail.text = last.text.substr(tailByte);
-    tail.styles.assign(last.styles.begin() + to.column, last.styles.end());
-    const size_t headByte = byteOf(first.text, from.column);
-    first.text.resize(headByte);
-    first.styles.resize(size_t(from.column));
-    first.text += add[0].text;
-    first.styles.insert(first.styles.end(), add[0].styles.begin(), add[0].styles.end());
+    const Line tail = last.slice(to.column, last.length());
+    first.truncate(from.column);
+    first.append(add[0]);
     const size_t removed = size_t(to.line - from.line);
     if (add.size() == 1 && removed == 0) {
         // Within one line: the common case of typing, one count changes.
-        first.text += tail.text;
-        first.styles.insert(first.styles.end(), tail.styles.begin(), tail.styles.end());
+        first.append(tail);
         lengths_.set(size_t(from.line), first.length() + 1);
-        if (change) *change = LineChange{size_t(from.line), 1, 1};
+        if (change)
+            *change = LineChange{size_t(from.line), 1, 1, from.column, to.column - from.column, add[0].length()};
         return endOf(from, add);
     }
     std::vector<Line> middle(add.begin() + 1, add.end());
-    if (middle.empty()) {
-        first.text += tail.text;
-        first.styles.insert(first.styles.end(), tail.styles.begin(), tail.styles.end());
-    } else {
-        middle.back().text += tail.text;
-        middle.back().styles.insert(middle.back().styles.end(), tail.styles.begin(), tail.styles.end());
-    }
+    (middle.empty() ? first : middle.back()).append(tail);
     const auto at = lines_.begin() + from.line + 1;
     lines_.erase(at, at + long(removed));
     lines_.insert(lines_.begin() + from.line + 1, middle.begin(), middle.end());

@@ -18,10 +18,43 @@ namespace tk::editor {
 constexpr uint32_t kColoured = 0x01000000u, kBold = 0x02000000u, kItalic = 0x04000000u, kUnderline = 0x08000000u;
 constexpr uint32_t kFaces = kBold | kItalic | kUnderline;
 
+// Where a line's style changes: from character `start` on, `style`.
+struct StyleRun {
+    uint32_t start = 0;
+    uint32_t style = 0;
+};
+
+// A line: its characters and their styles as runs (the first at 0; none
+// while the line is empty), so styles cost little beside the text itself.
 struct Line {
-    std::string text;             // UTF-8
-    std::vector<uint32_t> styles; // one per character
-    long length() const { return long(styles.size()); }
+    std::string text; // UTF-8
+    std::vector<StyleRun> runs;
+    long chars = 0;
+    long length() const { return chars; }
+    // The style of a character.
+    uint32_t styleAt(long column) const;
+    // The end of run `k` (the next one's start, or the line's end).
+    long runEnd(size_t k) const { return k + 1 < runs.size() ? long(runs[k + 1].start) : chars; }
+    // The run holding a character.
+    size_t runAt(long column) const;
+    // Appends `count` characters of one style (their UTF-8 bytes).
+    void add(std::string_view utf8, long count, uint32_t style);
+    // Appends another line's characters.
+    void append(const Line &more);
+    // Characters [from, to) as a line of their own.
+    Line slice(long from, long to) const;
+    // Keeps the characters before `column`.
+    void truncate(long column);
+    // Gives every character the style `f` makes of its own.
+    template <class F> void restyle(F f)
+    {
+        std::vector<StyleRun> was;
+        was.swap(runs);
+        for (StyleRun r : was) pushRun(r.start, f(r.style));
+    }
+
+private:
+    void pushRun(uint32_t start, uint32_t style);
 };
 // A styled piece of text: one or more lines (a piece of one empty line is empty).
 using Piece = std::vector<Line>;
@@ -33,9 +66,12 @@ struct Pos {
 };
 
 // What one replacement did to the lines: from `first` on, `removed` lines
-// became `inserted` ones (the views of those lines are out of date).
+// became `inserted` ones (the views of those lines are out of date). A
+// change within one line also says where: from `column` on, `removedChars`
+// characters became `insertedChars` ones (-1: not known, the whole line).
 struct LineChange {
     size_t first = 0, removed = 0, inserted = 0;
+    long column = 0, removedChars = -1, insertedChars = -1;
 };
 
 // A style with a colour instead of its own: colour 0 is the text's own colour
@@ -68,6 +104,8 @@ public:
     Pos clamp(Pos pos) const;
     Pos end() const { return Pos{lineCount() - 1, lines_.back().length()}; }
 
+    // The text becomes the piece (taken over, not copied).
+    void assign(Piece piece);
     Piece copy(Pos from, Pos to) const;
     // Replaces [from, to) by the piece; answers the end of the inserted piece.
     Pos replace(Pos from, Pos to, const Piece &piece, LineChange *change);
