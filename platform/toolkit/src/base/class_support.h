@@ -48,7 +48,7 @@ extern const ClassDef kNotifyClass, kAreaClass, kApplicationClass, kWindowClass,
     kScrollgroupClass, kRegisterClass, kRectangleClass, kTextClass, kFloattextClass, kStringClass, kCycleClass,
     kRadioClass, kGaugeClass, kSliderClass, kScrollbarClass, kImageClass, kMenustripClass, kMenuClass, kMenuitemClass,
     kPopstringClass, kPopaslClass, kPoppenClass, kPopobjectClass, kBusyClass, kListClass, kListviewClass,
-    kHtmlviewClass, kEditorAreaClass, kTextEditorClass, kTreeClass, kToolbarClass, kToolbarButtonClass;
+    kHtmlviewClass, kEditorAreaClass, kTextEditorClass, kTreeClass, kToolbarClass, kToolbarButtonClass, kBalanceClass;
 
 // Reading messages.
 inline const TagItem *msgTags(const Word *msg) { return reinterpret_cast<const TagItem *>(msg[1]); }

@@ -3,6 +3,9 @@
 #include "toolkit/layout.h"
 
 #include "layout/minmax.h"
+
+#include "base/class_support.h"
+#include "classes/balance.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
@@ -65,7 +68,13 @@ Rect innerBox(Object *object)
                 int(SWord(getOr(object, attr::MWidth, 0))), int(SWord(getOr(object, attr::MHeight, 0)))};
 }
 
-bool takesPart(Object *object) { return isAlive(object) && getOr(object, attr::ShowMe, 1) != 0; }
+// A balance takes part only between two widgets that do (one beside a hidden
+// pane would be a handle for nothing).
+bool takesPart(Object *object)
+{
+    if (!isAlive(object) || getOr(object, attr::ShowMe, 1) == 0) return false;
+    return !isA(object, kBalanceClass) || balanceHasSides(object);
+}
 
 std::vector<long> distributeSizes(long available, const std::vector<SizeItem> &items)
 {
