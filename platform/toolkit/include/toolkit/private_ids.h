@@ -77,6 +77,7 @@ constexpr Word kAttrTreeEditing = 0xFA00090D;
 constexpr Word kMethodCycleInsert = 0xFA000140;
 constexpr Word kMethodCyclePick = 0xFA000141;
 constexpr Word kMethodCycleRemove = 0xFA000142;
+constexpr Word kMethodCycleSettle = 0xFA000143; // pushed: entries changed since the last pass are shown
 constexpr Word kMethodRegisterSetTitle = 0xFA000158;
 constexpr Word kMethodRegisterTabBox = 0xFA000159;
 constexpr Word kMethodListEdit = 0xFA000170;
@@ -181,6 +182,7 @@ constexpr std::array kAll = {
     kAttrTreeEditing,
     kMethodCycleInsert,
     kMethodCycleRemove,
+    kMethodCycleSettle,
     kMethodRegisterSetTitle,
     kMethodRegisterTabBox,
     kMethodListEdit,
