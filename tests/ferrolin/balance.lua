@@ -72,6 +72,25 @@ for _, case in ipairs(cases) do
   tiko.FreeApp()
 end
 
+-- A pane hidden beside a balance hides the balance too: the other pane takes the whole row, and
+-- shown again, the three stand as before.
+tiko.CreateApp([[<application><window id="w" title="Balance" width="500" height="200"><vgroup>
+  <hgroup>
+    <listview id="a" weight="30"><column title="Left"><item>one</item></column></listview>
+    <balance id="bal"/>
+    <listview id="b" weight="70"><column title="Right"><item>two</item></column></listview>
+  </hgroup>
+</vgroup></window></application>]])
+settle()
+local a, bal, b = box("a"), box("bal"), box("b")
+tiko.Set("a", "Hide", true)
+settle()
+T.eq(box("b").x .. " " .. box("b").w, a.x .. " " .. (b.x + b.w - a.x), "the pane left alone takes the whole row")
+tiko.Set("a", "Hide", false)
+settle()
+T.eq(box("a").w .. " " .. box("bal").w .. " " .. box("b").w, a.w .. " " .. bal.w .. " " .. b.w, "shown again, all three as before")
+tiko.FreeApp()
+
 -- A balance with one neighbour only takes no press: nothing moves.
 tiko.CreateApp([[<application><window id="w" title="Balance" width="400" height="200"><vgroup>
   <hgroup><button id="a">Alone</button><balance id="bal"/></hgroup>
