@@ -29,6 +29,7 @@ enum ClassTrait : unsigned {
     kTraitLightsUp = 1u << 1,  // lit under the pointer whatever its input mode
     kTraitContainer = 1u << 2, // a group: its children are laid out inside it
     kTraitTextEntry = 1u << 3, // typed text goes into it
+    kTraitBalance = 1u << 4,   // a handle between two neighbours in a row or column (takes part only between two)
 };
 
 // One row of the class table.

@@ -3,8 +3,6 @@
 // the group around it shares its room from the children's least sizes by
 // weight (layout/group_layout.cpp), so the weights say the sizes exactly and
 // the other children keep theirs.
-#include "classes/balance.h"
-
 #include "base/class_support.h"
 #include "draw/parts.h"
 #include "draw/shapes.h"
@@ -35,27 +33,6 @@ struct BalanceData {
 
 bool horizontal(Object *object) { return object->parent && getOr(object->parent, attr::GroupHoriz, 0) != 0; }
 
-// The nearest sibling taking part in the layout, before or after.
-Object *neighbour(Object *object, int step)
-{
-    Object *group = object->parent;
-    if (!group) return nullptr;
-    const auto &kids = group->children;
-    const auto at = std::find(kids.begin(), kids.end(), object);
-    if (at == kids.end()) return nullptr;
-    for (long i = long(at - kids.begin()) + step; i >= 0 && i < long(kids.size()); i += step) {
-        Object *kid = kids[size_t(i)];
-        if (!isA(kid, kBalanceClass) && takesPart(kid)) return kid; // balances side by side: the next widget
-    }
-    return nullptr;
-}
-
-} // namespace
-
-bool balanceHasSides(Object *object) { return neighbour(object, -1) != nullptr && neighbour(object, 1) != nullptr; }
-
-namespace {
-
 Word weightTag(bool horiz) { return horiz ? attr::HorizWeight : attr::VertWeight; }
 
 // Scales every weight along the axis in the group by `factor`: the sizes stay,
@@ -68,7 +45,7 @@ void scaleWeights(Object *group, Word tag, long factor)
 bool startDrag(Object *object, BalanceData *d, int at)
 {
     const bool horiz = horizontal(object);
-    Object *before = neighbour(object, -1), *after = neighbour(object, 1);
+    Object *before = partNeighbour(object, -1), *after = partNeighbour(object, 1);
     if (!before || !after) return false;
     const Rect a = objectBox(before), b = objectBox(after);
     d->before = before;
@@ -189,6 +166,6 @@ constexpr Dispatcher dispatch = dispatchByTable<BalanceData, kMethods>;
 
 } // namespace
 
-extern const ClassDef kBalanceClass = {"Balance.mui", "Area.mui", sizeof(BalanceData), dispatch, false, 0};
+extern const ClassDef kBalanceClass = {"Balance.mui", "Area.mui", sizeof(BalanceData), dispatch, false, kTraitBalance};
 
 } // namespace tk

@@ -29,7 +29,7 @@ Grid gridOf(Object *group, const GroupShape &shape)
     for (Object *child : group->children)
         if (takesPart(child)) {
             g.cells.push_back(child);
-            g.balanced = g.balanced || isA(child, kBalanceClass);
+            g.balanced = g.balanced || hasTrait(child, kTraitBalance);
         }
     const long n = std::max(1L, long(g.cells.size()));
     if (shape.columns > 0) {

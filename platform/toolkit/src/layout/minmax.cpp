@@ -5,7 +5,6 @@
 #include "layout/minmax.h"
 
 #include "base/class_support.h"
-#include "classes/balance.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
@@ -73,7 +72,21 @@ Rect innerBox(Object *object)
 bool takesPart(Object *object)
 {
     if (!isAlive(object) || getOr(object, attr::ShowMe, 1) == 0) return false;
-    return !isA(object, kBalanceClass) || balanceHasSides(object);
+    return !hasTrait(object, kTraitBalance) || (partNeighbour(object, -1) && partNeighbour(object, 1));
+}
+
+Object *partNeighbour(Object *object, int step)
+{
+    Object *group = object->parent;
+    if (!group) return nullptr;
+    const auto &kids = group->children;
+    const auto at = std::find(kids.begin(), kids.end(), object);
+    if (at == kids.end()) return nullptr;
+    for (long i = long(at - kids.begin()) + step; i >= 0 && i < long(kids.size()); i += step) {
+        Object *kid = kids[size_t(i)];
+        if (!hasTrait(kid, kTraitBalance) && takesPart(kid)) return kid; // balances side by side: the next widget
+    }
+    return nullptr;
 }
 
 std::vector<long> distributeSizes(long available, const std::vector<SizeItem> &items)
