@@ -80,4 +80,18 @@ settle()
 T.ok(picture("title") ~= whole, "a text that fits has no ellipsis")
 T.eq(box("w").w, windowWidth, "the window kept its width")
 tiko.FreeApp()
+
+-- Two items without a width share the bar by what their texts need: a title
+-- longer than its share gets more of the room the message leaves.
+tiko.CreateApp([[<application><window id="w" title="Status" width="600" height="120"><vgroup>
+  <rectangle/>
+  <statusbar><item id="msg">Ready</item><item id="title"></item></statusbar>
+</vgroup></window></application>]])
+settle()
+local share = box("title").w
+tiko.Set("title", "Text", "A document title that needs more than half of the bar")
+settle()
+local given = box("title").w
+T.ok(given > share, "the longer title gets more room: " .. share .. " -> " .. given)
+tiko.FreeApp()
 T.eq(HeldMemory(), 0, "FreeApp leaves no memory held")

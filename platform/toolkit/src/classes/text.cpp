@@ -1,6 +1,7 @@
 // Text.mui: a line or lines of text with formatting codes.
 #include "base/class_support.h"
 #include "draw/parts.h"
+#include "layout/relayout.h"
 #include "toolkit/charset.h"
 
 namespace tk {
@@ -33,12 +34,21 @@ void applySet(Object *object, TextData *d, const TagItem *tags)
     }
 }
 
-// Set: a change of what is shown lays the text out anew.
+// Set: a change of what is shown lays the text out anew. A text that asks
+// for no least width always fits its box as far as layout goes; one that
+// now needs more than its box has lays the window out again, so that it gets
+// the room there is (beside others that share it) before it is shortened.
 Word textSet(Class *cls, Object *object, TextData *d, const Word *msg)
 {
     const std::string before = d->preParse + d->contents;
     applySet(object, d, msgTags(msg));
-    if (before != d->preParse + d->contents) contentChanged(object);
+    if (before != d->preParse + d->contents) {
+        if (!d->setMin && object->shown &&
+            measureText((d->preParse + d->contents).c_str(), options(object, d)).width > innerBox(object).width)
+            requestLayout(object);
+        else
+            contentChanged(object);
+    }
     return doSuperMethodA(cls, object, msg);
 }
 
