@@ -1103,17 +1103,18 @@ tiko.CreateApp([[
         <popfile id="file" hide="true" title="Open a PDF file" pattern="#?.pdf" notify="File"/>
       </hgroup>
       <hgroup>
-        <treeview id="marks" weight="5" notify="Active;DoubleClick">
+        <treeview id="marks" weight="20" notify="Active;DoubleClick">
           <column title="Bookmarks"/>
         </treeview>
-        <scrollcanvas id="page" weight="95" virtwidth="1" virtheight="1" stepsize="24" autobars="false" droptarget="true"
+        <balance id="split"/>
+        <scrollcanvas id="page" weight="80" virtwidth="1" virtheight="1" stepsize="24" autobars="false" droptarget="true"
                       notify="Paint;Pressed;DropFile;Press;Drag;Release;Wheel"/>
       </hgroup>
       <statusbar>
         <item id="message">Open a PDF file</item>
         <item id="pageinfo" width="120"></item>
         <item id="zoominfo" width="70"></item>
-        <item id="doctitle" width="220"></item>
+        <item id="doctitle"></item>
       </statusbar>
     </vgroup>
   </window>

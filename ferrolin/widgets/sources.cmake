@@ -29,6 +29,7 @@ set(FL_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/classes/progressbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/classes/radio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/classes/rectangle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/classes/balance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/classes/scrollbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/classes/scrollcanvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/classes/scrollgroup.cpp

@@ -57,10 +57,10 @@ TEST(ClassRegistry, ParentMasksAsNumbers)
     struct Range {
         int first, last;
         uint32_t mask;
-    } ranges[] = {{0, 0, 0x1},       {1, 3, 0x10002},   {43, 43, 0x10002}, {4, 4, 0x1001A},   {5, 5, 0x10010},
-                  {6, 9, 0x12024},   {11, 11, 0x12024}, {12, 12, 0x12020}, {10, 10, 0x10020}, {13, 42, 0x10020},
-                  {44, 44, 0x80000}, {45, 46, 0x88000}, {47, 47, 0x1000},  {48, 48, 0x40000}, {49, 49, 0x4000},
-                  {50, 50, 0x20000}, {51, 51, 0x200000}};
+    } ranges[] = {{0, 0, 0x1},       {1, 3, 0x10002},    {43, 43, 0x10002}, {4, 4, 0x1001A},   {5, 5, 0x10010},
+                  {6, 9, 0x12024},   {11, 11, 0x12024},  {12, 12, 0x12020}, {10, 10, 0x10020}, {13, 42, 0x10020},
+                  {44, 44, 0x80000}, {45, 46, 0x88000},  {47, 47, 0x1000},  {48, 48, 0x40000}, {49, 49, 0x4000},
+                  {50, 50, 0x20000}, {51, 51, 0x200000}, {52, 52, 0x10020}};
     for (const Range &r : ranges)
         for (int row = r.first; row <= r.last; row++) EXPECT_EQ(fl_classes[row].parentMask, r.mask) << row;
     EXPECT_EQ(fl_classes[FL_CLASS_COUNT].className, nullptr);
@@ -69,7 +69,7 @@ TEST(ClassRegistry, ParentMasksAsNumbers)
 TEST(ClassRegistry, WidgetClassesAndBases)
 {
     for (int row = 0; row < FL_CLASS_COUNT; row++) {
-        bool widget = row == 9 || row == 10 || (row >= 12 && row <= 42);
+        bool widget = row == 9 || row == 10 || (row >= 12 && row <= 42) || row == FL_CLASS_BALANCE;
         EXPECT_EQ(fl_is_widget_class(row), widget) << row;
     }
     EXPECT_EQ(fl_classes[2].baseRow, 1u);

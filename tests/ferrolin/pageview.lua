@@ -231,6 +231,16 @@ for _, mode in ipairs({"Tabs", "List", "Choice", "None"}) do
       robot.ContextMenu("pages.selector", "Choices/" .. title)
       T.eq(settle(), "pages " .. (i - 1), "Choice: the list's entry " .. title .. " picks its page")
     end
+    -- A page with a long title widens the choice by the window's next pass; its removal narrows it again.
+    local _, _, before = robot.Box("pages.selector")
+    tiko.CreateObject('<vgroup id="wide" title="A page with a much longer title"><button>Wide</button></vgroup>', "pages")
+    tiko.DoMethod("pages", "Append", "wide")
+    settle()
+    local _, _, wide = robot.Box("pages.selector")
+    T.ok(wide > before + 50, "Choice: a long title widens the choice: " .. before .. " -> " .. wide)
+    tiko.DoMethod("pages", "Remove", "wide")
+    settle()
+    T.eq(select(3, robot.Box("pages.selector")), before, "Choice: the removal narrows it again")
   end
   T.failsLike("not attached", function() tiko.DoMethod("pages", "Remove", "n3") end)
   T.failsLike("already been attached", function() tiko.DoMethod("pages", "Append", "n1") end)

@@ -36,7 +36,7 @@ local DESCRIPTION = [[
         <label>Entry</label><textentry id="ent" notify="Acknowledge">text</textentry>
         <label>Slider</label><slider id="sli" min="-5" max="50" level="3" notify="Level"/>
       </colgroup>
-      <hgroup><progressbar id="pro" max="100" level="30"/><busybar id="bus"/><rectangle/><hline/><vline/>
+      <hgroup><progressbar id="pro" max="100" level="30"/><balance id="bal"/><busybar id="bus"/><rectangle/><hline/><vline/>
         <hspace/><vspace/><image id="img" brush="7"/><kestrune id="kes" display="1"/></hgroup>
       <hgroup>
         <popcolor id="pcol"/><popfile id="pfil"/><poppath id="ppat"/><popfont id="pfon"/>
@@ -77,7 +77,7 @@ local DESCRIPTION = [[
 
 local WIDGETS = {
   "btn", "chk", "cho", "rad", "ent", "sli", "pro", "bus", "img", "kes", "pcol", "pfil", "ppat", "pfon", "cmb",
-  "pages", "lv", "tv", "txt", "tvw", "ted", "html", "sg", "sb", "sc", "tb", "st", "obtn",
+  "pages", "lv", "tv", "txt", "tvw", "ted", "html", "sg", "sb", "sc", "tb", "st", "obtn", "bal",
 }
 local LISTS = {"lv", "tv"}
 local DRAGGED = {"sli", "sb"}
@@ -101,6 +101,7 @@ local SETS = {
   {"sc", "VirtHeight", number(-10, 5000)}, {"cmb", "Value", text}, {"pcol", "RGB", text}, {"img", "Brush", number(-1, 9)},
   {"sti", "Text", text}, {"tb2", "Selected", flag}, {"tb1", "Disabled", flag}, {"main", "Title", text},
   {"other", "Open", flag}, {"btn", "Disabled", flag}, {"lv", "Disabled", flag}, {"ted", "Hide", flag},
+  {"pro", "Hide", flag},
   {"tv", "Active", function() return ({"Off", "lf1", "nd", "lf3", "nd2"})[math.random(5)] end},
 }
 -- Row methods with arguments in and out of range.

@@ -26,6 +26,7 @@ extern const FlClassDef fl_choice_class;
 extern const FlClassDef fl_listview_class;
 extern const FlClassDef fl_radio_class;
 extern const FlClassDef fl_rectangle_class;
+extern const FlClassDef fl_balance_class;
 extern const FlClassDef fl_text_class;
 extern const FlClassDef fl_textentry_class;
 extern const FlClassDef fl_progressbar_class;

@@ -59,6 +59,7 @@ const FlClassDef *const kClassList[] = {
     &fl_toolbar_button_class,
     &fl_statusbar_item_class,
     &fl_accelerator_item_class,
+    &fl_balance_class,
 };
 static_assert(std::size(kClassList) == FL_CLASS_COUNT);
 

@@ -3,6 +3,7 @@
 
 #include "../../core/records.h"
 #include "../creation.h"
+#include "../private_classes.h"
 #include "toolkit/find.h"
 #include "toolkit/object.h"
 #include "toolkit/theme.h"
@@ -10,6 +11,9 @@
 using namespace fl_rows;
 
 namespace {
+
+// The private class of texts with a least size (private_classes.cpp).
+constexpr int kSizeLimitedText = 14;
 
 // The attributes of the Statusbar ("_Statusbar.mui")
 AttributeRow kStatusbarAttributes[] = {
@@ -25,16 +29,20 @@ int build_statusbar(FlRecord *record, FlCreation *creation)
     creation->tags.push_back({tk::attr::GroupHoriz, 1});
     for (FlRecord *item = record->firstChild; item; item = item->next) {
         const char *text = reinterpret_cast<const char *>(fl_tag_data(item, fl_tag::StatusbarItemText));
-        // An item with a Width keeps that width in pixels; the others share what is left,
-        // and their text (a message, a path) asks for no least width (TextSetMin 0): a long
-        // one is cut at the item's edge instead of widening the window.
-        const tk::Word width = tk::Word(fl_tag_data(item, fl_tag::StatusbarItemWidth));
-        item->object = tk::newObject("Text.mui",
-                                     tk::TagList{{tk::attr::TextContents, reinterpret_cast<tk::Word>(text ? text : "")},
-                                                 {tk::attr::Frame, tk::kFrameText},
-                                                 {width ? tk::attr::FixWidth : tk::attr::TextSetMin, width},
-                                                 {tk::kTagDone, 0}}
-                                         .data());
+        // An item with a Width is at least that wide, and as wide as the longest text it
+        // has shown (the size-limited text keeps its least size raised to the text's), and
+        // takes no share of the room left. The others share that room; their text (a
+        // message, a path, a title) asks for no least width (TextSetMin 0): a long one is
+        // shortened with an ellipsis at the item's edge instead of widening the window.
+        const int width = int(fl_tag_data(item, fl_tag::StatusbarItemWidth));
+        tk::Class *sized = width > 0 ? fl_private_class(kSizeLimitedText) : nullptr;
+        const tk::TagList tags{{tk::attr::TextContents, reinterpret_cast<tk::Word>(text ? text : "")},
+                               {tk::attr::Frame, tk::kFrameText},
+                               {tk::attr::TextSetMin, width > 0 ? 1u : 0u},
+                               {sized ? tk::attr::Width : tk::kTagIgnore, tk::Word(tk::scaled(width))},
+                               {sized ? tk::attr::Weight : tk::kTagIgnore, 0},
+                               {tk::kTagDone, 0}};
+        item->object = sized ? tk::newObject(sized, tags.data()) : tk::newObject("Text.mui", tags.data());
         if (!item->object) {
             for (FlRecord *built = record->firstChild; built != item; built = built->next)
                 tk::disposeObject(built->object);

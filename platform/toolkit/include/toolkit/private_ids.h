@@ -78,6 +78,7 @@ constexpr Word kAttrTreeQuiet = 0xFA00090E;
 constexpr Word kMethodCycleInsert = 0xFA000140;
 constexpr Word kMethodCyclePick = 0xFA000141;
 constexpr Word kMethodCycleRemove = 0xFA000142;
+constexpr Word kMethodCycleSettle = 0xFA000143; // pushed: entries changed since the last pass are shown
 constexpr Word kMethodRegisterSetTitle = 0xFA000158;
 constexpr Word kMethodRegisterTabBox = 0xFA000159;
 constexpr Word kMethodListEdit = 0xFA000170;
@@ -184,6 +185,7 @@ constexpr std::array kAll = {
     kAttrTreeQuiet,
     kMethodCycleInsert,
     kMethodCycleRemove,
+    kMethodCycleSettle,
     kMethodRegisterSetTitle,
     kMethodRegisterTabBox,
     kMethodListEdit,

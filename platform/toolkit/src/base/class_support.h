@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -28,6 +29,7 @@ enum ClassTrait : unsigned {
     kTraitLightsUp = 1u << 1,  // lit under the pointer whatever its input mode
     kTraitContainer = 1u << 2, // a group: its children are laid out inside it
     kTraitTextEntry = 1u << 3, // typed text goes into it
+    kTraitBalance = 1u << 4,   // a handle between two neighbours in a row or column (takes part only between two)
 };
 
 // One row of the class table.
@@ -48,7 +50,7 @@ extern const ClassDef kNotifyClass, kAreaClass, kApplicationClass, kWindowClass,
     kScrollgroupClass, kRegisterClass, kRectangleClass, kTextClass, kFloattextClass, kStringClass, kCycleClass,
     kRadioClass, kGaugeClass, kSliderClass, kScrollbarClass, kImageClass, kMenustripClass, kMenuClass, kMenuitemClass,
     kPopstringClass, kPopaslClass, kPoppenClass, kPopobjectClass, kBusyClass, kListClass, kListviewClass,
-    kHtmlviewClass, kEditorAreaClass, kTextEditorClass, kTreeClass, kToolbarClass, kToolbarButtonClass;
+    kHtmlviewClass, kEditorAreaClass, kTextEditorClass, kTreeClass, kToolbarClass, kToolbarButtonClass, kBalanceClass;
 
 // Reading messages.
 inline const TagItem *msgTags(const Word *msg) { return reinterpret_cast<const TagItem *>(msg[1]); }
@@ -210,44 +212,52 @@ inline bool answer(const Word *msg, Word value)
 }
 
 // A copied null-ended array of texts (cycle entries, register titles), with
-// the pointer array handed out by Get.
+// the pointer array handed out by Get. The texts are a deque, so one added or
+// taken away near either end moves none of the others; the pointer array is
+// made when Get asks for it, not on every change.
 struct TextArray {
-    std::vector<std::string> texts;
-    std::vector<const char *> pointers{nullptr};
+    std::deque<std::string> texts;
     void assign(Word value)
     {
-        texts.clear();
+        // Read before the old texts go: the list may be the array word() handed out.
+        std::deque<std::string> fresh;
         const char *const *list = reinterpret_cast<const char *const *>(value);
-        for (size_t i = 0; list && list[i]; ++i) texts.push_back(list[i]);
-        pointers.clear();
-        for (const std::string &t : texts) pointers.push_back(t.c_str());
-        pointers.push_back(nullptr);
+        for (size_t i = 0; list && list[i]; ++i) fresh.emplace_back(list[i]);
+        texts.swap(fresh);
+        changed();
     }
-    // One text more at `at` (beyond the end or negative: at the end). Only
-    // the pointers of the texts that moved are renewed: an append costs
-    // constant time but when the texts are reallocated.
+    // One text more at `at` (beyond the end or negative: at the end).
     void insert(long at, const char *text)
     {
         const size_t where = at < 0 || size_t(at) > texts.size() ? texts.size() : size_t(at);
-        const std::string *before = texts.data();
         texts.insert(texts.begin() + long(where), text);
-        pointers.resize(texts.size() + 1);
-        for (size_t i = texts.data() == before ? where : 0; i < texts.size(); ++i) pointers[i] = texts[i].c_str();
-        pointers.back() = nullptr;
+        changed();
     }
-    // The text at `at` gone (false when there is none); the pointers of the
-    // texts after it are renewed.
+    // The text at `at` gone (false when there is none).
     bool remove(long at)
     {
         if (at < 0 || size_t(at) >= texts.size()) return false;
         texts.erase(texts.begin() + at);
-        pointers.pop_back();
-        for (size_t i = size_t(at); i < texts.size(); ++i) pointers[i] = texts[i].c_str();
-        pointers.back() = nullptr;
+        changed();
         return true;
     }
-    Word word() const { return reinterpret_cast<Word>(pointers.data()); }
+    // A text was changed in place: the next word() makes the pointers anew.
+    void changed() { stale = true; }
+    Word word() const
+    {
+        if (stale) {
+            pointers.clear();
+            for (const std::string &t : texts) pointers.push_back(t.c_str());
+            pointers.push_back(nullptr);
+            stale = false;
+        }
+        return reinterpret_cast<Word>(pointers.data());
+    }
     long size() const { return long(texts.size()); }
+
+private:
+    mutable std::vector<const char *> pointers{nullptr};
+    mutable bool stale = false;
 };
 
 // True when the object is of the class (or of the built-in class of a row)

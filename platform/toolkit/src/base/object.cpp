@@ -412,8 +412,9 @@ void adopt(Object *parent, Object *child, long index)
 bool release(Object *parent, Object *child)
 {
     if (!parent || !child || child->parent != parent) return false;
+    // A child stands once among its parent's: the search stops where it is.
     auto &kids = parent->children;
-    kids.erase(std::remove(kids.begin(), kids.end(), child), kids.end());
+    if (const auto at = std::find(kids.begin(), kids.end(), child); at != kids.end()) kids.erase(at);
     child->parent = nullptr;
     kBaseUpcalls.familyChanged(parent, child, false);
     return true;

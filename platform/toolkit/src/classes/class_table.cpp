@@ -11,7 +11,7 @@ const ClassDef *const kClassTable[] = {
     &kCycleClass,       &kRadioClass,    &kGaugeClass,       &kSliderClass,        &kScrollbarClass, &kImageClass,
     &kMenustripClass,   &kMenuClass,     &kMenuitemClass,    &kPopstringClass,     &kPopaslClass,    &kPoppenClass,
     &kPopobjectClass,   &kBusyClass,     &kListClass,        &kListviewClass,      &kHtmlviewClass,  &kEditorAreaClass,
-    &kTextEditorClass,  &kTreeClass,     &kToolbarClass,     &kToolbarButtonClass, nullptr,
+    &kTextEditorClass,  &kTreeClass,     &kToolbarClass,     &kToolbarButtonClass, &kBalanceClass,   nullptr,
 };
 
 } // namespace tk

@@ -30,10 +30,11 @@ struct MeasuredWith {
 
 struct CycleData {
     TextArray entries;
-    std::vector<int> widths; // each entry's measured width, in step with the entries; -1 not yet measured
+    std::deque<int> widths; // each entry's measured width, in step with the entries; -1 not yet measured
     MeasuredWith measuredWith;
     long active = 0;
     Object *popup = nullptr; // the menu strip of the list shown on a click, made anew each time (owned)
+    bool settling = false;   // entries changed: the cycle is measured and drawn at the application's next pass
 };
 
 // The pop-up list's menu, or null.
@@ -166,6 +167,29 @@ Word cycleDraw(Class *cls, Object *object, CycleData *d, const Word *msg)
     return 0;
 }
 
+// Entries added or taken away one by one (a page view's pages) are measured
+// and drawn once, at the application's next pass: laying the window out or
+// drawing the cycle for each would cost what all the entries cost, per entry.
+void entriesChanged(Object *object, CycleData *d)
+{
+    if (d->settling) return;
+    Object *app = applicationOf(object);
+    if (!object->shown || !app) {
+        contentChanged(object);
+        return;
+    }
+    d->settling = true;
+    doMethod(app, method::AppPushMethod, object, 1, ids::kMethodCycleSettle);
+}
+
+Word cycleSettle(Class *, Object *object, CycleData *d, const Word *)
+{
+    if (!d->settling) return 0;
+    d->settling = false;
+    contentChanged(object);
+    return 1;
+}
+
 Word cycleInsert(Class *, Object *object, CycleData *d, const Word *msg)
 {
     const char *text = reinterpret_cast<const char *>(msg[2]);
@@ -173,7 +197,7 @@ Word cycleInsert(Class *, Object *object, CycleData *d, const Word *msg)
     const long at = long(SWord(msg[1]));
     d->widths.insert(d->widths.begin() + (at < 0 || at > d->entries.size() ? d->entries.size() : at), -1);
     d->entries.insert(at, text);
-    contentChanged(object);
+    entriesChanged(object, d);
     return 1;
 }
 
@@ -183,7 +207,7 @@ Word cycleRemove(Class *, Object *object, CycleData *d, const Word *msg)
     if (!d->entries.remove(at)) return 0;
     d->widths.erase(d->widths.begin() + at);
     setActive(object, d, resolve(d, d->active), false);
-    contentChanged(object);
+    entriesChanged(object, d);
     return 1;
 }
 
@@ -267,6 +291,7 @@ constexpr MethodRow<CycleData> kMethods[] = {
     {method::Draw, cycleDraw},
     {method::CycleInsert, cycleInsert},
     {method::CycleRemove, cycleRemove},
+    {ids::kMethodCycleSettle, cycleSettle},
     {method::Get, cycleGet},
     {method::HandleEvent, cycleHandleEvent},
 };

@@ -31,7 +31,7 @@ constexpr long kWrapWidth = 400; // multiline tabs break rows here when the page
 
 struct RegisterData {
     TextArray titles;
-    std::vector<int> widths; // of each title's tab, measured once (0: not yet)
+    std::deque<int> widths; // of each title's tab, measured once (0: not yet)
     Word frame = 0;
     int position = attr::RegisterTop;
     bool tabs = true;
@@ -227,15 +227,6 @@ void assignTitles(RegisterData *d, const std::vector<std::string> &texts)
     d->widths.assign(texts.size(), 0);
 }
 
-// The pointers the titles are handed out by, renewed after the texts changed in place.
-void renewPointers(RegisterData *d)
-{
-    TextArray &t = d->titles;
-    t.pointers.resize(t.texts.size() + 1);
-    for (size_t i = 0; i < t.texts.size(); ++i) t.pointers[i] = t.texts[i].c_str();
-    t.pointers.back() = nullptr;
-}
-
 // One title changed in place: the others keep their texts and their measured tabs.
 void replaceTitle(RegisterData *d, long index, const char *title)
 {
@@ -243,7 +234,7 @@ void replaceTitle(RegisterData *d, long index, const char *title)
     d->titles.texts[size_t(index)] = title ? title : "";
     d->widths.resize(d->titles.texts.size(), 0);
     d->widths[size_t(index)] = 0;
-    renewPointers(d);
+    d->titles.changed();
 }
 
 // Keeps a title for every page: an added page gets an empty one at its place.
@@ -261,7 +252,7 @@ void titleRemoved(RegisterData *d, long index)
     d->widths.resize(d->titles.texts.size(), 0);
     d->titles.texts.erase(d->titles.texts.begin() + index);
     d->widths.erase(d->widths.begin() + index);
-    renewPointers(d);
+    d->titles.changed();
 }
 
 Word handleEvent(Object *object, RegisterData *d, const InputEvent &e)

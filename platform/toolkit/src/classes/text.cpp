@@ -1,6 +1,8 @@
 // Text.mui: a line or lines of text with formatting codes.
 #include "base/class_support.h"
 #include "draw/parts.h"
+#include "layout/relayout.h"
+#include "toolkit/charset.h"
 
 namespace tk {
 
@@ -32,12 +34,21 @@ void applySet(Object *object, TextData *d, const TagItem *tags)
     }
 }
 
-// Set: a change of what is shown lays the text out anew.
+// Set: a change of what is shown lays the text out anew. A text that asks
+// for no least width always fits its box as far as layout goes; one that
+// now needs more than its box has lays the window out again, so that it gets
+// the room there is (beside others that share it) before it is shortened.
 Word textSet(Class *cls, Object *object, TextData *d, const Word *msg)
 {
     const std::string before = d->preParse + d->contents;
     applySet(object, d, msgTags(msg));
-    if (before != d->preParse + d->contents) contentChanged(object);
+    if (before != d->preParse + d->contents) {
+        if (!d->setMin && object->shown &&
+            measureText((d->preParse + d->contents).c_str(), options(object, d)).width > innerBox(object).width)
+            requestLayout(object);
+        else
+            contentChanged(object);
+    }
     return doSuperMethodA(cls, object, msg);
 }
 
@@ -50,11 +61,47 @@ Word textAskMinMax(Class *cls, Object *object, TextData *d, const Word *msg)
     return 0;
 }
 
+// The text as it fits `width`: as it is when it does (or has more than one
+// line), else the longest start that fits with an ellipsis after it, cut
+// between whole characters and never inside a formatting code.
+std::string fitted(const std::string &text, const TextOptions &o, int width)
+{
+    if (text.find('\n') != std::string::npos || measureText(text.c_str(), o).width <= width) return text;
+    const std::string ellipsis = encodeChar(0x2026).empty() ? std::string("...") : encodeChar(0x2026);
+    // The places a cut may go: after each character outside the codes.
+    std::vector<size_t> cuts;
+    for (size_t at = 0; at < text.size();) {
+        if (text[at] == '\033') {
+            at += 2;
+            if (at < text.size() && text[at] == '[') {
+                const size_t close = text.find(']', at);
+                at = close == std::string::npos ? text.size() : close + 1;
+            }
+            continue;
+        }
+        at += std::max<size_t>(1, charLength(text, at));
+        cuts.push_back(at);
+    }
+    const auto start = [&](size_t n) { return (n ? text.substr(0, cuts[n - 1]) : std::string()) + ellipsis; };
+    // The most characters that fit (the whole text does not).
+    size_t low = 0, high = cuts.empty() ? 0 : cuts.size() - 1;
+    while (low < high) {
+        const size_t mid = (low + high + 1) / 2;
+        if (measureText(start(mid).c_str(), o).width <= width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return start(low);
+}
+
 Word textDraw(Class *cls, Object *object, TextData *d, const Word *msg)
 {
     doSuperMethodA(cls, object, msg);
     if (msg[1] & kDrawUpdate) clearInner(object, innerColour(object));
-    drawText(rastPortOf(object), innerBox(object), (d->preParse + d->contents).c_str(), options(object, d));
+    const Rect inside = innerBox(object);
+    const TextOptions o = options(object, d);
+    drawText(rastPortOf(object), inside, fitted(d->preParse + d->contents, o, inside.width).c_str(), o);
     return 0;
 }
 

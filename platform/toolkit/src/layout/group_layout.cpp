@@ -2,6 +2,7 @@
 // where each goes.
 #include "layout/group_layout.h"
 
+#include "base/class_support.h"
 #include "layout/minmax.h"
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
@@ -17,6 +18,7 @@ struct Grid {
     std::vector<Object *> cells;
     long columns = 1, rows = 1;
     bool columnMajor = false;
+    bool balanced = false; // a row or column with a balance handle in it
     long column(size_t i) const { return columnMajor ? long(i) / rows : long(i) % columns; }
     long row(size_t i) const { return columnMajor ? long(i) % rows : long(i) / columns; }
 };
@@ -25,7 +27,10 @@ Grid gridOf(Object *group, const GroupShape &shape)
 {
     Grid g;
     for (Object *child : group->children)
-        if (takesPart(child)) g.cells.push_back(child);
+        if (takesPart(child)) {
+            g.cells.push_back(child);
+            g.balanced = g.balanced || hasTrait(child, kTraitBalance);
+        }
     const long n = std::max(1L, long(g.cells.size()));
     if (shape.columns > 0) {
         g.columns = std::min(shape.columns, n);
@@ -153,8 +158,12 @@ void groupPlaceChildren(Object *group, const GroupShape &shape, const Rect &area
     }
     const Grid g = gridOf(group, shape);
     if (g.cells.empty()) return;
-    const std::vector<SizeItem> colItems = lines(g, true, shape.sameSize && (shape.horiz || shape.columns > 0));
-    const std::vector<SizeItem> rowItems = lines(g, false, shape.sameSize && !shape.horiz && shape.columns <= 0);
+    std::vector<SizeItem> colItems = lines(g, true, shape.sameSize && (shape.horiz || shape.columns > 0));
+    std::vector<SizeItem> rowItems = lines(g, false, shape.sameSize && !shape.horiz && shape.columns <= 0);
+    // Beside a balance the children share the room from their least sizes by
+    // weight alone, so that the weights a drag sets give the sizes it asks.
+    if (g.balanced && shape.columns <= 0 && shape.rows <= 0)
+        for (SizeItem &it : shape.horiz ? colItems : rowItems) it.def = it.min;
     const std::vector<long> widths = distributeSizes(area.width - shape.horizSpacing * (g.columns - 1), colItems);
     const std::vector<long> heights = distributeSizes(area.height - shape.vertSpacing * (g.rows - 1), rowItems);
     // What nobody could take is shared out evenly around the cells.

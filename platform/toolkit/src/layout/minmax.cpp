@@ -3,6 +3,8 @@
 #include "toolkit/layout.h"
 
 #include "layout/minmax.h"
+
+#include "base/class_support.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
 #include "toolkit/object.h"
@@ -65,7 +67,27 @@ Rect innerBox(Object *object)
                 int(SWord(getOr(object, attr::MWidth, 0))), int(SWord(getOr(object, attr::MHeight, 0)))};
 }
 
-bool takesPart(Object *object) { return isAlive(object) && getOr(object, attr::ShowMe, 1) != 0; }
+// A balance takes part only between two widgets that do (one beside a hidden
+// pane would be a handle for nothing).
+bool takesPart(Object *object)
+{
+    if (!isAlive(object) || getOr(object, attr::ShowMe, 1) == 0) return false;
+    return !hasTrait(object, kTraitBalance) || (partNeighbour(object, -1) && partNeighbour(object, 1));
+}
+
+Object *partNeighbour(Object *object, int step)
+{
+    Object *group = object->parent;
+    if (!group) return nullptr;
+    const auto &kids = group->children;
+    const auto at = std::find(kids.begin(), kids.end(), object);
+    if (at == kids.end()) return nullptr;
+    for (long i = long(at - kids.begin()) + step; i >= 0 && i < long(kids.size()); i += step) {
+        Object *kid = kids[size_t(i)];
+        if (!hasTrait(kid, kTraitBalance) && takesPart(kid)) return kid; // balances side by side: the next widget
+    }
+    return nullptr;
+}
 
 std::vector<long> distributeSizes(long available, const std::vector<SizeItem> &items)
 {
