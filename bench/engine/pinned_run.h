@@ -76,4 +76,20 @@ private:
     std::string dir_;
 };
 
+// A benchmark's whole run: its figures unpinned in a runtime folder of their own, then
+// the pinned copy's. Returns the first non-zero status.
+inline int runUnpinnedThenPinned(int (*measure)(int, char **), int argc, char **argv)
+{
+    {
+        PrivateRuntime runtime;
+        if (!runtime.ok()) {
+            std::perror("mkdtemp");
+            return 1;
+        }
+        printRunHeading();
+        if (int status = measure(argc, argv)) return status;
+    }
+    return runPinnedCopy(argv);
+}
+
 } // namespace bench

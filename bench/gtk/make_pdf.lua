@@ -1,25 +1,6 @@
--- The document compare.sh shows in both PDF viewers: PAGES pages, each a
--- heading, forty lines of text and a box, a bookmark every ten pages.
+-- The document compare.sh shows in both PDF viewers (bench/common/pdf_document.lua).
 --   kestrune make_pdf.lua FILE [PAGES]
 Require("sorvane")
 local file, pages = assert(arg[1], "usage: make_pdf.lua FILE [PAGES]"), tonumber(arg[2]) or 100
-
-local doc = pdf.CreateDocument()
-local font = doc:GetFont("Helvetica")
-local root = doc:CreateOutline(nil, "Pages", nil)
-for p = 1, pages do
-  local page = doc:AddPage()
-  page:SetSize(HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT)
-  page:BeginText()
-  page:SetFontAndSize(font, 24)
-  page:TextOut(60, 760, "Page " .. p)
-  page:SetFontAndSize(font, 11)
-  for line = 1, 40 do page:TextOut(60, 720 - line * 15, "Line " .. line .. " of page " .. p .. " of the document.") end
-  page:EndText()
-  page:SetRGBFill(0.2, 0.4, 0.8)
-  page:Rectangle(60, 60, 200, 60 + p)
-  page:Fill()
-  if p % 10 == 1 then doc:CreateOutline(root, "Page " .. p, nil):SetDestination(page:CreateDestination()) end
-end
-doc:SaveToFile(file)
-doc:Free()
+local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "./"
+dofile(here .. "../common/pdf_document.lua")(file, pages)

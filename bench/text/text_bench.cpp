@@ -226,16 +226,4 @@ int measure(int argc, char **argv)
     return 0;
 }
 
-int main(int argc, char **argv)
-{
-    {
-        bench::PrivateRuntime runtime;
-        if (!runtime.ok()) {
-            std::perror("mkdtemp");
-            return 1;
-        }
-        bench::printRunHeading();
-        if (int status = measure(argc, argv)) return status;
-    }
-    return bench::runPinnedCopy(argv);
-}
+int main(int argc, char **argv) { return bench::runUnpinnedThenPinned(measure, argc, argv); }

@@ -18,26 +18,7 @@ local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "./"
 local settle = dofile(here .. "../../tests/lib/testing.lua").settle -- the robot's input and its events, handled
 local file = os.tmpname() .. ".pdf"
 
--- The document: a heading, a few lines of text and a box on every page; a bookmark per ten pages.
-local doc = pdf.CreateDocument()
-local font = doc:GetFont("Helvetica")
-local root = doc:CreateOutline(nil, "Pages", nil)
-for p = 1, pages do
-  local page = doc:AddPage()
-  page:SetSize(HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT)
-  page:BeginText()
-  page:SetFontAndSize(font, 24)
-  page:TextOut(60, 760, "Page " .. p)
-  page:SetFontAndSize(font, 11)
-  for line = 1, 40 do page:TextOut(60, 720 - line * 15, "Line " .. line .. " of a page of the benchmark document.") end
-  page:EndText()
-  page:SetRGBFill(0.2, 0.4, 0.8)
-  page:Rectangle(60, 60, 200, 60 + p)
-  page:Fill()
-  if p % 10 == 1 then doc:CreateOutline(root, "Page " .. p, nil):SetDestination(page:CreateDestination()) end
-end
-doc:SaveToFile(file)
-doc:Free()
+dofile(here .. "../common/pdf_document.lua")(file, pages)
 
 -- Small documents of three pages, each with a title of its own (the window's title and status bar change).
 local SWITCHES = 23
