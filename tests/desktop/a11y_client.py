@@ -148,7 +148,8 @@ def widgets():
     put("greeting", wait(lambda: find(frame, "label", "Hello"), "the greeting").name)
     check = find(frame, "check box")
     put("check", f"{check.name}|{'checked' in states(check)}")
-    act(check, "click")
+    put("check actions", ",".join(check.queryAction().getName(i) for i in range(check.queryAction().nActions)))
+    act(check, "toggle")
     put("checked", wait(lambda: "checked" in states(check), "the check mark ticked"))
     slider = find(frame, "slider")
     value = slider.queryValue()
@@ -162,8 +163,25 @@ def widgets():
     put("page", ",".join(f"{t.name}:{'selected' in states(t)}" for t in fresh(tabs)))
     editor = find(frame, "text")
     put("editor", f"{editor.name}|{text(editor).replace(chr(10), '|')}")
+    # Edited through EditableText: typed at a place, then a range deleted, each told as text and caret events.
+    told = set()
+
+    def edited(event):
+        if event.source is not None and event.source.getRoleName() == "text":
+            told.add(event.type.split(":", 1)[1])
+    pyatspi.Registry.registerEventListener(edited, "object:text-changed", "object:text-caret-moved")
+    editor.queryEditableText().insertText(5, " new", 4)
+    wait(lambda: text(fresh(editor)).startswith("First new line"), "the typed text")
+    editor.queryEditableText().deleteText(0, 6)
+    put("edited", wait(lambda: text(fresh(editor)).startswith("new") and text(editor).replace(chr(10), "|"),
+                       "the deleted range"))
+    wait(lambda: {"text-changed:delete", "text-changed:insert", "text-caret-moved"} <= told, "the editor's events")
+    put("edit events", ",".join(sorted(told)))
+    pyatspi.Registry.deregisterEventListener(edited, "object:text-changed", "object:text-caret-moved")
     # A dialog made modal over the window: its role and state, and its button pressed through the bus.
-    act(find(frame, "push button", "Ask"), "click")
+    ask = find(frame, "push button", "Ask")
+    put("button actions", ",".join(ask.queryAction().getName(i) for i in range(ask.queryAction().nActions)))
+    act(ask, "press")
     dialog = wait(lambda: find(app, "dialog", "Ask"), "the dialog")
     put("dialog", f"{dialog.getRoleName()}|{'modal' in states(dialog)}")
     act(find(dialog, "push button", "Yes"), "click")

@@ -211,6 +211,7 @@ void instanceInit(GTypeInstance *instance, gpointer)
     a->row = -1;
     a->name = a->description = nullptr;
     a->textLength = -1;
+    a->textHash = 0;
     a->defunct = false;
 }
 
@@ -350,6 +351,7 @@ AtkObject *accessibleOf(Object *object)
     if (interfaces & kIfaceText) {
         const std::string text = textOf(object);
         asTk(a)->textLength = g_utf8_strlen(text.c_str(), gssize(text.size()));
+        asTk(a)->textHash = g_str_hash(text.c_str());
     }
     registry().objects[object] = a;
     return a;

@@ -23,6 +23,7 @@ struct TkAccessible {
     gchar *name;        // the last name answered (ATK hands out borrowed texts)
     gchar *description; // the last description answered (the same)
     long textLength;    // in characters, as last reported, for text-changed events; -1 not yet known
+    guint textHash;     // the hash of the text last reported, so an unchanged text is not told again
     bool defunct;       // its object went
 };
 

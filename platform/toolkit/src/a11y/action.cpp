@@ -10,7 +10,7 @@ namespace tk {
 
 namespace {
 
-enum class Act { Click, Activate, Pick, RowClick, RowActivate, Tab };
+enum class Act { Click, Press, Toggle, Activate, Pick, RowClick, RowActivate, Tab };
 
 struct ActionRow {
     Act act;
@@ -21,6 +21,8 @@ struct ActionRow {
 // clang-format off
 const ActionRow kActionRows[] = {
     {Act::Click,       "click",    "Clicks the widget"},
+    {Act::Press,       "press",    "Presses the button"},
+    {Act::Toggle,      "toggle",   "Turns it on or off"},
     {Act::Activate,    "activate", "Presses Return in the field"},
     {Act::Pick,        "click",    "Picks the menu item"},
     {Act::RowClick,    "click",    "Clicks the row"},
@@ -40,7 +42,13 @@ std::vector<const ActionRow *> actionsOf(AtkAction *action)
     if (isA(o, kMenuitemClass)) return {pick(Act::Pick)};
     if (o->parent && isA(o->parent, kRegisterClass)) return {pick(Act::Tab)};
     if (isA(o, kStringClass)) return {pick(Act::Activate)};
-    return {pick(Act::Click)};
+    // Buttons are pressed and marks toggled by a click; "click" stays for clients that ask for it.
+    switch (roleOf(o, false)) {
+    case ATK_ROLE_PUSH_BUTTON: return {pick(Act::Press), pick(Act::Click)};
+    case ATK_ROLE_TOGGLE_BUTTON:
+    case ATK_ROLE_CHECK_BOX: return {pick(Act::Toggle), pick(Act::Click)};
+    default: return {pick(Act::Click)};
+    }
 }
 
 const ActionRow *actionAt(AtkAction *action, gint i)
@@ -75,7 +83,9 @@ gboolean doAction(AtkAction *action, gint i)
     if (!row || !o) return FALSE;
     const long at = asTk(ATK_OBJECT(action))->row;
     switch (row->act) {
-    case Act::Click: click(Target::of(o)); break;
+    case Act::Click:
+    case Act::Press:
+    case Act::Toggle: click(Target::of(o)); break;
     case Act::Activate: pressKey(Target::of(o), "return"); break;
     case Act::Pick: pickMenu(Target::of(o)); break;
     case Act::RowClick: clickRow(Target::of(o), at); break;

@@ -10,6 +10,7 @@
 #include "a11y/states.h"
 #include "a11y/upcalls.h"
 #include "base/class_support.h"
+#include "toolkit/editor.h"
 #include "toolkit/tree.h"
 
 #include <algorithm>
@@ -74,6 +75,9 @@ const EffectRow kEffects[] = {
     {attr::StringContents,  Effect::Text},
     {attr::FloattextText,   Effect::Text},
     {attr::StringBufferPos, Effect::Caret},
+    {attr::EditorContents,  Effect::Text},
+    {attr::EditorHasChanged,Effect::Text},
+    {attr::EditorCursorPos, Effect::Caret},
     {attr::Selected,        Effect::Checked},
     {attr::ItemChecked,     Effect::Checked},
     {attr::Disabled,        Effect::Enabled},
@@ -105,14 +109,19 @@ void replace(AtkObject **slot, AtkObject *now)
     *slot = now;
 }
 
+// Tells a text's change as the whole old text deleted and the new one
+// inserted; nothing when it is the same as last told.
 void tellText(AtkObject *a, Object *o)
 {
     TkAccessible *t = asTk(a);
     const std::string text = textOf(o);
     const long length = g_utf8_strlen(text.c_str(), gssize(text.size()));
+    const guint hash = g_str_hash(text.c_str());
+    if (t->textLength == length && t->textHash == hash) return;
     if (t->textLength > 0) g_signal_emit_by_name(a, "text-changed::delete", 0, gint(t->textLength));
     if (length > 0) g_signal_emit_by_name(a, "text-changed::insert", 0, gint(length));
     t->textLength = length;
+    t->textHash = hash;
 }
 
 void tell(const Change &c)
@@ -128,7 +137,9 @@ void tell(const Change &c)
         if (ATK_IS_TEXT(a)) tellText(a, o);
         break;
     case Effect::Caret:
-        g_signal_emit_by_name(a, "text-caret-moved", gint(SWord(getOr(o, attr::StringBufferPos, 0))));
+        // An editor tells each typed key by its cursor only: its text may have changed too.
+        if (editorOf(o)) tellText(a, o);
+        g_signal_emit_by_name(a, "text-caret-moved", gint(caretOf(o)));
         break;
     case Effect::Checked: {
         AtkStateSet *states = atk_object_ref_state_set(a);
@@ -240,6 +251,14 @@ void a11yObjectGone(Object *object)
 void a11yChanged(Object *object, Word attribute)
 {
     if (!a11yRunning() || !effectOf(attribute)) return;
+    // A text editor's text and caret are its area's to clients.
+    const Effect effect = effectOf(attribute)->effect;
+    if (isA(object, kTextEditorClass) && (effect == Effect::Text || effect == Effect::Caret)) {
+        const auto area = std::find_if(object->children.begin(), object->children.end(),
+                                       [](Object *child) { return isA(child, kEditorAreaClass); });
+        if (area == object->children.end()) return;
+        object = *area;
+    }
     AtkObject *a = knownAccessibleOf(object);
     if (!a) return;
     for (const Change &c : told().changes)

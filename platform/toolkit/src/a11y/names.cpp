@@ -107,7 +107,7 @@ std::string nameOf(Object *object)
 {
     if (object->parent && isA(object->parent, kRegisterClass)) return tabTitle(object);
     // A text editor's area is named as the editor is.
-    if (isA(object, kEditorAreaClass) && isA(object->parent, kTextEditorClass)) return nameOf(object->parent);
+    if (Object *editor = editorOf(object)) return nameOf(editor);
     std::string name = fromSource(object, roleRowOf(object).name);
     return name.empty() ? helpOf(object) : name;
 }
@@ -153,14 +153,25 @@ std::string rowTextOf(Object *list, long row)
     return out;
 }
 
+Object *editorOf(Object *object)
+{
+    return isA(object, kEditorAreaClass) && object->parent && isA(object->parent, kTextEditorClass) ? object->parent
+                                                                                                    : nullptr;
+}
+
+long caretOf(Object *object)
+{
+    if (Object *editor = editorOf(object)) return long(SWord(getOr(editor, attr::EditorCursorPos, 0)));
+    if (isA(object, kStringClass)) return long(SWord(getOr(object, attr::StringBufferPos, 0)));
+    return 0;
+}
+
 std::string textOf(Object *object)
 {
     if (isA(object, kEditorAreaClass)) {
         // The editor around the area keeps the text, with its style codes; clients read the characters.
-        Object *editor = object->parent;
-        const char *coded = isA(editor, kTextEditorClass)
-                                ? reinterpret_cast<const char *>(getOr(editor, attr::EditorContents, 0))
-                                : nullptr;
+        Object *editor = editorOf(object);
+        const char *coded = editor ? reinterpret_cast<const char *>(getOr(editor, attr::EditorContents, 0)) : nullptr;
         std::string out;
         if (!coded) return out;
         const editor::Piece lines = editor::parseCoded(coded);

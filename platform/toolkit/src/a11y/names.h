@@ -13,7 +13,11 @@ std::string nameOf(Object *object);
 std::string descriptionOf(Object *object);
 // A row's texts, its columns joined by spaces.
 std::string rowTextOf(Object *list, long row);
-// The text of a field, a label or a read-only text, in UTF-8.
+// The text of a field, a text editor's area, a label or a read-only text, in UTF-8.
 std::string textOf(Object *object);
+// The text editor around a text area, else null.
+Object *editorOf(Object *object);
+// The caret's offset in characters in a field or a text editor's area, else 0.
+long caretOf(Object *object);
 
 } // namespace tk

@@ -1,7 +1,10 @@
-// Text and EditableText: a field's, a label's or a read-only text's
-// characters (offsets count characters), the caret, and editing a field.
-// Inserting types the text at the place, as the keyboard would; replacing or
-// deleting sets the field's contents, as a program's Set does.
+// Text and EditableText: a field's, a text editor's, a label's or a read-only
+// text's characters (offsets count characters), the caret, and editing a
+// field or an editor. Inserting types the text at the place, as the keyboard
+// would; replacing sets the contents, as a program's Set does; deleting sets a
+// field's contents, and in an editor marks the range and presses Delete, so
+// the styles of the rest stay.
+#include "a11y/a11y.h"
 #include "a11y/accessible.h"
 #include "a11y/names.h"
 #include "base/class_support.h"
@@ -43,17 +46,19 @@ gint characterCount(AtkText *text) { return gint(characters(textOfAccessible(tex
 gint caretOffset(AtkText *text)
 {
     Object *o = liveObjectOf(ATK_OBJECT(text));
-    if (o && isA(o, kEditorAreaClass) && isA(o->parent, kTextEditorClass))
-        return gint(SWord(getOr(o->parent, attr::EditorCursorPos, 0)));
-    if (!o || !isA(o, kStringClass)) return 0;
-    return gint(SWord(getOr(o, attr::StringBufferPos, 0)));
+    return o ? gint(caretOf(o)) : 0;
 }
 
 gboolean setCaretOffset(AtkText *text, gint offset)
 {
     Object *o = liveObjectOf(ATK_OBJECT(text));
+    const Word at = Word(std::clamp<long>(offset, 0, characterCount(text)));
+    if (Object *editor = o ? editorOf(o) : nullptr) {
+        set(editor, attr::EditorCursorPos, at);
+        return TRUE;
+    }
     if (!o || !isA(o, kStringClass)) return FALSE;
-    set(o, attr::StringBufferPos, Word(std::clamp<long>(offset, 0, characterCount(text))));
+    set(o, attr::StringBufferPos, at);
     return TRUE;
 }
 
@@ -102,34 +107,57 @@ gchar *textAt(AtkText *text, gint offset, AtkTextBoundary boundary, gint *start,
     return stringAt(text, offset, granularity, start, end);
 }
 
-// Editing: fields only.
-Object *field(AtkEditableText *text)
+// Editing: fields and text editors' areas.
+Object *editable(AtkEditableText *text)
 {
     Object *o = liveObjectOf(ATK_OBJECT(text));
-    return o && isA(o, kStringClass) ? o : nullptr;
+    return o && (isA(o, kStringClass) || editorOf(o)) ? o : nullptr;
 }
 
 void setContents(AtkEditableText *text, const gchar *contents)
 {
-    if (Object *o = field(text)) set(o, attr::StringContents, reinterpret_cast<Word>(contents ? contents : ""));
+    Object *o = editable(text);
+    if (!o) return;
+    const Word given = reinterpret_cast<Word>(contents ? contents : "");
+    if (Object *editor = editorOf(o)) {
+        set(editor, attr::EditorContents, given);
+        // Loading a text tells nothing of itself; clients learn of it as of an edit.
+        a11yChanged(o, attr::EditorContents);
+        return;
+    }
+    set(o, attr::StringContents, given);
 }
 
 void insertText(AtkEditableText *text, const gchar *string, gint length, gint *position)
 {
-    Object *o = field(text);
+    Object *o = editable(text);
     if (!o || !string || !position) return;
     const std::string typed = length < 0 ? std::string(string) : std::string(string, size_t(length));
-    set(o, attr::StringBufferPos, Word(std::clamp<long>(*position, 0, characters(textOf(o)))));
-    typeText(Target::of(o), typed.c_str());
+    const Word at = Word(std::clamp<long>(*position, 0, characters(textOf(o))));
+    // An editor takes the keyboard itself, not its area.
+    Object *editor = editorOf(o);
+    set(editor ? editor : o, editor ? attr::EditorCursorPos : attr::StringBufferPos, at);
+    typeText(Target::of(editor ? editor : o), typed.c_str());
     *position += gint(characters(typed));
 }
 
 void deleteText(AtkEditableText *text, gint start, gint end)
 {
-    Object *o = field(text);
+    Object *o = editable(text);
     if (!o) return;
     const std::string s = textOf(o);
-    const std::string kept = slice(s, 0, start) + slice(s, end < 0 ? characters(s) : end, -1);
+    const long count = characters(s);
+    if (end < 0 || end > count) end = gint(count);
+    start = std::clamp<gint>(start, 0, end);
+    if (start == end) return;
+    if (Object *editor = editorOf(o)) {
+        const SWord from = SWord(doMethod(editor, method::EditorPositionOf, Word(start)));
+        const SWord to = SWord(doMethod(editor, method::EditorPositionOf, Word(end)));
+        doMethod(editor, method::EditorMark, Word(from & 0xFFFF), Word(from >> 16), Word(to & 0xFFFF), Word(to >> 16));
+        pressKey(Target::of(editor), "delete");
+        return;
+    }
+    const std::string kept = slice(s, 0, start) + slice(s, end, -1);
     set(o, attr::StringContents, reinterpret_cast<Word>(kept.c_str()));
 }
 
