@@ -197,6 +197,25 @@ def widgets():
     act(find(frame, "push button", "More"), "click")
     put("added", wait(lambda: added and added[0], "the new child told"))
     pyatspi.Registry.deregisterEventListener(child_added, "object:children-changed")
+    # The menu bar's and a menu's selection: the menu on show and the item lit in it.
+    chosen = set()
+
+    def selection_changed(event):
+        if event.source is not None:
+            chosen.add(event.source.getRoleName())
+    pyatspi.Registry.registerEventListener(selection_changed, "object:selection-changed")
+    bar, menu = find(frame, "menu bar"), find(frame, "menu", "Greet")
+    put("menu before", f"{bar.querySelection().nSelectedChildren}|{menu.querySelection().nSelectedChildren}")
+    bar.querySelection().selectChild(0)
+    shown = wait(lambda: bar.querySelection().nSelectedChildren and bar.querySelection().getSelectedChild(0).name,
+                 "the menu on show")
+    menu.querySelection().selectChild(1)
+    lit = wait(lambda: menu.querySelection().nSelectedChildren and menu.querySelection().getSelectedChild(0).name,
+               "the item lit")
+    put("menu selection", f"{shown}|{lit}")
+    wait(lambda: {"menu bar", "menu"} <= chosen, "the menus' selection events")
+    put("menu events", ",".join(sorted(chosen & {"menu bar", "menu"})))
+    pyatspi.Registry.deregisterEventListener(selection_changed, "object:selection-changed")
     act(find(frame, "menu item", "Quit"), "click")
 
 

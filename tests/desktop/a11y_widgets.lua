@@ -2,7 +2,8 @@
 -- (a11y_client.py "widgets"): a menu item picked runs its callback, a check
 -- box ticks, a slider is set, a page's tab is chosen, a modal dialog
 -- reports itself modal and its button's action ends it, each reaching the
--- script as a person's input would; a button a callback adds is told as a new child.
+-- script as a person's input would; a button a callback adds is told as a new
+-- child; the text editor is edited; the menu bar's and a menu's selection.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local D = dofile("desktop.lua")
 local A = dofile("a11y.lua")
@@ -74,6 +75,9 @@ T.eq(seen["button actions"], "press,click", "a push button is pressed")
 T.eq(seen.dialog, "dialog|True", "the dialog is a modal dialog")
 T.eq(seen.answered, "yes", "its button's action ended it")
 T.eq(seen.added, "push button:Extra:2", "the button a callback added was told as a new child, at its place")
+T.eq(seen["menu before"], "0|0", "no menu on show at first")
+T.eq(seen["menu selection"], "Greet|Quit", "the menu opened and its item lit through the bus")
+T.eq(seen["menu events"], "menu,menu bar", "told as selection changes")
 T.eq(table.concat(got, "; "),
      "hello Selected 0; sure Selected 1; level Level 7; ask Pressed 0; yes Pressed 0; more Pressed 0; quit Selected 0",
      "the script's callbacks, in order, as for a person's input")

@@ -59,6 +59,13 @@ void forgetRows(Object *list);
 // A press and release in the middle of a register's tab, as the pointer gives it (action.cpp).
 void clickTab(Object *tabs, long index);
 
+// Selection in a menu bar and its menus (menu_selection.cpp): whether the
+// object has one, the index of its selected child (the menu on show, the item
+// lit) if any, and opening the menu with the child lit.
+bool hasMenuSelection(Object *object);
+std::vector<long> menuSelectionOf(Object *object);
+bool chooseMenuChild(Object *object, long index);
+
 // The interfaces (one file each).
 void initComponent(AtkComponentIface *iface);
 void initAction(AtkActionIface *iface);

@@ -11,6 +11,7 @@
 #include "a11y/upcalls.h"
 #include "base/class_support.h"
 #include "toolkit/editor.h"
+#include "toolkit/screen.h"
 #include "toolkit/tree.h"
 
 #include <algorithm>
@@ -45,6 +46,8 @@ struct Told {
     std::vector<std::pair<Object *, uint64_t>> windows; // the windows clients were told of
     AtkObject *activeWindow = nullptr;                  // referenced
     AtkObject *focus = nullptr;                         // referenced
+    std::pair<Object *, uint64_t> menu{nullptr, 0};     // the bar menu on show when last told
+    int menuLit = -1;                                   // its item lit then
 };
 
 Told &told()
@@ -234,6 +237,24 @@ void tellFocus()
     }
 }
 
+// A bar menu opened, closed or lit another item: the bar and the menus
+// between it and the menu tell their selection changed.
+void tellMenu()
+{
+    Told &t = told();
+    const Overlay &shown = screen().menu;
+    Object *now = shown.shown && shown.fromBar ? shown.menu : nullptr;
+    const int lit = now ? shown.highlight : -1;
+    if (now == t.menu.first && (!now || now->serial == t.menu.second) && lit == t.menuLit) return;
+    Object *was = isAlive(t.menu.first) && t.menu.first->serial == t.menu.second ? t.menu.first : nullptr;
+    t.menu = {now, now ? now->serial : 0};
+    t.menuLit = lit;
+    for (Object *from : {was, now})
+        for (Object *o = from; o; o = o->parent)
+            if (AtkObject *a = hasMenuSelection(o) ? knownAccessibleOf(o) : nullptr)
+                g_signal_emit_by_name(a, "selection-changed");
+}
+
 } // namespace
 
 void a11yObjectGone(Object *object)
@@ -322,6 +343,7 @@ void reportChanges()
         tell(c);
         g_object_unref(c.accessible);
     }
+    tellMenu();
     tellActiveWindow();
     tellFocus();
 }

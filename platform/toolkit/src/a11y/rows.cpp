@@ -1,6 +1,6 @@
 // Selection and Table for lists and trees (a row per child, one column: its
-// texts), and Selection for a register's pages. Selecting clicks the row or
-// the tab, as the pointer would.
+// texts), and Selection for a register's pages and for menus. Selecting
+// clicks the row or the tab, as the pointer would, or opens the menu.
 #include "a11y/accessible.h"
 #include "a11y/states.h"
 #include "base/class_support.h"
@@ -18,6 +18,7 @@ bool isTabs(Object *o) { return isA(o, kRegisterClass); }
 std::vector<long> selectedOf(Object *o)
 {
     std::vector<long> selected;
+    if (hasMenuSelection(o)) return menuSelectionOf(o);
     if (isTabs(o)) {
         const long page = long(SWord(getOr(o, attr::GroupActivePage, 0)));
         if (page >= 0 && size_t(page) < o->children.size()) selected.push_back(page);
@@ -33,6 +34,7 @@ gboolean addSelection(AtkSelection *selection, gint i)
 {
     Object *o = objectOf(selection);
     if (!o || i < 0) return FALSE;
+    if (hasMenuSelection(o)) return chooseMenuChild(o, i);
     if (isTabs(o)) {
         if (size_t(i) >= o->children.size()) return FALSE;
         clickTab(o, i);
@@ -50,7 +52,9 @@ AtkObject *refSelection(AtkSelection *selection, gint i)
     const std::vector<long> selected = selectedOf(o);
     if (size_t(i) >= selected.size()) return nullptr;
     const long at = selected[size_t(i)];
-    AtkObject *child = isTabs(o) ? accessibleOf(o->children[size_t(at)]) : rowAccessibleOf(o, at);
+    AtkObject *child = hasMenuSelection(o) ? accessibleOf(exposedChildren(o)[size_t(at)])
+                       : isTabs(o)         ? accessibleOf(o->children[size_t(at)])
+                                           : rowAccessibleOf(o, at);
     return child ? ATK_OBJECT(g_object_ref(child)) : nullptr;
 }
 
