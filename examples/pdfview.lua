@@ -214,6 +214,7 @@ local function paint(e)
       end
     end
   end
+  if pdfview.drawn then pdfview.drawn(first, last) end -- a benchmark's hook: these pages are on the canvas
   if V.placing then return end -- render is still moving the view: its last paint counts
   if missing and not fillQueued then
     fillQueued = true
@@ -768,8 +769,10 @@ local function openDocument(file, options)
     tiko.DoMethod("page", "Redraw")
     return
   end
-  render(true) -- the first page before the outline: the person sees it sooner
-  showBookmarks()
+  -- The first page first; the outline fills the tree when the loop turns,
+  -- after the page is on the screen (a document opened meanwhile has its own).
+  render(true)
+  PostUserEvent("bookmarks " .. V.doc)
 end
 
 -- --------------------------------------------------------------- selection
@@ -1097,6 +1100,7 @@ InstallEventHandler{
     if e.data == "refit" then refit() end
     if e.data == "fill" then fill() end
     if e.data == "follow" then follow() end
+    if V.file and e.data == "bookmarks " .. V.doc then showBookmarks() end
   end,
 }
 
