@@ -10,7 +10,9 @@
 -- arrows, Space and Shift+Space scroll through them, PageUp/PageDown step the
 -- pages, Home/End go to the first and last; Ctrl++ and Ctrl+- zoom (and
 -- Ctrl+wheel, around the pointer), Ctrl+0 is 100 %, View fits the page to the
--- window (following it as it is resized). A drag over a page selects its text. Click a bookmark to go to its page (the tree lights the section
+-- window (following it as it is resized). A drag over the pages selects
+-- their text; with Single page the wheel past a page's end or start turns
+-- the page. Click a bookmark to go to its page (the tree lights the section
 -- shown; double-click the lit one), a link on the page to follow it;
 -- Alt+Left and Alt+Right go back and forward over those jumps. A click on the
 -- page gives it the keys. Ctrl+F goes to the search field (Escape back);
