@@ -10,7 +10,9 @@
 -- arrows, Space and Shift+Space scroll through them, PageUp/PageDown step the
 -- pages, Home/End go to the first and last; Ctrl++ and Ctrl+- zoom (and
 -- Ctrl+wheel, around the pointer), Ctrl+0 is 100 %, View fits the page to the
--- window (following it as it is resized). A drag over a page selects its text. Click a bookmark to go to its page (the tree lights the section
+-- window (following it as it is resized). A drag over the pages selects
+-- their text; with Single page the wheel past a page's end or start turns
+-- the page. Click a bookmark to go to its page (the tree lights the section
 -- shown; double-click the lit one), a link on the page to follow it;
 -- Alt+Left and Alt+Right go back and forward over those jumps. A click on the
 -- page gives it the keys. Ctrl+F goes to the search field (Escape back);
@@ -199,9 +201,10 @@ local function paint(e)
           for _, r in ipairs(m.rects or {}) do FillRect(x + r.x, y + r.y, r.w, r.h, colour) end
         end
       end
-      local sel = V.selection -- the selected text: a blue band over each of its lines
-      if sel and sel.page == page then
-        for _, r in ipairs(sel.rects or {}) do FillRect(x + r.x, y + r.y, r.w, r.h, 0x603874D8) end
+      for _, part in ipairs(V.selection and V.selection.parts or {}) do -- the selected text: a blue band over each line
+        if part.page == page then
+          for _, r in ipairs(part.rects or {}) do FillRect(x + r.x, y + r.y, r.w, r.h, 0x603874D8) end
+        end
       end
     else
       FillRect(x, y, w, h, 0xFFFFFF)
@@ -213,6 +216,7 @@ local function paint(e)
       end
     end
   end
+  if pdfview.drawn then pdfview.drawn(first, last) end -- a benchmark's hook: these pages are on the canvas
   if V.placing then return end -- render is still moving the view: its last paint counts
   if missing and not fillQueued then
     fillQueued = true
@@ -371,8 +375,9 @@ markPage = function(page, brush, all)
   for _, m in ipairs(V.matches) do
     if m.page == page and (all or not m.rects) then m.rects = rangeRects(m, brush) end
   end
-  local sel = V.selection
-  if sel and sel.page == page and (all or not sel.rects) then sel.rects = rangeRects(sel, brush) end
+  for _, part in ipairs(V.selection and V.selection.parts or {}) do
+    if part.page == page and (all or not part.rects) then part.rects = rangeRects(part, brush) end
+  end
 end
 
 -- A page's brush at the zoom and the marks of the search matches and the
@@ -615,6 +620,28 @@ local function zoomStep(dir, around)
   zoomTo(to, nil, around)
 end
 
+-- In Single page mode the wheel past the page's end turns to the next page
+-- (at its top) and past its start to the previous one (at its end). The
+-- canvas has scrolled by the time the wheel is handled: the view at the edge
+-- where the last wheel the same way left it could not move, so it turns.
+local wheelEdge -- {page, steps' sign, view's top} the last wheel left the view at
+local function wheelTurn(e)
+  if not V.file or V.continuous or e.shift == 1 or not V.viewheight then return end
+  local down = e.triggervalue > 0
+  local _, h = layout()
+  local atEdge = (down and V.viewy + V.viewheight >= h - 1) or (not down and V.viewy <= 0)
+  local here = {V.page, down, V.viewy}
+  local stayed = wheelEdge and wheelEdge[1] == here[1] and wheelEdge[2] == here[2] and wheelEdge[3] == here[3]
+  wheelEdge = here
+  if not atEdge or not (stayed or h <= V.viewheight) then return end
+  if down and V.page < V.pages then
+    goTo(V.page + 1)
+  elseif not down and V.page > 1 then
+    V.page = V.page - 1
+    render(function() return V.scrollx, select(2, layout()) end)
+  end
+end
+
 -- --------------------------------------------------------------- bookmarks
 -- The bookmark table nests; each entry becomes a folder (when it has
 -- children) or a leaf of the tree, under an id that maps to its page.
@@ -744,14 +771,18 @@ local function openDocument(file, options)
     tiko.DoMethod("page", "Redraw")
     return
   end
-  render(true) -- the first page before the outline: the person sees it sooner
-  showBookmarks()
+  -- The first page first; the outline fills the tree when the loop turns,
+  -- after the page is on the screen (a document opened meanwhile has its own).
+  render(true)
+  PostUserEvent("bookmarks " .. V.doc)
 end
 
 -- --------------------------------------------------------------- selection
--- Dragging over a page selects its text from the character where the drag
--- began to the one under the pointer; Ctrl+A selects the text of the page
--- shown; Ctrl+C copies the selection to the desktop's clipboard.
+-- Dragging over the pages selects their text from the character where the
+-- drag began to the one under the pointer (in continuous mode across pages:
+-- the rest of the first page, the pages between, the start of the last);
+-- Ctrl+A selects the text of the page shown; Ctrl+C copies the selection to
+-- the desktop's clipboard.
 
 -- The character of a page under a place of the virtual area (nil: none near).
 local function charAt(page, x, y)
@@ -766,6 +797,45 @@ local function charAt(page, x, y)
   return ok and index and index >= 0 and index or nil
 end
 
+-- A selection from its parts, one range of characters per page in page
+-- order ({page, index, length}, with rects, their bands in pixels of the
+-- page's brush, once the page is rendered). Its page, index and rects are
+-- those of its first part; its length counts the characters of all of them.
+local function newSelection(parts)
+  local sel = setmetatable({parts = parts, length = 0}, {__index = parts[1]})
+  for _, part in ipairs(parts) do
+    sel.length = sel.length + part.length
+    local shown = V.shownPages[part.page]
+    if shown and shown.brush then part.rects = rangeRects(part, shown.brush) end
+  end
+  return sel
+end
+
+-- The characters of a page (its text loaded).
+local function pageLength(page)
+  loadText(page)
+  return pdf.GetPageLen(V.doc, page)
+end
+
+-- The parts between two characters, each {page, index}, in either order.
+local function partsBetween(a, b)
+  if b.page < a.page or (b.page == a.page and b.index < a.index) then a, b = b, a end
+  if a.page == b.page then return {{page = a.page, index = a.index, length = b.index - a.index + 1}} end
+  local parts = {{page = a.page, index = a.index, length = pageLength(a.page) - a.index}}
+  for page = a.page + 1, b.page - 1 do parts[#parts + 1] = {page = page, index = 0, length = pageLength(page)} end
+  parts[#parts + 1] = {page = b.page, index = 0, length = b.index + 1}
+  local kept = {} -- a page without text adds nothing
+  for _, part in ipairs(parts) do if part.length > 0 then kept[#kept + 1] = part end end
+  return kept
+end
+
+-- The pages and ranges of a selection in one string, to tell two apart.
+local function selectionKey(sel)
+  local key = {}
+  for _, part in ipairs(sel and sel.parts or {}) do key[#key + 1] = part.page .. ":" .. part.index .. ":" .. part.length end
+  return table.concat(key, " ")
+end
+
 -- The pointer went down on a page: a drag from here selects.
 local function dragStart(e)
   if not V.file or V.pages == 0 then return end
@@ -774,21 +844,22 @@ local function dragStart(e)
 end
 
 -- The pointer moved with the button down: the selection runs from where the
--- drag began to the character under the pointer, on the page it began on.
+-- drag began to the character under the pointer, on the page under it in
+-- continuous mode (the page shown alone otherwise). A drag begun beside the
+-- text begins at the first character it reaches.
 local function dragTo(e)
   local d = V.drag
   if not d then return end
   if math.abs(e.x - d.x) + math.abs(e.y - d.y) > 3 then d.moved = true end
   if not d.moved then return end
-  local to = charAt(d.page, e.x, e.y)
-  d.from = d.from or to
-  if not to or not d.from then return end
-  local sel = {page = d.page, index = math.min(d.from, to), length = math.abs(to - d.from) + 1}
-  if V.selection and V.selection.page == sel.page and V.selection.index == sel.index and
-    V.selection.length == sel.length then return end
-  local shown = V.shownPages[d.page]
-  local ok = pcall(function() sel.rects = rangeRects(sel, shown.brush) end)
-  if not ok then return end
+  local page = V.continuous and pageAt(e.y) or d.page
+  local to = charAt(page, e.x, e.y)
+  if not to then return end
+  if not d.from then d.page, d.from = page, to end
+  local ok, sel = pcall(function()
+    return newSelection(partsBetween({page = d.page, index = d.from}, {page = page, index = to}))
+  end)
+  if not ok or selectionKey(sel) == selectionKey(V.selection) then return end
   V.selection = sel
   tiko.DoMethod("page", "Redraw")
 end
@@ -806,21 +877,23 @@ end
 local function selectPage()
   if not V.brush then return end
   local ok, err = pcall(function()
-    loadText(V.page)
-    local sel = {page = V.page, index = 0, length = pdf.GetPageLen(V.doc, V.page)}
-    sel.rects = rangeRects(sel, V.brush)
-    V.selection = sel
+    V.selection = newSelection({{page = V.page, index = 0, length = pageLength(V.page)}})
   end)
   if not ok then return status("The page's text cannot be read: " .. errorText(err)) end
   status(V.selection.length > 0 and string.format("%d characters selected", V.selection.length) or "No text on this page")
   tiko.DoMethod("page", "Redraw")
 end
 
+-- The selected text, its pages' parts one line apart.
 local function copySelection()
   local sel = V.selection
   if not sel or sel.length == 0 then return status("Nothing selected") end
-  local ok, text = pcall(pdf.GetText, V.doc, sel.page, sel.index, sel.length)
-  if not ok then return status("The selected text cannot be read: " .. errorText(text)) end
+  local texts = {}
+  local ok, err = pcall(function()
+    for _, part in ipairs(sel.parts) do texts[#texts + 1] = pdf.GetText(V.doc, part.page, part.index, part.length) end
+  end)
+  if not ok then return status("The selected text cannot be read: " .. errorText(err)) end
+  local text = table.concat(texts, "\n")
   SetClipboardText(text)
   status(string.format("%d characters copied", utf8.len(text) or #text))
 end
@@ -946,8 +1019,8 @@ local handlers = {
     if e.attribute == "Drag" then return dragTo(e) end
     if e.attribute == "Release" then return dragEnd(e) end
     if e.attribute == "Wheel" then -- Ctrl+wheel zooms around the pointer (up: in)
-      if e.ctrl == 1 and V.file then zoomStep(-e.triggervalue, {x = e.x, y = e.y}) end
-      return
+      if e.ctrl == 1 then return V.file and zoomStep(-e.triggervalue, {x = e.x, y = e.y}) end
+      return wheelTurn(e)
     end
     press(e)
   end,
@@ -1029,6 +1102,7 @@ InstallEventHandler{
     if e.data == "refit" then refit() end
     if e.data == "fill" then fill() end
     if e.data == "follow" then follow() end
+    if V.file and e.data == "bookmarks " .. V.doc then showBookmarks() end
   end,
 }
 

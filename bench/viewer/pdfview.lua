@@ -1,8 +1,9 @@
 -- The PDF viewer (examples/pdfview.lua) on a document of 100 pages, driven by
 -- the robot: from Open (the file requester answered) to the first page
 -- rendered (the viewer's hook after its render, before the outline is read),
--- to the first page painted on the canvas with everything the open does
--- handled, and one page step (PageDown to the next page
+-- to the first page painted on the canvas (the viewer's hook in its Paint,
+-- page 1's rendered picture drawn), to everything the open does handled (the
+-- outline in the tree too), and one page step (PageDown to the next page
 -- painted), against the pdf library alone in the same run: OpenDocument with
 -- GetBrush of page 1, and GetBrush of a page. Medians of ROUNDS runs, wall
 -- time (the engine renders in its own process). Last the memory the process
@@ -64,17 +65,22 @@ end
 -- The viewer: Open through the file requester until page 1 is painted; PageDown until the next is.
 PDFVIEW_STEPS = function()
   local V = pdfview
-  local openViewer, stepViewer, firstViewer = {}, {}, {}
-  local rendered -- when the viewer last rendered a page
+  local openViewer, stepViewer, firstViewer, shownViewer = {}, {}, {}, {}
+  local rendered, drawn -- when the viewer first rendered a page, and drew page 1 rendered on the canvas
   V.shown = function() rendered = rendered or Clock() end
+  V.drawn = function(first)
+    local page = V.shownPages[1]
+    if first == 1 and page and page.brush then drawn = drawn or Clock() end
+  end
   for r = 1, rounds do
     robot.Answer("text", file)
-    rendered = nil
+    rendered, drawn = nil, nil
     local t0 = Clock()
     robot.Menu("open")
     settle()
     openViewer[r] = Clock() - t0
     firstViewer[r] = rendered - t0
+    shownViewer[r] = drawn - t0
     assert(V.painted == 1 and V.pages == pages, "page 1 of the document painted")
     t0 = Clock()
     robot.Key("page", "pagedown")
@@ -90,7 +96,8 @@ PDFVIEW_STEPS = function()
   end
   print(string.format("%d pages, medians of %d rounds", pages, rounds))
   row("Open to the first page rendered", firstViewer, openAlone)
-  row("Open to the first page shown", openViewer, openAlone)
+  row("Open to the first page shown", shownViewer, openAlone)
+  row("Open to everything handled", openViewer, openAlone)
   row("a page step (PageDown)", stepViewer, stepAlone)
   -- Memory over document switches: each opened through the requester, a page on, the window drawn.
   local heap

@@ -99,17 +99,18 @@ local function continuous()
   T.eq(tostring(V.continuous) .. " " .. V.page .. " " .. V.viewy, "true 3 " .. (V.tops[3] - MARGIN), "continuous again, on page 3")
 end
 
--- The middle of a character of the page shown, in the virtual area.
+-- The middle of a character of a rendered page (the page shown when none is given), in the virtual area.
 local loaded = {} -- pages whose text this test loaded
-local function charPlace(index)
-  if not loaded[V.page] then
-    pdf.LoadPage(V.doc, V.page, 1)
-    loaded[V.page] = true
+local function charPlace(index, page)
+  page = page or V.page
+  if not loaded[page] then
+    pdf.LoadPage(V.doc, page, 1)
+    loaded[page] = true
   end
-  local left, top, right, bottom = pdf.GetCharBox(V.doc, V.page, index)
-  local w, h = GetBrushSize(V.brush)
-  local x, y = pdf.PageToDevice(V.doc, V.page, 0, 0, w, h, 0, (left + right) / 2, (top + bottom) / 2)
-  return V.left + x, V.tops[V.page] + y
+  local left, top, right, bottom = pdf.GetCharBox(V.doc, page, index)
+  local w, h = GetBrushSize(V.shownPages[page].brush)
+  local x, y = pdf.PageToDevice(V.doc, page, 0, 0, w, h, 0, (left + right) / 2, (top + bottom) / 2)
+  return V.left + x, V.tops[page] + y
 end
 
 local function dragSelect()
@@ -147,6 +148,80 @@ local function dragSelect()
   T.eq(V.selection.length, #words, "a click is no drag")
 end
 
+-- In continuous mode a drag from page 3's last word to page 4's first
+-- selects across the page break; Ctrl+C copies both parts, a line apart.
+local function crossDrag()
+  for _ = 1, 4 do robot.Menu("zoomout") end -- pages 2 to 4 in view
+  settle()
+  T.eq(V.zoom, 0.33, "zoomed out")
+  key("page", "home")
+  key("page", "pagedown")
+  T.eq(V.page, 2, "page 2 at the top")
+  local a, b = inView(charPlace(9, 3)) -- "p" of "page 3"
+  local c, d = inView(charPlace(4, 4)) -- "s" of page 4's "words"
+  local e, f = inView(charPlace(9, 2)) -- "p" of "page 2"
+  T.ok(f >= 0 and d < V.viewheight, "the words of pages 2 to 4 in view")
+  local boxLeft, boxTop = robot.Box("page")
+  local before = robot.Pixel("main", boxLeft + c, boxTop + d)
+  robot.Mouse("page", a, b, "leftdown")
+  robot.Mouse("page", a, (b + d) // 2)
+  robot.Mouse("page", c, d)
+  robot.Mouse("page", c, d, "leftup")
+  settle()
+  local parts = {}
+  for _, part in ipairs(V.selection.parts) do parts[#parts + 1] = part.page .. " " .. part.index .. " " .. part.length end
+  T.eq(table.concat(parts, ", "), "3 9 6, 4 0 5", "the rest of page 3 and the start of page 4")
+  T.eq(tiko.Get("message", "Text"), "11 characters selected", "the status bar counts both")
+  T.ok(robot.Pixel("main", boxLeft + c, boxTop + d) ~= before, "the band is drawn on page 4 too")
+  key("page", "c", "control")
+  T.eq(robot.Clipboard(), "page 3\nwords", "Ctrl+C copies across the page break")
+  -- Back from page 4 to page 2: the pages between are selected whole.
+  robot.Mouse("page", c, d, "leftdown")
+  robot.Mouse("page", e, f)
+  robot.Mouse("page", e, f, "leftup")
+  settle()
+  parts = {}
+  for _, part in ipairs(V.selection.parts) do parts[#parts + 1] = part.page .. " " .. part.index .. " " .. part.length end
+  T.eq(table.concat(parts, ", "), "2 9 6, 3 0 15, 4 0 5", "a drag back over a whole page")
+  for _ = 1, 4 do robot.Menu("zoomin") end
+  settle()
+  T.eq(V.zoom, 1, "zoomed in again")
+end
+
+-- In Single page mode the wheel past the page's end turns to the next page,
+-- at its top, and past its start to the previous one, at its end; the first
+-- and last pages stay.
+local function singleWheel()
+  robot.Menu("single")
+  settle()
+  local function wheelUntilTurn(direction, most)
+    local page, turns, edge = V.page, 0, nil
+    while V.page == page and turns < (most or 60) do
+      local height = tiko.Get("page", "VirtHeight")
+      edge = direction == "wheeldown" and V.viewy + V.viewheight >= height - 1 or direction == "wheelup" and V.viewy == 0
+      robot.Mouse("page", 100, 100, direction)
+      settle()
+      turns = turns + 1
+    end
+    return edge
+  end
+  local page = V.page
+  T.ok(wheelUntilTurn("wheeldown"), "the page turns only with the view at its end")
+  T.eq(V.page .. " " .. V.viewy, (page + 1) .. " 0", "the next page, at its top")
+  T.ok(wheelUntilTurn("wheelup"), "back only with the view at the page's start")
+  T.eq(V.page, page, "the previous page")
+  T.ok(V.viewy > 0 and V.viewy + V.viewheight >= tiko.Get("page", "VirtHeight") - 1, "at its end")
+  key("page", "home")
+  wheelUntilTurn("wheelup", 3)
+  T.eq(V.page .. " " .. V.viewy, "1 0", "the first page stays")
+  key("page", "end")
+  wheelUntilTurn("wheeldown", 3)
+  T.eq(V.page, PAGES, "the last page stays")
+  robot.Menu("single")
+  settle()
+  T.eq(V.continuous, true, "continuous again")
+end
+
 local function ctrlWheel()
   local x, y = charPlace(6) -- "o" of "of"
   local a, b = inView(x, y)
@@ -181,7 +256,9 @@ PDFVIEW_STEPS = function()
   T.eq(V.file .. " " .. V.pages, file .. " " .. PAGES, "opened")
   continuous()
   dragSelect()
+  crossDrag()
   ctrlWheel()
+  singleWheel()
   pointSize = V.sizes[1]
   -- The landscape page comes into view: the pages below it move up to its height.
   tiko.Set("path", "Text", mixed)
