@@ -19,12 +19,17 @@ pdf.LoadPage(1, 1)
 local f = assert(io.open(os.getenv("KS_RUNTIME_DIR") .. "/sorvane.pid"))
 local server = assert(tonumber(f:read("l")))
 f:close()
--- The shell popen starts is the host's child: $PPID is the host.
+-- The shell popen starts is the host's child: $PPID is the host. The shell may list the
+-- host before the host has closed its copy of the pipe's far end (that happens after the
+-- fork), so one count can be one high by chance: the fewest of three is the host's own.
 local function hostDescriptors()
-  local p = assert(io.popen("ls /proc/$PPID/fd | wc -l"))
-  local n = tonumber(p:read("a"))
-  p:close()
-  return n
+  local fewest = math.huge
+  for _ = 1, 3 do
+    local p = assert(io.popen("ls /proc/$PPID/fd | wc -l"))
+    fewest = math.min(fewest, tonumber(p:read("a")))
+    p:close()
+  end
+  return fewest
 end
 
 local first = {pdf.GetBrushFromPage(1, 1, nil, 1), pdf.GetBrush(1, 1, nil)}
