@@ -29,7 +29,9 @@ int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs
             c->cmsg_len = CMSG_LEN(sizeof(int));
             std::memcpy(CMSG_DATA(c), &passFd, sizeof(int));
         }
-        ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL);
+        // Without a descriptor a plain send does: the kernel then has no message header
+        // to copy in and check, which is most of what a small message costs beyond the copy.
+        ssize_t n = msg.msg_control ? sendmsg(fd, &msg, MSG_NOSIGNAL) : send(fd, p + sent, size - sent, MSG_NOSIGNAL);
         if (n > 0) {
             sent += static_cast<size_t>(n);
             waited = 0;
