@@ -202,7 +202,7 @@ bool canWatch() { return handover && protocol::watchingPays(); }
 
 int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd, bool watch)
 {
-    *receivedFd = -1;
+    if (receivedFd) *receivedFd = -1;
     if (serverFd < 0) return ENOTCONN;
     ReplyWatch judge;
     const protocol::Patience patience{kSliceMs, replyPending, &judge};

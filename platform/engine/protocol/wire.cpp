@@ -61,6 +61,14 @@ namespace {
 // One read of whatever is available; keeps the first descriptor that arrives.
 ssize_t receiveSome(int fd, uint8_t *into, size_t room, int *receivedFd)
 {
+    if (!receivedFd) {
+        // A reply that brings no descriptor needs no message header: a plain recv costs
+        // the kernel less. A descriptor sent anyway is closed by the kernel.
+        ssize_t n;
+        do n = recv(fd, into, room, 0);
+        while (n < 0 && errno == EINTR);
+        return n;
+    }
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)];
     iovec iov{into, room};
     msghdr msg{};
