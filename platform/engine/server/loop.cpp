@@ -206,7 +206,7 @@ int serve(Instance &instance, int idleMs, const volatile sig_atomic_t *stop, con
         if (server.sessions.empty()) {
             int64_t left = idleSince + idleMs - nowMs();
             if (left <= 0) break;
-            timeoutMs = static_cast<int>(std::min<int64_t>(left, INT32_MAX));
+            timeoutMs = static_cast<int>(std::min<int64_t>(left, INT_MAX));
         }
         server.events.resize(server.sessions.size() + 1);
         int ready = epoll_pwait(server.poller, server.events.data(), static_cast<int>(server.events.size()), timeoutMs,
