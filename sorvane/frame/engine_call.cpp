@@ -86,8 +86,9 @@ Outcome call(Op op, const Value *args, int *receivedFd)
     if (receivedFd) *receivedFd = -1;
     if (!client::connected() && (protocol::needsHandles(row) || client::connect() != 0)) return {};
     if (!encodeRequest(row, args, request)) return {};
+    // Only a caller that takes a descriptor has one received (see receiveMessage).
     int fd = -1;
-    if (timedExchange(op, &fd) != 0) return {};
+    if (timedExchange(op, receivedFd ? &fd : nullptr) != 0) return {};
     protocol::ReplyHeader header;
     std::memcpy(&header, reply.data(), sizeof header);
     if (header.status != protocol::Status::Performed) {

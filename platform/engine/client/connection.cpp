@@ -202,18 +202,22 @@ bool canWatch() { return handover && protocol::watchingPays(); }
 
 int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd, bool watch)
 {
-    *receivedFd = -1;
+    if (receivedFd) *receivedFd = -1;
     if (serverFd < 0) return ENOTCONN;
     ReplyWatch judge;
     const protocol::Patience patience{kSliceMs, replyPending, &judge};
-    if (handover) handover->clientWatches.store(watch ? 1 : 0, std::memory_order_relaxed);
+    // A client that cannot watch (one processor) leaves the area alone: the server
+    // watches for a client's calls only while the flag says it watches, which it never
+    // does then, so the counter of calls goes unread.
+    const bool watching = canWatch();
+    if (watching) handover->clientWatches.store(watch ? 1 : 0, std::memory_order_relaxed);
     int e = protocol::sendMessage(serverFd, request.data(), request.size(), -1, -1, &patience);
     // A reply that comes within the watch is read without sleeping on the socket first
     // (see handover.h); a server that takes longer, has stopped or died is waited for
     // and noticed on the socket as before.
-    if (!e && handover) {
+    if (!e && watching) {
         protocol::countSent(handover->requests);
-        if (watch && protocol::watchingPays()) protocol::watchFor(handover->replies, repliesTaken, protocol::kWatchNs);
+        if (watch) protocol::watchFor(handover->replies, repliesTaken, protocol::kWatchNs);
     }
     if (!e) e = protocol::receiveMessage(serverFd, reply, sizeof(protocol::ReplyHeader), receivedFd, &patience);
     if (e) {

@@ -29,11 +29,12 @@ uint64_t lastSession();
 int connect();
 
 // Sends one framed request and reads the reply into `reply`, with a descriptor that came
-// along in *receivedFd (else -1). With `watch`, watches the shared area for the reply for
-// a short while before blocking on the socket, and lets the server watch for the next
-// call (see handover.h). On any failure the connection is dropped (its handles die with
-// it) and an errno value returned; nothing blocks once the server is gone. A server that
-// stays stopped for 3 s, or does not answer for 10 minutes, counts as gone.
+// along in *receivedFd (else -1; none is taken without receivedFd). With `watch`,
+// watches the shared area for the reply for a short while before blocking on the
+// socket, and lets the server watch for the next call (see handover.h). On any failure
+// the connection is dropped (its handles die with it) and an errno value returned;
+// nothing blocks once the server is gone. A server that stays stopped for 3 s, or does
+// not answer for 10 minutes, counts as gone.
 int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd, bool watch);
 
 // Whether exchange can watch at all: the server gave a shared area, and this process may

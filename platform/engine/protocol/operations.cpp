@@ -166,14 +166,25 @@ constexpr std::array<Operation, kOperationCount> kOperations = table();
 
 const FieldLayout &layout(Field field) { return kLayouts[static_cast<size_t>(field)]; }
 
+namespace {
+
+// The length of every row's name, worked out when compiling: the search compares a
+// length before it compares any characters, so most rows cost one comparison of numbers.
+constexpr std::array<uint8_t, kOperationCount> kNameLengths = [] {
+    std::array<uint8_t, kOperationCount> lengths{};
+    for (size_t i = 0; i < kOperationCount; ++i)
+        lengths[i] = static_cast<uint8_t>(std::char_traits<char>::length(kOperations[i].name));
+    return lengths;
+}();
+
+} // namespace
+
 const Operation *findOperation(std::string_view name)
 {
-    // Compared without measuring every row's name first: the names part within a few
-    // characters, and this runs for every call the server gets. A name holding a zero
-    // byte names no row (and could not be compared this way).
-    if (name.empty() || std::memchr(name.data(), 0, name.size())) return nullptr;
-    for (const Operation &row : kOperations)
-        if (std::strncmp(row.name, name.data(), name.size()) == 0 && row.name[name.size()] == '\0') return &row;
+    // This runs for every call the server gets.
+    for (size_t i = 0; i < kOperationCount; ++i)
+        if (kNameLengths[i] == name.size() && std::memcmp(kOperations[i].name, name.data(), name.size()) == 0)
+            return &kOperations[i];
     return nullptr;
 }
 

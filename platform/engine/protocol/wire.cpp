@@ -29,7 +29,9 @@ int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs
             c->cmsg_len = CMSG_LEN(sizeof(int));
             std::memcpy(CMSG_DATA(c), &passFd, sizeof(int));
         }
-        ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL);
+        // Without a descriptor a plain send does: the kernel then has no message header
+        // to copy in and check, which is most of what a small message costs beyond the copy.
+        ssize_t n = msg.msg_control ? sendmsg(fd, &msg, MSG_NOSIGNAL) : send(fd, p + sent, size - sent, MSG_NOSIGNAL);
         if (n > 0) {
             sent += static_cast<size_t>(n);
             waited = 0;
@@ -59,6 +61,14 @@ namespace {
 // One read of whatever is available; keeps the first descriptor that arrives.
 ssize_t receiveSome(int fd, uint8_t *into, size_t room, int *receivedFd)
 {
+    if (!receivedFd) {
+        // A reply that brings no descriptor needs no message header: a plain recv costs
+        // the kernel less. A descriptor sent anyway is closed by the kernel.
+        ssize_t n;
+        do n = recv(fd, into, room, 0);
+        while (n < 0 && errno == EINTR);
+        return n;
+    }
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)];
     iovec iov{into, room};
     msghdr msg{};

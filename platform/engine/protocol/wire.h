@@ -103,7 +103,8 @@ int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs
 
 // Reads one whole message from a blocking socket into `buffer` (resized to the message).
 // A descriptor that came with it is stored in *receivedFd (else -1); descriptors are
-// received close-on-exec. With `patience`, waits for data as that decides. Returns 0, or
+// received close-on-exec. Without `receivedFd` none is taken (the kernel closes any that
+// came). With `patience`, waits for data as that decides. Returns 0, or
 // an errno value (EPIPE when the peer has gone, EPROTO for a malformed size, ETIMEDOUT
 // when the wait was given up).
 int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int *receivedFd,

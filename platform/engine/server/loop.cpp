@@ -4,11 +4,13 @@
 #include "session.h"
 #include "wire.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <memory>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,7 +26,11 @@ constexpr size_t kInitialInput = 4096;
 struct Server {
     Instance *instance = nullptr;
     std::vector<std::unique_ptr<Session>> sessions;
-    std::vector<pollfd> fds;
+    // Watches the listening socket (data null) and every session (data the session): the
+    // sockets are registered once, so a wait costs the kernel no walk over them, unlike a
+    // poll that registers and unregisters every socket each time it waits.
+    int poller = -1;
+    std::vector<epoll_event> events;
     Call call;
     std::vector<uint8_t> reply;
     uint32_t tagBase = 0;
@@ -68,6 +74,13 @@ void acceptClients(Server &server)
         session->fd = fd;
         session->handles.tag = nextTag(server);
         session->input.resize(kInitialInput);
+        epoll_event watch{};
+        watch.events = EPOLLIN;
+        watch.data.ptr = session.get();
+        if (epoll_ctl(server.poller, EPOLL_CTL_ADD, fd, &watch) != 0) {
+            close(fd);
+            continue;
+        }
         server.sessions.push_back(std::move(session));
     }
 }
@@ -158,8 +171,9 @@ bool serveClient(Server &server, Session &session)
     }
 }
 
-void closeSession(Session &session)
+void closeSession(Server &server, Session &session)
 {
+    epoll_ctl(server.poller, EPOLL_CTL_DEL, session.fd, nullptr);
     session.handles.releaseAll();
     close(session.fd);
     session.fd = -1;
@@ -176,24 +190,39 @@ int serve(Instance &instance, int idleMs, const volatile sig_atomic_t *stop, con
     if (getrandom(&server.tagBase, sizeof server.tagBase, 0) != sizeof server.tagBase)
         server.tagBase = static_cast<uint32_t>(nowMs()) ^ static_cast<uint32_t>(getpid()) << 8;
 
+    server.poller = epoll_create1(EPOLL_CLOEXEC);
+    epoll_event listening{};
+    listening.events = EPOLLIN;
+    listening.data.ptr = nullptr;
+    if (server.poller < 0 || epoll_ctl(server.poller, EPOLL_CTL_ADD, instance.listenFd, &listening) != 0) {
+        int e = errno;
+        if (server.poller >= 0) close(server.poller);
+        return e;
+    }
+
     int64_t idleSince = nowMs();
     while (!*stop) {
-        timespec wait{};
-        timespec *timeout = nullptr;
+        int timeoutMs = -1;
         if (server.sessions.empty()) {
             int64_t left = idleSince + idleMs - nowMs();
             if (left <= 0) break;
-            wait.tv_sec = left / 1000;
-            wait.tv_nsec = (left % 1000) * 1000000;
-            timeout = &wait;
+            timeoutMs = static_cast<int>(std::min<int64_t>(left, INT_MAX));
         }
-        server.fds.clear();
-        server.fds.push_back({instance.listenFd, POLLIN, 0});
-        for (const auto &s : server.sessions) server.fds.push_back({s->fd, POLLIN, 0});
-        int ready = ppoll(server.fds.data(), server.fds.size(), timeout, waitMask);
+        server.events.resize(server.sessions.size() + 1);
+        int ready = epoll_pwait(server.poller, server.events.data(), static_cast<int>(server.events.size()), timeoutMs,
+                                waitMask);
         if (ready < 0) {
             if (errno == EINTR) continue;
-            return errno;
+            int e = errno;
+            close(server.poller);
+            return e;
+        }
+        bool newcomers = false;
+        for (int i = 0; i < ready; ++i) {
+            if (auto *s = static_cast<Session *>(server.events[static_cast<size_t>(i)].data.ptr))
+                s->ready = true;
+            else
+                newcomers = true;
         }
         // Clients first, in the order they came; newcomers join the next round.
         size_t count = server.sessions.size();
@@ -201,23 +230,25 @@ int serve(Instance &instance, int idleMs, const volatile sig_atomic_t *stop, con
         for (size_t i = 0; i < count; ++i) {
             Session &s = *server.sessions[i];
             bool alive = true;
-            if (server.fds[i + 1].revents != 0) alive = serveClient(server, s);
+            if (s.ready) alive = serveClient(server, s);
+            s.ready = false;
             if (!alive) {
-                closeSession(s);
+                closeSession(server, s);
                 server.sessions[i].reset();
             } else if (kept++ != i) {
                 server.sessions[kept - 1] = std::move(server.sessions[i]);
             }
         }
         server.sessions.resize(kept);
-        if (server.fds[0].revents & POLLIN) acceptClients(server);
+        if (newcomers) acceptClients(server);
         if (server.sessions.empty() && kept != count) idleSince = nowMs();
     }
 
     // New clients must not queue up behind a server on its way out.
     stopListening(instance);
-    for (auto &s : server.sessions) closeSession(*s);
+    for (auto &s : server.sessions) closeSession(server, *s);
     server.sessions.clear();
+    close(server.poller);
     return 0;
 }
 

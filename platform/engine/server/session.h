@@ -13,6 +13,7 @@ namespace engine::server {
 struct Session {
     int fd = -1;
     bool greeted = false; // the hello exchange succeeded; calls are accepted from then on
+    bool ready = false;   // the last wait found something to read (or a hang-up)
     HandleTable handles;
     // The engine's last error as this client sees it: set by FPDF_SetLastError and by every
     // document load (the library's own value is shared by all clients, so it is captured
