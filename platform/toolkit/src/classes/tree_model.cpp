@@ -1,11 +1,66 @@
 // The entries of a tree list and the rows that show (tree_model.h).
 #include "classes/tree_model.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace tk {
 
 namespace {
+
+constexpr size_t kFirstBlockSlots = 64;
+constexpr size_t kMaxBlockSlots = 16384;
+
+// A cleared entry in a slot of the pool: a freed one first, else fresh room,
+// else a new block twice the size of the last.
+TreeEntry *takeEntry(TreeEntryPool &p)
+{
+    TreeSlot *slot = p.freeHead;
+    if (slot) {
+        p.freeHead = slot->nextFree;
+        if (!p.freeHead) p.freeTail = nullptr;
+        slot->nextFree = nullptr;
+    } else {
+        if (p.blocks.empty() || p.used == p.blocks.back().count) {
+            const size_t count =
+                p.blocks.empty() ? kFirstBlockSlots : std::min(p.blocks.back().count * 2, kMaxBlockSlots);
+            p.blocks.push_back({std::make_unique<TreeSlot[]>(count), count});
+            p.used = 0;
+        }
+        slot = &p.blocks.back().slots[p.used++];
+    }
+    slot->live = true;
+    ++p.live;
+    return &slot->entry;
+}
+
+void giveEntry(TreeEntryPool &p, TreeEntry *entry)
+{
+    auto *slot = reinterpret_cast<TreeSlot *>(entry);
+    // Made anew in place: a long name's memory goes now, not when the slot is used again.
+    slot->entry.~TreeEntry();
+    new (&slot->entry) TreeEntry{};
+    slot->live = false;
+    (p.freeTail ? p.freeTail->nextFree : p.freeHead) = slot;
+    p.freeTail = slot;
+    --p.live;
+}
+
+// The slot a pointer names when it points at the start of one of the pool's slots, else null; only the
+// address is looked at.
+const TreeSlot *slotOf(const TreeEntryPool &p, const TreeEntry *entry)
+{
+    const auto at = reinterpret_cast<uintptr_t>(entry);
+    for (const TreeEntryPool::Block &b : p.blocks) {
+        const auto begin = reinterpret_cast<uintptr_t>(b.slots.get());
+        if (at < begin || at >= begin + b.count * sizeof(TreeSlot)) continue;
+        if ((at - begin) % sizeof(TreeSlot) != 0) return nullptr;
+        return &b.slots[(at - begin) / sizeof(TreeSlot)];
+    }
+    return nullptr;
+}
 
 bool isFolder(const TreeEntry *e) { return (e->flags & kTreeList) != 0; }
 
@@ -34,10 +89,9 @@ void destroy(Object *object, TreeModel &m, TreeEntry *entry)
         destroy(object, m, child);
         child = following;
     }
-    m.live.erase(entry);
     m.byUid.erase(entry->uid);
     if (m.destruct && m.destruct->entry) m.destruct->entry(m.destruct, object, reinterpret_cast<void *>(entry->user));
-    delete entry;
+    giveEntry(m.pool, entry);
 }
 
 bool inside(const TreeEntry *entry, const TreeEntry *folder)
@@ -58,7 +112,13 @@ void setAll(TreeEntry *entry, bool open)
 
 } // namespace
 
-bool treeHas(const TreeModel &m, const TreeEntry *entry) { return entry && m.live.count(entry) != 0; }
+size_t treeCount(const TreeModel &m) { return m.pool.live; }
+
+bool treeHas(const TreeModel &m, const TreeEntry *entry)
+{
+    const TreeSlot *slot = entry ? slotOf(m.pool, entry) : nullptr;
+    return slot && slot->live;
+}
 
 TreeEntry *treeEntryOfUid(const TreeModel &m, Word uid)
 {
@@ -99,7 +159,7 @@ TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user,
         user = m.construct->entry(m.construct, object, reinterpret_cast<void *>(user));
         if (!user) return nullptr;
     }
-    auto *entry = new TreeEntry;
+    TreeEntry *entry = takeEntry(m.pool);
     entry->name = name ? name : "";
     entry->flags = flags & (kTreeList | kTreeOpen);
     if (!(entry->flags & kTreeList)) entry->flags = 0;
@@ -109,7 +169,6 @@ TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user,
     static Word lastUid = 0;
     entry->uid = ++lastUid;
     link(folder, before, entry);
-    m.live.insert(entry);
     m.byUid.emplace(entry->uid, entry);
     m.rowsStale = true;
     return entry;
@@ -134,6 +193,9 @@ void treeClear(Object *object, TreeModel &m)
     m.active = nullptr;
     m.rows.clear();
     m.rowsStale = false;
+    // Every entry is gone: the blocks go too.
+    m.pool = TreeEntryPool{};
+    m.byUid = {};
 }
 
 TreeEntry *treeRelative(TreeModel &m, TreeEntry *entry, SWord position)

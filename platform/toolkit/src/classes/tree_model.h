@@ -3,21 +3,44 @@
 // active entry, and the hooks that make and free the entries' user words.
 // The rows are kept as one array, made again only after a change of what
 // shows, so finding the entry of a row and the row of an entry take constant
-// time.
+// time. The entries live in blocks the model keeps until it is cleared, so
+// asking whether a word names a live entry is a range test over a few blocks
+// and one read, and making an entry takes no allocation of its own.
 #pragma once
 
 #include "toolkit/object.h"
 #include "toolkit/tree.h"
 
+#include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace tk {
 
+// A place for one entry: the entry first, so an entry's address is its slot's.
+struct TreeSlot {
+    TreeEntry entry;
+    bool live = false;
+    TreeSlot *nextFree = nullptr; // the free slots' order, oldest freed first
+};
+
+// Where a model's entries live: blocks of slots, a freed slot used again
+// only after the slots freed before it. A freed entry's memory stays with the
+// model, so reading a stale pointer's slot reads a cleared flag, never freed memory.
+struct TreeEntryPool {
+    struct Block {
+        std::unique_ptr<TreeSlot[]> slots;
+        size_t count;
+    };
+    std::vector<Block> blocks;
+    size_t used = 0; // slots of the newest block handed out at least once
+    TreeSlot *freeHead = nullptr, *freeTail = nullptr;
+    size_t live = 0;
+};
+
 struct TreeModel {
     TreeEntry root; // its children are the top-level entries; always open
-    std::unordered_set<const TreeEntry *> live;
+    TreeEntryPool pool;
     std::unordered_map<Word, TreeEntry *> byUid; // the live entries by their uids
     std::vector<TreeEntry *> rows;
     bool rowsStale = false;
@@ -27,6 +50,8 @@ struct TreeModel {
     TreeModel() { root.flags = kTreeList | kTreeOpen; }
 };
 
+// How many entries the model holds.
+size_t treeCount(const TreeModel &m);
 // Whether `entry` is one of the model's live entries.
 bool treeHas(const TreeModel &m, const TreeEntry *entry);
 // The live entry with that uid, or null.
