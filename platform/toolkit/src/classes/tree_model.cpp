@@ -4,62 +4,59 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <new>
 
 namespace tk {
 
 namespace {
 
-constexpr size_t kFirstBlockSlots = 64;
-constexpr size_t kMaxBlockSlots = 16384;
-
-// A cleared entry in a slot of the pool: a freed one first, else fresh room,
-// else a new block twice the size of the last.
+// A cleared entry from the pool: the oldest freed one, else fresh room, else a new block. Null when no
+// memory is left.
 TreeEntry *takeEntry(TreeEntryPool &p)
 {
-    TreeSlot *slot = p.freeHead;
-    if (slot) {
-        p.freeHead = slot->nextFree;
+    TreeEntry *entry = p.freeHead;
+    if (entry) {
+        p.freeHead = entry->next;
         if (!p.freeHead) p.freeTail = nullptr;
-        slot->nextFree = nullptr;
+        entry->next = nullptr;
     } else {
-        if (p.blocks.empty() || p.used == p.blocks.back().count) {
-            const size_t count =
-                p.blocks.empty() ? kFirstBlockSlots : std::min(p.blocks.back().count * 2, kMaxBlockSlots);
-            p.blocks.push_back({std::make_unique<TreeSlot[]>(count), count});
-            p.used = 0;
+        if (p.fresh == p.freshEnd) {
+            std::unique_ptr<TreeEntry[]> block(new (std::nothrow) TreeEntry[TreeEntryPool::kBlockEntries]);
+            if (!block) return nullptr;
+            p.fresh = block.get();
+            p.freshEnd = p.fresh + TreeEntryPool::kBlockEntries;
+            const auto at =
+                std::upper_bound(p.blocks.begin(), p.blocks.end(), p.fresh,
+                                 [](const TreeEntry *e, const auto &b) { return std::less<>()(e, b.get()); });
+            p.blocks.insert(at, std::move(block));
         }
-        slot = &p.blocks.back().slots[p.used++];
+        entry = p.fresh++;
     }
-    slot->live = true;
     ++p.live;
-    return &slot->entry;
+    return entry;
 }
 
 void giveEntry(TreeEntryPool &p, TreeEntry *entry)
 {
-    auto *slot = reinterpret_cast<TreeSlot *>(entry);
-    // Made anew in place: a long name's memory goes now, not when the slot is used again.
-    slot->entry.~TreeEntry();
-    new (&slot->entry) TreeEntry{};
-    slot->live = false;
-    (p.freeTail ? p.freeTail->nextFree : p.freeHead) = slot;
-    p.freeTail = slot;
+    // Made anew in place: a long name's memory goes now, not when the entry is used again.
+    entry->~TreeEntry();
+    new (entry) TreeEntry{};
+    (p.freeTail ? p.freeTail->next : p.freeHead) = entry;
+    p.freeTail = entry;
     --p.live;
 }
 
-// The slot a pointer names when it points at the start of one of the pool's slots, else null; only the
-// address is looked at.
-const TreeSlot *slotOf(const TreeEntryPool &p, const TreeEntry *entry)
+// Whether a pointer points at an entry of one of the pool's blocks; only the address is looked at.
+bool inPool(const TreeEntryPool &p, const TreeEntry *entry)
 {
+    const auto after = std::upper_bound(p.blocks.begin(), p.blocks.end(), entry,
+                                        [](const TreeEntry *e, const auto &b) { return std::less<>()(e, b.get()); });
+    if (after == p.blocks.begin()) return false;
+    const auto begin = reinterpret_cast<uintptr_t>(std::prev(after)->get());
     const auto at = reinterpret_cast<uintptr_t>(entry);
-    for (const TreeEntryPool::Block &b : p.blocks) {
-        const auto begin = reinterpret_cast<uintptr_t>(b.slots.get());
-        if (at < begin || at >= begin + b.count * sizeof(TreeSlot)) continue;
-        if ((at - begin) % sizeof(TreeSlot) != 0) return nullptr;
-        return &b.slots[(at - begin) / sizeof(TreeSlot)];
-    }
-    return nullptr;
+    return at - begin < TreeEntryPool::kBlockEntries * sizeof(TreeEntry) && (at - begin) % sizeof(TreeEntry) == 0;
 }
 
 bool isFolder(const TreeEntry *e) { return (e->flags & kTreeList) != 0; }
@@ -116,8 +113,8 @@ size_t treeCount(const TreeModel &m) { return m.pool.live; }
 
 bool treeHas(const TreeModel &m, const TreeEntry *entry)
 {
-    const TreeSlot *slot = entry ? slotOf(m.pool, entry) : nullptr;
-    return slot && slot->live;
+    // A freed entry of the pool has uid 0.
+    return entry && inPool(m.pool, entry) && entry->uid != 0;
 }
 
 TreeEntry *treeEntryOfUid(const TreeModel &m, Word uid)
@@ -155,11 +152,15 @@ TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user,
         before = reinterpret_cast<TreeEntry *>(after);
         if (!treeHas(m, before) || before->parent != folder) return nullptr;
     }
+    TreeEntry *entry = takeEntry(m.pool);
+    if (!entry) return nullptr;
     if (m.construct && m.construct->entry) {
         user = m.construct->entry(m.construct, object, reinterpret_cast<void *>(user));
-        if (!user) return nullptr;
+        if (!user) {
+            giveEntry(m.pool, entry);
+            return nullptr;
+        }
     }
-    TreeEntry *entry = takeEntry(m.pool);
     entry->name = name ? name : "";
     entry->flags = flags & (kTreeList | kTreeOpen);
     if (!(entry->flags & kTreeList)) entry->flags = 0;

@@ -17,24 +17,16 @@
 
 namespace tk {
 
-// A place for one entry: the entry first, so an entry's address is its slot's.
-struct TreeSlot {
-    TreeEntry entry;
-    bool live = false;
-    TreeSlot *nextFree = nullptr; // the free slots' order, oldest freed first
-};
-
-// Where a model's entries live: blocks of slots, a freed slot used again
-// only after the slots freed before it. A freed entry's memory stays with the
-// model, so reading a stale pointer's slot reads a cleared flag, never freed memory.
+// Where a model's entries live: blocks of entries of one size, sorted by
+// address. A freed entry is cleared in place (uid 0 marks it free) and used
+// again only after the entries freed before it; its memory stays with the
+// model, so reading a stale pointer's entry reads a cleared uid, never freed
+// memory.
 struct TreeEntryPool {
-    struct Block {
-        std::unique_ptr<TreeSlot[]> slots;
-        size_t count;
-    };
-    std::vector<Block> blocks;
-    size_t used = 0; // slots of the newest block handed out at least once
-    TreeSlot *freeHead = nullptr, *freeTail = nullptr;
+    static constexpr size_t kBlockEntries = 256;
+    std::vector<std::unique_ptr<TreeEntry[]>> blocks;   // sorted by address
+    TreeEntry *fresh = nullptr, *freshEnd = nullptr;    // never-used room in the newest block
+    TreeEntry *freeHead = nullptr, *freeTail = nullptr; // freed entries, linked through `next`
     size_t live = 0;
 };
 
