@@ -221,13 +221,18 @@ tk::TreeEntry *root_of(const FlRecord *tree)
 int fl_tree_icon_cell(int32_t brush, const char *text, char **cell)
 {
     *cell = nullptr;
+    if (brush == -1) {
+        // No picture: the cell is the text itself, one copy.
+        const char *plain = text ? text : "";
+        *cell = fl_copy_text(plain, std::strlen(plain), "treecell");
+        return *cell ? 0 : KS_ERR_MEMORY;
+    }
     char *prefix = fl_copy_text("", 0, "treecell");
     if (!prefix) return KS_ERR_MEMORY;
-    if (brush != -1)
-        if (int err = fl_prefix_list_icon(brush, &prefix)) {
-            fl_system().freeMem(prefix);
-            return err;
-        }
+    if (int err = fl_prefix_list_icon(brush, &prefix)) {
+        fl_system().freeMem(prefix);
+        return err;
+    }
     const std::string joined = std::string(prefix) + (text ? text : "");
     fl_system().freeMem(prefix);
     *cell = fl_copy_text(joined.c_str(), joined.size(), "treecell");

@@ -98,6 +98,38 @@ TEST_F(Tree, InsertsAtEveryPositionWithTheHooks)
     EXPECT_EQ(users.alive, 0) << "every user word freed with the tree";
 }
 
+TEST_F(Tree, KnowsItsLiveEntriesByAddressAndUid)
+{
+    Object *tree = make("Listtree.mcc"), *other = make("Listtree.mcc");
+    // Enough entries to fill several of the blocks the entries live in.
+    TreeEntry *folder = insert(tree, "folder", nullptr, method::kTreeTail, true);
+    std::vector<TreeEntry *> inside;
+    for (int i = 0; i < 700; ++i) inside.push_back(insert(tree, "entry", folder, method::kTreeTail));
+    TreeEntry *kept = insert(tree, "kept", nullptr, method::kTreeTail);
+    TreeEntry *elsewhere = insert(other, "elsewhere", nullptr, method::kTreeTail);
+    int live = 0;
+    for (TreeEntry *e : inside) live += int(doMethod(tree, method::TreeIsEntry, w(e)));
+    EXPECT_EQ(live, 700);
+    EXPECT_EQ(doMethod(tree, method::TreeEntryOfUid, inside[500]->uid), w(inside[500]));
+    const Word uid = inside[500]->uid;
+    EXPECT_EQ(doMethod(tree, method::TreeIsEntry, w(reinterpret_cast<char *>(kept) + 8)), 0u) << "inside an entry";
+    EXPECT_EQ(doMethod(tree, method::TreeIsEntry, w(elsewhere)), 0u) << "another tree's entry";
+    EXPECT_EQ(doMethod(tree, method::TreeEntryOfUid, elsewhere->uid), 0u);
+    doMethod(tree, method::TreeRemove, 0, w(folder));
+    live = 0;
+    for (TreeEntry *e : inside) live += int(doMethod(tree, method::TreeIsEntry, w(e)));
+    EXPECT_EQ(live, 0) << "the folder went with everything inside it";
+    EXPECT_EQ(doMethod(tree, method::TreeEntryOfUid, uid), 0u);
+    EXPECT_EQ(doMethod(tree, method::TreeIsEntry, w(folder)), 0u);
+    // New entries take the freed places; none answers to an old uid.
+    TreeEntry *again = insert(tree, "again", nullptr, method::kTreeTail);
+    EXPECT_NE(again->uid, uid);
+    EXPECT_EQ(doMethod(tree, method::TreeIsEntry, w(kept)), 1u);
+    EXPECT_EQ(rows(tree), "kept again");
+    disposeObject(tree);
+    disposeObject(other);
+}
+
 TEST_F(Tree, RelationsOpeningAndRows)
 {
     Object *tree = make("Listtree.mcc");

@@ -472,7 +472,7 @@ Word treeDispose(Class *cls, Object *object, TreeData *d, const Word *msg)
 {
     if (d->editor) closeCellEditor(d->editor);
     d->editor = nullptr;
-    const long entries = long(d->model.live.size());
+    const long entries = long(treeCount(d->model));
     treeClear(object, d->model);
     const Word done = destroyData(cls, object, d, msg);
     returnFreedMemory(entries);

@@ -1,11 +1,63 @@
 // The entries of a tree list and the rows that show (tree_model.h).
 #include "classes/tree_model.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
+#include <iterator>
+#include <new>
 
 namespace tk {
 
 namespace {
+
+// A cleared entry from the pool: the oldest freed one, else fresh room, else a new block. Null when no
+// memory is left.
+TreeEntry *takeEntry(TreeEntryPool &p)
+{
+    TreeEntry *entry = p.freeHead;
+    if (entry) {
+        p.freeHead = entry->next;
+        if (!p.freeHead) p.freeTail = nullptr;
+        entry->next = nullptr;
+    } else {
+        if (p.fresh == p.freshEnd) {
+            std::unique_ptr<TreeEntry[]> block(new (std::nothrow) TreeEntry[TreeEntryPool::kBlockEntries]);
+            if (!block) return nullptr;
+            p.fresh = block.get();
+            p.freshEnd = p.fresh + TreeEntryPool::kBlockEntries;
+            const auto at =
+                std::upper_bound(p.blocks.begin(), p.blocks.end(), p.fresh,
+                                 [](const TreeEntry *e, const auto &b) { return std::less<>()(e, b.get()); });
+            p.blocks.insert(at, std::move(block));
+        }
+        entry = p.fresh++;
+    }
+    ++p.live;
+    return entry;
+}
+
+void giveEntry(TreeEntryPool &p, TreeEntry *entry)
+{
+    // Made anew in place: a long name's memory goes now, not when the entry is used again.
+    entry->~TreeEntry();
+    new (entry) TreeEntry{};
+    (p.freeTail ? p.freeTail->next : p.freeHead) = entry;
+    p.freeTail = entry;
+    --p.live;
+}
+
+// Whether a pointer points at an entry of one of the pool's blocks; only the address is looked at.
+bool inPool(const TreeEntryPool &p, const TreeEntry *entry)
+{
+    const auto after = std::upper_bound(p.blocks.begin(), p.blocks.end(), entry,
+                                        [](const TreeEntry *e, const auto &b) { return std::less<>()(e, b.get()); });
+    if (after == p.blocks.begin()) return false;
+    const auto begin = reinterpret_cast<uintptr_t>(std::prev(after)->get());
+    const auto at = reinterpret_cast<uintptr_t>(entry);
+    return at - begin < TreeEntryPool::kBlockEntries * sizeof(TreeEntry) && (at - begin) % sizeof(TreeEntry) == 0;
+}
 
 bool isFolder(const TreeEntry *e) { return (e->flags & kTreeList) != 0; }
 
@@ -34,10 +86,9 @@ void destroy(Object *object, TreeModel &m, TreeEntry *entry)
         destroy(object, m, child);
         child = following;
     }
-    m.live.erase(entry);
     m.byUid.erase(entry->uid);
     if (m.destruct && m.destruct->entry) m.destruct->entry(m.destruct, object, reinterpret_cast<void *>(entry->user));
-    delete entry;
+    giveEntry(m.pool, entry);
 }
 
 bool inside(const TreeEntry *entry, const TreeEntry *folder)
@@ -58,7 +109,13 @@ void setAll(TreeEntry *entry, bool open)
 
 } // namespace
 
-bool treeHas(const TreeModel &m, const TreeEntry *entry) { return entry && m.live.count(entry) != 0; }
+size_t treeCount(const TreeModel &m) { return m.pool.live; }
+
+bool treeHas(const TreeModel &m, const TreeEntry *entry)
+{
+    // A freed entry of the pool has uid 0.
+    return entry && inPool(m.pool, entry) && entry->uid != 0;
+}
 
 TreeEntry *treeEntryOfUid(const TreeModel &m, Word uid)
 {
@@ -95,11 +152,15 @@ TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user,
         before = reinterpret_cast<TreeEntry *>(after);
         if (!treeHas(m, before) || before->parent != folder) return nullptr;
     }
+    TreeEntry *entry = takeEntry(m.pool);
+    if (!entry) return nullptr;
     if (m.construct && m.construct->entry) {
         user = m.construct->entry(m.construct, object, reinterpret_cast<void *>(user));
-        if (!user) return nullptr;
+        if (!user) {
+            giveEntry(m.pool, entry);
+            return nullptr;
+        }
     }
-    auto *entry = new TreeEntry;
     entry->name = name ? name : "";
     entry->flags = flags & (kTreeList | kTreeOpen);
     if (!(entry->flags & kTreeList)) entry->flags = 0;
@@ -109,7 +170,6 @@ TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user,
     static Word lastUid = 0;
     entry->uid = ++lastUid;
     link(folder, before, entry);
-    m.live.insert(entry);
     m.byUid.emplace(entry->uid, entry);
     m.rowsStale = true;
     return entry;
@@ -134,6 +194,9 @@ void treeClear(Object *object, TreeModel &m)
     m.active = nullptr;
     m.rows.clear();
     m.rowsStale = false;
+    // Every entry is gone: the blocks go too.
+    m.pool = TreeEntryPool{};
+    m.byUid = {};
 }
 
 TreeEntry *treeRelative(TreeModel &m, TreeEntry *entry, SWord position)

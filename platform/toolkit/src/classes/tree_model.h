@@ -3,21 +3,36 @@
 // active entry, and the hooks that make and free the entries' user words.
 // The rows are kept as one array, made again only after a change of what
 // shows, so finding the entry of a row and the row of an entry take constant
-// time.
+// time. The entries live in blocks the model keeps until it is cleared, so
+// asking whether a word names a live entry is a range test over a few blocks
+// and one read, and making an entry takes no allocation of its own.
 #pragma once
 
 #include "toolkit/object.h"
 #include "toolkit/tree.h"
 
+#include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace tk {
 
+// Where a model's entries live: blocks of entries of one size, sorted by
+// address. A freed entry is cleared in place (uid 0 marks it free) and used
+// again only after the entries freed before it; its memory stays with the
+// model, so reading a stale pointer's entry reads a cleared uid, never freed
+// memory.
+struct TreeEntryPool {
+    static constexpr size_t kBlockEntries = 256;
+    std::vector<std::unique_ptr<TreeEntry[]>> blocks;   // sorted by address
+    TreeEntry *fresh = nullptr, *freshEnd = nullptr;    // never-used room in the newest block
+    TreeEntry *freeHead = nullptr, *freeTail = nullptr; // freed entries, linked through `next`
+    size_t live = 0;
+};
+
 struct TreeModel {
     TreeEntry root; // its children are the top-level entries; always open
-    std::unordered_set<const TreeEntry *> live;
+    TreeEntryPool pool;
     std::unordered_map<Word, TreeEntry *> byUid; // the live entries by their uids
     std::vector<TreeEntry *> rows;
     bool rowsStale = false;
@@ -27,6 +42,8 @@ struct TreeModel {
     TreeModel() { root.flags = kTreeList | kTreeOpen; }
 };
 
+// How many entries the model holds.
+size_t treeCount(const TreeModel &m);
 // Whether `entry` is one of the model's live entries.
 bool treeHas(const TreeModel &m, const TreeEntry *entry);
 // The live entry with that uid, or null.
