@@ -59,12 +59,8 @@ function M.cpuPerStep(steps, step)
   return M.spent(mark) / steps
 end
 
-function M.rssMb()
-  local f = io.open("/proc/self/status")
-  local kb = f:read("a"):match("VmRSS:%s*(%d+)")
-  f:close()
-  return tonumber(kb) / 1024
-end
+local resident = dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "../common/resident.lua")
+function M.rssMb() return resident() / 1024 end
 
 -- Creates the application and pumps until its window is on the desktop with its first frame.
 function M.show(xml, window)

@@ -11,12 +11,7 @@ Require("robot")
 local mode, case, count = ...
 local scale = tonumber(mode) or 1
 
-local function resident_kb()
-  local f = assert(io.open("/proc/self/status"))
-  local kb = tonumber(f:read("a"):match("VmRSS:%s*(%d+)"))
-  f:close()
-  return kb
-end
+local resident_kb = dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "../common/resident.lua")
 
 -- One memory case in this process: what the loop leaves behind, as the bytes
 -- the program holds (HeapInUse: what is allocated and not freed) and as the

@@ -78,12 +78,8 @@ local small, large = typing(100), typing(10000)
 print(string.format("one character: 100 lines %.1f us, 10,000 lines %.1f us, ratio %.2f (target <= 1.5)",
   small * 1e6, large * 1e6, large / small))
 
-local function residentMb()
-  local f = assert(io.open("/proc/self/status"))
-  local kb = tonumber(f:read("a"):match("VmRSS:%s*(%d+)"))
-  f:close()
-  return kb / 1024
-end
+local resident = dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "../common/resident.lua")
+local function residentMb() return resident() / 1024 end
 
 -- Typing in the middle of the big styled text: processor time of 200
 -- characters, each typed and drawn.

@@ -13,13 +13,7 @@ local rows = tonumber(arg[1]) or 100000
 local reps = tonumber(arg[2]) or 3
 
 -- The resident size of the process in kB.
-local function resident()
-  local f = io.open("/proc/self/status")
-  if not f then return -1 end
-  local kb = f:read("a"):match("VmRSS:%s*(%d+)")
-  f:close()
-  return tonumber(kb) or -1
-end
+local resident = dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "../common/resident.lua")
 
 local kMethodListSort, kMethodListJump, kMethodListClear = 0x80422275, 0x8042BAAB, 0x8042AD89
 local kMethodDraw, kDrawObject = 0x80426F3F, 1

@@ -88,13 +88,7 @@ if arg[2] ~= "holding" then
 end
 
 -- The resident size of the process in kB.
-local function resident()
-  local f = io.open("/proc/self/status")
-  if not f then return -1 end
-  local kb = f:read("a"):match("VmRSS:%s*(%d+)")
-  f:close()
-  return tonumber(kb) or -1
-end
+local resident = dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "../common/resident.lua")
 
 local emptyTree = [[
 <application>
