@@ -2,10 +2,16 @@
 #include "engine.h"
 #include "support.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,7 +35,7 @@ TEST_F(Lifecycle, StartsOnePrivateServerOnFirstUse)
     struct stat st;
     ASSERT_EQ(lstat(runtime.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    ASSERT_EQ(lstat((runtime + "/sorvane.kpl").c_str(), &st), 0);
+    ASSERT_EQ(lstat((runtime + "/sorvane-v3.kpl").c_str(), &st), 0);
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     // Detached: not in the client's session.
@@ -160,10 +166,40 @@ TEST_F(Lifecycle, ExitsWhenIdleWithoutClients)
 
     Close();
     EXPECT_TRUE(support::waitGone(server, 5000));
-    EXPECT_FALSE(support::exists(runtime + "/sorvane.kpl"));
-    EXPECT_FALSE(support::exists(runtime + "/sorvane.pid"));
+    EXPECT_FALSE(support::exists(runtime + "/sorvane-v3.kpl"));
+    EXPECT_FALSE(support::exists(runtime + "/sorvane-v3.pid"));
     // And a later call brings a new one.
     EXPECT_NE(FPDF_LoadDocument(twoPages.c_str(), nullptr), 0u);
+}
+
+// A server of the previous protocol still running in the folder (its lock held, its
+// socket listening under the old names, never answering this version's hello) is left
+// alone: a new client starts a server of its own version beside it.
+TEST_F(Lifecycle, AnOlderServerInTheFolderIsLeftAlone)
+{
+    ASSERT_TRUE(mkdir(runtime.c_str(), 0700) == 0 || errno == EEXIST);
+    int oldLock = open((runtime + "/sorvane.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(oldLock, 0);
+    ASSERT_EQ(flock(oldLock, LOCK_EX | LOCK_NB), 0);
+    int oldServer = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    ASSERT_GE(oldServer, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string oldSocket = runtime + "/sorvane.kpl";
+    ASSERT_LT(oldSocket.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, oldSocket.c_str(), oldSocket.size() + 1);
+    ASSERT_EQ(bind(oldServer, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(oldServer, 8), 0);
+
+    Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
+    EXPECT_NE(doc, 0u);
+    EXPECT_EQ(FPDF_GetPageCount(doc), 2);
+    EXPECT_EQ(support::serversFor(runtime).size(), 1u);
+    // Nobody knocked at the old server's door.
+    EXPECT_LT(accept(oldServer, nullptr, nullptr), 0);
+    EXPECT_EQ(errno, EAGAIN);
+    close(oldServer);
+    close(oldLock);
 }
 
 // Clients that all start at once end up sharing one server.

@@ -184,7 +184,7 @@ int connect()
     if (serverFd >= 0) return 0;
     std::string dir = protocol::runtimeDirectory();
     if (int e = protocol::prepareRuntimeDirectory(dir)) return e;
-    std::string socketPath = dir + "/" + protocol::kSocketName;
+    std::string socketPath = protocol::socketPath(dir);
     // A server that accepts but does not answer (stopped) is not replaced: it still holds
     // the folder, so the call fails once the hello wait is over.
     int e = tryConnect(socketPath, &serverFd, &serverPid, &handover);

@@ -1,5 +1,7 @@
 #include "runtime_dir.h"
 
+#include "wire.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -16,6 +18,15 @@ std::string runtimeDirectory()
     if (xdg && *xdg) return std::string(xdg) + "/kestrune";
     return "/tmp/kestrune-" + std::to_string(geteuid());
 }
+
+static std::string versionedFile(const std::string &dir, const char *extension)
+{
+    return dir + "/sorvane-v" + std::to_string(kProtocolVersion) + "." + extension;
+}
+
+std::string socketPath(const std::string &dir) { return versionedFile(dir, "kpl"); }
+std::string pidPath(const std::string &dir) { return versionedFile(dir, "pid"); }
+std::string lockPath(const std::string &dir) { return versionedFile(dir, "lock"); }
 
 int prepareRuntimeDirectory(const std::string &dir)
 {

@@ -5,9 +5,13 @@
 
 namespace engine::protocol {
 
-inline constexpr char kSocketName[] = "sorvane.kpl";
-inline constexpr char kPidName[] = "sorvane.pid";
-inline constexpr char kLockName[] = "sorvane.lock";
+// The folder's files, named "sorvane-v<protocol version>.<kpl|pid|lock>": a server of
+// another protocol version still running in the folder keeps its own socket, pid file
+// and lock, so it neither turns this version's clients away nor keeps this version's
+// server from starting.
+std::string socketPath(const std::string &dir);
+std::string pidPath(const std::string &dir);
+std::string lockPath(const std::string &dir);
 
 // The folder the environment names: $KS_RUNTIME_DIR when set, else $XDG_RUNTIME_DIR/kestrune,
 // else /tmp/kestrune-<uid>.

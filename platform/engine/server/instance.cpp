@@ -80,9 +80,9 @@ int writePidFile(const std::string &path)
 int claimInstance(const std::string &dir, int waitMs, Instance *out)
 {
     Instance in;
-    in.socketPath = dir + "/" + protocol::kSocketName;
-    in.pidPath = dir + "/" + protocol::kPidName;
-    std::string lockPath = dir + "/" + protocol::kLockName;
+    in.socketPath = protocol::socketPath(dir);
+    in.pidPath = protocol::pidPath(dir);
+    std::string lockPath = protocol::lockPath(dir);
     sockaddr_un address;
     if (!fillAddress(in.socketPath, &address)) return ENAMETOOLONG;
 
