@@ -1,33 +1,32 @@
--- Times page brushes through the plugin: kestrune render.lua FILE REPS
--- Prints "1x <median seconds>" and "3x <median seconds>".
-local file, reps = arg[1], tonumber(arg[2] or "15")
+-- Times page brushes through the plugin, one rendering per request, so that the
+-- benchmark can interleave them with its in-process renderings:
+--   kestrune render.lua FILE
+-- Reads lines from standard input: "1" makes a page brush from nothing (page load,
+-- background, render, conversion) and frees it; "3" renders the kept brush again at
+-- three times its size (scaling to the same size again still renders the page again,
+-- from the original). Answers each with the seconds it took, on a line of its own.
+local file = arg[1]
 Require("sorvane")
 pdf.OpenDocument(1, file)
 
-local function median(t)
-  table.sort(t)
-  return t[(#t + 1) // 2]
-end
+local kept = pdf.GetBrush(1, 1, nil)
+local w, h = GetBrushSize(kept)
 
--- 1x: a page brush from nothing (page load, background, render, conversion) and freeing it.
-local once = {}
-for i = 1, reps do
-  local t0 = Clock()
-  local b = pdf.GetBrush(1, 1, nil)
-  once[i] = Clock() - t0
-  FreeBrush(b)
+for line in io.lines() do
+  local t0, took
+  if line == "1" then
+    t0 = Clock()
+    local b = pdf.GetBrush(1, 1, nil)
+    took = Clock() - t0
+    FreeBrush(b)
+  elseif line == "3" then
+    t0 = Clock()
+    ScaleBrush(kept, 3 * w, 3 * h)
+    took = Clock() - t0
+  else
+    error("unknown request: " .. line)
+  end
+  io.write(string.format("%.9f\n", took))
+  io.flush()
 end
-
--- 3x: the brush rendered again at three times its size (scaling to the same
--- size again still renders the page again, from the original).
-local b = pdf.GetBrush(1, 1, nil)
-local w, h = GetBrushSize(b)
-local thrice = {}
-for i = 1, reps do
-  local t0 = Clock()
-  ScaleBrush(b, 3 * w, 3 * h)
-  thrice[i] = Clock() - t0
-end
-FreeBrush(b)
-print(string.format("1x %.9f", median(once)))
-print(string.format("3x %.9f", median(thrice)))
+FreeBrush(kept)

@@ -1,8 +1,9 @@
 // Renders pages of three kinds (text-heavy, vector drawing, an embedded image)
 // to ARGB at 1x and 3x, through the plugin (GetBrush and ScaleBrush, in the
-// stand-in host) and in-process on the engine library, in one run, and prints
-// the median times and their ratio, unpinned and then pinned to one processor
-// (pinned_run.h).
+// stand-in host) and in-process on the engine library, and prints the median
+// times and their ratio, unpinned and then pinned to one processor
+// (pinned_run.h). The two sides take turns rendering by rendering (the host
+// renders one on each request), so a slow spell of the machine falls on both.
 //   render_bench BIN_DIR [REPS]
 #include <hpdf.h>
 
@@ -17,6 +18,8 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -144,6 +147,59 @@ void white_background(const Pdfium &p, void *page)
     p.insertAt(page, path, 0);
 }
 
+// ---- the plugin in the stand-in host, rendering one brush per request (render.lua)
+struct PluginHost {
+    pid_t pid = -1;
+    FILE *requests = nullptr; // the host's standard input
+    FILE *answers = nullptr;  // its standard output
+
+    bool start(const std::string &bin, const std::string &file)
+    {
+        int in[2], out[2];
+        if (pipe(in) != 0) return false;
+        if (pipe(out) != 0) {
+            close(in[0]), close(in[1]);
+            return false;
+        }
+        std::fflush(stdout);
+        pid = fork();
+        if (pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[0]), close(in[1]), close(out[0]), close(out[1]);
+            std::string host = bin + "/kestrune", script = std::string(BENCH_DIR) + "/render.lua";
+            execl(host.c_str(), host.c_str(), script.c_str(), file.c_str(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(in[0]), close(out[1]);
+        requests = fdopen(in[1], "w");
+        answers = fdopen(out[0], "r");
+        return pid > 0 && requests && answers;
+    }
+
+    // One rendering at 1x or 3x: its seconds, or 0 when the host did not answer.
+    double render(int scale)
+    {
+        std::fprintf(requests, "%d\n", scale);
+        std::fflush(requests);
+        double seconds = 0;
+        char line[64];
+        if (!std::fgets(line, sizeof line, answers) || std::sscanf(line, "%lf", &seconds) != 1) return 0;
+        return seconds;
+    }
+
+    // Ends the host's loop and waits for it: true when it exited cleanly.
+    bool finish()
+    {
+        if (requests) std::fclose(requests);
+        if (answers) std::fclose(answers);
+        int status = 1;
+        if (pid > 0)
+            while (waitpid(pid, &status, 0) < 0) {}
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+};
+
 } // namespace
 
 int measure(int argc, char **argv)
@@ -153,7 +209,7 @@ int measure(int argc, char **argv)
         return 2;
     }
     std::string bin = argv[1];
-    int reps = argc > 2 ? std::atoi(argv[2]) : 15;
+    int reps = std::max(argc > 2 ? std::atoi(argv[2]) : 15, 1);
     std::string dir = "/tmp/kestrune-render-bench";
     std::system(("mkdir -p " + dir).c_str());
     struct Kind {
@@ -194,43 +250,47 @@ int measure(int argc, char **argv)
     for (const Kind &k : kinds) {
         std::string file = dir + "/" + std::string(k.name).substr(0, 4) + ".pdf";
         if (!k.make(file)) return 1;
-        // In-process: 1x = page load, background, render, copy, close; 3x = render and copy at 3x.
-        std::vector<double> once, thrice;
-        uint32_t *out = nullptr;
-        void *doc = p.load(file.c_str(), nullptr);
-        for (int i = 0; i < reps; i++) {
-            auto t0 = Clock::now();
-            void *page = p.loadPage(doc, 0);
-            white_background(p, page);
-            render(p, page, 1, out);
-            p.closePage(page);
-            once.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-        }
-        void *page = p.loadPage(doc, 0);
-        white_background(p, page);
-        for (int i = 0; i < reps; i++) {
-            auto t0 = Clock::now();
-            render(p, page, 3, out);
-            thrice.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-        }
-        p.closePage(page);
-        p.closeDoc(doc);
-        std::free(out);
-
-        // Through the plugin, in the stand-in host.
-        std::string cmd =
-            bin + "/kestrune " + std::string(BENCH_DIR) + "/render.lua " + file + " " + std::to_string(reps);
-        FILE *pipe = popen(cmd.c_str(), "r");
-        double plugin1 = 0, plugin3 = 0;
-        char line[256];
-        while (pipe && std::fgets(line, sizeof line, pipe)) {
-            std::sscanf(line, "1x %lf", &plugin1);
-            std::sscanf(line, "3x %lf", &plugin3);
-        }
-        if (!pipe || pclose(pipe) != 0 || plugin1 == 0 || plugin3 == 0) {
-            std::fprintf(stderr, "the plugin run failed: %s\n", cmd.c_str());
+        PluginHost host;
+        if (!host.start(bin, file)) {
+            std::perror("starting the host");
             return 1;
         }
+        // In-process: 1x = page load, background, render, copy, close; 3x = render and copy at 3x.
+        // Each repetition renders on both sides, the one going first alternating.
+        std::vector<double> once, thrice, pluginOnce, pluginThrice;
+        uint32_t *out = nullptr;
+        void *doc = p.load(file.c_str(), nullptr);
+        void *kept = p.loadPage(doc, 0);
+        white_background(p, kept);
+        bool failed = false;
+        for (int scale : {1, 3})
+            for (int i = 0; i < reps && !failed; i++)
+                for (int turn = 0; turn < 2; turn++) {
+                    if ((turn == 0) == (i % 2 == 0)) {
+                        double seconds = host.render(scale);
+                        failed = failed || seconds <= 0;
+                        (scale == 1 ? pluginOnce : pluginThrice).push_back(seconds);
+                        continue;
+                    }
+                    auto t0 = Clock::now();
+                    if (scale == 1) {
+                        void *page = p.loadPage(doc, 0);
+                        white_background(p, page);
+                        render(p, page, 1, out);
+                        p.closePage(page);
+                    } else {
+                        render(p, kept, 3, out);
+                    }
+                    (scale == 1 ? once : thrice).push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+                }
+        p.closePage(kept);
+        p.closeDoc(doc);
+        std::free(out);
+        if (!host.finish() || failed) {
+            std::fprintf(stderr, "the plugin run failed: %s\n", file.c_str());
+            return 1;
+        }
+        double plugin1 = median(pluginOnce), plugin3 = median(pluginThrice);
         double base1 = median(once), base3 = median(thrice);
         std::printf("%-16s %6s %12.3f %12.3f %7.3f\n", k.name, "1x", plugin1 * 1e3, base1 * 1e3, plugin1 / base1);
         std::printf("%-16s %6s %12.3f %12.3f %7.3f\n", k.name, "3x", plugin3 * 1e3, base3 * 1e3, plugin3 / base3);
