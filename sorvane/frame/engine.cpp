@@ -38,6 +38,7 @@ int SetSystemCharset(const char *charset)
 void Close()
 {
     dropDeferredClose(); // the connection's end releases it
+    forgetAllPageSizes();
     client::disconnect();
     client::unmapAllPixels();
 }
@@ -64,7 +65,8 @@ Handle FPDF_LoadDocument(const char *path, const char *password)
 
 void FPDF_CloseDocument(Handle document)
 {
-    // Its text pages and searches go with it.
+    // Its pages' sizes, text pages and searches go with it.
+    forgetAllPageSizes();
     forgetAllTextPages();
     callWord(Op::FPDF_CloseDocument, {word(document)});
 }
@@ -79,12 +81,9 @@ Handle FPDF_LoadPage(Handle document, int pageIndex)
 void FPDF_ClosePage(Handle page)
 {
     forgetTextPagesOf(page);
+    forgetPageSize(page);
     callWord(Op::FPDF_ClosePage, {word(page)});
 }
-
-double FPDF_GetPageWidth(Handle page) { return callDouble(Op::FPDF_GetPageWidth, {word(page)}); }
-
-double FPDF_GetPageHeight(Handle page) { return callDouble(Op::FPDF_GetPageHeight, {word(page)}); }
 
 Handle FPDFBitmap_Create(int width, int height, int alpha)
 {

@@ -1,4 +1,5 @@
-// What the binding keeps to save round trips: the character counts and whole texts of text pages
+// What the binding keeps to save round trips: the sizes of pages (engine_page_sizes.cpp),
+// the character counts and whole texts of text pages
 // (engine_text_pages.cpp) and searches answered ahead of the caller
 // (engine_search_steps.cpp). Entries belong to the connection they were made on and are
 // dropped with the objects they describe; an entry of another connection is never used
@@ -39,6 +40,10 @@ template <typename Entry> Entry *findEntry(std::vector<Entry> &list, Handle Entr
         }
     return nullptr;
 }
+
+// Pages: forgets the size kept of `page`, or of every page (a document closed).
+void forgetPageSize(Handle page);
+void forgetAllPageSizes();
 
 // Text pages: forgets what is kept of the text pages of `page`, with their searches.
 void forgetTextPagesOf(Handle page);

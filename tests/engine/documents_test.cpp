@@ -33,6 +33,9 @@ TEST_F(Documents, OpensAndMeasuresPages)
         EXPECT_FLOAT_EQ(box[2], p.width);
         EXPECT_FLOAT_EQ(box[3], p.height);
         FPDF_ClosePage(page);
+        // A closed page has no size, however often it was asked before.
+        EXPECT_EQ(FPDF_GetPageWidth(page), 0.0);
+        EXPECT_EQ(FPDF_GetPageHeight(page), 0.0);
     }
     EXPECT_EQ(FPDF_LoadPage(doc, 2), 0u);
     EXPECT_EQ(FPDF_LoadPage(doc, -1), 0u);

@@ -103,6 +103,7 @@ TEST_F(Handles, ClosingADocumentReleasesWhatItOwns)
     Handle link = 0;
     ASSERT_NE(FPDFLink_Enumerate(page, &position, &link), 0);
     pid_t server = support::pidFile(runtime);
+    ASSERT_EQ(FPDF_GetPageWidth(page), 300.0);
 
     FPDF_CloseDocument(doc);
     EXPECT_EQ(FPDFText_FindNext(search), 0);

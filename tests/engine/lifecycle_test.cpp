@@ -61,6 +61,7 @@ TEST_F(Lifecycle, SurvivesTheServerBeingKilled)
     Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
     Handle page = FPDF_LoadPage(doc, 0);
     ASSERT_NE(page, 0u);
+    ASSERT_EQ(FPDF_GetPageWidth(page), 300.0);
     Handle bitmap = FPDFBitmap_Create(8, 8, 1);
     ASSERT_NE(FPDFBitmap_GetBuffer(bitmap), nullptr);
     pid_t first = support::pidFile(runtime);
