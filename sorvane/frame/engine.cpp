@@ -170,6 +170,36 @@ bool FPDFPage_PrependObject(Handle page, Handle object)
     return callRaw(Op::FPDFPage_PrependObject, {word(page), word(object)});
 }
 
+bool PrependFilledPath(Handle page, const float (*points)[2], int count, FillColour colour, int fillMode)
+{
+    if (count < 2 || count > kMostPathPoints) return false;
+    Handle path = FPDFPageObj_CreateNewPath(points[0][0], points[0][1]);
+    if (!path) return false;
+    Value lines[kMostPathPoints - 1][3];
+    Request calls[kMostPathPoints + 3];
+    size_t n = 0;
+    for (int i = 1; i < count; ++i) {
+        Value *line = lines[i - 1];
+        line[0] = word(path), line[1] = real(points[i][0]), line[2] = real(points[i][1]);
+        calls[n++] = {Op::FPDFPath_LineTo, line};
+    }
+    const Value closing[] = {word(path)};
+    const Value fill[] = {word(path), unsignedInt(colour.r), unsignedInt(colour.g), unsignedInt(colour.b),
+                          unsignedInt(colour.a)};
+    const Value mode[] = {word(path), integer(fillMode), integer(0)};
+    const Value prepend[] = {word(page), word(path)};
+    calls[n++] = {Op::FPDFPath_Close, closing};
+    calls[n++] = {Op::FPDFPath_SetFillColor, fill};
+    calls[n++] = {Op::FPDFPath_SetDrawMode, mode};
+    calls[n++] = {Op::FPDFPage_PrependObject, prepend};
+    Outcome outcomes[kMostPathPoints + 3];
+    callAll(calls, n, outcomes);
+    // The path calls answer non-zero when they succeed; the last is performed or not.
+    for (size_t i = 0; i + 1 < n; ++i)
+        if (!outcomes[i].performed || outcomes[i].result == 0) return false;
+    return outcomes[n - 1].performed;
+}
+
 int FPDFPage_GetMediaBox(Handle page, float *left, float *bottom, float *right, float *top)
 {
     return callInt(Op::FPDFPage_GetMediaBox,

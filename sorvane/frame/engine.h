@@ -69,6 +69,17 @@ int FPDFPath_Close(Handle path);
 int FPDFPath_SetFillColor(Handle path, unsigned r, unsigned g, unsigned b, unsigned a);
 int FPDFPath_SetDrawMode(Handle path, int fillMode, int stroke);
 bool FPDFPage_PrependObject(Handle page, Handle object);
+// A closed path from the first of `points` through the others (2 to kMostPathPoints x, y
+// pairs), filled with the colour by `fillMode` and not stroked, put at the bottom of
+// `page`: what FPDFPageObj_CreateNewPath, FPDFPath_LineTo, FPDFPath_Close,
+// FPDFPath_SetFillColor, FPDFPath_SetDrawMode and FPDFPage_PrependObject do, with every
+// call after the first sent together (one round trip instead of one each). True when
+// each of them succeeded.
+struct FillColour {
+    unsigned r, g, b, a;
+};
+inline constexpr int kMostPathPoints = 8;
+bool PrependFilledPath(Handle page, const float (*points)[2], int count, FillColour colour, int fillMode);
 int FPDFPage_GetMediaBox(Handle page, float *left, float *bottom, float *right, float *top);
 int FPDFPage_GetCropBox(Handle page, float *left, float *bottom, float *right, float *top);
 

@@ -104,6 +104,37 @@ Outcome call(Op op, const Value *args, int *receivedFd)
     return {true, header.result};
 }
 
+void callAll(const Request *calls, size_t count, Outcome *outcomes)
+{
+    static std::vector<uint8_t> one;
+    std::fill(outcomes, outcomes + count, Outcome{});
+    if (count == 0) return;
+    sendDeferredClose();
+    bool namesHandles = false;
+    request.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const protocol::Operation &row = protocol::operation(calls[i].op);
+        namesHandles = namesHandles || protocol::needsHandles(row);
+        if (!encodeRequest(row, calls[i].args, one)) return;
+        request.insert(request.end(), one.begin(), one.end());
+    }
+    if (request.size() > protocol::kMaxMessage) return;
+    if (!client::connected() && (namesHandles || client::connect() != 0)) return;
+    if (client::exchange(request, reply, nullptr, false, count) != 0) return;
+    // Each reply is whole (receiveMessages saw to that): its size word leads it.
+    size_t at = 0;
+    for (size_t i = 0; i < count; ++i) {
+        protocol::ReplyHeader header;
+        std::memcpy(&header, reply.data() + at, sizeof header);
+        if (header.status == protocol::Status::Performed) {
+            protocol::Reader in{reply.data() + at + sizeof header, header.size - sizeof header};
+            decodeOutputs(protocol::operation(calls[i].op), calls[i].args, in);
+            outcomes[i] = {true, header.result};
+        }
+        at += header.size;
+    }
+}
+
 double callDouble(Op op, std::initializer_list<Value> args)
 {
     uint64_t bits = callWord(op, args);

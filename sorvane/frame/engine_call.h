@@ -21,6 +21,16 @@ Outcome call(Op op, const Value *args, int *receivedFd = nullptr);
 
 inline Outcome call(Op op, std::initializer_list<Value> args) { return call(op, args.begin()); }
 
+// Calls sent together: their requests go out in one write and their replies come back in
+// order, so they cost about one round trip. None of them takes a descriptor, and none
+// may need the result of another. outcomes[i] is what `call` would have given calls[i];
+// when the exchange fails, every outcome is the default.
+struct Request {
+    Op op;
+    const Value *args;
+};
+void callAll(const Request *calls, size_t count, Outcome *outcomes);
+
 // The result as a word, an int, a double (its bits travel in the word), or only whether
 // the server performed the call.
 inline uint64_t callWord(Op op, std::initializer_list<Value> args) { return call(op, args).result; }

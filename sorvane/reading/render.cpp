@@ -13,15 +13,8 @@ bool sv_add_white_background(engine::Handle page)
     engine::FPDFPage_GetMediaBox(page, &left, &bottom, &right, &top);
     // The path starts at (left, bottom): a second move there would keep the engine
     // from seeing a plain rectangle, and it would fill it the slow, general way.
-    engine::Handle path = engine::FPDFPageObj_CreateNewPath(left, bottom);
-    if (!path) return false;
-    engine::FPDFPath_LineTo(path, left, top);
-    engine::FPDFPath_LineTo(path, right, top);
-    engine::FPDFPath_LineTo(path, right, bottom);
-    engine::FPDFPath_Close(path);
-    engine::FPDFPath_SetFillColor(path, 255, 255, 255, 255);
-    engine::FPDFPath_SetDrawMode(path, 2, 0);
-    return engine::FPDFPage_PrependObject(page, path);
+    const float corners[4][2] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
+    return engine::PrependFilledPath(page, corners, 4, {255, 255, 255, 255}, 2);
 }
 
 bool sv_page_size_fits(double width, double height)

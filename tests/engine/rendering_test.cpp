@@ -164,4 +164,38 @@ TEST_F(Rendering, PrependedPathBecomesTheBackground)
     EXPECT_EQ(FPDFPath_MoveTo(path, 1, 1), 0);
 }
 
+// The same background in one call: a filled path through the corners of the page's lower
+// half, whose calls go to the engine together.
+TEST_F(Rendering, FilledPathPrependedInOneCall)
+{
+    const float half[4][2] = {{0, 0}, {0, 200}, {300, 200}, {300, 0}};
+    EXPECT_FALSE(PrependFilledPath(page, half, 1, {0, 0, 255, 255}, 2));
+    EXPECT_FALSE(PrependFilledPath(page, half, kMostPathPoints + 1, {0, 0, 255, 255}, 2));
+    // A colour the engine refuses fails the whole (on the other page: the path is given to it anyway).
+    Handle other = FPDF_LoadPage(doc, 1);
+    EXPECT_FALSE(PrependFilledPath(other, half, 4, {256, 0, 255, 255}, 2));
+    FPDF_ClosePage(other);
+    EXPECT_TRUE(PrependFilledPath(page, half, 4, {0, 0, 255, 255}, 2));
+
+    Handle bitmap = FPDFBitmap_Create(300, 400, 1);
+    ASSERT_NE(bitmap, 0u);
+    EXPECT_TRUE(FPDF_RenderPageBitmap(bitmap, page, 0, 0, 300, 400, 0, 0));
+    void *pixels = FPDFBitmap_GetBuffer(bitmap);
+    ASSERT_NE(pixels, nullptr);
+    struct {
+        int x, y;
+        uint8_t b, a;
+    } cases[] = {{150, 380, 255, 255}, {10, 250, 255, 255}, {150, 100, 0, 0}};
+    for (const auto &c : cases) {
+        Pixel p = at(pixels, 1200, c.x, c.y);
+        EXPECT_EQ(p.b, c.b) << c.x << "," << c.y;
+        EXPECT_EQ(p.a, c.a) << c.x << "," << c.y;
+    }
+    EXPECT_LT(at(pixels, 1200, 150, 300).b, 60); // the page's line on top
+    FPDFBitmap_Destroy(bitmap);
+
+    FPDF_ClosePage(page);
+    EXPECT_FALSE(PrependFilledPath(page, half, 4, {0, 0, 255, 255}, 2));
+}
+
 } // namespace

@@ -200,7 +200,8 @@ int connect()
 
 bool canWatch() { return handover && protocol::watchingPays(); }
 
-int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd, bool watch)
+int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd, bool watch,
+             size_t count)
 {
     if (receivedFd) *receivedFd = -1;
     if (serverFd < 0) return ENOTCONN;
@@ -216,15 +217,15 @@ int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, i
     // (see handover.h); a server that takes longer, has stopped or died is waited for
     // and noticed on the socket as before.
     if (!e && watching) {
-        protocol::countSent(handover->requests);
+        for (size_t i = 0; i < count; ++i) protocol::countSent(handover->requests);
         if (watch) protocol::watchFor(handover->replies, repliesTaken, protocol::kWatchNs);
     }
-    if (!e) e = protocol::receiveMessage(serverFd, reply, sizeof(protocol::ReplyHeader), receivedFd, &patience);
+    if (!e) e = protocol::receiveMessages(serverFd, reply, count, sizeof(protocol::ReplyHeader), receivedFd, &patience);
     if (e) {
         disconnect();
         return e;
     }
-    repliesTaken++;
+    repliesTaken += static_cast<uint32_t>(count);
     return 0;
 }
 

@@ -34,8 +34,11 @@ int connect();
 // socket, and lets the server watch for the next call (see handover.h). On any failure
 // the connection is dropped (its handles die with it) and an errno value returned;
 // nothing blocks once the server is gone. A server that stays stopped for 3 s, or does
-// not answer for 10 minutes, counts as gone.
-int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd, bool watch);
+// not answer for 10 minutes, counts as gone. With a `count` above 1, `request` holds that
+// many requests back to back, sent in one write, and `reply` gets their replies in order,
+// back to back.
+int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, int *receivedFd, bool watch,
+             size_t count = 1);
 
 // Whether exchange can watch at all: the server gave a shared area, and this process may
 // run on more than one processor.

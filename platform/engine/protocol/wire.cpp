@@ -1,5 +1,6 @@
 #include "wire.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
@@ -97,7 +98,8 @@ ssize_t receiveSome(int fd, uint8_t *into, size_t room, int *receivedFd)
 
 } // namespace
 
-int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int *receivedFd, const Patience *patience)
+int receiveMessages(int fd, std::vector<uint8_t> &buffer, size_t count, size_t minimumSize, int *receivedFd,
+                    const Patience *patience)
 {
     if (receivedFd) *receivedFd = -1;
     auto fail = [&](int e) {
@@ -110,9 +112,10 @@ int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int
     // Most messages are small: one read into the buffer's spare room usually gets all.
     if (buffer.size() < 256) buffer.resize(256);
     size_t have = 0;
-    size_t want = 0; // unknown until the size word has arrived
+    size_t whole = 0; // bytes of the messages read whole so far
+    size_t want = 0;  // where the message being read ends; 0 until its size word has arrived
     int64_t waited = 0;
-    for (;;) {
+    while (count > 0) {
         ssize_t n = receiveSome(fd, buffer.data() + have, buffer.size() - have, receivedFd);
         if (n < 0 && patience && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             // The socket's receive timeout (one slice) ran out with nothing to read.
@@ -122,20 +125,31 @@ int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int
         }
         if (n <= 0) return fail(n == 0 ? EPIPE : errno);
         have += static_cast<size_t>(n);
-        if (want == 0 && have >= sizeof(uint32_t)) {
-            uint32_t size;
-            std::memcpy(&size, buffer.data(), sizeof size);
-            if (size < minimumSize || size > kMaxMessage) return fail(EPROTO);
-            want = size;
-            if (buffer.size() < want) buffer.resize(want);
+        for (;;) {
+            if (want == 0 && have - whole >= sizeof(uint32_t)) {
+                uint32_t size;
+                std::memcpy(&size, buffer.data() + whole, sizeof size);
+                if (size < minimumSize || size > kMaxMessage) return fail(EPROTO);
+                want = whole + size;
+            }
+            if (want == 0 || have < want) break;
+            whole = want;
+            want = 0;
+            if (--count == 0) break;
         }
-        if (want != 0 && have >= want) {
-            // The peer answers one request at a time, so nothing may follow the message.
-            if (have > want) return fail(EPROTO);
-            buffer.resize(want);
-            return 0;
-        }
+        // The peer answers one request at a time, so nothing may follow the last message.
+        if (count == 0 && have > whole) return fail(EPROTO);
+        // Room for the rest of the message being read, or for the next one's size word.
+        size_t room = std::max(want, have + 256);
+        if (count > 0 && buffer.size() < room) buffer.resize(room);
     }
+    buffer.resize(whole);
+    return 0;
+}
+
+int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int *receivedFd, const Patience *patience)
+{
+    return receiveMessages(fd, buffer, 1, minimumSize, receivedFd, patience);
 }
 
 } // namespace engine::protocol

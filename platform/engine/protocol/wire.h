@@ -110,4 +110,9 @@ int sendMessage(int fd, const void *data, size_t size, int passFd, int timeoutMs
 int receiveMessage(int fd, std::vector<uint8_t> &buffer, size_t minimumSize, int *receivedFd,
                    const Patience *patience = nullptr);
 
+// The same for `count` whole messages that follow one another (the replies to requests
+// sent together): `buffer` holds them back to back, each at least `minimumSize` bytes.
+int receiveMessages(int fd, std::vector<uint8_t> &buffer, size_t count, size_t minimumSize, int *receivedFd,
+                    const Patience *patience = nullptr);
+
 } // namespace engine::protocol
