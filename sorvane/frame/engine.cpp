@@ -24,6 +24,9 @@ using namespace binding;
 namespace {
 // The character set of the file names handed to FPDF_LoadDocument.
 const char *g_charset = protocol::kCharsetUtf8;
+// The largest bitmap whose destruction may wait for the next call (as large as the
+// mappings the binding keeps for reuse).
+constexpr size_t kMostLaterBitmapBytes = size_t{64} << 20;
 } // namespace
 
 void Configure(const char *pluginPath) { client::setServerProgram(client::serverPathFor(pluginPath)); }
@@ -38,6 +41,7 @@ int SetSystemCharset(const char *charset)
 void Close()
 {
     dropDeferredClose(); // the connection's end releases it
+    dropLaterCalls();
     forgetAllPageSizes();
     client::disconnect();
     client::unmapAllPixels();
@@ -82,7 +86,7 @@ void FPDF_ClosePage(Handle page)
 {
     forgetTextPagesOf(page);
     forgetPageSize(page);
-    callWord(Op::FPDF_ClosePage, {word(page)});
+    callLater(Op::FPDF_ClosePage, page);
 }
 
 Handle FPDFBitmap_Create(int width, int height, int alpha)
@@ -123,7 +127,13 @@ bool FPDF_RenderPageBitmapWithMatrix(Handle bitmap, Handle page, const float mat
 
 void FPDFBitmap_Destroy(Handle bitmap)
 {
-    callWord(Op::FPDFBitmap_Destroy, {word(bitmap)});
+    // A bitmap the binding keeps a spare mapping for is destroyed with the next call; a
+    // larger one at once, so the server does not hold its memory while the host is idle.
+    size_t bytes = client::mappedBytes(bitmap);
+    if (bytes > 0 && bytes <= kMostLaterBitmapBytes)
+        callLater(Op::FPDFBitmap_Destroy, bitmap);
+    else
+        callWord(Op::FPDFBitmap_Destroy, {word(bitmap)});
     client::unmapPixels(bitmap);
 }
 

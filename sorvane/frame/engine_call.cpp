@@ -32,6 +32,15 @@ struct WayTimes {
     uint32_t gap = 0;      // the calls between tries
 };
 WayTimes wayTimes[protocol::kOperationCount];
+
+// Calls waiting to go with the next one (callLater), made on the connection `laterSession`.
+constexpr size_t kMostLater = 8;
+struct Later {
+    Op op;
+    Value handle;
+};
+std::vector<Later> later;
+uint64_t laterSession = 0;
 constexpr uint32_t kFirstGap = 16;
 constexpr uint32_t kLongestGap = 4096;
 
@@ -74,14 +83,41 @@ int timedExchange(Op op, int *fd)
     return e;
 }
 
+// The calls waiting to go, with `last` after them (when given): every outcome but the
+// last is dropped.
+Outcome callWithLater(const Request *last, int *receivedFd)
+{
+    Request calls[kMostLater + 1];
+    size_t n = 0;
+    // Calls of a connection that has gone have nothing left to release.
+    if (client::connected() && laterSession == client::lastSession())
+        for (const Later &l : later) calls[n++] = {l.op, &l.handle};
+    if (last) calls[n++] = *last;
+    Outcome outcomes[kMostLater + 1];
+    callAll(calls, n, outcomes, receivedFd);
+    later.clear();
+    return last && n > 0 ? outcomes[n - 1] : Outcome{};
+}
+
 } // namespace
+
+void callLater(Op op, uint64_t handle)
+{
+    if (!later.empty() && laterSession != client::lastSession()) later.clear();
+    laterSession = client::lastSession();
+    later.push_back({op, word(handle)});
+    if (later.size() == kMostLater) callWithLater(nullptr, nullptr);
+}
+
+void dropLaterCalls() { later.clear(); }
+
+namespace {
 
 // Connects first when the operation can do without earlier handles (a call that names
 // handles cannot succeed on a new connection, so it never starts a server), sends, waits,
 // and decodes.
-Outcome call(Op op, const Value *args, int *receivedFd)
+Outcome callNow(Op op, const Value *args, int *receivedFd)
 {
-    if (op != Op::FPDFText_FindStart) sendDeferredClose();
     const protocol::Operation &row = protocol::operation(op);
     if (receivedFd) *receivedFd = -1;
     if (!client::connected() && (protocol::needsHandles(row) || client::connect() != 0)) return {};
@@ -104,12 +140,22 @@ Outcome call(Op op, const Value *args, int *receivedFd)
     return {true, header.result};
 }
 
-void callAll(const Request *calls, size_t count, Outcome *outcomes)
+} // namespace
+
+Outcome call(Op op, const Value *args, int *receivedFd)
+{
+    if (op != Op::FPDFText_FindStart) sendDeferredClose();
+    if (later.empty()) return callNow(op, args, receivedFd);
+    const Request last{op, args};
+    return callWithLater(&last, receivedFd);
+}
+
+void callAll(const Request *calls, size_t count, Outcome *outcomes, int *receivedFd)
 {
     static std::vector<uint8_t> one;
     std::fill(outcomes, outcomes + count, Outcome{});
+    if (receivedFd) *receivedFd = -1;
     if (count == 0) return;
-    sendDeferredClose();
     bool namesHandles = false;
     request.clear();
     for (size_t i = 0; i < count; ++i) {
@@ -120,7 +166,8 @@ void callAll(const Request *calls, size_t count, Outcome *outcomes)
     }
     if (request.size() > protocol::kMaxMessage) return;
     if (!client::connected() && (namesHandles || client::connect() != 0)) return;
-    if (client::exchange(request, reply, nullptr, false, count) != 0) return;
+    int fd = -1;
+    if (client::exchange(request, reply, receivedFd ? &fd : nullptr, false, count) != 0) return;
     // Each reply is whole (receiveMessages saw to that): its size word leads it.
     size_t at = 0;
     for (size_t i = 0; i < count; ++i) {
@@ -133,6 +180,11 @@ void callAll(const Request *calls, size_t count, Outcome *outcomes)
         }
         at += header.size;
     }
+    // A descriptor comes only with the last call's reply (FPDFBitmap_Create).
+    if (receivedFd && outcomes[count - 1].performed)
+        *receivedFd = fd;
+    else if (fd >= 0)
+        close(fd);
 }
 
 double callDouble(Op op, std::initializer_list<Value> args)

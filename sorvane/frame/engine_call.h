@@ -22,14 +22,23 @@ Outcome call(Op op, const Value *args, int *receivedFd = nullptr);
 inline Outcome call(Op op, std::initializer_list<Value> args) { return call(op, args.begin()); }
 
 // Calls sent together: their requests go out in one write and their replies come back in
-// order, so they cost about one round trip. None of them takes a descriptor, and none
-// may need the result of another. outcomes[i] is what `call` would have given calls[i];
+// order, so they cost about one round trip. Only the last may take a descriptor, and none
+// may need the result of another. A search close still deferred is the caller's to send
+// first (call does). outcomes[i] is what `call` would have given calls[i];
 // when the exchange fails, every outcome is the default.
 struct Request {
     Op op;
     const Value *args;
 };
-void callAll(const Request *calls, size_t count, Outcome *outcomes);
+// A descriptor that came with the last reply is handed to *receivedFd, as with `call`.
+void callAll(const Request *calls, size_t count, Outcome *outcomes, int *receivedFd = nullptr);
+
+// A call nobody waits on (its result is not needed): it goes to the server with the next
+// call, in the same write, or with those queued before it once there are a few. The
+// server runs calls in the order they were made, so no later call can tell the
+// difference. Dropped with the connection, whose end releases the same things.
+void callLater(Op op, uint64_t handle);
+void dropLaterCalls();
 
 // The result as a word, an int, a double (its bits travel in the word), or only whether
 // the server performed the call.

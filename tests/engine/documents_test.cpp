@@ -4,6 +4,7 @@
 #include "support.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,16 @@ TEST_F(Documents, OpensAndMeasuresPages)
         EXPECT_EQ(FPDF_GetPageWidth(page), 0.0);
         EXPECT_EQ(FPDF_GetPageHeight(page), 0.0);
     }
+    // Pages closed one after another, more than wait together for the next call: each
+    // is closed by the time any later call runs.
+    std::vector<Handle> closed;
+    for (int i = 0; i < 21; ++i) closed.push_back(FPDF_LoadPage(doc, i % 2));
+    for (Handle page : closed) {
+        ASSERT_NE(page, 0u);
+        FPDF_ClosePage(page);
+    }
+    float box[4];
+    for (Handle page : closed) EXPECT_EQ(FPDFPage_GetMediaBox(page, &box[0], &box[1], &box[2], &box[3]), 0);
     EXPECT_EQ(FPDF_LoadPage(doc, 2), 0u);
     EXPECT_EQ(FPDF_LoadPage(doc, -1), 0u);
     FPDF_CloseDocument(doc);

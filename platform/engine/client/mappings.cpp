@@ -85,6 +85,13 @@ void *pixelsOf(uint64_t bitmap)
     return nullptr;
 }
 
+size_t mappedBytes(uint64_t bitmap)
+{
+    for (const Mapping &m : mappings)
+        if (m.bitmap == bitmap) return m.bytes;
+    return 0;
+}
+
 void unmapPixels(uint64_t bitmap)
 {
     for (size_t i = 0; i < mappings.size(); ++i) {

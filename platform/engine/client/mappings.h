@@ -10,8 +10,9 @@ namespace engine::client {
 // bitmap's handle. Returns 0 or an errno value.
 int mapPixels(uint64_t bitmap, int fd);
 
-// The mapping filed under the handle, or null.
+// The mapping filed under the handle, or null; its size in bytes, or 0.
 void *pixelsOf(uint64_t bitmap);
+size_t mappedBytes(uint64_t bitmap);
 
 // Lets go of one bitmap's pixels (a large mapping is kept for a bitmap the server makes
 // on the same pixels again), or of all of them, kept ones included.
