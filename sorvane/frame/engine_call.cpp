@@ -83,36 +83,6 @@ int timedExchange(Op op, int *fd)
     return e;
 }
 
-// The calls waiting to go, with `last` after them (when given): every outcome but the
-// last is dropped.
-Outcome callWithLater(const Request *last, int *receivedFd)
-{
-    Request calls[kMostLater + 1];
-    size_t n = 0;
-    // Calls of a connection that has gone have nothing left to release.
-    if (client::connected() && laterSession == client::lastSession())
-        for (const Later &l : later) calls[n++] = {l.op, &l.handle};
-    if (last) calls[n++] = *last;
-    Outcome outcomes[kMostLater + 1];
-    callAll(calls, n, outcomes, receivedFd);
-    later.clear();
-    return last && n > 0 ? outcomes[n - 1] : Outcome{};
-}
-
-} // namespace
-
-void callLater(Op op, uint64_t handle)
-{
-    if (!later.empty() && laterSession != client::lastSession()) later.clear();
-    laterSession = client::lastSession();
-    later.push_back({op, word(handle)});
-    if (later.size() == kMostLater) callWithLater(nullptr, nullptr);
-}
-
-void dropLaterCalls() { later.clear(); }
-
-namespace {
-
 // Connects first when the operation can do without earlier handles (a call that names
 // handles cannot succeed on a new connection, so it never starts a server), sends, waits,
 // and decodes.
@@ -140,17 +110,8 @@ Outcome callNow(Op op, const Value *args, int *receivedFd)
     return {true, header.result};
 }
 
-} // namespace
-
-Outcome call(Op op, const Value *args, int *receivedFd)
-{
-    if (op != Op::FPDFText_FindStart) sendDeferredClose();
-    if (later.empty()) return callNow(op, args, receivedFd);
-    const Request last{op, args};
-    return callWithLater(&last, receivedFd);
-}
-
-void callAll(const Request *calls, size_t count, Outcome *outcomes, int *receivedFd)
+// The requests of `calls` in one write, their replies read in order.
+void exchangeAll(const Request *calls, size_t count, Outcome *outcomes, int *receivedFd)
 {
     static std::vector<uint8_t> one;
     std::fill(outcomes, outcomes + count, Outcome{});
@@ -185,6 +146,51 @@ void callAll(const Request *calls, size_t count, Outcome *outcomes, int *receive
         *receivedFd = fd;
     else if (fd >= 0)
         close(fd);
+}
+
+// The waiting calls (callLater), then `calls`, in one exchange; outcomes of `calls` only.
+void sendWithLater(const Request *calls, size_t count, Outcome *outcomes, int *receivedFd)
+{
+    static std::vector<Request> all;
+    static std::vector<Outcome> got;
+    all.clear();
+    // Calls of a connection that has gone have nothing left to release.
+    if (client::connected() && laterSession == client::lastSession())
+        for (const Later &l : later) all.push_back({l.op, &l.handle});
+    size_t first = all.size();
+    all.insert(all.end(), calls, calls + count);
+    got.resize(all.size());
+    exchangeAll(all.data(), all.size(), got.data(), receivedFd);
+    later.clear();
+    std::copy(got.begin() + static_cast<std::ptrdiff_t>(first), got.end(), outcomes);
+}
+
+} // namespace
+
+void callLater(Op op, uint64_t handle)
+{
+    if (!later.empty() && laterSession != client::lastSession()) later.clear();
+    laterSession = client::lastSession();
+    later.push_back({op, word(handle)});
+    if (later.size() == kMostLater) sendWithLater(nullptr, 0, nullptr, nullptr);
+}
+
+void dropLaterCalls() { later.clear(); }
+
+Outcome call(Op op, const Value *args, int *receivedFd)
+{
+    if (op != Op::FPDFText_FindStart) sendDeferredClose();
+    if (later.empty()) return callNow(op, args, receivedFd);
+    const Request one{op, args};
+    Outcome outcome;
+    sendWithLater(&one, 1, &outcome, receivedFd);
+    return outcome;
+}
+
+void callAll(const Request *calls, size_t count, Outcome *outcomes, int *receivedFd)
+{
+    sendDeferredClose();
+    sendWithLater(calls, count, outcomes, receivedFd);
 }
 
 double callDouble(Op op, std::initializer_list<Value> args)

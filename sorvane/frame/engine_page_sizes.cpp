@@ -1,7 +1,8 @@
 // The width and height of pages, kept once the engine has answered them: a page's size
-// never changes while it is open, and a brush rendered again asks for it each time.
-// Entries go with their page (FPDF_ClosePage) or document (FPDF_CloseDocument), and
-// one of another connection is never used.
+// never changes while it is open, and a brush rendered again asks for it each time. The
+// first question about a page asks for both in one exchange, since a renderer wants
+// both. Entries go with their page (FPDF_ClosePage) or document (FPDF_CloseDocument),
+// and one of another connection is never used.
 #include "engine_cache.h"
 #include "engine_call.h"
 
@@ -16,29 +17,28 @@ using namespace binding;
 struct PageSize {
     Handle page;
     uint64_t session;
-    double width = 0, height = 0;
-    bool hasWidth = false, hasHeight = false;
+    double width, height;
 };
 std::vector<PageSize> pageSizes;
 
-// The kept answer, else the engine's, kept when the engine performed the call.
-double sizeOf(Handle page, Op op, double PageSize::*value, bool PageSize::*known)
+double asDouble(const Outcome &o)
 {
-    PageSize *entry = findEntry(pageSizes, &PageSize::page, page);
-    if (entry && entry->*known) return entry->*value;
-    Outcome o = call(op, {word(page)});
-    double answer;
-    std::memcpy(&answer, &o.result, sizeof answer);
-    if (!o.performed) return 0;
-    // Found again: the call may have dropped the entries of a lost connection.
-    entry = findEntry(pageSizes, &PageSize::page, page);
-    if (!entry) {
-        pageSizes.push_back({page, client::lastSession()});
-        entry = &pageSizes.back();
-    }
-    entry->*value = answer;
-    entry->*known = true;
-    return answer;
+    double v = 0;
+    if (o.performed) std::memcpy(&v, &o.result, sizeof v);
+    return v;
+}
+
+// The kept size of `page`, else the engine's answer, kept when the engine answered both.
+PageSize sizeOf(Handle page)
+{
+    if (const PageSize *kept = findEntry(pageSizes, &PageSize::page, page)) return *kept;
+    const Value args[] = {word(page)};
+    const Request calls[] = {{Op::FPDF_GetPageWidth, args}, {Op::FPDF_GetPageHeight, args}};
+    Outcome answers[2];
+    callAll(calls, 2, answers);
+    PageSize size{page, client::lastSession(), asDouble(answers[0]), asDouble(answers[1])};
+    if (answers[0].performed && answers[1].performed) pageSizes.push_back(size);
+    return size;
 }
 
 } // namespace
@@ -50,14 +50,8 @@ void binding::forgetPageSize(Handle page)
 
 void binding::forgetAllPageSizes() { pageSizes.clear(); }
 
-double FPDF_GetPageWidth(Handle page)
-{
-    return sizeOf(page, Op::FPDF_GetPageWidth, &PageSize::width, &PageSize::hasWidth);
-}
+double FPDF_GetPageWidth(Handle page) { return sizeOf(page).width; }
 
-double FPDF_GetPageHeight(Handle page)
-{
-    return sizeOf(page, Op::FPDF_GetPageHeight, &PageSize::height, &PageSize::hasHeight);
-}
+double FPDF_GetPageHeight(Handle page) { return sizeOf(page).height; }
 
 } // namespace engine
