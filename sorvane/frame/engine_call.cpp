@@ -32,6 +32,8 @@ struct WayTimes {
     uint32_t gap = 0;      // the calls between tries
 };
 WayTimes wayTimes[protocol::kOperationCount];
+constexpr uint32_t kFirstGap = 16;
+constexpr uint32_t kLongestGap = 4096;
 
 // Calls waiting to go with the next one (callLater), made on the connection `laterSession`.
 constexpr size_t kMostLater = 8;
@@ -41,8 +43,6 @@ struct Later {
 };
 std::vector<Later> later;
 uint64_t laterSession = 0;
-constexpr uint32_t kFirstGap = 16;
-constexpr uint32_t kLongestGap = 4096;
 
 bool watchingFaster(const WayTimes &t) { return t.watched <= t.blocked; }
 
