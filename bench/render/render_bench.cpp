@@ -245,8 +245,10 @@ int measure(int argc, char **argv)
     bind(lib, p.mediaBox, "FPDFPage_GetMediaBox");
     p.init();
 
-    std::printf("%-16s %6s %12s %12s %7s\n", "page", "scale", "plugin ms", "in-proc ms", "ratio");
-    double worst = 0;
+    // "ratio" is that of the medians; "paired" the median of the ratios of the two
+    // renderings of each repetition, which were made one right after the other.
+    std::printf("%-16s %6s %12s %12s %7s %7s\n", "page", "scale", "plugin ms", "in-proc ms", "ratio", "paired");
+    double worst = 0, worstPaired = 0;
     for (const Kind &k : kinds) {
         std::string file = dir + "/" + std::string(k.name).substr(0, 4) + ".pdf";
         if (!k.make(file)) return 1;
@@ -290,13 +292,18 @@ int measure(int argc, char **argv)
             std::fprintf(stderr, "the plugin run failed: %s\n", file.c_str());
             return 1;
         }
-        double plugin1 = median(pluginOnce), plugin3 = median(pluginThrice);
-        double base1 = median(once), base3 = median(thrice);
-        std::printf("%-16s %6s %12.3f %12.3f %7.3f\n", k.name, "1x", plugin1 * 1e3, base1 * 1e3, plugin1 / base1);
-        std::printf("%-16s %6s %12.3f %12.3f %7.3f\n", k.name, "3x", plugin3 * 1e3, base3 * 1e3, plugin3 / base3);
-        worst = std::max({worst, plugin1 / base1, plugin3 / base3});
+        auto row = [&](const char *scale, const std::vector<double> &plugin, const std::vector<double> &base) {
+            std::vector<double> ratios;
+            for (size_t i = 0; i < plugin.size() && i < base.size(); i++) ratios.push_back(plugin[i] / base[i]);
+            double p = median(plugin), b = median(base), paired = median(ratios);
+            std::printf("%-16s %6s %12.3f %12.3f %7.3f %7.3f\n", k.name, scale, p * 1e3, b * 1e3, p / b, paired);
+            worst = std::max(worst, p / b);
+            worstPaired = std::max(worstPaired, paired);
+        };
+        row("1x", pluginOnce, once);
+        row("3x", pluginThrice, thrice);
     }
-    std::printf("worst ratio %.3f (target at most 1.15)\n", worst);
+    std::printf("worst ratio %.3f, paired %.3f (target at most 1.15)\n", worst, worstPaired);
     return 0;
 }
 
