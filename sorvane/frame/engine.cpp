@@ -210,12 +210,6 @@ bool PrependFilledPath(Handle page, const float (*points)[2], int count, FillCol
     return outcomes[n - 1].performed;
 }
 
-int FPDFPage_GetMediaBox(Handle page, float *left, float *bottom, float *right, float *top)
-{
-    return callInt(Op::FPDFPage_GetMediaBox,
-                   {word(page), pointer(left), pointer(bottom), pointer(right), pointer(top)});
-}
-
 int FPDFPage_GetCropBox(Handle page, float *left, float *bottom, float *right, float *top)
 {
     return callInt(Op::FPDFPage_GetCropBox, {word(page), pointer(left), pointer(bottom), pointer(right), pointer(top)});

@@ -18,17 +18,22 @@ TEST_F(Documents, OpensAndMeasuresPages)
     ASSERT_NE(doc, 0u);
     EXPECT_EQ(FPDF_GetPageCount(doc), 2);
 
+    // The size asked before the media box, and after it.
     struct {
         int index;
         double width, height;
-    } pages[] = {{0, 300, 400}, {1, 200, 250}};
+        bool boxFirst;
+    } pages[] = {{0, 300, 400, false}, {1, 200, 250, true}};
     for (const auto &p : pages) {
         Handle page = FPDF_LoadPage(doc, p.index);
         ASSERT_NE(page, 0u) << p.index;
+        float box[4] = {-1, -1, -1, -1};
+        auto askBox = [&] { return FPDFPage_GetMediaBox(page, &box[0], &box[1], &box[2], &box[3]); };
+        int found = p.boxFirst ? askBox() : -1;
         EXPECT_DOUBLE_EQ(FPDF_GetPageWidth(page), p.width);
         EXPECT_DOUBLE_EQ(FPDF_GetPageHeight(page), p.height);
-        float box[4] = {-1, -1, -1, -1};
-        EXPECT_NE(FPDFPage_GetMediaBox(page, &box[0], &box[1], &box[2], &box[3]), 0);
+        if (!p.boxFirst) found = askBox();
+        EXPECT_NE(found, 0);
         EXPECT_FLOAT_EQ(box[0], 0);
         EXPECT_FLOAT_EQ(box[1], 0);
         EXPECT_FLOAT_EQ(box[2], p.width);
