@@ -5,8 +5,10 @@
 #pragma once
 
 #include "toolkit/base.h"
+#include "toolkit/rastport.h"
 
 #include <poll.h>
+#include <string>
 #include <vector>
 
 namespace tk {
@@ -32,5 +34,25 @@ void a11yObjectGone(Object *object);
 void a11yChanged(Object *object, Word attribute);
 // A child joined its parent (`joined`) or left it.
 void a11yFamilyChanged(Object *parent, Object *child, bool joined);
+
+// A message requester on show on the desktop (desktop/dialog.cpp), drawn as a
+// picture: clients see it as a message dialog, a modal alert named by its
+// title holding a label with its body and a push button per choice.
+struct A11yRequester {
+    std::string title, body;
+    std::vector<std::string> buttons; // their texts, marks removed
+    std::vector<Rect> boxes;          // where each button stands inside the dialog
+    int focused = 0;                  // the button with the keyboard
+    void *context = nullptr;
+    // Where the dialog stands on the desktop; false when it cannot tell.
+    bool (*place)(void *context, Rect *onDesktop) = nullptr;
+    // Clicks button `index` as the pointer would.
+    void (*press)(void *context, int index) = nullptr;
+};
+// The requester came (told as a new window with its focused button), or went
+// (null). The description is copied.
+void a11yRequesterShown(const A11yRequester *requester);
+// The keyboard moved to another of its buttons.
+void a11yRequesterFocus(int index);
 
 } // namespace tk
