@@ -4,7 +4,8 @@ reads its widgets and works them through the bus, and writes what it saw as
 "key<TAB>value" lines for the script to check.
     a11y_client.py SCENARIO PID OUT
 Scenarios: todo (the to-do example), widgets (a11y_widgets.lua), requester
-(a11y_requester.lua), bookmarks (the PDF viewer with a file open)."""
+(a11y_requester.lua), later (a11y_later.lua), bookmarks (the PDF viewer with
+a file open)."""
 import os
 import subprocess
 import sys
@@ -256,6 +257,19 @@ def requester():
     subprocess.run(["wmctrl", "-c", "Editor"], check=True)
 
 
+def later():
+    present = any(a is not None and a.get_process_id() == pid for a in pyatspi.Registry.getDesktop(0))
+    put("before", "present" if present else "absent")
+    # Turned on as a screen reader's start turns it on, with the window already up.
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                    "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
+    app = application()
+    frame = wait(lambda: find(app, "frame"), "the frame")
+    put("frame", f"{frame.name}|{find(frame, 'label').name}")
+    subprocess.run(["wmctrl", "-c", "Later"], check=True)
+
+
 def bookmarks():
     app = application()
     frame = wait(lambda: find(app, "frame"), "the frame")
@@ -278,7 +292,8 @@ def bookmarks():
 
 
 try:
-    {"todo": todo, "widgets": widgets, "requester": requester, "bookmarks": bookmarks}[scenario]()
+    {"todo": todo, "widgets": widgets, "requester": requester, "later": later,
+     "bookmarks": bookmarks}[scenario]()
     put("done", "yes")
 finally:
     # Written whole, under its name at the end: the script waits for the name.
