@@ -1,7 +1,7 @@
 // The layer on the desktop's accessibility bus: what the desktop's event loop
 // and the base's hooks call. The bridge starts with the first desktop window
-// when an accessibility bus is there and enabled; until then, and for good
-// when it is not, every call here returns at once.
+// when an accessibility bus is there and enabled, or when it is enabled later;
+// until then every call here returns at once.
 #pragma once
 
 #include "toolkit/base.h"
@@ -15,9 +15,12 @@ namespace tk {
 
 struct Object;
 
-// Starts the bridge once per process, when wanted (bridge.cpp): not with
-// NO_AT_BRIDGE=1, GTK_A11Y=none or KESTRUNE_A11Y=0, nor without a session bus
-// whose accessibility bus says it is enabled. True while it runs.
+// Decides once per process whether to start the bridge (bridge.cpp): not
+// with NO_AT_BRIDGE=1, GTK_A11Y=none or KESTRUNE_A11Y=0; with a session bus,
+// when its accessibility bus says it is enabled, or later when it turns so
+// (the pump and the watcher follow the session bus meanwhile); without one,
+// when the environment or the display names the accessibility bus. True
+// while it runs.
 bool a11yStart();
 bool a11yRunning();
 // The pump's visit: serves the bus's requests that wait (a client's reads and
@@ -25,8 +28,9 @@ bool a11yRunning();
 // texts, states) as events.
 void a11yServe();
 // What the desktop's watcher sleeps on besides the display: the bus's file
-// descriptors and the time until its next timer (-1: none; 0: work waits now).
-// False when the bridge does not run.
+// descriptors and the time until its next timer (-1: none; 0: work waits now),
+// or the session bus's while the bridge may still be turned on. False when
+// there is nothing to watch.
 bool a11yPollSet(std::vector<pollfd> &fds, int &timeoutMs);
 // The base's hooks (base/upcalls.h): an object is being disposed; an
 // attribute of an object changed (quietly or not); a child joined or left a parent.

@@ -1,4 +1,5 @@
-// The bridge to the desktop's accessibility bus: deciding whether to start it,
+// The bridge to the desktop's accessibility bus: deciding whether to start it
+// (and following the session bus's word when it may be turned on later),
 // the ATK utility calls it asks of a toolkit (the root object, global event
 // listeners as signal emission hooks), and serving GLib's main context from
 // the layer's pump. Nothing here runs on a thread of its own: the desktop's
