@@ -45,7 +45,7 @@ long partOf(AtkObject *accessible)
     return part;
 }
 
-const std::vector<Object *> shownWindows()
+std::vector<Object *> shownWindows()
 {
     std::vector<Object *> windows;
     kA11yUpcalls.shownWindows(windows);
@@ -184,9 +184,23 @@ GType partType()
     return type;
 }
 
+// The dialog's type: a part that is also a window (its signals tell it came, went and has the keyboard).
+GType dialogType()
+{
+    static GType type = 0;
+    if (!type) {
+        const GTypeInfo info = {sizeof(RequesterPartClass), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                sizeof(RequesterPart),      0,       nullptr, nullptr};
+        type = g_type_register_static(partType(), "TkRequesterDialog", &info, GTypeFlags(0));
+        const GInterfaceInfo window = {nullptr, nullptr, nullptr};
+        g_type_add_interface_static(type, ATK_TYPE_WINDOW, &window);
+    }
+    return type;
+}
+
 AtkObject *makePart(long part)
 {
-    auto *p = static_cast<RequesterPart *>(g_object_new(partType(), nullptr));
+    auto *p = static_cast<RequesterPart *>(g_object_new(part == kDialog ? dialogType() : partType(), nullptr));
     p->part = part;
     atk_object_initialize(&p->parent, nullptr);
     return &p->parent;
