@@ -102,8 +102,7 @@ void clickButton(void *context, int index)
     }
 }
 
-void publish(const OnShow &shown, const char *title, const char *body, const std::vector<std::string> &labels,
-             int focused)
+void publish(OnShow &shown, const char *title, const char *body, const std::vector<std::string> &labels, int focused)
 {
     A11yRequester r;
     r.title = title ? title : "";
@@ -113,7 +112,7 @@ void publish(const OnShow &shown, const char *title, const char *body, const std
     for (const Rect &part : *shown.parts)
         r.boxes.push_back({part.x - shown.area.x, part.y - shown.area.y, part.width, part.height});
     r.focused = focused;
-    r.context = const_cast<OnShow *>(&shown);
+    r.context = &shown;
     r.place = dialogPlace;
     r.press = clickButton;
     a11yRequesterShown(&r);
@@ -158,7 +157,7 @@ int desktopChooseButton(const char *title, const char *body, const std::vector<s
     showFocus(dialog, picture, area, parts, focused);
     // The display connection is watched even when no other window is shown, so the host's break can end the wait.
     if (p->displayFd < 0) startWatcher(p, dialog);
-    const OnShow shown{dialog, &parts, area};
+    OnShow shown{dialog, &parts, area};
     publish(shown, title, body, labels, focused);
     const Uint32 id = SDL_GetWindowID(dialog);
     int answer = -1, pressed = -1;
