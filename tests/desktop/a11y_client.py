@@ -3,8 +3,9 @@ automation tool is one: it finds the script's application by its process id,
 reads its widgets and works them through the bus, and writes what it saw as
 "key<TAB>value" lines for the script to check.
     a11y_client.py SCENARIO PID OUT
-Scenarios: todo (the to-do example), widgets (a11y_widgets.lua), bookmarks
-(the PDF viewer with a file open)."""
+Scenarios: todo (the to-do example), widgets (a11y_widgets.lua), requester
+(a11y_requester.lua), later (a11y_later.lua), bookmarks (the PDF viewer with
+a file open)."""
 import os
 import subprocess
 import sys
@@ -178,6 +179,26 @@ def widgets():
     wait(lambda: {"text-changed:delete", "text-changed:insert", "text-caret-moved"} <= told, "the editor's events")
     put("edit events", ",".join(sorted(told)))
     pyatspi.Registry.deregisterEventListener(edited, "object:text-changed", "object:text-caret-moved")
+    # Changes that leave the cursor where it is: the script's Set of the text, then Delete at the cursor.
+    changes = []
+
+    def changed(event):
+        if event.source is not None and event.source.getRoleName() == "text":
+            changes.append(f"{event.type.split(':')[-1]} {event.detail1} {event.detail2}")
+    pyatspi.Registry.registerEventListener(changed, "object:text-changed")
+    act(find(frame, "push button", "Retext"), "press")
+    put("set told", wait(lambda: changes and changes[0], "the script's change told"))
+    changes.clear()
+    # A click at the start of the first line puts the cursor before its first character.
+    box = editor.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("search", "--sync", "--name", "^Widgets$", "windowactivate", "--sync")
+    xdotool("mousemove", str(box.x + 4), str(box.y + 4), "mousemove", "--sync", str(box.x + 3), str(box.y + 3),
+            "click", "1")
+    pump(0.3)
+    xdotool("key", "Delete")
+    told_delete = wait(lambda: changes and changes[0], "Delete told")
+    put("delete told", told_delete + "|" + text(fresh(editor)).replace(chr(10), "|"))
+    pyatspi.Registry.deregisterEventListener(changed, "object:text-changed")
     # A dialog made modal over the window: its role and state, and its button pressed through the bus.
     ask = find(frame, "push button", "Ask")
     put("button actions", ",".join(ask.queryAction().getName(i) for i in range(ask.queryAction().nActions)))
@@ -219,6 +240,36 @@ def widgets():
     act(find(frame, "menu item", "Quit"), "click")
 
 
+def requester():
+    app = application()
+    dialog = wait(lambda: find(app, "alert"), "the requester")
+    put("dialog", f"{dialog.name}|{'modal' in states(dialog)}|{dialog.getIndexInParent()}")
+    put("body", find(dialog, "label").name)
+    buttons = [b for b in walk(dialog) if b.getRoleName() == "push button"]
+    put("buttons", ",".join(f"{b.name}:{'focused' in states(b)}" for b in buttons))
+    put("button actions", ",".join(buttons[1].queryAction().getName(i) for i in range(buttons[1].queryAction().nActions)))
+    outer, inner = (a.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for a in (dialog, buttons[1]))
+    put("button inside", inner.width > 0 and outer.x <= inner.x and inner.x + inner.width <= outer.x + outer.width and
+        outer.y <= inner.y and inner.y + inner.height <= outer.y + outer.height)
+    act(buttons[1], "press")
+    wait(lambda: find(app, "alert") is None, "the requester gone")
+    put("gone", "defunct" in states(dialog))
+    subprocess.run(["wmctrl", "-c", "Editor"], check=True)
+
+
+def later():
+    present = any(a is not None and a.get_process_id() == pid for a in pyatspi.Registry.getDesktop(0))
+    put("before", "present" if present else "absent")
+    # Turned on as a screen reader's start turns it on, with the window already up.
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                    "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
+    app = application()
+    frame = wait(lambda: find(app, "frame"), "the frame")
+    put("frame", f"{frame.name}|{find(frame, 'label').name}")
+    subprocess.run(["wmctrl", "-c", "Later"], check=True)
+
+
 def bookmarks():
     app = application()
     frame = wait(lambda: find(app, "frame"), "the frame")
@@ -241,7 +292,8 @@ def bookmarks():
 
 
 try:
-    {"todo": todo, "widgets": widgets, "bookmarks": bookmarks}[scenario]()
+    {"todo": todo, "widgets": widgets, "requester": requester, "later": later,
+     "bookmarks": bookmarks}[scenario]()
     put("done", "yes")
 finally:
     # Written whole, under its name at the end: the script waits for the name.

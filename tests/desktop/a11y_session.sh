@@ -30,10 +30,13 @@ if [ "${1:-}" != --inside ]; then
   exec dbus-run-session -- "$0" --inside "$@"
 fi
 shift
-# Enabled as a screen reader's start would enable it (the bus is off by default); KS_A11Y_ENABLE=0 leaves it off.
-[ "${KS_A11Y_ENABLE:-1}" = 0 ] || dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null || {
-  echo "the accessibility bus could not be enabled" >&2
+# Enabled as a screen reader's start would enable it; KS_A11Y_ENABLE=0 turns it off instead (the launcher's own
+# default follows the desktop's settings, and is on where none are stored).
+enable=true
+[ "${KS_A11Y_ENABLE:-1}" = 0 ] && enable=false
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:$enable >/dev/null || {
+  echo "the accessibility bus could not be set" >&2
   exit 1
 }
 "$@"

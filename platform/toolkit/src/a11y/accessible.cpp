@@ -58,7 +58,7 @@ bool isModal(Object *window)
 long childCount(TkAccessible *a)
 {
     if (a->defunct || a->row >= 0) return 0;
-    if (!a->object) return long(shownWindows().size());
+    if (!a->object) return long(shownWindows().size()) + (requesterDialog() ? 1 : 0);
     Object *o = liveObjectOf(&a->parent);
     if (!o) return 0;
     const long rows = rowCount(o);
@@ -106,7 +106,10 @@ AtkObject *refChild(AtkObject *accessible, gint index)
     AtkObject *child = nullptr;
     if (!a->object) {
         const std::vector<Object *> windows = shownWindows();
-        if (size_t(index) < windows.size()) child = accessibleOf(windows[size_t(index)]);
+        // The message requester on show comes after the windows.
+        child = size_t(index) < windows.size()    ? accessibleOf(windows[size_t(index)])
+                : size_t(index) == windows.size() ? requesterDialog()
+                                                  : nullptr;
     } else if (Object *o = liveObjectOf(accessible)) {
         if (rowCount(o) >= 0) {
             if (index < rowCount(o)) child = rowAccessibleOf(o, index);
@@ -184,6 +187,7 @@ void finalize(GObject *object)
     TkAccessible *a = reinterpret_cast<TkAccessible *>(object);
     g_free(a->name);
     g_free(a->description);
+    g_free(a->toldText);
     G_OBJECT_CLASS(parentClass)->finalize(object);
 }
 
@@ -210,8 +214,7 @@ void instanceInit(GTypeInstance *instance, gpointer)
     a->serial = 0;
     a->row = -1;
     a->name = a->description = nullptr;
-    a->textLength = -1;
-    a->textHash = 0;
+    a->toldText = nullptr;
     a->defunct = false;
 }
 
@@ -347,11 +350,10 @@ AtkObject *accessibleOf(Object *object)
     if (AtkObject *known = knownAccessibleOf(object)) return known;
     const unsigned interfaces = interfacesOf(object);
     AtkObject *a = make(interfaces, object, -1);
-    // Text-changed events say how much text went: the length clients could have read so far.
+    // Text-changed events say which span changed since the text clients could read so far.
     if (interfaces & kIfaceText) {
         const std::string text = textOf(object);
-        asTk(a)->textLength = g_utf8_strlen(text.c_str(), gssize(text.size()));
-        asTk(a)->textHash = g_str_hash(text.c_str());
+        asTk(a)->toldText = g_strdup(text.c_str());
     }
     registry().objects[object] = a;
     return a;

@@ -22,8 +22,7 @@ struct TkAccessible {
     long row;           // a row of the list or tree, else -1
     gchar *name;        // the last name answered (ATK hands out borrowed texts)
     gchar *description; // the last description answered (the same)
-    long textLength;    // in characters, as last reported, for text-changed events; -1 not yet known
-    guint textHash;     // the hash of the text last reported, so an unchanged text is not told again
+    gchar *toldText;    // the text as last reported, so a change is told as the span that changed; null before
     bool defunct;       // its object went
 };
 
@@ -55,6 +54,9 @@ long rowCount(Object *object);
 AtkObject *forgetAccessible(Object *object);
 // Forgets a list's row accessibles (its rows changed): they become defunct.
 void forgetRows(Object *list);
+
+// The message requester's dialog while one is on show, else null (requester.cpp).
+AtkObject *requesterDialog();
 
 // A press and release in the middle of a register's tab, as the pointer gives it (action.cpp).
 void clickTab(Object *tabs, long index);

@@ -1,4 +1,5 @@
-// The bridge to the desktop's accessibility bus: deciding whether to start it,
+// The bridge to the desktop's accessibility bus: deciding whether to start it
+// (and following the session bus's word when it may be turned on later),
 // the ATK utility calls it asks of a toolkit (the root object, global event
 // listeners as signal emission hooks), and serving GLib's main context from
 // the layer's pump. Nothing here runs on a thread of its own: the desktop's
@@ -8,6 +9,7 @@
 
 #include "a11y/accessible.h"
 #include "a11y/events.h"
+#include "a11y/upcalls.h"
 
 #include <atk-bridge.h>
 #include <atk/atk.h>
@@ -22,7 +24,7 @@ namespace tk {
 
 namespace {
 
-int state = -1; // -1 not decided, 0 off, 1 running
+int state = -1; // -1 not decided, 0 off, 1 running, 2 off but following whether it is turned on
 
 bool envSays(const char *name, const char *value)
 {
@@ -30,18 +32,48 @@ bool envSays(const char *name, const char *value)
     return v && std::strcmp(v, value) == 0;
 }
 
-// Asks the session bus whether the accessibility bus is enabled (a private
-// connection, closed at once: nothing stays to wake the process).
-bool busEnabled()
+// The session bus's word on the accessibility bus while the bridge is off:
+// a private connection that hears IsEnabled change (its descriptor joins the
+// desktop watcher's wait, so it costs nothing until a signal comes).
+DBusConnection *statusWatch = nullptr;
+
+constexpr const char *kStatusMatch = "type='signal',sender='org.a11y.Bus',path='/org/a11y/bus',"
+                                     "interface='org.freedesktop.DBus.Properties',member='PropertiesChanged',"
+                                     "arg0='org.a11y.Status'";
+
+void closeConnection(DBusConnection *&bus)
+{
+    if (!bus) return;
+    dbus_connection_close(bus);
+    dbus_connection_unref(bus);
+    bus = nullptr;
+}
+
+// IsEnabled read from a variant (a Get's answer or a PropertiesChanged entry).
+bool enabledIn(DBusMessageIter *variant)
+{
+    DBusMessageIter inner;
+    dbus_message_iter_recurse(variant, &inner);
+    dbus_bool_t on = FALSE;
+    if (dbus_message_iter_get_arg_type(&inner) != DBUS_TYPE_BOOLEAN) return false;
+    dbus_message_iter_get_basic(&inner, &on);
+    return on;
+}
+
+// Asks the session bus whether the accessibility bus is enabled. The
+// connection stays open (`*watch`) to hear it turned on later when it is not;
+// it is closed when it is, or when the bus cannot be asked.
+bool busEnabled(DBusConnection **watch)
 {
     const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!address || !*address) return false; // asking would launch a bus
     DBusError error;
     dbus_error_init(&error);
     DBusConnection *bus = dbus_connection_open_private(address, &error);
-    bool enabled = false;
+    bool enabled = false, asked = false;
     if (bus && dbus_bus_register(bus, &error)) {
         dbus_connection_set_exit_on_disconnect(bus, FALSE);
+        // Listening before asking: a change between the two is heard.
+        dbus_bus_add_match(bus, kStatusMatch, nullptr);
         DBusMessage *ask =
             dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get");
         const char *interface = "org.a11y.Status", *property = "IsEnabled";
@@ -49,24 +81,59 @@ bool busEnabled()
         if (ask &&
             dbus_message_append_args(ask, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property, DBUS_TYPE_INVALID))
             reply = dbus_connection_send_with_reply_and_block(bus, ask, 2000, &error);
-        DBusMessageIter it, variant;
+        DBusMessageIter it;
         if (reply && dbus_message_iter_init(reply, &it) && dbus_message_iter_get_arg_type(&it) == DBUS_TYPE_VARIANT) {
-            dbus_message_iter_recurse(&it, &variant);
-            dbus_bool_t on = FALSE;
-            if (dbus_message_iter_get_arg_type(&variant) == DBUS_TYPE_BOOLEAN) {
-                dbus_message_iter_get_basic(&variant, &on);
-                enabled = on;
-            }
+            asked = true;
+            enabled = enabledIn(&it);
         }
         if (reply) dbus_message_unref(reply);
         if (ask) dbus_message_unref(ask);
     }
-    if (bus) {
-        dbus_connection_close(bus);
-        dbus_connection_unref(bus);
-    }
     dbus_error_free(&error);
+    if (asked && !enabled)
+        *watch = bus;
+    else
+        closeConnection(bus);
     return enabled;
+}
+
+// Whether a PropertiesChanged of org.a11y.Status says IsEnabled is now true.
+bool turnsOn(DBusMessage *message)
+{
+    if (!dbus_message_is_signal(message, "org.freedesktop.DBus.Properties", "PropertiesChanged")) return false;
+    DBusMessageIter it, entries, entry;
+    if (!dbus_message_iter_init(message, &it) || !dbus_message_iter_next(&it) ||
+        dbus_message_iter_get_arg_type(&it) != DBUS_TYPE_ARRAY)
+        return false;
+    bool on = false;
+    for (dbus_message_iter_recurse(&it, &entries); dbus_message_iter_get_arg_type(&entries) == DBUS_TYPE_DICT_ENTRY;
+         dbus_message_iter_next(&entries)) {
+        dbus_message_iter_recurse(&entries, &entry);
+        const char *name = nullptr;
+        if (dbus_message_iter_get_arg_type(&entry) != DBUS_TYPE_STRING) continue;
+        dbus_message_iter_get_basic(&entry, &name);
+        if (std::strcmp(name, "IsEnabled") == 0 && dbus_message_iter_next(&entry) &&
+            dbus_message_iter_get_arg_type(&entry) == DBUS_TYPE_VARIANT)
+            on = enabledIn(&entry);
+    }
+    return on;
+}
+
+// Reads what the session bus said (without waiting): true when the
+// accessibility bus was turned on. A lost connection ends the following.
+bool heardTurnedOn()
+{
+    bool on = false;
+    dbus_connection_read_write(statusWatch, 0);
+    while (DBusMessage *message = dbus_connection_pop_message(statusWatch)) {
+        on = turnsOn(message) || on;
+        dbus_message_unref(message);
+    }
+    if (!dbus_connection_get_is_connected(statusWatch)) {
+        closeConnection(statusWatch);
+        state = 0;
+    }
+    return on;
 }
 
 // Global event listeners: "Toolkit:Type:signal" (or "window:signal", the
@@ -167,12 +234,12 @@ void serveContext(std::vector<pollfd> *wait, int *timeoutMs)
 
 bool a11yRunning() { return state == 1; }
 
-bool a11yStart()
+namespace {
+
+bool startBridge()
 {
-    if (state >= 0) return state == 1;
+    closeConnection(statusWatch);
     state = 0;
-    if (envSays("NO_AT_BRIDGE", "1") || envSays("GTK_A11Y", "none") || envSays("KESTRUNE_A11Y", "0")) return false;
-    if (!busEnabled()) return false;
     installUtility();
     a11yRoot();
     if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) return false;
@@ -180,8 +247,37 @@ bool a11yStart()
     return true;
 }
 
+// While the bridge is off but may be turned on: starts it when the session bus said so.
+void followStatus()
+{
+    if (state == 2 && heardTurnedOn()) startBridge();
+}
+
+} // namespace
+
+bool a11yStart()
+{
+    if (state >= 0) return state == 1;
+    state = 0;
+    if (envSays("NO_AT_BRIDGE", "1") || envSays("GTK_A11Y", "none") || envSays("KESTRUNE_A11Y", "0")) return false;
+    const char *session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!session || !*session) {
+        // No session bus to ask (asking would launch one): the bridge finds the bus itself when the
+        // environment or the display names one.
+        const char *named = std::getenv("AT_SPI_BUS_ADDRESS");
+        if ((named && *named) || kA11yUpcalls.busOnDisplay()) return startBridge();
+        return false;
+    }
+    if (!busEnabled(&statusWatch)) {
+        if (statusWatch) state = 2;
+        return false;
+    }
+    return startBridge();
+}
+
 void a11yServe()
 {
+    followStatus();
     if (state != 1) return;
     serveContext(nullptr, nullptr);
     reportChanges();
@@ -189,9 +285,15 @@ void a11yServe()
 
 bool a11yPollSet(std::vector<pollfd> &fds, int &timeoutMs)
 {
-    if (state != 1) return false;
+    followStatus();
     fds.clear();
     timeoutMs = -1;
+    int fd = -1;
+    if (state == 2 && dbus_connection_get_unix_fd(statusWatch, &fd)) {
+        fds.push_back({fd, POLLIN, 0});
+        return true;
+    }
+    if (state != 1) return false;
     serveContext(&fds, &timeoutMs);
     return true;
 }

@@ -11,5 +11,7 @@ bool a11yPollSet(std::vector<pollfd> &, int &) { return false; }
 void a11yObjectGone(Object *) {}
 void a11yChanged(Object *, Word) {}
 void a11yFamilyChanged(Object *, Object *, bool) {}
+void a11yRequesterShown(const A11yRequester *) {}
+void a11yRequesterFocus(int) {}
 
 } // namespace tk

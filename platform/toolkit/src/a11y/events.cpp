@@ -15,6 +15,7 @@
 #include "toolkit/tree.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tk {
 
@@ -112,19 +113,34 @@ void replace(AtkObject **slot, AtkObject *now)
     *slot = now;
 }
 
-// Tells a text's change as the whole old text deleted and the new one
-// inserted; nothing when it is the same as last told.
+// Tells a text's change as the span that changed since it was last told:
+// the characters that went from it, then those that came, at the first
+// character that differs. Nothing when it is the same.
 void tellText(AtkObject *a, Object *o)
 {
     TkAccessible *t = asTk(a);
-    const std::string text = textOf(o);
-    const long length = g_utf8_strlen(text.c_str(), gssize(text.size()));
-    const guint hash = g_str_hash(text.c_str());
-    if (t->textLength == length && t->textHash == hash) return;
-    if (t->textLength > 0) g_signal_emit_by_name(a, "text-changed::delete", 0, gint(t->textLength));
-    if (length > 0) g_signal_emit_by_name(a, "text-changed::insert", 0, gint(length));
-    t->textLength = length;
-    t->textHash = hash;
+    const std::string now = textOf(o);
+    const char *was = t->toldText ? t->toldText : "";
+    if (now == was) return;
+    // The characters both begin with, then those both end with (never reaching back into the first).
+    const char *p = was, *q = now.c_str();
+    long start = 0;
+    while (*p && *q) {
+        const char *pn = g_utf8_next_char(p), *qn = g_utf8_next_char(q);
+        if (pn - p != qn - q || std::memcmp(p, q, size_t(pn - p)) != 0) break;
+        p = pn, q = qn, ++start;
+    }
+    const char *pe = was + std::strlen(was), *qe = now.c_str() + now.size();
+    for (;;) {
+        const char *pp = g_utf8_find_prev_char(p, pe), *qp = g_utf8_find_prev_char(q, qe);
+        if (!pp || !qp || pe - pp != qe - qp || std::memcmp(pp, qp, size_t(pe - pp)) != 0) break;
+        pe = pp, qe = qp;
+    }
+    const glong gone = g_utf8_strlen(p, pe - p), came = g_utf8_strlen(q, qe - q);
+    g_free(t->toldText);
+    t->toldText = g_strdup(now.c_str());
+    if (gone > 0) g_signal_emit_by_name(a, "text-changed::delete", gint(start), gint(gone));
+    if (came > 0) g_signal_emit_by_name(a, "text-changed::insert", gint(start), gint(came));
 }
 
 void tell(const Change &c)
@@ -228,13 +244,7 @@ void tellFocus()
     if (now == t.focus) return;
     if (t.focus && liveObjectOf(t.focus)) atk_object_notify_state_change(t.focus, ATK_STATE_FOCUSED, FALSE);
     replace(&t.focus, now);
-    if (now) {
-        atk_object_notify_state_change(now, ATK_STATE_FOCUSED, TRUE);
-        // The bridge tells clients "focus:" through ATK's focus tracker.
-        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-        atk_focus_tracker_notify(now);
-        G_GNUC_END_IGNORE_DEPRECATIONS
-    }
+    if (now) tellFocused(now);
 }
 
 // A bar menu opened, closed or lit another item: the bar and the menus
@@ -256,6 +266,21 @@ void tellMenu()
 }
 
 } // namespace
+
+void tellFocused(AtkObject *accessible)
+{
+    atk_object_notify_state_change(accessible, ATK_STATE_FOCUSED, TRUE);
+    // The bridge tells clients "focus:" through ATK's focus tracker.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    atk_focus_tracker_notify(accessible);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
+void forgetToldFocus()
+{
+    replace(&told().activeWindow, nullptr);
+    replace(&told().focus, nullptr);
+}
 
 void a11yObjectGone(Object *object)
 {

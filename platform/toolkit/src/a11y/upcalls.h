@@ -20,6 +20,9 @@ struct A11yUpcalls {
     void (*shownWindows)(std::vector<Object *> &windows);
     // Where a shown window stands; false when it is not shown.
     bool (*placeOf)(Object *window, DesktopPlace *place);
+    // Whether the display names an accessibility bus (the AT_SPI_BUS property
+    // of its root window, where the bridge looks without a session bus).
+    bool (*busOnDisplay)();
 };
 
 extern const A11yUpcalls kA11yUpcalls;

@@ -4,6 +4,7 @@
 // state (cursor, block, styles at the cursor, undo and redo) as attributes;
 // the area draws the rows in view and passes the pointer on to it.
 #include "base/class_support.h"
+#include "base/upcalls.h"
 #include "base/world.h"
 #include "classes/scrolling.h"
 #include "classes/upcalls.h"
@@ -290,6 +291,8 @@ void settle(Object *object, EditorData *d, bool edited)
     showCursor(object, d);
     updateBar(d);
     report(object, d);
+    // The accessibility bus compares the text with what it last told (cursor moved or not).
+    kBaseUpcalls.attributeChanged(object, attr::EditorContents);
 }
 
 // ------------------------------------------------------------- editing

@@ -1,10 +1,15 @@
 // The windows on the desktop as the accessibility bus sees them: which are
 // shown (made on the display), where each stands, whether it has the
-// keyboard and whether it is a modal requester over another window.
+// keyboard and whether it is a modal requester over another window; and
+// whether the display names an accessibility bus.
 #include "a11y/upcalls.h"
 #include "base/world.h"
 #include "desktop/presenter.h"
 #include "toolkit/attributes.h"
+
+#include <SDL_syswm.h>
+
+#include <X11/Xlib.h>
 
 namespace tk {
 
@@ -31,6 +36,30 @@ bool desktopPlace(Object *window, DesktopPlace *place)
     place->active = s->active;
     place->modal = s->transientFor != nullptr;
     return true;
+}
+
+bool desktopBusOnDisplay()
+{
+    Presenter *p = world().desktop.presenter;
+    for (ShownWindow *s : p ? p->windows : std::vector<ShownWindow *>{}) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!s->sdl || !SDL_GetWindowWMInfo(s->sdl, &info) || info.subsystem != SDL_SYSWM_X11) continue;
+        // On SDL's own connection: an atom nobody made means no property.
+        Display *display = info.info.x11.display;
+        const Atom name = XInternAtom(display, "AT_SPI_BUS", True);
+        if (name == None) return false;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char *data = nullptr;
+        const bool named = XGetWindowProperty(display, DefaultRootWindow(display), name, 0, 1024, False,
+                                              AnyPropertyType, &type, &format, &count, &left, &data) == Success &&
+                           data && count > 0;
+        if (data) XFree(data);
+        return named;
+    }
+    return false;
 }
 
 } // namespace tk

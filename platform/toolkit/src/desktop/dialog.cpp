@@ -6,6 +6,7 @@
 // meanwhile (they only redraw).
 #include "presenter.h"
 
+#include "a11y/a11y.h"
 #include "base/world.h"
 #include "desktop/dialogs.h"
 #include "toolkit/bitmap.h"
@@ -65,6 +66,58 @@ int focusStepOf(const SDL_Keysym &key)
     return 0;
 }
 
+// What the accessibility bus needs of the dialog on show: where it stands,
+// and a click on one of its buttons.
+struct OnShow {
+    SDL_Window *window;
+    const std::vector<Rect> *parts;
+    Rect area;
+};
+
+bool dialogPlace(void *context, Rect *onDesktop)
+{
+    const auto *d = static_cast<const OnShow *>(context);
+    SDL_GetWindowPosition(d->window, &onDesktop->x, &onDesktop->y);
+    SDL_GetWindowSize(d->window, &onDesktop->width, &onDesktop->height);
+    return true;
+}
+
+// A press and release in the middle of the button, queued as the pointer's
+// would be: the dialog's loop answers it as a click.
+void clickButton(void *context, int index)
+{
+    const auto *d = static_cast<const OnShow *>(context);
+    if (index < 0 || size_t(index) >= d->parts->size()) return;
+    const Rect &b = (*d->parts)[size_t(index)];
+    SDL_Event ev{};
+    ev.button.windowID = SDL_GetWindowID(d->window);
+    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.clicks = 1;
+    ev.button.x = b.x - d->area.x + b.width / 2;
+    ev.button.y = b.y - d->area.y + b.height / 2;
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        ev.type = type;
+        ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&ev);
+    }
+}
+
+void publish(OnShow &shown, const char *title, const char *body, const std::vector<std::string> &labels, int focused)
+{
+    A11yRequester r;
+    r.title = title ? title : "";
+    r.body = body ? body : "";
+    r.buttons = labels;
+    r.buttons.resize(shown.parts->size());
+    for (const Rect &part : *shown.parts)
+        r.boxes.push_back({part.x - shown.area.x, part.y - shown.area.y, part.width, part.height});
+    r.focused = focused;
+    r.context = &shown;
+    r.place = dialogPlace;
+    r.press = clickButton;
+    a11yRequesterShown(&r);
+}
+
 } // namespace
 
 void showPicture(SDL_Window *window, const BitMap *picture, const Rect &area)
@@ -83,7 +136,8 @@ void showPicture(SDL_Window *window, const BitMap *picture, const Rect &area)
     SDL_UpdateWindowSurface(window);
 }
 
-int desktopChooseButton(const char *title, const BitMap *picture, const Rect &area, const std::vector<Rect> &parts,
+int desktopChooseButton(const char *title, const char *body, const std::vector<std::string> &labels,
+                        const BitMap *picture, const Rect &area, const std::vector<Rect> &parts,
                         const std::vector<uint32_t> &keys, int defaultIndex, int cancelIndex, Object *owner)
 {
     Presenter *p = world().desktop.presenter;
@@ -103,6 +157,8 @@ int desktopChooseButton(const char *title, const BitMap *picture, const Rect &ar
     showFocus(dialog, picture, area, parts, focused);
     // The display connection is watched even when no other window is shown, so the host's break can end the wait.
     if (p->displayFd < 0) startWatcher(p, dialog);
+    OnShow shown{dialog, &parts, area};
+    publish(shown, title, body, labels, focused);
     const Uint32 id = SDL_GetWindowID(dialog);
     int answer = -1, pressed = -1;
     while (answer < 0) {
@@ -142,6 +198,7 @@ int desktopChooseButton(const char *title, const BitMap *picture, const Rect &ar
             } else if (const int step = focusStepOf(ev.key.keysym)) {
                 focused = ((focused + step) % count + count) % count;
                 showFocus(dialog, picture, area, parts, focused);
+                a11yRequesterFocus(focused);
             } else if (ev.key.keysym.mod & KMOD_ALT) {
                 // An underlined key acts with Alt, as everywhere on the desktop.
                 for (size_t i = 0; i < keys.size(); ++i)
@@ -151,6 +208,7 @@ int desktopChooseButton(const char *title, const BitMap *picture, const Rect &ar
         }
         }
     }
+    a11yRequesterShown(nullptr);
     SDL_DestroyWindow(dialog);
     // The window the requester stood over has the keyboard again, window manager or not.
     if (above && liveWindow(above) && above->sdl) SDL_SetWindowInputFocus(above->sdl);

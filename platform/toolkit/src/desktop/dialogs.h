@@ -19,8 +19,11 @@ struct Object;
 // button, presses a button's key (`keys`, lower case, 0 for none), Return
 // (the default button), Escape or the window manager's close (the cancel
 // button), or the host's break comes (cancel). Answers the button's index
-// from the left, or -1 when no dialog could be shown (headless).
-int desktopChooseButton(const char *title, const BitMap *picture, const Rect &area, const std::vector<Rect> &parts,
+// from the left, or -1 when no dialog could be shown (headless). The
+// accessibility bus shows it as a message dialog: `body` (without style
+// codes) and a button per text of `labels`.
+int desktopChooseButton(const char *title, const char *body, const std::vector<std::string> &labels,
+                        const BitMap *picture, const Rect &area, const std::vector<Rect> &parts,
                         const std::vector<uint32_t> &keys, int defaultIndex, int cancelIndex, Object *owner);
 
 // The file (or, with `drawersOnly`, drawer) requester: a modal window that

@@ -117,6 +117,7 @@ void rearmWatcher(Presenter *p);
 struct DesktopPlace;
 void desktopWindows(std::vector<Object *> &windows);
 bool desktopPlace(Object *window, DesktopPlace *place);
+bool desktopBusOnDisplay();
 // Sleeps until the desktop has events to read (or some already wait) or
 // the host's break comes; true on the break (left pending for the host).
 bool waitDesktop(Presenter *p);

@@ -55,7 +55,7 @@ const ClassesUpcalls kClassesUpcalls = {
     desktopRearm,      desktopSleepChanged, setLinkPointer, putSelection, takeSelection,
 };
 
-const A11yUpcalls kA11yUpcalls = {desktopWindows, desktopPlace};
+const A11yUpcalls kA11yUpcalls = {desktopWindows, desktopPlace, desktopBusOnDisplay};
 
 const InteractUpcalls kInteractUpcalls = {desktopClock, desktopWakeAfter};
 

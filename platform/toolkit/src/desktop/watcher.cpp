@@ -112,12 +112,13 @@ void rearmWatcher(Presenter *p)
 
 bool waitDesktop(Presenter *p)
 {
+    // The signal the watcher raises is taken before it is re-armed: a wake-up in between is not lost.
+    const SignalBackend *backend = world().signals.backend;
+    if (!p->ownSignal.load() && backend && backend->wait) p->ownSignal.store(allocSignal());
     rearmWatcher(p);
     // Events the display connection already read wait in SDL's queue, where the watcher cannot see them.
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return false;
-    const SignalBackend *backend = world().signals.backend;
-    if (!p->ownSignal.load() && backend && backend->wait) p->ownSignal.store(allocSignal());
     const uint32_t own = p->ownSignal.load();
     if (p->displayFd < 0 || !own || !backend || !backend->wait) {
         // No host signal word to sleep on (nor a break that could come): SDL's own blocking wait.

@@ -10,6 +10,7 @@
 #include "toolkit/attributes.h"
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
+#include "toolkit/text.h"
 #include "upcalls.h"
 
 #include <cctype>
@@ -311,8 +312,9 @@ long messageRequest(Object *application, Object *window, const char *title, cons
         const Rect inside = picture ? Rect{border[0], border[2], picture->width - border[0] - border[1],
                                            picture->height - border[2] - border[3]}
                                     : Rect{};
-        const int chosen = kRequesterUpcalls.desktopChooseButton(r->title.c_str(), picture, inside, s.requester.parts,
-                                                                 keys, int(defaultIndex), int(n) - 1, window);
+        const int chosen = kRequesterUpcalls.desktopChooseButton(
+            r->title.c_str(), shownText(r->body.c_str(), false).c_str(), labels, picture, inside, s.requester.parts,
+            keys, int(defaultIndex), int(n) - 1, window);
         if (chosen >= 0) {
             r->button = buttonNumber(size_t(chosen), n);
             r->note = "answered on the desktop";

@@ -16,9 +16,9 @@ struct Object;
 
 struct RequesterUpcalls {
     bool (*desktopShown)();
-    int (*desktopChooseButton)(const char *title, const BitMap *picture, const Rect &area,
-                               const std::vector<Rect> &parts, const std::vector<uint32_t> &keys, int defaultIndex,
-                               int cancelIndex, Object *owner);
+    int (*desktopChooseButton)(const char *title, const char *body, const std::vector<std::string> &labels,
+                               const BitMap *picture, const Rect &area, const std::vector<Rect> &parts,
+                               const std::vector<uint32_t> &keys, int defaultIndex, int cancelIndex, Object *owner);
     int (*desktopFileRequest)(const char *title, const char *initial, const char *pattern, bool drawersOnly,
                               bool saveMode, std::string *result);
     int (*desktopFontRequest)(const char *title, const char *initial, std::string *result);
