@@ -34,12 +34,21 @@
 
 namespace {
 
+// The collected character data of the open elements with text, one after
+// the other: an element's text starts where its level's `textStart` says and
+// ends at `length` while it is the innermost. Closing the element copies its
+// text out at its exact size and gives the room back to the element around it.
 struct ParseContext {
     XML_Parser parser;
     int error;
+    char *text = nullptr;
+    size_t length = 0, capacity = 0;
+    ~ParseContext()
+    {
+        if (text) fl_system().freeMem(text);
+    }
 };
 
-// Private tags the closing steps write to.
 constexpr size_t kTextStep = 64;
 
 // The error for an element that no row accepts, by the kind of the current level.
@@ -89,26 +98,40 @@ uint32_t text_tag(int classRow)
     return own ? own : uint32_t(tk::attr::TextContents);
 }
 
-// The attribute pairs with their values in the system character set.
+// The attribute pairs with their values in the system character set. A
+// value that needs no conversion is read where expat keeps it; only the
+// converted ones are copies of our own.
 struct Attributes {
+    static constexpr int kInline = 16;
     const char **pairs = nullptr; // name, value, ..., null
-    char **values = nullptr;
+    const char *inlineValues[kInline] = {};
+    const char **values = inlineValues;
     int count = 0;
     ~Attributes()
     {
-        for (int i = 0; values && i < count; i++)
-            if (values[i]) fl_system().freeMem(values[i]);
-        if (values) fl_system().freeMem(values);
+        for (int i = 0; i < count; i++)
+            if (values[i] && values[i] != pairs[i * 2 + 1]) fl_system().freeMem(const_cast<char *>(values[i]));
+        if (values != inlineValues) fl_system().freeMem(values);
     }
     int convert(const XML_Char **given)
     {
         pairs = given;
-        while (given[count * 2]) count++;
-        if (!count) return 0;
-        values = static_cast<char **>(fl_system().allocMem(sizeof(char *) * size_t(count), 1, "xmlattrs"));
-        if (!values) return KS_ERR_MEMORY;
-        for (int i = 0; i < count; i++) {
+        int n = 0;
+        while (given[n * 2]) n++;
+        if (n > kInline) {
+            values = static_cast<const char **>(fl_system().allocMem(sizeof(char *) * size_t(n), 1, "xmlattrs"));
+            if (!values) {
+                values = inlineValues;
+                return KS_ERR_MEMORY;
+            }
+        }
+        count = n;
+        for (int i = 0; i < n; i++) {
             const char *value = given[i * 2 + 1];
+            if (!fl_has_high_bytes(value)) {
+                values[i] = value;
+                continue;
+            }
             values[i] = fl_utf8_to_system(value, std::strlen(value));
             if (!values[i]) return KS_ERR_MEMORY;
         }
@@ -186,7 +209,7 @@ int add_element(ParseContext *c, int row, const Attributes &attributes)
     // From here the record belongs to the registry, which frees it after a failure.
     if (int err = parse_attributes(record, attributes, line_of(c))) return err;
     fl_level++;
-    fl_levels[fl_level] = FlLevel{fl_classes[row].typeBit, record};
+    fl_levels[fl_level] = FlLevel{fl_classes[row].typeBit, record, c->length};
     return 0;
 }
 
@@ -205,7 +228,7 @@ int item_step(ParseContext *c, const Attributes &attributes)
         }
     }
     fl_level++;
-    fl_levels[fl_level] = FlLevel{FL_KIND_ITEM, nullptr};
+    fl_levels[fl_level] = FlLevel{FL_KIND_ITEM, nullptr, c->length};
     return 0;
 }
 
@@ -239,69 +262,88 @@ void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **gi
     }
 }
 
+// Makes room for `add` more bytes of text and its terminator. Doubling keeps
+// a long text's collection linear.
+int reserve_text(ParseContext *c, size_t add)
+{
+    if (c->length + add < c->capacity) return 0;
+    const size_t capacity = std::max(c->capacity * 2, c->length + add + kTextStep);
+    auto *grown = static_cast<char *>(fl_system().allocMem(capacity, 0, "textbuf"));
+    if (!grown) return KS_ERR_MEMORY;
+    if (c->text) {
+        std::memcpy(grown, c->text, c->length);
+        fl_system().freeMem(c->text);
+    }
+    c->text = grown;
+    c->capacity = capacity;
+    return 0;
+}
+
+// Appends character data to the current level's text, folding white space:
+// the text itself is the state, so the folding carries across chunks.
+int collect_text(ParseContext *c, const char *bytes, size_t add)
+{
+    const size_t start = current().textStart;
+    if (int err = fl_check_text_length(c->length - start + add)) return err;
+    if (int err = reserve_text(c, add)) return err;
+    char *t = c->text + start;
+    size_t n = c->length - start;
+    for (size_t i = 0; i < add; i++) {
+        char ch = bytes[i];
+        if (ch == '\t' || ch == '\r' || ch == '\n') ch = ' ';
+        if (ch == ' ' &&
+            (n == 0 || t[n - 1] == ' ' || (n >= 2 && t[n - 2] == '\\' && (t[n - 1] == 'n' || t[n - 1] == 't'))))
+            continue;
+        t[n++] = ch;
+    }
+    c->length = start + n;
+    return 0;
+}
+
 void XMLCALL character_data(void *data, const XML_Char *bytes, int length)
 {
     auto *c = static_cast<ParseContext *>(data);
     if (c->error) return;
-    char *chunk = fl_utf8_to_system(bytes, size_t(length));
-    if (!chunk) return fail(c, KS_ERR_MEMORY);
+    const size_t size = size_t(length);
     const uint32_t kind = current().typeBit;
     constexpr uint32_t kTextKinds = FL_KIND_LINE_TEXT | FL_KIND_MULTILINE_TEXT | FL_KIND_MENU_ITEM | FL_KIND_ITEM;
     if (!(kind & kTextKinds)) {
-        const bool blank = std::strspn(chunk, " \t\r\n") == std::strlen(chunk);
-        fl_system().freeMem(chunk);
-        if (!blank) fail(c, fl_error(FL_ERR_SYNTAX));
+        // Only white space may stand between elements without text (any character set would agree).
+        if (std::find_if(bytes, bytes + size, [](char ch) { return !std::strchr(" \t\r\n", ch) || !ch; }) !=
+            bytes + size)
+            fail(c, fl_error(FL_ERR_SYNTAX));
         return;
     }
-    FlRecord *target =
-        static_cast<FlRecord *>(kind == FL_KIND_ITEM ? fl_levels[fl_level - 1].record : current().record);
-    const size_t add = std::strlen(chunk);
-    if (int err = fl_check_text_length(target->textLength + add)) {
-        fl_system().freeMem(chunk);
-        return fail(c, err);
+    // Plain ASCII needs no conversion: the bytes are read where expat has them.
+    bool plain = true;
+    for (size_t i = 0; i < size && plain; i++) plain = static_cast<unsigned char>(bytes[i]) < 0x80;
+    if (plain) {
+        if (int err = collect_text(c, bytes, size)) fail(c, err);
+        return;
     }
-    if (target->textLength + add >= target->textCapacity) {
-        // Doubling keeps a long text's collection linear; nobody sees the capacity.
-        const size_t capacity = std::max(target->textCapacity * 2, target->textLength + add + kTextStep);
-        auto *grown = static_cast<char *>(fl_system().allocMem(capacity, 1, "textbuf"));
-        if (!grown) {
-            fl_system().freeMem(chunk);
-            return fail(c, KS_ERR_MEMORY);
-        }
-        std::memcpy(grown, target->text, target->textLength + 1);
-        fl_system().freeMem(target->text);
-        target->text = grown;
-        target->textCapacity = capacity;
-    }
-    // White-space folding: the buffer itself is the state, so it carries across chunks.
-    for (const char *p = chunk; *p; p++) {
-        char ch = *p;
-        if (ch == '\t' || ch == '\r' || ch == '\n') ch = ' ';
-        const size_t n = target->textLength;
-        const char *t = target->text;
-        if (ch == ' ' &&
-            (n == 0 || t[n - 1] == ' ' || (n >= 2 && t[n - 2] == '\\' && (t[n - 1] == 'n' || t[n - 1] == 't'))))
-            continue;
-        target->text[target->textLength++] = ch;
-        target->text[target->textLength] = 0;
-    }
+    char *chunk = fl_utf8_to_system(bytes, size);
+    if (!chunk) return fail(c, KS_ERR_MEMORY);
+    const int err = collect_text(c, chunk, std::strlen(chunk));
     fl_system().freeMem(chunk);
+    if (err) fail(c, err);
 }
 
-// Takes the collected text through the escape codes; single-line kinds refuse control characters.
-int finish_text(char **text, bool singleLine)
+// The current level's collected text, taken through the escape codes (in
+// place: they only shorten it) and copied out at its exact size; the room
+// goes back to the level around it. Single-line kinds refuse control
+// characters.
+int take_text(ParseContext *c, bool singleLine, char **text)
 {
-    if (int err = fl_unescape_markup_text(text)) return err;
-    if (singleLine && fl_has_control_characters(*text)) return fl_error(FL_ERR_INVALID_ELEMENT_CHARACTERS);
-    return 0;
-}
-
-int fresh_text(FlRecord *record)
-{
-    record->text = static_cast<char *>(fl_system().allocMem(kTextStep, 1, "textbuf"));
-    record->textLength = 0;
-    record->textCapacity = record->text ? kTextStep : 0;
-    return record->text ? 0 : KS_ERR_MEMORY;
+    *text = nullptr;
+    const size_t start = current().textStart;
+    if (int err = reserve_text(c, 0)) return err;
+    c->text[c->length] = 0;
+    char *own = c->text + start;
+    c->length = start;
+    if (int err = fl_unescape_markup_text(&own)) return err;
+    if (singleLine && fl_has_control_characters(own)) return fl_error(FL_ERR_INVALID_ELEMENT_CHARACTERS);
+    *text = copy_text(own);
+    return *text ? 0 : KS_ERR_MEMORY;
 }
 
 // Appends an entry (and its icon) to an item-list record. The arrays grow by
@@ -317,17 +359,16 @@ int append_entry(FlRecord *owner, char *text, int32_t icon)
     return 0;
 }
 
-int end_item()
+int end_item(ParseContext *c)
 {
     FlRecord *owner = static_cast<FlRecord *>(fl_levels[fl_level - 1].record);
-    char *text = owner->text;
-    if (int err = finish_text(&text, true)) return err;
-    owner->text = nullptr;
+    char *text = nullptr;
+    if (int err = take_text(c, true, &text)) return err;
     if (int err = append_entry(owner, text, owner->itemIcon)) {
         fl_system().freeMem(text);
         return err;
     }
-    return fresh_text(owner);
+    return 0;
 }
 
 // The number of columns of the treeview around a record: its leading Column children.
@@ -367,11 +408,10 @@ int end_item_list(FlRecord *record)
     return 0;
 }
 
-int end_text(FlRecord *record, uint32_t kind)
+int end_text(ParseContext *c, FlRecord *record, uint32_t kind)
 {
-    char *text = record->text;
-    if (int err = finish_text(&text, kind != FL_KIND_MULTILINE_TEXT)) return err;
-    record->text = nullptr;
+    char *text = nullptr;
+    if (int err = take_text(c, kind != FL_KIND_MULTILINE_TEXT, &text)) return err;
     if (fl_is_styled_text(record->classRow, text_tag(record->classRow)))
         if (int err = fl_carry_styles(&text)) {
             fl_system().freeMem(text);
@@ -396,16 +436,16 @@ size_t child_count(const FlRecord *record)
     return n;
 }
 
-int end_level(const char *name)
+int end_level(ParseContext *c, const char *name)
 {
     const uint32_t kind = current().typeBit;
     FlRecord *record = current_record();
     switch (kind) {
-    case FL_KIND_ITEM: return end_item();
+    case FL_KIND_ITEM: return end_item(c);
     case FL_KIND_ITEM_LIST: return end_item_list(record);
     case FL_KIND_LINE_TEXT:
     case FL_KIND_MULTILINE_TEXT:
-    case FL_KIND_MENU_ITEM: return end_text(record, kind);
+    case FL_KIND_MENU_ITEM: return end_text(c, record, kind);
     case FL_KIND_MENU:
         if (fl_levels[fl_level - 1].typeBit == FL_KIND_MENU || strcasecmp(name, "submenu") == 0) {
             rename_tag(record->tags, tk::attr::MenuTitle, tk::attr::ItemTitle);
@@ -441,7 +481,7 @@ void XMLCALL end_element(void *data, const XML_Char *name)
         if (c->error) return;
     }
     if (fl_level == 0) return; // expat only reports end tags it has seen open
-    if (int err = end_level(name)) return fail(c, err);
+    if (int err = end_level(c, name)) return fail(c, err);
     fl_level--;
 }
 
@@ -450,7 +490,7 @@ void XMLCALL end_element(void *data, const XML_Char *name)
 int fl_parse_description(const char *xml, uint32_t rootKind)
 {
     fl_level = 0;
-    fl_levels[0] = FlLevel{rootKind, nullptr};
+    fl_levels[0] = FlLevel{rootKind, nullptr, 0};
     XML_Parser parser = XML_ParserCreate(nullptr);
     if (!parser) return fl_error(FL_ERR_XML_PARSER_CREATE);
     ParseContext context{parser, 0};

@@ -35,9 +35,8 @@ void free_record(FlRecord *record)
     free_text_array(record->entries, record->entryCount);
     const KsSystemServices &sys = fl_system();
     if (record->userDataRef >= 0 && fl.state) fl_script().unreference(fl.state, int(record->userDataRef));
-    for (void *owned :
-         {static_cast<void *>(record->text), static_cast<void *>(record->icons), static_cast<void *>(record->id),
-          static_cast<void *>(record->userDataText), static_cast<void *>(record->notifyData)})
+    for (void *owned : {static_cast<void *>(record->icons), static_cast<void *>(record->id),
+                        static_cast<void *>(record->userDataText), static_cast<void *>(record->notifyData)})
         if (owned) sys.freeMem(owned);
     sys.freeMem(record);
 }
@@ -87,5 +86,5 @@ void fl_free_everything()
     fl_modal_release();
     r = FlRegistry{nullptr, nullptr, nullptr, nullptr, nullptr};
     fl_level = 0;
-    fl_levels[0] = FlLevel{FL_KIND_ROOT, nullptr};
+    fl_levels[0] = FlLevel{FL_KIND_ROOT, nullptr, 0};
 }
