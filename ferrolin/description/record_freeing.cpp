@@ -31,17 +31,28 @@ void free_record(FlRecord *record)
     fl_free_list_show(record);
     fl_free_tree_show(record);
     fl_free_notifications(record);
-    fl_free_tag_list(record->classRow, record->tags);
-    free_text_array(record->entries, record->entryCount);
+    fl_free_declared_values(record);
     const KsSystemServices &sys = fl_system();
     if (record->userDataRef >= 0 && fl.state) fl_script().unreference(fl.state, int(record->userDataRef));
-    for (void *owned : {static_cast<void *>(record->icons), static_cast<void *>(record->id),
-                        static_cast<void *>(record->userDataText), static_cast<void *>(record->notifyData)})
+    for (void *owned : {static_cast<void *>(record->id), static_cast<void *>(record->userDataText),
+                        static_cast<void *>(record->notifyData)})
         if (owned) sys.freeMem(owned);
     sys.freeMem(record);
 }
 
 } // namespace
+
+void fl_free_declared_values(FlRecord *record)
+{
+    fl_free_tag_list(record->classRow, record->tags);
+    record->tags = nullptr;
+    free_text_array(record->entries, record->entryCount);
+    record->entries = nullptr;
+    record->entryCount = 0;
+    record->entryCapacity = 0;
+    if (record->icons) fl_system().freeMem(record->icons);
+    record->icons = nullptr;
+}
 
 void fl_free_record_tree(FlRecord *record)
 {
