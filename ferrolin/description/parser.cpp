@@ -38,11 +38,22 @@ namespace {
 // the other: an element's text starts where its level's `textStart` says and
 // ends at `length` while it is the innermost. Closing the element copies its
 // text out at its exact size and gives the room back to the element around it.
+// The class rows of the element names met last, under the kind of level they
+// stood under: a description repeats a few names many times.
+struct ClassMemo {
+    char name[24];
+    uint32_t kind;
+    int row;
+};
+constexpr int kClassMemos = 8;
+
 struct ParseContext {
     XML_Parser parser;
     int error;
     char *text = nullptr;
     size_t length = 0, capacity = 0;
+    ClassMemo memos[kClassMemos] = {};
+    int nextMemo = 0;
     ~ParseContext()
     {
         if (text) fl_system().freeMem(text);
@@ -72,6 +83,8 @@ const UnexpectedRow kUnexpected[] = {
     {FL_KIND_TREEVIEW, FL_ERR_COLUMN_NODE_OR_LEAF_EXPECTED},
 };
 
+// The line of the element being read. Expat finds it by scanning the text
+// since it was last asked, so it is asked for only when a message needs it.
 int line_of(ParseContext *c) { return int(XML_GetCurrentLineNumber(c->parser)); }
 
 void fail(ParseContext *c, int error)
@@ -142,7 +155,7 @@ struct Attributes {
 
 char *copy_text(const char *text) { return fl_copy_text(text, std::strlen(text), "xmltext"); }
 
-int parse_attributes(FlRecord *record, const Attributes &attributes, int line)
+int parse_attributes(ParseContext *c, FlRecord *record, const Attributes &attributes)
 {
     KsTagItem *list = nullptr;
     if (int err = fl_begin_tag_list(record->classRow, attributes.count, &list)) return err;
@@ -159,14 +172,19 @@ int parse_attributes(FlRecord *record, const Attributes &attributes, int line)
             if (slot) fl_system().freeMem(slot);
             if (!(slot = copy_text(value))) return KS_ERR_MEMORY;
         } else if (strcasecmp(name, "notify") == 0) {
-            if (int err = fl_add_notify_list(record, value, line)) return err;
+            if (int err = fl_add_notify_list(record, value, line_of(c))) return err;
         } else {
             AttributeRow *row = fl_find_attribute(record->classRow, name, FL_ACCESS_INIT);
-            if (!row) return error_in_line(FL_ERR_UNKNOWN_ATTRIBUTE, name, line);
+            if (!row) return error_in_line(FL_ERR_UNKNOWN_ATTRIBUTE, name, line_of(c));
             if (int err = fl_apply_xml_attribute(&cursor, row, value)) return err;
         }
     }
-    if (int err = fl_apply_class_defaults(record->classRow, list, &cursor, line)) return err;
+    // The defaults need the line only to name a missing required attribute. A
+    // second run skips what the first one applied and stops at the same row.
+    int err = fl_apply_class_defaults(record->classRow, list, &cursor, 0);
+    if (err == fl_error(FL_ERR_ATTRIBUTE_REQUIRED))
+        err = fl_apply_class_defaults(record->classRow, list, &cursor, line_of(c));
+    if (err) return err;
     return fl_add_implicit_notifications(record);
 }
 
@@ -207,7 +225,7 @@ int add_element(ParseContext *c, int row, const Attributes &attributes)
         fl_append_child(parent, record);
     }
     // From here the record belongs to the registry, which frees it after a failure.
-    if (int err = parse_attributes(record, attributes, line_of(c))) return err;
+    if (int err = parse_attributes(c, record, attributes)) return err;
     fl_level++;
     fl_levels[fl_level] = FlLevel{fl_classes[row].typeBit, record, c->length};
     return 0;
@@ -243,6 +261,22 @@ int unexpected(ParseContext *c, const char *name, const Attributes &attributes)
     return fl_error_with_string(FL_ERR_UNKNOWN_ELEMENT, argument);
 }
 
+// The class row of an element under a level of `kind`, or -1.
+int class_row(ParseContext *c, const char *name, uint32_t kind)
+{
+    for (const ClassMemo &m : c->memos)
+        if (m.kind == kind && std::strcmp(m.name, name) == 0) return m.row;
+    int row = fl_alias_row(name, kind);
+    if (row < 0) row = fl_find_class_row(name, kind);
+    if (row < 0 || std::strlen(name) >= sizeof c->memos[0].name) return row;
+    ClassMemo &m = c->memos[c->nextMemo];
+    c->nextMemo = (c->nextMemo + 1) % kClassMemos;
+    std::strcpy(m.name, name);
+    m.kind = kind;
+    m.row = row;
+    return row;
+}
+
 void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **given)
 {
     auto *c = static_cast<ParseContext *>(data);
@@ -251,8 +285,7 @@ void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **gi
     Attributes attributes;
     if (int err = attributes.convert(given)) return fail(c, err);
     const uint32_t kind = current().typeBit;
-    int row = fl_alias_row(name, kind);
-    if (row < 0) row = fl_find_class_row(name, kind);
+    const int row = class_row(c, name, kind);
     const int err = row >= 0 ? add_element(c, row, attributes) : unexpected(c, name, attributes);
     if (err) return fail(c, err);
     if (fl_class_is(row, FL_TRAIT_INNER_GROUP)) {
@@ -502,8 +535,6 @@ int fl_parse_description(const char *xml, uint32_t rootKind)
     XML_SetElementHandler(parser, start_element, end_element);
     XML_SetCharacterDataHandler(parser, character_data);
     const size_t length = std::strlen(xml);
-    const int line = int(XML_GetCurrentLineNumber(parser));
-    (void)line;
     if (length > size_t(INT32_MAX)) {
         XML_ParserFree(parser);
         return KS_ERR_MEMORY;
