@@ -69,6 +69,7 @@ struct FlRecord {
     FlDynamicNode *dynamicNode;    // its node in the dynamic object list, or null
     FlRecord *lastChild;           // the last of the declared children (appending needs no walk)
     size_t entryCapacity;          // entries `entries` has room for before the terminator (0: entryCount)
+    int entriesInBlock;            // `entries` is one block with the icons and texts (a declared leaf)
 };
 
 struct FlDynamicNode {

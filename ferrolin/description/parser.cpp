@@ -31,6 +31,8 @@
 #endif
 #include <expat.h>
 #include <strings.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,12 +50,15 @@ struct ClassMemo {
 constexpr int kClassMemos = 8;
 
 struct ParseContext {
-    XML_Parser parser;
-    int error;
+    XML_Parser parser = nullptr;
+    int error = 0;
     char *text = nullptr;
     size_t length = 0, capacity = 0;
     ClassMemo memos[kClassMemos] = {};
     int nextMemo = 0;
+    // The items of the tree leaf being read: where each text starts in `text`
+    // (they stay there until the leaf closes) and its icon.
+    std::vector<std::pair<size_t, int32_t>> leafItems;
     ~ParseContext()
     {
         if (text) fl_system().freeMem(text);
@@ -362,19 +367,26 @@ void XMLCALL character_data(void *data, const XML_Char *bytes, int length)
 }
 
 // The current level's collected text, taken through the escape codes (in
-// place: they only shorten it) and copied out at its exact size; the room
-// goes back to the level around it. Single-line kinds refuse control
-// characters.
-int take_text(ParseContext *c, bool singleLine, char **text)
+// place: they only shorten it); single-line kinds refuse control characters.
+// The text stays where it is; the room after the level's start is free again.
+int finish_text(ParseContext *c, bool singleLine, char **own)
 {
-    *text = nullptr;
     const size_t start = current().textStart;
     if (int err = reserve_text(c, 0)) return err;
     c->text[c->length] = 0;
-    char *own = c->text + start;
+    *own = c->text + start;
     c->length = start;
-    if (int err = fl_unescape_markup_text(&own)) return err;
-    if (singleLine && fl_has_control_characters(own)) return fl_error(FL_ERR_INVALID_ELEMENT_CHARACTERS);
+    if (int err = fl_unescape_markup_text(own)) return err;
+    if (singleLine && fl_has_control_characters(*own)) return fl_error(FL_ERR_INVALID_ELEMENT_CHARACTERS);
+    return 0;
+}
+
+// The current level's finished text, copied out at its exact size.
+int take_text(ParseContext *c, bool singleLine, char **text)
+{
+    *text = nullptr;
+    char *own = nullptr;
+    if (int err = finish_text(c, singleLine, &own)) return err;
     *text = copy_text(own);
     return *text ? 0 : KS_ERR_MEMORY;
 }
@@ -395,6 +407,15 @@ int append_entry(FlRecord *owner, char *text, int32_t icon)
 int end_item(ParseContext *c)
 {
     FlRecord *owner = static_cast<FlRecord *>(fl_levels[fl_level - 1].record);
+    if (fl_class_is(owner->classRow, FL_TRAIT_TREE_ENTRY)) {
+        // A leaf's item stays in the collected text until the leaf closes.
+        char *own = nullptr;
+        if (int err = finish_text(c, true, &own)) return err;
+        const size_t start = size_t(own - c->text);
+        c->length = start + std::strlen(own) + 1;
+        c->leafItems.emplace_back(start, owner->itemIcon);
+        return 0;
+    }
     char *text = nullptr;
     if (int err = take_text(c, true, &text)) return err;
     if (int err = append_entry(owner, text, owner->itemIcon)) {
@@ -416,22 +437,41 @@ size_t tree_columns(const FlRecord *record)
     return columns;
 }
 
-int end_item_list(FlRecord *record)
+// A leaf has an item for each column of its tree (the missing ones empty):
+// its entries, their icons and their texts go into one block.
+int end_leaf(ParseContext *c, FlRecord *record)
+{
+    const size_t count = c->leafItems.size(), columns = tree_columns(record);
+    if (count > columns) return fl_error(FL_ERR_LEAF_ITEMS);
+    size_t textBytes = columns - count;
+    for (const auto &[start, icon] : c->leafItems) textBytes += std::strlen(c->text + start) + 1;
+    const size_t iconsAt = sizeof(char *) * (columns + 1), textsAt = iconsAt + sizeof(int32_t) * columns;
+    auto *block = static_cast<char *>(fl_system().allocMem(textsAt + textBytes, 0, "entries"));
+    if (!block) return KS_ERR_MEMORY;
+    record->entries = reinterpret_cast<char **>(block);
+    record->icons = reinterpret_cast<int32_t *>(block + iconsAt);
+    record->entriesInBlock = 1;
+    record->entryCount = columns;
+    char *next = block + textsAt;
+    for (size_t i = 0; i < columns; i++) {
+        const char *text = i < count ? c->text + c->leafItems[i].first : "";
+        const size_t length = std::strlen(text) + 1;
+        record->entries[i] = static_cast<char *>(std::memcpy(next, text, length));
+        record->icons[i] = i < count ? c->leafItems[i].second : -1;
+        next += length;
+    }
+    record->entries[columns] = nullptr;
+    c->leafItems.clear();
+    c->length = current().textStart;
+    return 0;
+}
+
+int end_item_list(ParseContext *c, FlRecord *record)
 {
     if (fl_class_is(record->classRow, FL_TRAIT_NEEDS_ITEM) && record->entryCount == 0)
         return fl_error(FL_ERR_NEED_ITEM);
-    if (fl_class_is(record->classRow, FL_TRAIT_TREE_ENTRY)) { // a leaf has an item for each column
-        const size_t columns = tree_columns(record);
-        if (record->entryCount > columns) return fl_error(FL_ERR_LEAF_ITEMS);
-        while (record->entryCount < columns) {
-            char *empty = copy_text("");
-            if (!empty) return KS_ERR_MEMORY;
-            if (int err = append_entry(record, empty, -1)) {
-                fl_system().freeMem(empty);
-                return err;
-            }
-        }
-    }
+    if (fl_class_is(record->classRow, FL_TRAIT_TREE_ENTRY))
+        if (int err = end_leaf(c, record)) return err;
     if (!record->entries) { // an empty list is still a list
         record->entries = static_cast<char **>(fl_system().allocMem(sizeof(char *), 1, "entries"));
         if (!record->entries) return KS_ERR_MEMORY;
@@ -475,7 +515,7 @@ int end_level(ParseContext *c, const char *name)
     FlRecord *record = current_record();
     switch (kind) {
     case FL_KIND_ITEM: return end_item(c);
-    case FL_KIND_ITEM_LIST: return end_item_list(record);
+    case FL_KIND_ITEM_LIST: return end_item_list(c, record);
     case FL_KIND_LINE_TEXT:
     case FL_KIND_MULTILINE_TEXT:
     case FL_KIND_MENU_ITEM: return end_text(c, record, kind);
@@ -526,7 +566,8 @@ int fl_parse_description(const char *xml, uint32_t rootKind)
     fl_levels[0] = FlLevel{rootKind, nullptr, 0};
     XML_Parser parser = XML_ParserCreate(nullptr);
     if (!parser) return fl_error(FL_ERR_XML_PARSER_CREATE);
-    ParseContext context{parser, 0};
+    ParseContext context;
+    context.parser = parser;
     // Descriptions use no entities to speak of: an entity that expands a small input into a large output is
     // refused as soon as the output passes 64 KB.
     XML_SetBillionLaughsAttackProtectionActivationThreshold(parser, 64 * 1024);

@@ -46,12 +46,17 @@ void fl_free_declared_values(FlRecord *record)
 {
     fl_free_tag_list(record->classRow, record->tags);
     record->tags = nullptr;
-    free_text_array(record->entries, record->entryCount);
+    if (record->entriesInBlock) {
+        fl_system().freeMem(record->entries);
+    } else {
+        free_text_array(record->entries, record->entryCount);
+        if (record->icons) fl_system().freeMem(record->icons);
+    }
     record->entries = nullptr;
+    record->icons = nullptr;
     record->entryCount = 0;
     record->entryCapacity = 0;
-    if (record->icons) fl_system().freeMem(record->icons);
-    record->icons = nullptr;
+    record->entriesInBlock = 0;
 }
 
 void fl_free_record_tree(FlRecord *record)
