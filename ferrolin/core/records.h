@@ -70,6 +70,7 @@ struct FlRecord {
     FlRecord *lastChild;           // the last of the declared children (appending needs no walk)
     size_t entryCapacity;          // entries `entries` has room for before the terminator (0: entryCount)
     int entriesInBlock;            // `entries` is one block with the icons and texts (a declared leaf)
+    int tagsInBlock;               // `tags` (plain values only) begins that block, before `entries`
 };
 
 struct FlDynamicNode {

@@ -438,17 +438,30 @@ size_t tree_columns(const FlRecord *record)
 }
 
 // A leaf has an item for each column of its tree (the missing ones empty):
-// its entries, their icons and their texts go into one block.
+// its creation tag list (when its values are plain numbers), entries, their
+// icons and their texts go into one block, and the list's own block is freed
+// at once, so the next leaf's list takes its place.
 int end_leaf(ParseContext *c, FlRecord *record)
 {
     const size_t count = c->leafItems.size(), columns = tree_columns(record);
     if (count > columns) return fl_error(FL_ERR_LEAF_ITEMS);
+    size_t tags = 0;
+    if (fl_tag_values_plain(record->classRow, record->tags))
+        while (record->tags[tags].tag) tags++;
     size_t textBytes = columns - count;
     for (const auto &[start, icon] : c->leafItems) textBytes += std::strlen(c->text + start) + 1;
-    const size_t iconsAt = sizeof(char *) * (columns + 1), textsAt = iconsAt + sizeof(int32_t) * columns;
+    const size_t tagsAt = 0, entriesAt = tags ? sizeof(KsTagItem) * (tags + 1) : 0;
+    const size_t iconsAt = entriesAt + sizeof(char *) * (columns + 1), textsAt = iconsAt + sizeof(int32_t) * columns;
     auto *block = static_cast<char *>(fl_system().allocMem(textsAt + textBytes, 0, "entries"));
     if (!block) return KS_ERR_MEMORY;
-    record->entries = reinterpret_cast<char **>(block);
+    if (tags) {
+        auto *list = reinterpret_cast<KsTagItem *>(block + tagsAt);
+        std::memcpy(list, record->tags, sizeof(KsTagItem) * (tags + 1));
+        fl_system().freeMem(record->tags);
+        record->tags = list;
+        record->tagsInBlock = 1;
+    }
+    record->entries = reinterpret_cast<char **>(block + entriesAt);
     record->icons = reinterpret_cast<int32_t *>(block + iconsAt);
     record->entriesInBlock = 1;
     record->entryCount = columns;

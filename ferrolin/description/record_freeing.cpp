@@ -44,19 +44,25 @@ void free_record(FlRecord *record)
 
 void fl_free_declared_values(FlRecord *record)
 {
-    fl_free_tag_list(record->classRow, record->tags);
-    record->tags = nullptr;
+    // A declared leaf's entries, icons and texts are one block, which begins
+    // with its tag list when the list is in it.
+    if (record->tagsInBlock)
+        fl_system().freeMem(record->tags);
+    else
+        fl_free_tag_list(record->classRow, record->tags);
     if (record->entriesInBlock) {
-        fl_system().freeMem(record->entries);
+        if (!record->tagsInBlock) fl_system().freeMem(record->entries);
     } else {
         free_text_array(record->entries, record->entryCount);
         if (record->icons) fl_system().freeMem(record->icons);
     }
+    record->tags = nullptr;
     record->entries = nullptr;
     record->icons = nullptr;
     record->entryCount = 0;
     record->entryCapacity = 0;
     record->entriesInBlock = 0;
+    record->tagsInBlock = 0;
 }
 
 void fl_free_record_tree(FlRecord *record)
