@@ -1,7 +1,8 @@
 -- A Treeview filled from its description: the entries answer as inserted
 -- ones do, and once the tree holds them the description's values are not
--- kept a second time: a tree of 10,100 entries from the description takes
--- no more heap than the same tree inserted entry by entry.
+-- kept a second time (nor records nothing can name): a tree of 10,100
+-- entries from the description takes no more heap than the same tree
+-- inserted entry by entry, with ids on its leaves or without.
 local T = dofile(os.getenv("KS_TESTLIB"))
 Require("ferrolin")
 Require("robot")
@@ -9,16 +10,21 @@ Require("robot")
 local head = '<application><window id="main" title="Declared" width="300" height="260"><vgroup>' ..
              '<treeview id="tree"><column title="Name"/><column title="Size"/>'
 local tail = '</treeview></vgroup></window></application>'
-local parts = {head}
-for f = 1, 100 do
-  parts[#parts + 1] = string.format('<node id="f%d" name="Folder %d">', f, f)
-  for l = 1, 100 do
-    parts[#parts + 1] = string.format('<leaf id="f%dl%d"><item>leaf  %d</item><item>%d</item></leaf>', f, l, l, l)
+-- 100 folders of 100 leaves, every entry with an id or only the folders.
+local function description(leafIds)
+  local parts = {head}
+  for f = 1, 100 do
+    parts[#parts + 1] = string.format('<node id="f%d" name="Folder %d">', f, f)
+    for l = 1, 100 do
+      local id = leafIds and string.format(' id="f%dl%d"', f, l) or ""
+      parts[#parts + 1] = string.format('<leaf%s><item>leaf  %d</item><item>%d</item></leaf>', id, l, l)
+    end
+    parts[#parts + 1] = "</node>"
   end
-  parts[#parts + 1] = "</node>"
+  parts[#parts + 1] = tail
+  return table.concat(parts)
 end
-parts[#parts + 1] = tail
-local xml = table.concat(parts)
+local xml = description(true)
 
 tiko.CreateApp(xml)
 robot.Pump()
@@ -47,15 +53,19 @@ local function held(fill)
   tiko.FreeApp()
   return taken
 end
-local declared = held(function() tiko.CreateApp(xml) end)
-local inserted = held(function()
-  tiko.CreateApp(head .. tail)
-  for f = 1, 100 do
-    tiko.DoMethod("tree", "InsertNode", "f" .. f, "Root", "Tail", "Folder " .. f)
-    for l = 1, 100 do
-      tiko.DoMethod("tree", "InsertLeaf", "f" .. f .. "l" .. l, "f" .. f, "Tail", "leaf " .. l, tostring(l))
+for _, leafIds in ipairs({true, false}) do
+  local text = description(leafIds)
+  local declared = held(function() tiko.CreateApp(text) end)
+  local inserted = held(function()
+    tiko.CreateApp(head .. tail)
+    for f = 1, 100 do
+      tiko.DoMethod("tree", "InsertNode", "f" .. f, "Root", "Tail", "Folder " .. f)
+      for l = 1, 100 do
+        tiko.DoMethod("tree", "InsertLeaf", leafIds and "f" .. f .. "l" .. l or "", "f" .. f, "Tail", "leaf " .. l,
+                      tostring(l))
+      end
     end
-  end
-end)
-T.ok(declared <= inserted * 1.1,
-     "the declared tree holds " .. declared .. " bytes, the inserted one " .. inserted)
+  end)
+  T.ok(declared <= inserted * 1.1, (leafIds and "leaves with ids" or "leaves without ids") .. ": the declared tree holds " ..
+       declared .. " bytes, the inserted one " .. inserted)
+end
