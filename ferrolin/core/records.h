@@ -44,13 +44,11 @@ struct FlRecord {
     FlRecord *firstChild;
     FlRecord *parent; // the record it is attached to (set when built or attached)
     int classRow;
-    char *id;            // owned copy of "id", or null
-    KsTagItem *tags;     // the creation tag list (owned, with the values it owns)
-    tk::Object *object;  // the toolkit object
-    tk::Object *outer;   // what is placed in the parent when it differs from `object`
-    uintptr_t widget[8]; // words of the widget classes
-    char *text;          // collected character data (classes with text)
-    size_t textLength, textCapacity;
+    char *id;                      // owned copy of "id", or null
+    KsTagItem *tags;               // the creation tag list (owned, with the values it owns)
+    tk::Object *object;            // the toolkit object
+    tk::Object *outer;             // what is placed in the parent when it differs from `object`
+    uintptr_t widget[8];           // words of the widget classes
     char **entries;                // null-terminated item texts (item lists)
     int32_t *icons;                // one brush number per entry (Leaf), -1 for none
     int32_t itemIcon;              // the icon of the <item> being read (Leaf)
@@ -71,6 +69,8 @@ struct FlRecord {
     FlDynamicNode *dynamicNode;    // its node in the dynamic object list, or null
     FlRecord *lastChild;           // the last of the declared children (appending needs no walk)
     size_t entryCapacity;          // entries `entries` has room for before the terminator (0: entryCount)
+    int entriesInBlock;            // `entries` is one block with the icons and texts (a declared leaf)
+    int tagsInBlock;               // `tags` (plain values only) begins that block, before `entries`
 };
 
 struct FlDynamicNode {
@@ -94,8 +94,7 @@ struct FlRegistry {
 
 extern FlRegistry fl_registry;
 
-// A new record of a class row, zero-filled, with its tables and, for a class
-// with text, an empty text buffer of 64 bytes. Null when out of memory.
+// A new record of a class row, zero-filled, with its tables. Null when out of memory.
 FlRecord *fl_new_record(int classRow);
 // Links a record as the last child of `owner`.
 void fl_append_child(FlRecord *owner, FlRecord *child);

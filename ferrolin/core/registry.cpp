@@ -19,8 +19,6 @@ FlRegistry fl_registry = {nullptr, nullptr, nullptr, nullptr, nullptr};
 
 namespace {
 
-constexpr size_t kTextStart = 64;
-
 // Ids compare ignoring case: the index is keyed by the id folded to lower
 // case, character by character in the system character set. `emit` receives
 // the folded text piece by piece, so that folding needs no memory of its own.
@@ -125,14 +123,6 @@ FlRecord *fl_new_record(int classRow)
     record->userDataRef = -1;
     record->itemIcon = -1;
     record->groupIcon = -1;
-    if (fl_classes[classRow].hasText) {
-        record->text = static_cast<char *>(fl_system().allocMem(kTextStart, 1, "textbuf"));
-        if (!record->text) {
-            fl_system().freeMem(record);
-            return nullptr;
-        }
-        record->textCapacity = kTextStart;
-    }
     return record;
 }
 

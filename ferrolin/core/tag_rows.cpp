@@ -24,6 +24,16 @@ const AttributeRow *fl_row_of_item(int classRow, uintptr_t tag)
     return nullptr;
 }
 
+bool fl_tag_values_plain(int classRow, const KsTagItem *list)
+{
+    for (const KsTagItem *t = list; t && t->tag; t++) {
+        const AttributeRow *row = fl_row_of_item(classRow, t->tag);
+        if (row && (row->type == FL_TYPE_TEXT || row->type == FL_TYPE_COLOUR || row->type == FL_TYPE_ICON_FILE))
+            return false;
+    }
+    return true;
+}
+
 bool fl_replace_tag_value(int classRow, KsTagItem *list, uint32_t tag, uintptr_t data)
 {
     for (KsTagItem *t = list; t && t->tag; t++) {

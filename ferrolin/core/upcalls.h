@@ -20,6 +20,9 @@ struct FlUpcalls {
     // description: frees a record and the records under it, taken out of the records around it already
     // (the entries a treeview's Remove took out).
     void (*freeRecordTree)(FlRecord *record);
+    // description: frees what the description gave a record (its creation tag list, items and icons) once the
+    // layer holds its own copies (a treeview's entry once it is in the tree).
+    void (*freeDeclaredValues)(FlRecord *record);
 };
 
 extern const FlUpcalls fl_upcalls;

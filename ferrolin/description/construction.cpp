@@ -69,6 +69,35 @@ void menu_item_shortcut(FlRecord *record, FlCreation *creation, std::string *tit
         creation->tags.push_back(tk::TagItem{tk::attr::ItemShortcut, reinterpret_cast<Word>(shortcut->c_str())});
 }
 
+// Whether nothing can reach a declared tree entry's record once its entry is
+// in the tree: no id to name it, no entries under it, nothing it reports or keeps.
+bool unreachable_entry(const FlRecord *record)
+{
+    return fl_class_is(record->classRow, FL_TRAIT_TREE_ENTRY) && !record->id && !record->firstChild &&
+           !record->notifications && !record->userDataText && record->userDataRef < 0 && !record->notifyData &&
+           !record->dynamicNode;
+}
+
+// Once a treeview is filled, the records of its entries that nothing can
+// reach go (the tree keeps the entries themselves), in one pass over each
+// folder's records; a folder whose records all went may go after them.
+void drop_unreachable_entries(FlRecord *owner)
+{
+    FlRecord *kept = nullptr;
+    for (FlRecord *child = owner->firstChild, *next = nullptr; child; child = next) {
+        next = child->next;
+        if (fl_class_is(child->classRow, FL_TRAIT_TREE_ENTRY)) drop_unreachable_entries(child);
+        if (unreachable_entry(child)) {
+            (kept ? kept->next : owner->firstChild) = next;
+            child->next = nullptr;
+            fl_free_record_tree(child);
+            continue;
+        }
+        kept = child;
+    }
+    owner->lastChild = kept;
+}
+
 int build_widget(FlRecord *record)
 {
     FlCreation creation;
@@ -76,6 +105,7 @@ int build_widget(FlRecord *record)
     const FlClassDef &def = fl_class_def(record->classRow);
     if (def.build) {
         if (int err = def.build(record, &creation)) return err;
+        if (fl_class_is(record->classRow, FL_TRAIT_TREEVIEW)) drop_unreachable_entries(record);
         AttributeRow *row = def.builtNotification ? def.builtNotification(record) : nullptr;
         return row ? fl_add_notification_row(record, row) : 0;
     }

@@ -31,15 +31,40 @@
 #endif
 #include <expat.h>
 #include <strings.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
+// The collected character data of the open elements with text, one after
+// the other: an element's text starts where its level's `textStart` says and
+// ends at `length` while it is the innermost. Closing the element copies its
+// text out at its exact size and gives the room back to the element around it.
+// The class rows of the element names met last, under the kind of level they
+// stood under: a description repeats a few names many times.
+struct ClassMemo {
+    char name[24];
+    uint32_t kind;
+    int row;
+};
+constexpr int kClassMemos = 8;
+
 struct ParseContext {
-    XML_Parser parser;
-    int error;
+    XML_Parser parser = nullptr;
+    int error = 0;
+    char *text = nullptr;
+    size_t length = 0, capacity = 0;
+    ClassMemo memos[kClassMemos] = {};
+    int nextMemo = 0;
+    // The items of the tree leaf being read: where each text starts in `text`
+    // (they stay there until the leaf closes) and its icon.
+    std::vector<std::pair<size_t, int32_t>> leafItems;
+    ~ParseContext()
+    {
+        if (text) fl_system().freeMem(text);
+    }
 };
 
-// Private tags the closing steps write to.
 constexpr size_t kTextStep = 64;
 
 // The error for an element that no row accepts, by the kind of the current level.
@@ -63,6 +88,8 @@ const UnexpectedRow kUnexpected[] = {
     {FL_KIND_TREEVIEW, FL_ERR_COLUMN_NODE_OR_LEAF_EXPECTED},
 };
 
+// The line of the element being read. Expat finds it by scanning the text
+// since it was last asked, so it is asked for only when a message needs it.
 int line_of(ParseContext *c) { return int(XML_GetCurrentLineNumber(c->parser)); }
 
 void fail(ParseContext *c, int error)
@@ -89,26 +116,40 @@ uint32_t text_tag(int classRow)
     return own ? own : uint32_t(tk::attr::TextContents);
 }
 
-// The attribute pairs with their values in the system character set.
+// The attribute pairs with their values in the system character set. A
+// value that needs no conversion is read where expat keeps it; only the
+// converted ones are copies of our own.
 struct Attributes {
+    static constexpr int kInline = 16;
     const char **pairs = nullptr; // name, value, ..., null
-    char **values = nullptr;
+    const char *inlineValues[kInline] = {};
+    const char **values = inlineValues;
     int count = 0;
     ~Attributes()
     {
-        for (int i = 0; values && i < count; i++)
-            if (values[i]) fl_system().freeMem(values[i]);
-        if (values) fl_system().freeMem(values);
+        for (int i = 0; i < count; i++)
+            if (values[i] && values[i] != pairs[i * 2 + 1]) fl_system().freeMem(const_cast<char *>(values[i]));
+        if (values != inlineValues) fl_system().freeMem(values);
     }
     int convert(const XML_Char **given)
     {
         pairs = given;
-        while (given[count * 2]) count++;
-        if (!count) return 0;
-        values = static_cast<char **>(fl_system().allocMem(sizeof(char *) * size_t(count), 1, "xmlattrs"));
-        if (!values) return KS_ERR_MEMORY;
-        for (int i = 0; i < count; i++) {
+        int n = 0;
+        while (given[n * 2]) n++;
+        if (n > kInline) {
+            values = static_cast<const char **>(fl_system().allocMem(sizeof(char *) * size_t(n), 1, "xmlattrs"));
+            if (!values) {
+                values = inlineValues;
+                return KS_ERR_MEMORY;
+            }
+        }
+        count = n;
+        for (int i = 0; i < n; i++) {
             const char *value = given[i * 2 + 1];
+            if (!fl_has_high_bytes(value)) {
+                values[i] = value;
+                continue;
+            }
             values[i] = fl_utf8_to_system(value, std::strlen(value));
             if (!values[i]) return KS_ERR_MEMORY;
         }
@@ -119,7 +160,7 @@ struct Attributes {
 
 char *copy_text(const char *text) { return fl_copy_text(text, std::strlen(text), "xmltext"); }
 
-int parse_attributes(FlRecord *record, const Attributes &attributes, int line)
+int parse_attributes(ParseContext *c, FlRecord *record, const Attributes &attributes)
 {
     KsTagItem *list = nullptr;
     if (int err = fl_begin_tag_list(record->classRow, attributes.count, &list)) return err;
@@ -136,14 +177,19 @@ int parse_attributes(FlRecord *record, const Attributes &attributes, int line)
             if (slot) fl_system().freeMem(slot);
             if (!(slot = copy_text(value))) return KS_ERR_MEMORY;
         } else if (strcasecmp(name, "notify") == 0) {
-            if (int err = fl_add_notify_list(record, value, line)) return err;
+            if (int err = fl_add_notify_list(record, value, line_of(c))) return err;
         } else {
             AttributeRow *row = fl_find_attribute(record->classRow, name, FL_ACCESS_INIT);
-            if (!row) return error_in_line(FL_ERR_UNKNOWN_ATTRIBUTE, name, line);
+            if (!row) return error_in_line(FL_ERR_UNKNOWN_ATTRIBUTE, name, line_of(c));
             if (int err = fl_apply_xml_attribute(&cursor, row, value)) return err;
         }
     }
-    if (int err = fl_apply_class_defaults(record->classRow, list, &cursor, line)) return err;
+    // The defaults need the line only to name a missing required attribute. A
+    // second run skips what the first one applied and stops at the same row.
+    int err = fl_apply_class_defaults(record->classRow, list, &cursor, 0);
+    if (err == fl_error(FL_ERR_ATTRIBUTE_REQUIRED))
+        err = fl_apply_class_defaults(record->classRow, list, &cursor, line_of(c));
+    if (err) return err;
     return fl_add_implicit_notifications(record);
 }
 
@@ -184,9 +230,9 @@ int add_element(ParseContext *c, int row, const Attributes &attributes)
         fl_append_child(parent, record);
     }
     // From here the record belongs to the registry, which frees it after a failure.
-    if (int err = parse_attributes(record, attributes, line_of(c))) return err;
+    if (int err = parse_attributes(c, record, attributes)) return err;
     fl_level++;
-    fl_levels[fl_level] = FlLevel{fl_classes[row].typeBit, record};
+    fl_levels[fl_level] = FlLevel{fl_classes[row].typeBit, record, c->length};
     return 0;
 }
 
@@ -205,7 +251,7 @@ int item_step(ParseContext *c, const Attributes &attributes)
         }
     }
     fl_level++;
-    fl_levels[fl_level] = FlLevel{FL_KIND_ITEM, nullptr};
+    fl_levels[fl_level] = FlLevel{FL_KIND_ITEM, nullptr, c->length};
     return 0;
 }
 
@@ -220,6 +266,22 @@ int unexpected(ParseContext *c, const char *name, const Attributes &attributes)
     return fl_error_with_string(FL_ERR_UNKNOWN_ELEMENT, argument);
 }
 
+// The class row of an element under a level of `kind`, or -1.
+int class_row(ParseContext *c, const char *name, uint32_t kind)
+{
+    for (const ClassMemo &m : c->memos)
+        if (m.kind == kind && std::strcmp(m.name, name) == 0) return m.row;
+    int row = fl_alias_row(name, kind);
+    if (row < 0) row = fl_find_class_row(name, kind);
+    if (row < 0 || std::strlen(name) >= sizeof c->memos[0].name) return row;
+    ClassMemo &m = c->memos[c->nextMemo];
+    c->nextMemo = (c->nextMemo + 1) % kClassMemos;
+    std::strcpy(m.name, name);
+    m.kind = kind;
+    m.row = row;
+    return row;
+}
+
 void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **given)
 {
     auto *c = static_cast<ParseContext *>(data);
@@ -228,8 +290,7 @@ void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **gi
     Attributes attributes;
     if (int err = attributes.convert(given)) return fail(c, err);
     const uint32_t kind = current().typeBit;
-    int row = fl_alias_row(name, kind);
-    if (row < 0) row = fl_find_class_row(name, kind);
+    const int row = class_row(c, name, kind);
     const int err = row >= 0 ? add_element(c, row, attributes) : unexpected(c, name, attributes);
     if (err) return fail(c, err);
     if (fl_class_is(row, FL_TRAIT_INNER_GROUP)) {
@@ -239,69 +300,95 @@ void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **gi
     }
 }
 
+// Makes room for `add` more bytes of text and its terminator. Doubling keeps
+// a long text's collection linear.
+int reserve_text(ParseContext *c, size_t add)
+{
+    if (c->length + add < c->capacity) return 0;
+    const size_t capacity = std::max(c->capacity * 2, c->length + add + kTextStep);
+    auto *grown = static_cast<char *>(fl_system().allocMem(capacity, 0, "textbuf"));
+    if (!grown) return KS_ERR_MEMORY;
+    if (c->text) {
+        std::memcpy(grown, c->text, c->length);
+        fl_system().freeMem(c->text);
+    }
+    c->text = grown;
+    c->capacity = capacity;
+    return 0;
+}
+
+// Appends character data to the current level's text, folding white space:
+// the text itself is the state, so the folding carries across chunks.
+int collect_text(ParseContext *c, const char *bytes, size_t add)
+{
+    const size_t start = current().textStart;
+    if (int err = fl_check_text_length(c->length - start + add)) return err;
+    if (int err = reserve_text(c, add)) return err;
+    char *t = c->text + start;
+    size_t n = c->length - start;
+    for (size_t i = 0; i < add; i++) {
+        char ch = bytes[i];
+        if (ch == '\t' || ch == '\r' || ch == '\n') ch = ' ';
+        if (ch == ' ' &&
+            (n == 0 || t[n - 1] == ' ' || (n >= 2 && t[n - 2] == '\\' && (t[n - 1] == 'n' || t[n - 1] == 't'))))
+            continue;
+        t[n++] = ch;
+    }
+    c->length = start + n;
+    return 0;
+}
+
 void XMLCALL character_data(void *data, const XML_Char *bytes, int length)
 {
     auto *c = static_cast<ParseContext *>(data);
     if (c->error) return;
-    char *chunk = fl_utf8_to_system(bytes, size_t(length));
-    if (!chunk) return fail(c, KS_ERR_MEMORY);
+    const size_t size = size_t(length);
     const uint32_t kind = current().typeBit;
     constexpr uint32_t kTextKinds = FL_KIND_LINE_TEXT | FL_KIND_MULTILINE_TEXT | FL_KIND_MENU_ITEM | FL_KIND_ITEM;
     if (!(kind & kTextKinds)) {
-        const bool blank = std::strspn(chunk, " \t\r\n") == std::strlen(chunk);
-        fl_system().freeMem(chunk);
-        if (!blank) fail(c, fl_error(FL_ERR_SYNTAX));
+        // Only white space may stand between elements without text (any character set would agree).
+        if (std::find_if(bytes, bytes + size, [](char ch) { return !std::strchr(" \t\r\n", ch) || !ch; }) !=
+            bytes + size)
+            fail(c, fl_error(FL_ERR_SYNTAX));
         return;
     }
-    FlRecord *target =
-        static_cast<FlRecord *>(kind == FL_KIND_ITEM ? fl_levels[fl_level - 1].record : current().record);
-    const size_t add = std::strlen(chunk);
-    if (int err = fl_check_text_length(target->textLength + add)) {
-        fl_system().freeMem(chunk);
-        return fail(c, err);
+    // Plain ASCII needs no conversion: the bytes are read where expat has them.
+    bool plain = true;
+    for (size_t i = 0; i < size && plain; i++) plain = static_cast<unsigned char>(bytes[i]) < 0x80;
+    if (plain) {
+        if (int err = collect_text(c, bytes, size)) fail(c, err);
+        return;
     }
-    if (target->textLength + add >= target->textCapacity) {
-        // Doubling keeps a long text's collection linear; nobody sees the capacity.
-        const size_t capacity = std::max(target->textCapacity * 2, target->textLength + add + kTextStep);
-        auto *grown = static_cast<char *>(fl_system().allocMem(capacity, 1, "textbuf"));
-        if (!grown) {
-            fl_system().freeMem(chunk);
-            return fail(c, KS_ERR_MEMORY);
-        }
-        std::memcpy(grown, target->text, target->textLength + 1);
-        fl_system().freeMem(target->text);
-        target->text = grown;
-        target->textCapacity = capacity;
-    }
-    // White-space folding: the buffer itself is the state, so it carries across chunks.
-    for (const char *p = chunk; *p; p++) {
-        char ch = *p;
-        if (ch == '\t' || ch == '\r' || ch == '\n') ch = ' ';
-        const size_t n = target->textLength;
-        const char *t = target->text;
-        if (ch == ' ' &&
-            (n == 0 || t[n - 1] == ' ' || (n >= 2 && t[n - 2] == '\\' && (t[n - 1] == 'n' || t[n - 1] == 't'))))
-            continue;
-        target->text[target->textLength++] = ch;
-        target->text[target->textLength] = 0;
-    }
+    char *chunk = fl_utf8_to_system(bytes, size);
+    if (!chunk) return fail(c, KS_ERR_MEMORY);
+    const int err = collect_text(c, chunk, std::strlen(chunk));
     fl_system().freeMem(chunk);
+    if (err) fail(c, err);
 }
 
-// Takes the collected text through the escape codes; single-line kinds refuse control characters.
-int finish_text(char **text, bool singleLine)
+// The current level's collected text, taken through the escape codes (in
+// place: they only shorten it); single-line kinds refuse control characters.
+// The text stays where it is; the room after the level's start is free again.
+int finish_text(ParseContext *c, bool singleLine, char **own)
 {
-    if (int err = fl_unescape_markup_text(text)) return err;
-    if (singleLine && fl_has_control_characters(*text)) return fl_error(FL_ERR_INVALID_ELEMENT_CHARACTERS);
+    const size_t start = current().textStart;
+    if (int err = reserve_text(c, 0)) return err;
+    c->text[c->length] = 0;
+    *own = c->text + start;
+    c->length = start;
+    if (int err = fl_unescape_markup_text(own)) return err;
+    if (singleLine && fl_has_control_characters(*own)) return fl_error(FL_ERR_INVALID_ELEMENT_CHARACTERS);
     return 0;
 }
 
-int fresh_text(FlRecord *record)
+// The current level's finished text, copied out at its exact size.
+int take_text(ParseContext *c, bool singleLine, char **text)
 {
-    record->text = static_cast<char *>(fl_system().allocMem(kTextStep, 1, "textbuf"));
-    record->textLength = 0;
-    record->textCapacity = record->text ? kTextStep : 0;
-    return record->text ? 0 : KS_ERR_MEMORY;
+    *text = nullptr;
+    char *own = nullptr;
+    if (int err = finish_text(c, singleLine, &own)) return err;
+    *text = copy_text(own);
+    return *text ? 0 : KS_ERR_MEMORY;
 }
 
 // Appends an entry (and its icon) to an item-list record. The arrays grow by
@@ -317,17 +404,25 @@ int append_entry(FlRecord *owner, char *text, int32_t icon)
     return 0;
 }
 
-int end_item()
+int end_item(ParseContext *c)
 {
     FlRecord *owner = static_cast<FlRecord *>(fl_levels[fl_level - 1].record);
-    char *text = owner->text;
-    if (int err = finish_text(&text, true)) return err;
-    owner->text = nullptr;
+    if (fl_class_is(owner->classRow, FL_TRAIT_TREE_ENTRY)) {
+        // A leaf's item stays in the collected text until the leaf closes.
+        char *own = nullptr;
+        if (int err = finish_text(c, true, &own)) return err;
+        const size_t start = size_t(own - c->text);
+        c->length = start + std::strlen(own) + 1;
+        c->leafItems.emplace_back(start, owner->itemIcon);
+        return 0;
+    }
+    char *text = nullptr;
+    if (int err = take_text(c, true, &text)) return err;
     if (int err = append_entry(owner, text, owner->itemIcon)) {
         fl_system().freeMem(text);
         return err;
     }
-    return fresh_text(owner);
+    return 0;
 }
 
 // The number of columns of the treeview around a record: its leading Column children.
@@ -342,22 +437,54 @@ size_t tree_columns(const FlRecord *record)
     return columns;
 }
 
-int end_item_list(FlRecord *record)
+// A leaf has an item for each column of its tree (the missing ones empty):
+// its creation tag list (when its values are plain numbers), entries, their
+// icons and their texts go into one block, and the list's own block is freed
+// at once, so the next leaf's list takes its place.
+int end_leaf(ParseContext *c, FlRecord *record)
+{
+    const size_t count = c->leafItems.size(), columns = tree_columns(record);
+    if (count > columns) return fl_error(FL_ERR_LEAF_ITEMS);
+    size_t tags = 0;
+    if (fl_tag_values_plain(record->classRow, record->tags))
+        while (record->tags[tags].tag) tags++;
+    size_t textBytes = columns - count;
+    for (const auto &[start, icon] : c->leafItems) textBytes += std::strlen(c->text + start) + 1;
+    const size_t tagsAt = 0, entriesAt = tags ? sizeof(KsTagItem) * (tags + 1) : 0;
+    const size_t iconsAt = entriesAt + sizeof(char *) * (columns + 1), textsAt = iconsAt + sizeof(int32_t) * columns;
+    auto *block = static_cast<char *>(fl_system().allocMem(textsAt + textBytes, 0, "entries"));
+    if (!block) return KS_ERR_MEMORY;
+    if (tags) {
+        auto *list = reinterpret_cast<KsTagItem *>(block + tagsAt);
+        std::memcpy(list, record->tags, sizeof(KsTagItem) * (tags + 1));
+        fl_system().freeMem(record->tags);
+        record->tags = list;
+        record->tagsInBlock = 1;
+    }
+    record->entries = reinterpret_cast<char **>(block + entriesAt);
+    record->icons = reinterpret_cast<int32_t *>(block + iconsAt);
+    record->entriesInBlock = 1;
+    record->entryCount = columns;
+    char *next = block + textsAt;
+    for (size_t i = 0; i < columns; i++) {
+        const char *text = i < count ? c->text + c->leafItems[i].first : "";
+        const size_t length = std::strlen(text) + 1;
+        record->entries[i] = static_cast<char *>(std::memcpy(next, text, length));
+        record->icons[i] = i < count ? c->leafItems[i].second : -1;
+        next += length;
+    }
+    record->entries[columns] = nullptr;
+    c->leafItems.clear();
+    c->length = current().textStart;
+    return 0;
+}
+
+int end_item_list(ParseContext *c, FlRecord *record)
 {
     if (fl_class_is(record->classRow, FL_TRAIT_NEEDS_ITEM) && record->entryCount == 0)
         return fl_error(FL_ERR_NEED_ITEM);
-    if (fl_class_is(record->classRow, FL_TRAIT_TREE_ENTRY)) { // a leaf has an item for each column
-        const size_t columns = tree_columns(record);
-        if (record->entryCount > columns) return fl_error(FL_ERR_LEAF_ITEMS);
-        while (record->entryCount < columns) {
-            char *empty = copy_text("");
-            if (!empty) return KS_ERR_MEMORY;
-            if (int err = append_entry(record, empty, -1)) {
-                fl_system().freeMem(empty);
-                return err;
-            }
-        }
-    }
+    if (fl_class_is(record->classRow, FL_TRAIT_TREE_ENTRY))
+        if (int err = end_leaf(c, record)) return err;
     if (!record->entries) { // an empty list is still a list
         record->entries = static_cast<char **>(fl_system().allocMem(sizeof(char *), 1, "entries"));
         if (!record->entries) return KS_ERR_MEMORY;
@@ -367,11 +494,10 @@ int end_item_list(FlRecord *record)
     return 0;
 }
 
-int end_text(FlRecord *record, uint32_t kind)
+int end_text(ParseContext *c, FlRecord *record, uint32_t kind)
 {
-    char *text = record->text;
-    if (int err = finish_text(&text, kind != FL_KIND_MULTILINE_TEXT)) return err;
-    record->text = nullptr;
+    char *text = nullptr;
+    if (int err = take_text(c, kind != FL_KIND_MULTILINE_TEXT, &text)) return err;
     if (fl_is_styled_text(record->classRow, text_tag(record->classRow)))
         if (int err = fl_carry_styles(&text)) {
             fl_system().freeMem(text);
@@ -396,16 +522,16 @@ size_t child_count(const FlRecord *record)
     return n;
 }
 
-int end_level(const char *name)
+int end_level(ParseContext *c, const char *name)
 {
     const uint32_t kind = current().typeBit;
     FlRecord *record = current_record();
     switch (kind) {
-    case FL_KIND_ITEM: return end_item();
-    case FL_KIND_ITEM_LIST: return end_item_list(record);
+    case FL_KIND_ITEM: return end_item(c);
+    case FL_KIND_ITEM_LIST: return end_item_list(c, record);
     case FL_KIND_LINE_TEXT:
     case FL_KIND_MULTILINE_TEXT:
-    case FL_KIND_MENU_ITEM: return end_text(record, kind);
+    case FL_KIND_MENU_ITEM: return end_text(c, record, kind);
     case FL_KIND_MENU:
         if (fl_levels[fl_level - 1].typeBit == FL_KIND_MENU || strcasecmp(name, "submenu") == 0) {
             rename_tag(record->tags, tk::attr::MenuTitle, tk::attr::ItemTitle);
@@ -441,7 +567,7 @@ void XMLCALL end_element(void *data, const XML_Char *name)
         if (c->error) return;
     }
     if (fl_level == 0) return; // expat only reports end tags it has seen open
-    if (int err = end_level(name)) return fail(c, err);
+    if (int err = end_level(c, name)) return fail(c, err);
     fl_level--;
 }
 
@@ -450,10 +576,11 @@ void XMLCALL end_element(void *data, const XML_Char *name)
 int fl_parse_description(const char *xml, uint32_t rootKind)
 {
     fl_level = 0;
-    fl_levels[0] = FlLevel{rootKind, nullptr};
+    fl_levels[0] = FlLevel{rootKind, nullptr, 0};
     XML_Parser parser = XML_ParserCreate(nullptr);
     if (!parser) return fl_error(FL_ERR_XML_PARSER_CREATE);
-    ParseContext context{parser, 0};
+    ParseContext context;
+    context.parser = parser;
     // Descriptions use no entities to speak of: an entity that expands a small input into a large output is
     // refused as soon as the output passes 64 KB.
     XML_SetBillionLaughsAttackProtectionActivationThreshold(parser, 64 * 1024);
@@ -462,8 +589,6 @@ int fl_parse_description(const char *xml, uint32_t rootKind)
     XML_SetElementHandler(parser, start_element, end_element);
     XML_SetCharacterDataHandler(parser, character_data);
     const size_t length = std::strlen(xml);
-    const int line = int(XML_GetCurrentLineNumber(parser));
-    (void)line;
     if (length > size_t(INT32_MAX)) {
         XML_ParserFree(parser);
         return KS_ERR_MEMORY;

@@ -31,18 +31,39 @@ void free_record(FlRecord *record)
     fl_free_list_show(record);
     fl_free_tree_show(record);
     fl_free_notifications(record);
-    fl_free_tag_list(record->classRow, record->tags);
-    free_text_array(record->entries, record->entryCount);
+    fl_free_declared_values(record);
     const KsSystemServices &sys = fl_system();
     if (record->userDataRef >= 0 && fl.state) fl_script().unreference(fl.state, int(record->userDataRef));
-    for (void *owned :
-         {static_cast<void *>(record->text), static_cast<void *>(record->icons), static_cast<void *>(record->id),
-          static_cast<void *>(record->userDataText), static_cast<void *>(record->notifyData)})
+    for (void *owned : {static_cast<void *>(record->id), static_cast<void *>(record->userDataText),
+                        static_cast<void *>(record->notifyData)})
         if (owned) sys.freeMem(owned);
     sys.freeMem(record);
 }
 
 } // namespace
+
+void fl_free_declared_values(FlRecord *record)
+{
+    // A declared leaf's entries, icons and texts are one block, which begins
+    // with its tag list when the list is in it.
+    if (record->tagsInBlock)
+        fl_system().freeMem(record->tags);
+    else
+        fl_free_tag_list(record->classRow, record->tags);
+    if (record->entriesInBlock) {
+        if (!record->tagsInBlock) fl_system().freeMem(record->entries);
+    } else {
+        free_text_array(record->entries, record->entryCount);
+        if (record->icons) fl_system().freeMem(record->icons);
+    }
+    record->tags = nullptr;
+    record->entries = nullptr;
+    record->icons = nullptr;
+    record->entryCount = 0;
+    record->entryCapacity = 0;
+    record->entriesInBlock = 0;
+    record->tagsInBlock = 0;
+}
 
 void fl_free_record_tree(FlRecord *record)
 {
@@ -87,5 +108,5 @@ void fl_free_everything()
     fl_modal_release();
     r = FlRegistry{nullptr, nullptr, nullptr, nullptr, nullptr};
     fl_level = 0;
-    fl_levels[0] = FlLevel{FL_KIND_ROOT, nullptr};
+    fl_levels[0] = FlLevel{FL_KIND_ROOT, nullptr, 0};
 }

@@ -7,6 +7,10 @@ struct FlRecord;
 // toolkit objects are not touched (their owner disposes of them).
 void fl_free_record_tree(FlRecord *record);
 
+// Frees what the description gave a record (its creation tag list with the
+// values it owns, its items and their icons) and leaves it without them.
+void fl_free_declared_values(FlRecord *record);
+
 // Frees the whole application: toolkit objects, records, dynamic objects,
 // the parser's state.
 void fl_free_everything();

@@ -115,7 +115,6 @@ bool fl_read_menu_shortcut(const char *text, FlMenuShortcut *out)
 std::vector<std::string> fl_accelerator_key_strings(const FlRecord *item)
 {
     const char *key = reinterpret_cast<const char *>(fl_tag_data(item, fl_tag::AcceleratorItemText));
-    if (!key) key = item->text;
     if (!key || !*key) return {};
     const uint32_t mod = uint32_t(fl_tag_data(item, fl_tag::AcceleratorItemMod));
     std::string keys = "-repeat ";

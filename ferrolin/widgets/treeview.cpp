@@ -9,6 +9,7 @@
 #include "../core/records.h"
 #include "../core/tags.h"
 #include "../core/text_encoding.h"
+#include "../core/upcalls.h"
 #include "column_format.h"
 #include "text_codes.h"
 #include "toolkit/attributes.h"
@@ -190,6 +191,7 @@ int insert_declared(FlRecord *tree, FlRecord *record, tk::TreeEntry *folder, Dec
     scratch->release();
     if (!entry) return KS_ERR_MEMORY;
     record->widget[0] = entry;
+    fl_upcalls.freeDeclaredValues(record); // the tree has the entry's texts and icons now
     for (FlRecord *child = record->firstChild; child; child = child->next)
         if (child->classRow == FL_CLASS_NODE || child->classRow == FL_CLASS_LEAF)
             if (int err = insert_declared(tree, child, as_entry(entry), scratch)) return err;

@@ -1,0 +1,71 @@
+-- A Treeview filled from its description: the entries answer as inserted
+-- ones do, and once the tree holds them the description's values are not
+-- kept a second time (nor records nothing can name): a tree of 10,100
+-- entries from the description takes no more heap than the same tree
+-- inserted entry by entry, with ids on its leaves or without.
+local T = dofile(os.getenv("KS_TESTLIB"))
+Require("ferrolin")
+Require("robot")
+
+local head = '<application><window id="main" title="Declared" width="300" height="260"><vgroup>' ..
+             '<treeview id="tree"><column title="Name"/><column title="Size"/>'
+local tail = '</treeview></vgroup></window></application>'
+-- 100 folders of 100 leaves, every entry with an id or only the folders.
+local function description(leafIds)
+  local parts = {head}
+  for f = 1, 100 do
+    parts[#parts + 1] = string.format('<node id="f%d" name="Folder %d">', f, f)
+    for l = 1, 100 do
+      local id = leafIds and string.format(' id="f%dl%d"', f, l) or ""
+      parts[#parts + 1] = string.format('<leaf%s><item>leaf  %d</item><item>%d</item></leaf>', id, l, l)
+    end
+    parts[#parts + 1] = "</node>"
+  end
+  parts[#parts + 1] = tail
+  return table.concat(parts)
+end
+local xml = description(true)
+
+tiko.CreateApp(xml)
+robot.Pump()
+T.eq(tiko.Get("f7", "Name"), "Folder 7", "a declared folder's name")
+T.eq(tiko.DoMethod("f7l42", "GetItem", 0) .. "|" .. tiko.DoMethod("f7l42", "GetItem", 1), "leaf 42|42",
+     "a declared leaf's items, white space folded")
+tiko.Set("f7", "Name", "Box")
+tiko.DoMethod("f7l42", "SetItem", 1, "forty-two")
+T.eq(tiko.Get("f7", "Name") .. "|" .. tiko.DoMethod("f7l42", "GetItem", 1), "Box|forty-two", "and changed")
+T.eq(select(2, tiko.DoMethod("tree", "GetEntry", "f7", "Tail")).id, "f7l100", "the last leaf of a folder")
+tiko.DoMethod("tree", "Remove", "f7")
+T.eq(tiko.HaveObject("f7") + tiko.HaveObject("f7l1"), 0, "a removed folder goes with its leaves")
+tiko.FreeApp()
+
+-- The heap a filled tree holds over its empty application, filled either way.
+local function held(fill)
+  tiko.CreateApp(head .. tail)
+  robot.Pump()
+  tiko.FreeApp()
+  collectgarbage()
+  local before = HeapInUse()
+  fill()
+  robot.Pump()
+  collectgarbage()
+  local taken = HeapInUse() - before
+  tiko.FreeApp()
+  return taken
+end
+for _, leafIds in ipairs({true, false}) do
+  local text = description(leafIds)
+  local declared = held(function() tiko.CreateApp(text) end)
+  local inserted = held(function()
+    tiko.CreateApp(head .. tail)
+    for f = 1, 100 do
+      tiko.DoMethod("tree", "InsertNode", "f" .. f, "Root", "Tail", "Folder " .. f)
+      for l = 1, 100 do
+        tiko.DoMethod("tree", "InsertLeaf", leafIds and "f" .. f .. "l" .. l or "", "f" .. f, "Tail", "leaf " .. l,
+                      tostring(l))
+      end
+    end
+  end)
+  T.ok(declared <= inserted * 1.1, (leafIds and "leaves with ids" or "leaves without ids") .. ": the declared tree holds " ..
+       declared .. " bytes, the inserted one " .. inserted)
+end
