@@ -89,8 +89,9 @@ struct EditorData {
     int preferredX = -1; // up and down keep the column where they started
     Object *area = nullptr, *bar = nullptr;
     std::string exported;
-    // The length of a text loaded or exported since the last drawing: its copies on the way (ours and the
-    // caller's) are freed by the time the editor draws, which then gives their pages back (list_memory.h).
+    // The length of a text loaded, let go of or exported since the last drawing: its copies on the way (ours
+    // and the caller's) are freed by the time the editor draws, which then gives their pages back
+    // (list_memory.h).
     size_t passedText = 0;
     RgbColour colour{};
     bool dragging = false;
@@ -757,9 +758,11 @@ void drawArea(Object *object, EditorData *d, Object *area, Word flags)
 
 void load(Object *object, EditorData *d, const char *text)
 {
+    // The text let go of counts as much as the one taken: emptying a long text frees as many pages.
     const std::string_view given = text ? text : "";
+    const size_t held = size_t(d->e.model.length());
     d->e.load(parseCoded(toUtf8(given)));
-    d->passedText = std::max(d->passedText, given.size());
+    d->passedText = std::max({d->passedText, given.size(), held});
     d->firstRow = 0;
     d->firstX = 0;
     syncView(object, d);
