@@ -1,6 +1,9 @@
 // Memory a list, a tree or the text editor gives back (list_memory.h).
 #include "classes/list_memory.h"
 
+// A C library header first: it says which C library this is (__GLIBC__), and only glibc has malloc_trim.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
