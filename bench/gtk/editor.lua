@@ -15,6 +15,12 @@ for i = 1, lines do
   parts[i] = string.format("Line %d: \27bbold\27n words, \27iitalic\27n, \27P[c02020]red\27P[000000] and plain text.", i)
 end
 local text = table.concat(parts, "\n")
+-- The middle line's start: the cursor counts the text's characters, not the style codes.
+local middle = #table.concat(parts, "\n", 1, lines // 2):gsub("\27P%[%x+%]", ""):gsub("\27%a", "")
+-- The peer keeps no copy of the text beside its view's: neither does this script once the editor has it (the
+-- strings dropped and collected outside every measured span, as the peer's C strings are freed as it goes).
+parts = nil
+collectgarbage()
 
 M.show([[<application><window id="w" title="Editor" width="600" height="400"><vgroup>
   <texteditor id="ed" styled="true"/></vgroup></window></application>]], "w")
@@ -22,16 +28,16 @@ local t0 = Clock()
 tiko.Set("ed", "Text", text)
 M.frame()
 M.report("load_ms", (Clock() - t0) * 1000)
-M.report("bytes", #text)
+local bytes = #text
+text = nil
+M.report("bytes", bytes)
 
 -- Typing in the middle of the text.
--- The cursor counts the text's characters, not the style codes.
-local middle = #table.concat(parts, "\n", 1, lines // 2):gsub("\27P%[%x+%]", ""):gsub("\27%a", "")
 tiko.Set("ed", "CursorPos", middle)
 M.frame()
 M.report("type_cpu_ms", M.cpuPerStep(chars, function() robot.Type({name = "ed"}, "x") end))
-local typed = tiko.Get("ed", "Text")
-assert(#typed == #text + chars, "every character typed went into the text")
+assert(#tiko.Get("ed", "Text") == bytes + chars, "every character typed went into the text")
+collectgarbage()
 
 -- Paging down from the middle.
 local cursor = tiko.Get("ed", "CursorPos")

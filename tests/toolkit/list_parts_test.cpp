@@ -1,12 +1,19 @@
 // The list's own parts, which scripts reach only through whole lists: the
-// block store of rows against a plain vector, and the column format.
+// block store of rows against a plain vector, the column format, and the
+// memory given back after many rows go.
 #include "classes/list_columns.h"
+#include "classes/list_memory.h"
 #include "classes/list_rows.h"
 #include "toolkit/theme.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 using namespace tk;
@@ -87,4 +94,58 @@ TEST(ListColumns, HiddenColumnsTakeNoRoomAndMinimumWidthsHold)
     EXPECT_EQ(spans[0].x, 10);
     EXPECT_EQ(spans[2].x, 10 + spans[0].width);
     EXPECT_EQ(columnAtX(spans, 10 + spans[0].width), 2) << "a hidden column is never under the pointer";
+}
+
+namespace {
+
+// The pages of this process in memory (the second figure of /proc/self/statm).
+long residentPages()
+{
+    long size = 0, resident = -1;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &size, &resident) != 2) resident = -1;
+        std::fclose(f);
+    }
+    return resident;
+}
+
+} // namespace
+
+TEST(ListMemory, ManyRowsOrALongTextFreedGiveTheirPagesBack)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator holds freed blocks in its own quarantine";
+#endif
+    struct Case {
+        const char *what;
+        void (*giveBack)();
+    };
+    const Case cases[] = {
+        {"100,000 rows", [] { returnFreedMemory(100000); }},
+        {"a text of 1 MB", [] { returnFreedText(size_t(1) << 20); }},
+    };
+    const long page = sysconf(_SC_PAGESIZE);
+    for (const Case &c : cases) {
+        // Row-sized blocks from the allocator's heap, written to, then freed but for one in every 256 (as
+        // other blocks stay between a list's rows): the free runs between those are not the heap's end, so
+        // freeing alone keeps their pages and only a pass over the free lists gives them back.
+        std::vector<void *> blocks(200000), kept;
+        for (void *&b : blocks) {
+            b = std::malloc(128);
+            ASSERT_NE(b, nullptr);
+            std::memset(b, 1, 128);
+        }
+        for (size_t i = 0; i < blocks.size(); ++i)
+            if (i % 256 == 255)
+                kept.push_back(blocks[i]);
+            else
+                std::free(blocks[i]);
+        const long before = residentPages();
+        c.giveBack();
+        const long after = residentPages();
+        for (void *b : kept) std::free(b);
+        ASSERT_GT(before, 0);
+        EXPECT_GT(before - after, (long(16) << 20) / page)
+            << c.what << ": " << before << " pages before, " << after << " after";
+    }
 }

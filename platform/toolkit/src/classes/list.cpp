@@ -476,9 +476,12 @@ Word listNew(Class *cls, Object *object, ListData *, const Word *msg)
 // Every row goes (destruct hook for each); the memory of many goes back to the system.
 void freeAllRows(Object *object, ListData *d)
 {
-    const std::vector<ListRow> all = d->rows.takeAll();
+    std::vector<ListRow> all = d->rows.takeAll();
     for (const ListRow &r : all) freeEntry(object, d, r.entry);
-    returnFreedMemory(long(all.size()));
+    const long freed = long(all.size());
+    // The row array goes too before the allocator is asked to give pages back.
+    std::vector<ListRow>().swap(all);
+    returnFreedMemory(freed);
 }
 
 Word listDispose(Class *cls, Object *object, ListData *d, const Word *msg)

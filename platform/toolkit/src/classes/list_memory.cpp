@@ -1,5 +1,8 @@
-// Memory a list or tree gives back (list_memory.h).
+// Memory a list, a tree or the text editor gives back (list_memory.h).
 #include "classes/list_memory.h"
+
+// A C library header first: it says which C library this is (__GLIBC__), and only glibc has malloc_trim.
+#include <cstdlib>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -11,15 +14,26 @@ namespace {
 
 // Fewer entries than this leave too little behind to be worth a pass over the allocator's free lists.
 constexpr long kManyEntries = 10000;
+// Nor do shorter texts: their copies fit in the pages the allocator keeps anyway.
+constexpr size_t kLongText = 256 * 1024;
+
+void trimFreeLists()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
 void returnFreedMemory(long entries)
 {
-    if (entries < kManyEntries) return;
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    if (entries >= kManyEntries) trimFreeLists();
+}
+
+void returnFreedText(size_t bytes)
+{
+    if (bytes >= kLongText) trimFreeLists();
 }
 
 } // namespace tk

@@ -1,5 +1,8 @@
-// Memory a list or tree gives back after letting many entries go at once.
+// Memory a list, a tree or the text editor gives back after letting much go
+// at once.
 #pragma once
+
+#include <cstddef>
 
 namespace tk {
 
@@ -8,5 +11,10 @@ namespace tk {
 // keeps them for reuse otherwise, and the process stays as large as it was
 // at its fullest).
 void returnFreedMemory(long entries);
+
+// The same after copies of a text of `bytes` bytes were let go of: a long
+// text's copies on its way in or out (the caller's, the conversions') leave
+// pages behind that only a pass over the free lists gives back.
+void returnFreedText(size_t bytes);
 
 } // namespace tk

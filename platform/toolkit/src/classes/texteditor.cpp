@@ -6,6 +6,7 @@
 #include "base/class_support.h"
 #include "base/upcalls.h"
 #include "base/world.h"
+#include "classes/list_memory.h"
 #include "classes/scrolling.h"
 #include "classes/upcalls.h"
 #include "draw/parts.h"
@@ -28,6 +29,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace tk {
 
@@ -87,6 +90,10 @@ struct EditorData {
     int preferredX = -1; // up and down keep the column where they started
     Object *area = nullptr, *bar = nullptr;
     std::string exported;
+    // The length of a text loaded, let go of or exported since the last drawing: its copies on the way (ours
+    // and the caller's) are freed by the time the editor draws, which then gives their pages back
+    // (list_memory.h).
+    size_t passedText = 0;
     RgbColour colour{};
     bool dragging = false;
     uint64_t lastClickMs = 0;
@@ -747,13 +754,18 @@ void drawArea(Object *object, EditorData *d, Object *area, Word flags)
     // Layouts far from the view are let go of; the rows around it keep theirs.
     constexpr long kAround = 20;
     view.trim(view.lineAtRow(d->firstRow) - kAround, view.lineAtRow(d->firstRow + count) + kAround);
+    returnFreedText(std::exchange(d->passedText, 0));
 }
 
 // ------------------------------------------------------------- attributes
 
 void load(Object *object, EditorData *d, const char *text)
 {
-    d->e.load(parseCoded(toUtf8(text ? text : "")));
+    // The text let go of counts as much as the one taken: emptying a long text frees as many pages.
+    const std::string_view given = text ? text : "";
+    const size_t held = size_t(d->e.model.length());
+    d->e.load(parseCoded(toUtf8(given)));
+    d->passedText = std::max({d->passedText, given.size(), held});
     d->firstRow = 0;
     d->firstX = 0;
     syncView(object, d);
@@ -791,12 +803,23 @@ void applySet(Object *object, EditorData *d, const TagItem *tags, bool creating)
     }
 }
 
+// Keeps the coded text of [from, to) in the system's character set as the
+// exported text. The whole text is written from the model's own lines; a
+// part is copied out first.
+void exportText(EditorData *d, Pos from, Pos to)
+{
+    const TextModel &m = d->e.model;
+    if (from == Pos{} && to == m.end())
+        d->exported = fromUtf8(writeCoded(m.lines()));
+    else
+        d->exported = fromUtf8(writeCoded(m.copy(from, to)));
+    d->passedText = std::max(d->passedText, d->exported.size());
+}
+
 bool getAttr(EditorData *d, const Word *msg)
 {
     switch (msgGetAttr(msg)) {
-    case attr::EditorContents:
-        d->exported = fromUtf8(writeCoded(d->e.model.copy(Pos{}, d->e.model.end())));
-        return answer(msg, textWord(d->exported));
+    case attr::EditorContents: exportText(d, Pos{}, d->e.model.end()); return answer(msg, textWord(d->exported));
     case attr::EditorHasChanged: return answer(msg, d->hasChanged);
     case attr::VirtTop: return answer(msg, Word(d->firstRow)); // the first row shown
     case attr::EditorReadOnly: return answer(msg, d->readOnly);
@@ -883,7 +906,7 @@ Word editorBlockInfo(Object *, EditorData *d, const Word *msg)
 Word editorExport(Object *, EditorData *d, const Word *msg)
 {
     const TextModel &m = d->e.model;
-    d->exported = fromUtf8(writeCoded(m.copy(posArg(m, msg[1], msg[2]), posArg(m, msg[3], msg[4]))));
+    exportText(d, posArg(m, msg[1], msg[2]), posArg(m, msg[3], msg[4]));
     return textWord(d->exported);
 }
 

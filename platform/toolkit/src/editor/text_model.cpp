@@ -133,7 +133,7 @@ Piece parseCoded(const std::string &utf8)
     return piece;
 }
 
-std::string writeCoded(const Piece &piece)
+std::string writeCoded(std::span<const Line> piece)
 {
     std::string out;
     for (size_t l = 0; l < piece.size(); ++l) {

@@ -7,6 +7,7 @@
 #include "editor/counts.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,11 +83,11 @@ uint32_t withColour(uint32_t style, uint32_t rgb);
 // set the style, other codes are skipped with their "[...]" argument; each
 // line starts plain, as the text engine shows it.
 Piece parseCoded(const std::string &utf8);
-// Writes a piece as a coded text: a style code wherever the style changes,
+// Writes lines (a piece, or the text's own) as a coded text: a style code wherever the style changes,
 // n to take faces off (also at the end of a line that ends with faces on),
 // and the colour code where the colour changes (also at the end of a line
 // whose colour the next line does not start with).
-std::string writeCoded(const Piece &piece);
+std::string writeCoded(std::span<const Line> piece);
 // A piece of unstyled characters.
 Piece plainPiece(const std::string &utf8, uint32_t style);
 
