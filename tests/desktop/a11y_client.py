@@ -4,7 +4,7 @@ reads its widgets and works them through the bus, and writes what it saw as
 "key<TAB>value" lines for the script to check.
     a11y_client.py SCENARIO PID OUT
 Scenarios: todo (the to-do example), widgets (a11y_widgets.lua), bookmarks
-(the PDF viewer with a file open)."""
+(the PDF viewer with a file open), html (a11y_html.lua)."""
 import os
 import subprocess
 import sys
@@ -240,8 +240,26 @@ def bookmarks():
     subprocess.run(["wmctrl", "-c", "PDF"], check=True)
 
 
+def html():
+    app = application()
+    frame = wait(lambda: find(app, "frame"), "the frame")
+    page = wait(lambda: find(frame, "document web"), "the page")
+    put("text", text(page).replace("\n", "|"))
+    links = [page.getChildAtIndex(i) for i in range(fresh(page).childCount)]
+    put("links", ",".join(f"{link.getRoleName()}:{link.name}" for link in links))
+    action = links[0].queryAction()
+    put("actions", ",".join(action.getName(i) for i in range(action.nActions)))
+    second = find(page, "link", "Second page")
+    put("parent", f"{second.parent.getRoleName()}:{second.getIndexInParent()}")
+    act(second, "jump")
+    # The next page's own links; the first page's ones are gone with it.
+    wait(lambda: "Back" in text(fresh(page)), "the second page's text")
+    put("next links", ",".join(fresh(page).getChildAtIndex(i).name for i in range(fresh(page).childCount)))
+    put("old link", ",".join(states(second)))
+
+
 try:
-    {"todo": todo, "widgets": widgets, "bookmarks": bookmarks}[scenario]()
+    {"todo": todo, "widgets": widgets, "bookmarks": bookmarks, "html": html}[scenario]()
     put("done", "yes")
 finally:
     # Written whole, under its name at the end: the script waits for the name.

@@ -4,6 +4,7 @@
 // interfaces its row in the role table gives it.
 #include "a11y/accessible.h"
 
+#include "a11y/html_document.h"
 #include "a11y/names.h"
 #include "a11y/roles.h"
 #include "a11y/states.h"
@@ -61,6 +62,7 @@ long childCount(TkAccessible *a)
     if (!a->object) return long(shownWindows().size());
     Object *o = liveObjectOf(&a->parent);
     if (!o) return 0;
+    if (isA(o, kHtmlviewClass)) return htmlLinkCount(o);
     const long rows = rowCount(o);
     return rows >= 0 ? rows : long(exposedChildren(o).size());
 }
@@ -108,7 +110,9 @@ AtkObject *refChild(AtkObject *accessible, gint index)
         const std::vector<Object *> windows = shownWindows();
         if (size_t(index) < windows.size()) child = accessibleOf(windows[size_t(index)]);
     } else if (Object *o = liveObjectOf(accessible)) {
-        if (rowCount(o) >= 0) {
+        if (isA(o, kHtmlviewClass)) {
+            child = htmlLinkAt(o, index);
+        } else if (rowCount(o) >= 0) {
             if (index < rowCount(o)) child = rowAccessibleOf(o, index);
         } else {
             const std::vector<Object *> children = exposedChildren(o);
@@ -380,6 +384,7 @@ Object *liveObjectOf(AtkObject *accessible)
 AtkObject *forgetAccessible(Object *object)
 {
     forgetRows(object);
+    forgetHtmlLinks(object);
     Registry &r = registry();
     const auto it = r.objects.find(object);
     if (it == r.objects.end()) return nullptr;
