@@ -18,7 +18,8 @@ end
 -- The first link is a block at the top of the page, where a person clicks it.
 page("first.html", "Reading list",
      '<a href="second.html" style="display:block;height:40px">Second page</a>' ..
-     "<h1>Reading   list</h1><p>Two pages follow;\nsee also <a href='third.html'>the <b>third</b> page</a>.</p>")
+     "<h1>Reading   list</h1><p>Two\npages follow;<span style='display:none'> unseen</span><br>" ..
+     "see also <a href='third.html'>the <b>third</b> page</a>.</p>")
 page("second.html", "Second page", "<p>Reached.</p><p><a href='first.html'>Back</a></p>")
 page("third.html", "Third page", "<p>The third.</p>")
 
@@ -67,8 +68,8 @@ end
 
 local seen, log = A.seen(out)
 T.eq(seen.done, "yes", "the client went through: " .. log)
-T.eq(seen.text, "Second page|Reading list|Two pages follow; see also the third page.",
-     "the page's text in reading order, a block on lines of its own, spaces folded")
+T.eq(seen.text, "Second page|Reading list|Two pages follow;|see also the third page.",
+     "the page's text in reading order: a block on lines of its own, spaces folded, a break, nothing hidden")
 T.eq(seen.links, "link:Second page,link:the third page", "the links by their text")
 T.eq(seen.actions, "jump,click", "a link's actions")
 T.eq(seen.parent, "document web:0", "a link's parent is the page")
