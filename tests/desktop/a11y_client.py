@@ -245,11 +245,16 @@ def html():
     frame = wait(lambda: find(app, "frame"), "the frame")
     page = wait(lambda: find(frame, "document web"), "the page")
     put("text", text(page).replace("\n", "|"))
-    links = [page.getChildAtIndex(i) for i in range(fresh(page).childCount)]
-    put("links", ",".join(f"{link.getRoleName()}:{link.name}" for link in links))
-    action = links[0].queryAction()
-    put("actions", ",".join(action.getName(i) for i in range(action.nActions)))
+    items = [page.getChildAtIndex(i) for i in range(fresh(page).childCount)]
+
+    def said(item):
+        level = dict(a.split(":", 1) for a in item.getAttributes()).get("level")
+        return f"{item.getRoleName()}:{item.name}" + (f":{level}" if level else "")
+    put("items", ",".join(said(item) for item in items))
     second = find(page, "link", "Second page")
+    action = second.queryAction()
+    put("actions", ",".join(action.getName(i) for i in range(action.nActions)))
+    put("heading actions", find(page, "heading").queryAction().nActions)
     put("parent", f"{second.parent.getRoleName()}:{second.getIndexInParent()}")
     act(second, "jump")
     # The next page's own links; the first page's ones are gone with it.

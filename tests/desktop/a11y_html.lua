@@ -1,8 +1,8 @@
 -- The HTML view's page read through the desktop's accessibility bus by a
 -- client (a11y_client.py "html"): the page's text in reading order, its links
--- as children named by their text, and a link's action following it with the
--- same notification the script gets for a click on it; the next page's links
--- replace the first page's, which are gone.
+-- and heading as children named by their text, and a link's action following
+-- it with the same notification the script gets for a click on it; the next
+-- page's links replace the first page's, which are gone.
 local T = dofile(os.getenv("KS_TESTLIB"))
 local D = dofile("desktop.lua")
 local A = dofile("a11y.lua")
@@ -70,8 +70,10 @@ local seen, log = A.seen(out)
 T.eq(seen.done, "yes", "the client went through: " .. log)
 T.eq(seen.text, "Second page|Reading list|Two pages follow;|see also the third page.",
      "the page's text in reading order: a block on lines of its own, spaces folded, a break, nothing hidden")
-T.eq(seen.links, "link:Second page,link:the third page", "the links by their text")
+T.eq(seen.items, "link:Second page,heading:Reading list:1,link:the third page",
+     "the links and the heading by their text, in the page's order; the heading's level")
 T.eq(seen.actions, "jump,click", "a link's actions")
+T.eq(seen["heading actions"], "0", "a heading has none")
 T.eq(seen.parent, "document web:0", "a link's parent is the page")
 T.eq(heard.bus, "CanGoBack=1 file://" .. dir .. "/second.html Second page", "the bus's action followed the link")
 T.eq(heard.back, "CanGoBack=0 file://" .. dir .. "/first.html Reading list", "back on the first page")

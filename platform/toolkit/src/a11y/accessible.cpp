@@ -62,7 +62,7 @@ long childCount(TkAccessible *a)
     if (!a->object) return long(shownWindows().size());
     Object *o = liveObjectOf(&a->parent);
     if (!o) return 0;
-    if (isA(o, kHtmlviewClass)) return htmlLinkCount(o);
+    if (isA(o, kHtmlviewClass)) return htmlItemCount(o);
     const long rows = rowCount(o);
     return rows >= 0 ? rows : long(exposedChildren(o).size());
 }
@@ -111,7 +111,7 @@ AtkObject *refChild(AtkObject *accessible, gint index)
         if (size_t(index) < windows.size()) child = accessibleOf(windows[size_t(index)]);
     } else if (Object *o = liveObjectOf(accessible)) {
         if (isA(o, kHtmlviewClass)) {
-            child = htmlLinkAt(o, index);
+            child = htmlItemAt(o, index);
         } else if (rowCount(o) >= 0) {
             if (index < rowCount(o)) child = rowAccessibleOf(o, index);
         } else {
@@ -384,7 +384,7 @@ Object *liveObjectOf(AtkObject *accessible)
 AtkObject *forgetAccessible(Object *object)
 {
     forgetRows(object);
-    forgetHtmlLinks(object);
+    forgetHtmlItems(object);
     Registry &r = registry();
     const auto it = r.objects.find(object);
     if (it == r.objects.end()) return nullptr;

@@ -12,11 +12,11 @@ namespace tk {
 
 namespace {
 
-// What was read of one view: its page's reading and the links' accessibles made so far.
+// What was read of one view: its page's reading and the items' accessibles made so far.
 struct ViewReading {
     uint64_t serial = 0; // the view's, so a later object at its address is not taken for it
     html::Reading reading;
-    std::vector<AtkObject *> links; // one slot per link of the reading; null until asked for
+    std::vector<AtkObject *> items; // one slot per item of the reading; null until asked for
 };
 
 struct TkLink {
@@ -24,7 +24,7 @@ struct TkLink {
     Object *view;       // null once defunct
     uint64_t serial;    // the view's
     unsigned long page; // the page it is a link of
-    long index;         // among the page's links
+    long index;         // among the page's items
     gchar *name;        // the last name answered (ATK hands out borrowed texts)
 };
 
@@ -40,12 +40,12 @@ std::unordered_map<Object *, ViewReading> &readings()
 
 void dropLinks(ViewReading &v)
 {
-    for (AtkObject *link : v.links)
+    for (AtkObject *link : v.items)
         if (link) {
             reinterpret_cast<TkLink *>(link)->view = nullptr;
             g_object_unref(link);
         }
-    v.links.clear();
+    v.items.clear();
 }
 
 // The view's reading, brought up to date with its page; null for an object that is not a live view.
@@ -61,9 +61,9 @@ ViewReading *readingOf(Object *view)
     const unsigned long before = v.reading.page;
     if (!doMethod(view, method::HtmlReading, reinterpret_cast<Word>(&v.reading))) return nullptr;
     if (v.reading.page != before) {
-        // A new page: the old page's links are gone.
+        // A new page: the old page's items are gone.
         dropLinks(v);
-        v.links.assign(v.reading.links.size(), nullptr);
+        v.items.assign(v.reading.items.size(), nullptr);
     }
     return &v;
 }
@@ -76,7 +76,7 @@ ViewReading *liveReadingOf(TkLink *link)
     if (!link->view) return nullptr;
     ViewReading *v = readingOf(link->view);
     if (!v || v->serial != link->serial || v->reading.page != link->page ||
-        size_t(link->index) >= v->reading.links.size())
+        size_t(link->index) >= v->reading.items.size())
         return nullptr;
     return v;
 }
@@ -88,7 +88,7 @@ const gchar *linkName(AtkObject *accessible)
     TkLink *link = asLink(accessible);
     ViewReading *v = liveReadingOf(link);
     g_free(link->name);
-    link->name = g_strdup(v ? v->reading.links[size_t(link->index)].text.c_str() : "");
+    link->name = g_strdup(v ? v->reading.items[size_t(link->index)].text.c_str() : "");
     return link->name;
 }
 
@@ -104,7 +104,25 @@ gint linkIndex(AtkObject *accessible)
     return liveReadingOf(link) ? gint(link->index) : -1;
 }
 
-AtkRole linkRole(AtkObject *) { return ATK_ROLE_LINK; }
+// The item's heading level; 0 for a link (and for a gone item).
+int levelOf(TkLink *link)
+{
+    ViewReading *v = liveReadingOf(link);
+    return v ? v->reading.items[size_t(link->index)].level : 0;
+}
+
+AtkRole linkRole(AtkObject *accessible) { return levelOf(asLink(accessible)) ? ATK_ROLE_HEADING : ATK_ROLE_LINK; }
+
+// A heading's level, as the attribute "level".
+AtkAttributeSet *linkAttributes(AtkObject *accessible)
+{
+    const int level = levelOf(asLink(accessible));
+    if (!level) return nullptr;
+    auto *attribute = static_cast<AtkAttribute *>(g_malloc(sizeof(AtkAttribute)));
+    attribute->name = g_strdup("level");
+    attribute->value = g_strdup_printf("%d", level);
+    return g_slist_prepend(nullptr, attribute);
+}
 
 AtkStateSet *linkStates(AtkObject *accessible)
 {
@@ -113,8 +131,9 @@ AtkStateSet *linkStates(AtkObject *accessible)
         atk_state_set_add_state(set, ATK_STATE_DEFUNCT);
         return set;
     }
-    for (AtkStateType state : {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE, ATK_STATE_FOCUSABLE})
+    for (AtkStateType state : {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE})
         atk_state_set_add_state(set, state);
+    if (!levelOf(asLink(accessible))) atk_state_set_add_state(set, ATK_STATE_FOCUSABLE);
     return set;
 }
 
@@ -124,25 +143,30 @@ const char *const kLinkActions[][2] = {
     {"click", "Follows the link"},
 };
 
+// A link has the actions, a heading none.
+gint linkActionCount(AtkAction *action)
+{
+    TkLink *link = asLink(ATK_OBJECT(action));
+    return liveReadingOf(link) && !levelOf(link) ? gint(G_N_ELEMENTS(kLinkActions)) : 0;
+}
+
 gboolean linkDo(AtkAction *action, gint i)
 {
     TkLink *link = asLink(ATK_OBJECT(action));
     ViewReading *v = liveReadingOf(link);
-    if (!v || i < 0 || size_t(i) >= G_N_ELEMENTS(kLinkActions)) return FALSE;
+    if (!v || i < 0 || i >= linkActionCount(action)) return FALSE;
     return doMethod(link->view, method::HtmlFollowLink, reinterpret_cast<Word>(&v->reading), Word(link->index)) ? TRUE
                                                                                                                 : FALSE;
 }
 
-gint linkActionCount(AtkAction *) { return gint(G_N_ELEMENTS(kLinkActions)); }
-
-const gchar *linkActionName(AtkAction *, gint i)
+const gchar *linkActionName(AtkAction *action, gint i)
 {
-    return i >= 0 && size_t(i) < G_N_ELEMENTS(kLinkActions) ? kLinkActions[i][0] : nullptr;
+    return i >= 0 && i < linkActionCount(action) ? kLinkActions[i][0] : nullptr;
 }
 
-const gchar *linkActionDescription(AtkAction *, gint i)
+const gchar *linkActionDescription(AtkAction *action, gint i)
 {
-    return i >= 0 && size_t(i) < G_N_ELEMENTS(kLinkActions) ? kLinkActions[i][1] : nullptr;
+    return i >= 0 && i < linkActionCount(action) ? kLinkActions[i][1] : nullptr;
 }
 
 void linkActionInit(gpointer iface, gpointer)
@@ -170,6 +194,7 @@ void linkClassInit(gpointer klass, gpointer)
     c->get_index_in_parent = linkIndex;
     c->get_role = linkRole;
     c->ref_state_set = linkStates;
+    c->get_attributes = linkAttributes;
 }
 
 GType linkType()
@@ -193,17 +218,17 @@ std::string htmlTextOf(Object *view)
     return v ? v->reading.text : std::string();
 }
 
-long htmlLinkCount(Object *view)
+long htmlItemCount(Object *view)
 {
     ViewReading *v = readingOf(view);
-    return v ? long(v->links.size()) : 0;
+    return v ? long(v->items.size()) : 0;
 }
 
-AtkObject *htmlLinkAt(Object *view, long index)
+AtkObject *htmlItemAt(Object *view, long index)
 {
     ViewReading *v = readingOf(view);
-    if (!v || index < 0 || size_t(index) >= v->links.size()) return nullptr;
-    AtkObject *&slot = v->links[size_t(index)];
+    if (!v || index < 0 || size_t(index) >= v->items.size()) return nullptr;
+    AtkObject *&slot = v->items[size_t(index)];
     if (!slot) {
         auto *link = static_cast<TkLink *>(g_object_new(linkType(), nullptr));
         link->view = view;
@@ -217,7 +242,7 @@ AtkObject *htmlLinkAt(Object *view, long index)
     return slot;
 }
 
-void forgetHtmlLinks(Object *view)
+void forgetHtmlItems(Object *view)
 {
     auto &r = readings();
     const auto it = r.find(view);

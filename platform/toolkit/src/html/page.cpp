@@ -139,8 +139,9 @@ void Page::read(Reading *out) const
 
 bool Page::clickLink(const Reading &reading, size_t index, std::string *url, std::string *target)
 {
-    if (!document_ || reading.page != serial_ || index >= reading.links.size()) return false;
-    const ReadingLink &link = reading.links[index];
+    if (!document_ || reading.page != serial_ || index >= reading.items.size() || reading.items[index].level)
+        return false;
+    const ReadingItem &link = reading.items[index];
     container_.on_anchor_click(link.href.c_str(), nullptr);
     if (!container_.takeClick(url, target)) return false;
     *target = link.target;

@@ -49,12 +49,12 @@ public:
     bool pointerLeave();
     bool overLink() const { return container_.cursor() == "pointer"; }
 
-    // The page's text and links as a reader takes them in; read again only
+    // The page's text, links and headings as a reader takes them in; read again only
     // when the page changed since `out` was read. Which page it is: serial().
     void read(Reading *out) const;
     unsigned long serial() const { return serial_; }
-    // Clicks the link `index` of read() as the pointer would: true with its
-    // URL (resolved) and target, false for no such link.
+    // Clicks the item `index` of read(), a link, as the pointer would: true
+    // with its URL (resolved) and target, false for no such link.
     bool clickLink(const Reading &reading, size_t index, std::string *url, std::string *target);
 
     // The top of the element named `name` (id or a's name), or -1.

@@ -55,16 +55,22 @@ void walk(const litehtml::element::ptr &el, Reading *out)
     const bool block = isBlock(el);
     if (block) breakLine(&out->text);
     const bool link = tag && std::strcmp(tag, "a") == 0 && el->get_attr("href");
-    const long start = long(out->text.size());
+    const int level = tag && tag[0] == 'h' && tag[1] >= '1' && tag[1] <= '6' && !tag[2] ? tag[1] - '0' : 0;
+    const size_t start = out->text.size();
+    // The item goes before what it holds, in the page's order; its text is known at its end.
+    const size_t at = out->items.size();
+    if (link || level) out->items.emplace_back();
     for (size_t i = 0; i < count; ++i) walk(el->get_child(int(i)), out);
-    if (link) {
-        ReadingLink l;
-        l.text = out->text.substr(size_t(start));
-        while (!l.text.empty() && (l.text.back() == ' ' || l.text.back() == '\n')) l.text.pop_back();
-        while (!l.text.empty() && (l.text.front() == ' ' || l.text.front() == '\n')) l.text.erase(0, 1);
-        l.href = el->get_attr("href", "");
-        l.target = el->get_attr("target", "");
-        out->links.push_back(std::move(l));
+    if (link || level) {
+        ReadingItem &item = out->items[at];
+        item.level = link ? 0 : level;
+        item.text = out->text.substr(start);
+        while (!item.text.empty() && (item.text.back() == ' ' || item.text.back() == '\n')) item.text.pop_back();
+        while (!item.text.empty() && (item.text.front() == ' ' || item.text.front() == '\n')) item.text.erase(0, 1);
+        if (link) {
+            item.href = el->get_attr("href", "");
+            item.target = el->get_attr("target", "");
+        }
     }
     if (block) {
         if (!out->text.empty() && out->text.back() == ' ') out->text.pop_back();
@@ -77,7 +83,7 @@ void walk(const litehtml::element::ptr &el, Reading *out)
 void readPage(const litehtml::element::ptr &root, Reading *out)
 {
     out->text.clear();
-    out->links.clear();
+    out->items.clear();
     if (!root) return;
     walk(root, out);
     while (!out->text.empty() && (out->text.back() == '\n' || out->text.back() == ' ')) out->text.pop_back();
