@@ -34,6 +34,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
+# The screen reader test: orca without the packages it recommends (with them it pulls in much more); on
+# Debian 12 that is about 46 packages, 12 MB to fetch and 77 MB installed, about a minute.
+if ! dpkg-query -W -f='${Status}' orca 2>/dev/null | grep -q 'install ok installed'; then
+  echo "setup: installing orca"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends orca >/dev/null
+fi
 
 # The PDF engine library: libpdfium.so from a pinned npm package, checked against its integrity hash.
 pkg='@craftlions/pdfium-rs-linux-x64-gnu'

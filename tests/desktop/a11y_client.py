@@ -5,7 +5,7 @@ reads its widgets and works them through the bus, and writes what it saw as
     a11y_client.py SCENARIO PID OUT
 Scenarios: todo (the to-do example), widgets (a11y_widgets.lua), requester
 (a11y_requester.lua), later (a11y_later.lua), bookmarks (the PDF viewer with
-a file open)."""
+a file open), html (a11y_html.lua)."""
 import os
 import subprocess
 import sys
@@ -291,9 +291,32 @@ def bookmarks():
     subprocess.run(["wmctrl", "-c", "PDF"], check=True)
 
 
+def html():
+    app = application()
+    frame = wait(lambda: find(app, "frame"), "the frame")
+    page = wait(lambda: find(frame, "document web"), "the page")
+    put("text", text(page).replace("\n", "|"))
+    items = [page.getChildAtIndex(i) for i in range(fresh(page).childCount)]
+
+    def said(item):
+        level = dict(a.split(":", 1) for a in item.getAttributes()).get("level")
+        return f"{item.getRoleName()}:{item.name}" + (f":{level}" if level else "")
+    put("items", ",".join(said(item) for item in items))
+    second = find(page, "link", "Second page")
+    action = second.queryAction()
+    put("actions", ",".join(action.getName(i) for i in range(action.nActions)))
+    put("heading actions", find(page, "heading").queryAction().nActions)
+    put("parent", f"{second.parent.getRoleName()}:{second.getIndexInParent()}")
+    act(second, "jump")
+    # The next page's own links; the first page's ones are gone with it.
+    wait(lambda: "Back" in text(fresh(page)), "the second page's text")
+    put("next links", ",".join(fresh(page).getChildAtIndex(i).name for i in range(fresh(page).childCount)))
+    put("old link", ",".join(states(second)))
+
+
 try:
     {"todo": todo, "widgets": widgets, "requester": requester, "later": later,
-     "bookmarks": bookmarks}[scenario]()
+     "bookmarks": bookmarks, "html": html}[scenario]()
     put("done", "yes")
 finally:
     # Written whole, under its name at the end: the script waits for the name.

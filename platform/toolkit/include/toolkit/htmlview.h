@@ -36,6 +36,13 @@ constexpr Word HtmlReload = 0xAD003019; // (): loads the shown URL again
 constexpr Word HtmlSearch = 0xAD00301F;
 // (const char *url, const char *target): go to a page (a link was followed).
 constexpr Word HtmlGotoURL = ids::kMethodHtmlGotoURL;
+// Layer-only. (html::Reading *reading): the shown page's text, links and headings, read
+// again only when the page changed since; 1.
+constexpr Word HtmlReading = ids::kMethodHtmlReading;
+// Layer-only. (const html::Reading *reading, long index): follows that item of
+// the reading's page, a link, as a click on it does; 1, or 0 when the page
+// changed or the item is no link.
+constexpr Word HtmlFollowLink = ids::kMethodHtmlFollowLink;
 
 } // namespace tk::method
 

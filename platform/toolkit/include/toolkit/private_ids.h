@@ -91,6 +91,8 @@ constexpr Word kMethodAppReturnIDValue = 0xFA000301;
 constexpr Word kMethodAppInputValue = 0xFA000302;
 constexpr Word kMethodEditorOffsetOf = 0xFA000410;
 constexpr Word kMethodHtmlGotoURL = 0xFA000510;
+constexpr Word kMethodHtmlReading = 0xFA000511;
+constexpr Word kMethodHtmlFollowLink = 0xFA000512;
 constexpr Word kMethodTreeRename = 0xFA000910;
 constexpr Word kMethodTreeEntryAt = 0xFA000911;
 constexpr Word kMethodTreeShowEntry = 0xFA000912;
@@ -198,6 +200,8 @@ constexpr std::array kAll = {
     kMethodAppInputValue,
     kMethodEditorOffsetOf,
     kMethodHtmlGotoURL,
+    kMethodHtmlReading,
+    kMethodHtmlFollowLink,
     kMethodTreeRename,
     kMethodTreeEntryAt,
     kMethodTreeShowEntry,

@@ -4,6 +4,7 @@
 // interfaces its row in the role table gives it.
 #include "a11y/accessible.h"
 
+#include "a11y/html_document.h"
 #include "a11y/names.h"
 #include "a11y/roles.h"
 #include "a11y/states.h"
@@ -61,6 +62,7 @@ long childCount(TkAccessible *a)
     if (!a->object) return long(shownWindows().size()) + (requesterDialog() ? 1 : 0);
     Object *o = liveObjectOf(&a->parent);
     if (!o) return 0;
+    if (isA(o, kHtmlviewClass)) return htmlItemCount(o);
     const long rows = rowCount(o);
     return rows >= 0 ? rows : long(exposedChildren(o).size());
 }
@@ -111,7 +113,9 @@ AtkObject *refChild(AtkObject *accessible, gint index)
                 : size_t(index) == windows.size() ? requesterDialog()
                                                   : nullptr;
     } else if (Object *o = liveObjectOf(accessible)) {
-        if (rowCount(o) >= 0) {
+        if (isA(o, kHtmlviewClass)) {
+            child = htmlItemAt(o, index);
+        } else if (rowCount(o) >= 0) {
             if (index < rowCount(o)) child = rowAccessibleOf(o, index);
         } else {
             const std::vector<Object *> children = exposedChildren(o);
@@ -382,6 +386,7 @@ Object *liveObjectOf(AtkObject *accessible)
 AtkObject *forgetAccessible(Object *object)
 {
     forgetRows(object);
+    forgetHtmlItems(object);
     Registry &r = registry();
     const auto it = r.objects.find(object);
     if (it == r.objects.end()) return nullptr;

@@ -3,6 +3,7 @@
 // menu's or an item's title, a bar button's label, else the help text.
 #include "a11y/names.h"
 
+#include "a11y/html_document.h"
 #include "a11y/roles.h"
 #include "base/class_support.h"
 #include "base/find.h"
@@ -188,6 +189,7 @@ std::string textOf(Object *object)
         const char *text = reinterpret_cast<const char *>(getOr(object, attr::FloattextText, 0));
         return text ? visibleText(text) : std::string();
     }
+    if (isA(object, kHtmlviewClass)) return htmlTextOf(object);
     return textAttribute(object, attr::TextContents);
 }
 

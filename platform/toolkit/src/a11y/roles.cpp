@@ -41,7 +41,7 @@ const RoleRow kRoles[] = {
     {&kPoppenClass,        ATK_ROLE_PUSH_BUTTON,   ATK_ROLE_PUSH_BUTTON,  ATK_ROLE_PUSH_BUTTON,    NameFrom::FieldLabel, kIfaceAction},
     {&kBusyClass,          ATK_ROLE_ANIMATION,     ATK_ROLE_ANIMATION,    ATK_ROLE_ANIMATION,      NameFrom::None,       kNone},
     {&kListClass,          ATK_ROLE_LIST,          ATK_ROLE_LIST,         ATK_ROLE_LIST,           NameFrom::FieldLabel, kRows},
-    {&kHtmlviewClass,      ATK_ROLE_DOCUMENT_WEB,  ATK_ROLE_DOCUMENT_WEB, ATK_ROLE_DOCUMENT_WEB,   NameFrom::None,       kNone},
+    {&kHtmlviewClass,      ATK_ROLE_DOCUMENT_WEB,  ATK_ROLE_DOCUMENT_WEB, ATK_ROLE_DOCUMENT_WEB,   NameFrom::None,       kIfaceText},
     {&kEditorAreaClass,    ATK_ROLE_TEXT,          ATK_ROLE_TEXT,         ATK_ROLE_TEXT,           NameFrom::FieldLabel, kIfaceText | kIfaceEditableText},
     {&kTreeClass,          ATK_ROLE_TREE,          ATK_ROLE_TREE,         ATK_ROLE_TREE,           NameFrom::FieldLabel, kRows},
     {&kToolbarClass,       ATK_ROLE_TOOL_BAR,      ATK_ROLE_TOOL_BAR,     ATK_ROLE_TOOL_BAR,       NameFrom::None,       kNone},

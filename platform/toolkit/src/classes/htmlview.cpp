@@ -174,6 +174,22 @@ void trackPointer(HtmlData *d, bool overLink)
     kClassesUpcalls.setLinkPointer(overLink);
 }
 
+// Follows a clicked link. A link leads only to a file inside the page's folder;
+// one elsewhere is not followed, and the script sees its target and why.
+void follow(Object *object, HtmlData *d, const std::string &url, const std::string &target)
+{
+    std::string error;
+    if (html::insideFolder(url, d->root, &error)) {
+        d->following = true;
+        doMethod(object, method::HtmlGotoURL, textWord(url), textWord(target));
+        if (isAlive(object)) d->following = false; // a handler may have disposed of the view
+    } else {
+        d->target = target;
+        d->error = error;
+        refresh(object, d);
+    }
+}
+
 Word handleEvent(Object *object, HtmlData *d, const InputEvent *e)
 {
     const Rect box = objectBox(object), in = innerBox(object);
@@ -189,20 +205,10 @@ Word handleEvent(Object *object, HtmlData *d, const InputEvent *e)
         }
         if (e->code == kSelectUp && d->pressed) {
             d->pressed = false;
-            std::string url, target, error;
+            std::string url, target;
             if (d->page.pointerUp(x, y, int(d->left), int(d->top), &url, &target)) {
                 trackPointer(d, false);
-                // A link leads only to a file inside the page's folder; one elsewhere is not
-                // followed, and the script sees its target and why.
-                if (html::insideFolder(url, d->root, &error)) {
-                    d->following = true;
-                    doMethod(object, method::HtmlGotoURL, textWord(url), textWord(target));
-                    if (isAlive(object)) d->following = false; // a handler may have disposed of the view
-                } else {
-                    d->target = target;
-                    d->error = error;
-                    refresh(object, d);
-                }
+                follow(object, d, url, target);
             } else {
                 refresh(object, d);
             }
@@ -347,6 +353,24 @@ Word htmlSearch(Class *, Object *object, HtmlData *d, const Word *msg)
     return 1;
 }
 
+Word htmlReading(Class *, Object *, HtmlData *d, const Word *msg)
+{
+    auto *reading = reinterpret_cast<html::Reading *>(msg[1]);
+    if (!reading) return 0;
+    d->page.read(reading);
+    return 1;
+}
+
+// A link followed from outside (the accessibility bus): as a click on it.
+Word htmlFollowLink(Class *, Object *object, HtmlData *d, const Word *msg)
+{
+    const auto *reading = reinterpret_cast<const html::Reading *>(msg[1]);
+    std::string url, target;
+    if (!reading || !d->page.clickLink(*reading, size_t(msg[2]), &url, &target)) return 0;
+    follow(object, d, url, target);
+    return 1;
+}
+
 constexpr MethodRow<HtmlData> kMethods[] = {
     {method::New, htmlNew},
     {method::Dispose, htmlDispose},
@@ -360,6 +384,8 @@ constexpr MethodRow<HtmlData> kMethods[] = {
     {method::HtmlGotoURL, htmlGotoUrl},
     {method::HtmlReload, htmlReload},
     {method::HtmlSearch, htmlSearch},
+    {method::HtmlReading, htmlReading},
+    {method::HtmlFollowLink, htmlFollowLink},
 };
 
 constexpr Dispatcher dispatch = dispatchByTable<HtmlData, kMethods>;

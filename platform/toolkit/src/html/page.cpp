@@ -38,6 +38,7 @@ void Page::show(const std::string &html, const std::string &url, const std::stri
 {
     dropBand();
     document_.reset();
+    ++serial_;
     container_.startPage();
     container_.setPageUrl(url, root);
     laidWidth_ = -1;
@@ -127,6 +128,24 @@ bool Page::pointerLeave()
 {
     litehtml::position::vector boxes;
     return document_ && lookChanged(document_->on_mouse_leave(boxes));
+}
+
+void Page::read(Reading *out) const
+{
+    if (out->page == serial_) return;
+    out->page = serial_;
+    readPage(document_ ? document_->root() : nullptr, out);
+}
+
+bool Page::clickLink(const Reading &reading, size_t index, std::string *url, std::string *target)
+{
+    if (!document_ || reading.page != serial_ || index >= reading.items.size() || reading.items[index].level)
+        return false;
+    const ReadingItem &link = reading.items[index];
+    container_.on_anchor_click(link.href.c_str(), nullptr);
+    if (!container_.takeClick(url, target)) return false;
+    *target = link.target;
+    return true;
 }
 
 int Page::anchorTop(const std::string &name) const

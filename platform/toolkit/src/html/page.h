@@ -7,6 +7,7 @@
 #pragma once
 
 #include "html/container.h"
+#include "html/reading.h"
 
 #include <litehtml.h>
 
@@ -48,6 +49,14 @@ public:
     bool pointerLeave();
     bool overLink() const { return container_.cursor() == "pointer"; }
 
+    // The page's text, links and headings as a reader takes them in; read again only
+    // when the page changed since `out` was read. Which page it is: serial().
+    void read(Reading *out) const;
+    unsigned long serial() const { return serial_; }
+    // Clicks the item `index` of read(), a link, as the pointer would: true
+    // with its URL (resolved) and target, false for no such link.
+    bool clickLink(const Reading &reading, size_t index, std::string *url, std::string *target);
+
     // The top of the element named `name` (id or a's name), or -1.
     int anchorTop(const std::string &name) const;
 
@@ -71,7 +80,8 @@ private:
     int bandLeft_ = 0, bandTop_ = 0, bandWidth_ = 0, bandHeight_ = 0;
     litehtml::document::ptr document_;
     int laidWidth_ = -1;
-    long matchAt_ = -1; // where the previous match starts in the page's text
+    unsigned long serial_ = 0; // counts the pages shown
+    long matchAt_ = -1;        // where the previous match starts in the page's text
     Match match_;
 };
 
