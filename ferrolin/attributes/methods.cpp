@@ -18,16 +18,18 @@
 
 namespace {
 
-// Frees what the call owns: copies, entry text arrays, a kept reference.
+// Frees what the call owns: copies, column texts, a kept reference.
 void clean_up(FlMethodCall *call)
 {
     for (int i = 0; i < call->ownedCount; i++) fl_system().freeMem(call->owned[i]);
     call->ownedCount = 0;
-    for (int i = 0; i < call->entryTextCount; i++) {
-        for (char **text = call->entryTexts[i]; *text; text++) fl_system().freeMem(*text);
-        fl_system().freeMem(call->entryTexts[i]);
+    for (int i = 0; i < call->columnTextCount; i++) {
+        FlColumnTexts *texts = call->columnTexts[i];
+        for (size_t c = 0; c < texts->count; c++)
+            if (texts->copied[c]) fl_system().freeMem(texts->texts[c]);
+        fl_system().freeMem(texts);
     }
-    call->entryTextCount = 0;
+    call->columnTextCount = 0;
     for (int i = 0; i < call->referenceCount; i++) fl_script().unreference(call->state, call->references[i]);
     call->referenceCount = 0;
 }

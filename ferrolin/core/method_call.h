@@ -19,6 +19,17 @@ constexpr int FL_METHOD_WORDS = 64;
 // Copies and entry texts a call may own at once.
 constexpr int FL_METHOD_OWNED = 80;
 
+// The texts of one column-texts argument: one block of host memory holding
+// this record, the texts' array (the message word), the brush numbers and
+// which texts are copies the call frees. A text needing no change is the
+// script's own string, which lives as long as the call.
+struct FlColumnTexts {
+    size_t count;   // columns
+    char **texts;   // count + 1, null-ended
+    int32_t *icons; // count: a column's brush number, -1 for none
+    bool *copied;   // count: the text is host memory the call frees
+};
+
 // One method call from the first argument conversion to the clean-up.
 struct FlMethodCall {
     ScriptState *state;
@@ -33,9 +44,8 @@ struct FlMethodCall {
     FlRecord *moved;              // the object an attach or detach method names
     void *owned[FL_METHOD_OWNED]; // copies freed when the call ends (host memory)
     int ownedCount;
-    char **entryTexts[FL_METHOD_PARAMS]; // column-text arrays, each text freed with its array
-    int entryTextCount;
-    int32_t *columnIcons;             // the brush number of each column of the last column texts, -1 for none
+    FlColumnTexts *columnTexts[FL_METHOD_PARAMS]; // column-texts arguments, each freed with its copies
+    int columnTextCount;
     int references[FL_METHOD_PARAMS]; // host references kept for any-value slots
     int referenceCount;
 };
@@ -43,6 +53,11 @@ struct FlMethodCall {
 // Keeps a block of host memory until the call ends. False when the call
 // cannot keep more (the block is then freed).
 bool fl_method_keep(FlMethodCall *call, void *block);
+
+// The last column-texts argument the call read, or null.
+FlColumnTexts *fl_method_column_texts(FlMethodCall *call);
+// Puts `text` (host memory, freed when the call ends) in the place of a column's text.
+void fl_method_set_column_text(FlColumnTexts *texts, size_t column, char *text);
 
 // Pushes a text result (in UTF-8 mode converted to UTF-8) or a number
 // result, counting it. 0 or 1000.

@@ -59,6 +59,33 @@ bool inPool(const TreeEntryPool &p, const TreeEntry *entry)
     return at - begin < TreeEntryPool::kBlockEntries * sizeof(TreeEntry) && (at - begin) % sizeof(TreeEntry) == 0;
 }
 
+// The position of a uid's slot, or the number of slots when no slot has it.
+size_t uidSlot(const TreeUidIndex &index, Word uid)
+{
+    const auto at = std::lower_bound(index.slots.begin(), index.slots.end(), uid,
+                                     [](const TreeUidIndex::Slot &s, Word u) { return s.uid < u; });
+    return at != index.slots.end() && at->uid == uid ? size_t(at - index.slots.begin()) : index.slots.size();
+}
+
+// Files a new entry; its uid is larger than any filed before.
+void fileUid(TreeUidIndex &index, TreeEntry *entry)
+{
+    // The nulls go before the array grows: a tree that keeps removing and inserting stays at its size.
+    if (index.slots.size() == index.slots.capacity() && index.removed > 0 && index.removed * 2 >= index.slots.size()) {
+        std::erase_if(index.slots, [](const TreeUidIndex::Slot &s) { return !s.entry; });
+        index.removed = 0;
+    }
+    index.slots.push_back({entry->uid, entry});
+}
+
+void unfileUid(TreeUidIndex &index, Word uid)
+{
+    const size_t at = uidSlot(index, uid);
+    if (at == index.slots.size() || !index.slots[at].entry) return;
+    index.slots[at].entry = nullptr;
+    ++index.removed;
+}
+
 bool isFolder(const TreeEntry *e) { return (e->flags & kTreeList) != 0; }
 
 // Links an entry into a folder after `before` (at the head for null).
@@ -86,7 +113,7 @@ void destroy(Object *object, TreeModel &m, TreeEntry *entry)
         destroy(object, m, child);
         child = following;
     }
-    m.byUid.erase(entry->uid);
+    unfileUid(m.byUid, entry->uid);
     if (m.destruct && m.destruct->entry) m.destruct->entry(m.destruct, object, reinterpret_cast<void *>(entry->user));
     giveEntry(m.pool, entry);
 }
@@ -119,8 +146,8 @@ bool treeHas(const TreeModel &m, const TreeEntry *entry)
 
 TreeEntry *treeEntryOfUid(const TreeModel &m, Word uid)
 {
-    const auto found = m.byUid.find(uid);
-    return found == m.byUid.end() ? nullptr : found->second;
+    const size_t at = uidSlot(m.byUid, uid);
+    return at == m.byUid.slots.size() ? nullptr : m.byUid.slots[at].entry;
 }
 
 TreeEntry *treeFolder(TreeModel &m, SWord folder)
@@ -170,7 +197,7 @@ TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user,
     static Word lastUid = 0;
     entry->uid = ++lastUid;
     link(folder, before, entry);
-    m.byUid.emplace(entry->uid, entry);
+    fileUid(m.byUid, entry);
     m.rowsStale = true;
     return entry;
 }
@@ -196,7 +223,7 @@ void treeClear(Object *object, TreeModel &m)
     m.rowsStale = false;
     // Every entry is gone: the blocks go too.
     m.pool = TreeEntryPool{};
-    m.byUid = {};
+    m.byUid = TreeUidIndex{};
 }
 
 TreeEntry *treeRelative(TreeModel &m, TreeEntry *entry, SWord position)

@@ -12,7 +12,6 @@
 #include "toolkit/tree.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace tk {
@@ -30,10 +29,23 @@ struct TreeEntryPool {
     size_t live = 0;
 };
 
+// The live entries by their uids: uids only grow, so entries appended in the
+// order they are made stay sorted by uid, and a look-up is a binary search. A
+// removed entry leaves a null in its place until the nulls are half of the
+// array, when it is packed; no entry costs an allocation of its own.
+struct TreeUidIndex {
+    struct Slot {
+        Word uid;
+        TreeEntry *entry; // null: removed
+    };
+    std::vector<Slot> slots; // sorted by uid
+    size_t removed = 0;      // slots whose entry is null
+};
+
 struct TreeModel {
     TreeEntry root; // its children are the top-level entries; always open
     TreeEntryPool pool;
-    std::unordered_map<Word, TreeEntry *> byUid; // the live entries by their uids
+    TreeUidIndex byUid;
     std::vector<TreeEntry *> rows;
     bool rowsStale = false;
     TreeEntry *active = nullptr;
