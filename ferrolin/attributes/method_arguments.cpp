@@ -249,15 +249,23 @@ int cell_text(FlMethodCall *call, const char *value, int32_t brush, char **cell,
 // script inserted with ids) are not walked for every insertion.
 bool past_columns(const FlRecord *child) { return !child || fl_class_is(child->classRow, FL_TRAIT_TREE_ENTRY); }
 
-// The block of column texts for `columns` columns, cleared, kept by the call. Null when out of memory.
+// The block of column texts for `columns` columns, cleared, kept by the call (in its own room when that is
+// free and large enough). Null when out of memory.
 FlColumnTexts *new_column_texts(FlMethodCall *call, size_t columns)
 {
     if (call->columnTextCount == FL_METHOD_PARAMS) return nullptr;
     const size_t textsAt = sizeof(FlColumnTexts);
     const size_t iconsAt = textsAt + sizeof(char *) * (columns + 1);
     const size_t copiedAt = iconsAt + sizeof(int32_t) * columns;
-    auto *block = static_cast<char *>(fl_system().allocMem(copiedAt + columns, 1, "entrytexts"));
-    if (!block) return nullptr;
+    const size_t bytes = copiedAt + columns;
+    char *block;
+    if (call->columnTextCount == 0 && bytes <= sizeof call->columnRoom) {
+        block = reinterpret_cast<char *>(call->columnRoom);
+        std::memset(block, 0, bytes);
+    } else {
+        block = static_cast<char *>(fl_system().allocMem(bytes, 1, "entrytexts"));
+        if (!block) return nullptr;
+    }
     auto *texts = reinterpret_cast<FlColumnTexts *>(block);
     texts->count = columns;
     texts->texts = reinterpret_cast<char **>(block + textsAt);

@@ -27,7 +27,7 @@ void clean_up(FlMethodCall *call)
         FlColumnTexts *texts = call->columnTexts[i];
         for (size_t c = 0; c < texts->count; c++)
             if (texts->copied[c]) fl_system().freeMem(texts->texts[c]);
-        fl_system().freeMem(texts);
+        if (static_cast<void *>(texts) != call->columnRoom) fl_system().freeMem(texts);
     }
     call->columnTextCount = 0;
     for (int i = 0; i < call->referenceCount; i++) fl_script().unreference(call->state, call->references[i]);
@@ -81,7 +81,7 @@ int fl_apply_method(ScriptState *state, FlRecord *record, const MethodRow *row, 
     *results = 0;
     // Each call has its own block (a handler may run script code that calls a method again), on the
     // stack: a heap block of this size per call would make the allocator tidy up its free lists each time.
-    FlMethodCall call{};
+    FlMethodCall call;
     call.state = state;
     call.record = record;
     call.row = row;

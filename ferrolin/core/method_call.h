@@ -18,6 +18,8 @@ struct Object;
 constexpr int FL_METHOD_WORDS = 64;
 // Copies and entry texts a call may own at once.
 constexpr int FL_METHOD_OWNED = 80;
+// Bytes of a call's own room for column texts (FlColumnTexts and its arrays).
+constexpr int FL_METHOD_COLUMN_ROOM = 256;
 
 // The texts of one column-texts argument: one block of host memory holding
 // this record, the texts' array (the message word), the brush numbers and
@@ -30,24 +32,28 @@ struct FlColumnTexts {
     bool *copied;   // count: the text is host memory the call frees
 };
 
-// One method call from the first argument conversion to the clean-up.
+// One method call from the first argument conversion to the clean-up. A call
+// made without braces clears only what is read before it is written: the
+// places for what the call owns are filled as they are counted.
 struct FlMethodCall {
-    ScriptState *state;
-    FlRecord *record;     // the object the method runs on
-    const MethodRow *row; // the method's row
-    uintptr_t message[FL_METHOD_WORDS];
-    uintptr_t cells[2];           // the two result cells
-    int nextArgument;             // the script argument the next slot reads
-    int argumentCount;            // script arguments given
-    int results;                  // values pushed for the script
-    uintptr_t answer;             // what the object answered when the message was sent
-    FlRecord *moved;              // the object an attach or detach method names
+    ScriptState *state = nullptr;
+    FlRecord *record = nullptr;     // the object the method runs on
+    const MethodRow *row = nullptr; // the method's row
+    uintptr_t message[FL_METHOD_WORDS] = {};
+    uintptr_t cells[2] = {};      // the two result cells
+    int nextArgument = 0;         // the script argument the next slot reads
+    int argumentCount = 0;        // script arguments given
+    int results = 0;              // values pushed for the script
+    uintptr_t answer = 0;         // what the object answered when the message was sent
+    FlRecord *moved = nullptr;    // the object an attach or detach method names
     void *owned[FL_METHOD_OWNED]; // copies freed when the call ends (host memory)
-    int ownedCount;
+    int ownedCount = 0;
     FlColumnTexts *columnTexts[FL_METHOD_PARAMS]; // column-texts arguments, each freed with its copies
-    int columnTextCount;
+    int columnTextCount = 0;
+    // Room for the first column texts of a call with few columns: most calls then allocate nothing for them.
+    alignas(FlColumnTexts) unsigned char columnRoom[FL_METHOD_COLUMN_ROOM];
     int references[FL_METHOD_PARAMS]; // host references kept for any-value slots
-    int referenceCount;
+    int referenceCount = 0;
 };
 
 // Keeps a block of host memory until the call ends. False when the call

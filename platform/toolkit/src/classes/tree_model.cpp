@@ -213,6 +213,8 @@ void treeClear(Object *object, TreeModel &m)
 {
     TreeEntry *e = m.root.first;
     m.root.first = m.root.last = nullptr;
+    // Every uid goes: none is looked up to be taken out one by one.
+    m.byUid = TreeUidIndex{};
     while (e) {
         TreeEntry *following = e->next;
         destroy(object, m, e);
@@ -223,7 +225,6 @@ void treeClear(Object *object, TreeModel &m)
     m.rowsStale = false;
     // Every entry is gone: the blocks go too.
     m.pool = TreeEntryPool{};
-    m.byUid = TreeUidIndex{};
 }
 
 TreeEntry *treeRelative(TreeModel &m, TreeEntry *entry, SWord position)
