@@ -129,7 +129,7 @@ void setAll(TreeEntry *entry, bool open)
 {
     for (TreeEntry *child = entry->first; child; child = child->next) {
         if (!isFolder(child)) continue;
-        child->flags = open ? child->flags | kTreeOpen : child->flags & ~kTreeOpen;
+        child->flags = uint32_t(open ? child->flags | kTreeOpen : child->flags & ~kTreeOpen);
         setAll(child, open);
     }
 }
@@ -189,7 +189,7 @@ TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user,
         }
     }
     entry->name = name ? name : "";
-    entry->flags = flags & (kTreeList | kTreeOpen);
+    entry->flags = uint32_t(flags & (kTreeList | kTreeOpen));
     if (!(entry->flags & kTreeList)) entry->flags = 0;
     entry->user = user;
     entry->parent = folder;
@@ -243,7 +243,7 @@ TreeEntry *treeRelative(TreeModel &m, TreeEntry *entry, SWord position)
 void treeOpen(TreeModel &m, TreeEntry *entry, bool open, bool all)
 {
     if (entry != &m.root && isFolder(entry)) {
-        entry->flags = open ? entry->flags | kTreeOpen : entry->flags & ~kTreeOpen;
+        entry->flags = uint32_t(open ? entry->flags | kTreeOpen : entry->flags & ~kTreeOpen);
         if (open)
             for (TreeEntry *e = entry->parent; e && e != &m.root; e = e->parent) e->flags |= kTreeOpen;
     }
@@ -265,7 +265,7 @@ const std::vector<TreeEntry *> &treeRows(TreeModel &m)
     // Depth first without recursion: into an open folder's entries, else on to the next entry, else back up.
     TreeEntry *e = m.root.first;
     while (e) {
-        e->row = long(m.rows.size());
+        e->row = int32_t(m.rows.size());
         m.rows.push_back(e);
         if (isFolder(e) && (e->flags & kTreeOpen) && e->first) {
             e = e->first;
