@@ -132,8 +132,8 @@ TEST_F(Tree, KnowsItsLiveEntriesByAddressAndUid)
     disposeObject(other);
 }
 
-// Entries removed and inserted in turns, more than the uid index first had room for: every live entry
-// answers to its uid, no removed one does.
+// Entries removed and inserted in turns, the freed places used again: every live entry answers to its uid,
+// no removed one does (nor 0).
 TEST_F(Tree, FindsEntriesByUidThroughRemovalsAndInsertions)
 {
     Object *tree = make("Listtree.mcc");

@@ -12,8 +12,16 @@ namespace tk {
 
 namespace {
 
-// A cleared entry from the pool: the oldest freed one, else fresh room, else a new block. Null when no
-// memory is left.
+// A uid: a serial in the high half, the entry's place number in the low half.
+constexpr int kPlaceBits = 32;
+constexpr Word kPlaceMask = (Word(1) << kPlaceBits) - 1;
+static_assert(sizeof(Word) == 8, "a uid holds a serial and a place number");
+
+Word placeOf(const TreeEntry *entry) { return entry->uid & kPlaceMask; }
+bool isLive(const TreeEntry *entry) { return (entry->uid >> kPlaceBits) != 0; }
+
+// A cleared entry from the pool (its uid its place number): the oldest freed one, else fresh room, else a new
+// block. Null when no memory is left.
 TreeEntry *takeEntry(TreeEntryPool &p)
 {
     TreeEntry *entry = p.freeHead;
@@ -27,12 +35,14 @@ TreeEntry *takeEntry(TreeEntryPool &p)
             if (!block) return nullptr;
             p.fresh = block.get();
             p.freshEnd = p.fresh + TreeEntryPool::kBlockEntries;
+            p.made.push_back(p.fresh);
             const auto at =
                 std::upper_bound(p.blocks.begin(), p.blocks.end(), p.fresh,
                                  [](const TreeEntry *e, const auto &b) { return std::less<>()(e, b.get()); });
             p.blocks.insert(at, std::move(block));
         }
         entry = p.fresh++;
+        entry->uid = Word((p.made.size() - 1) * TreeEntryPool::kBlockEntries + size_t(entry - p.made.back()));
     }
     ++p.live;
     return entry;
@@ -41,8 +51,10 @@ TreeEntry *takeEntry(TreeEntryPool &p)
 void giveEntry(TreeEntryPool &p, TreeEntry *entry)
 {
     // Made anew in place: a long name's memory goes now, not when the entry is used again.
+    const Word place = placeOf(entry);
     entry->~TreeEntry();
     new (entry) TreeEntry{};
+    entry->uid = place;
     (p.freeTail ? p.freeTail->next : p.freeHead) = entry;
     p.freeTail = entry;
     --p.live;
@@ -57,33 +69,6 @@ bool inPool(const TreeEntryPool &p, const TreeEntry *entry)
     const auto begin = reinterpret_cast<uintptr_t>(std::prev(after)->get());
     const auto at = reinterpret_cast<uintptr_t>(entry);
     return at - begin < TreeEntryPool::kBlockEntries * sizeof(TreeEntry) && (at - begin) % sizeof(TreeEntry) == 0;
-}
-
-// The position of a uid's slot, or the number of slots when no slot has it.
-size_t uidSlot(const TreeUidIndex &index, Word uid)
-{
-    const auto at = std::lower_bound(index.slots.begin(), index.slots.end(), uid,
-                                     [](const TreeUidIndex::Slot &s, Word u) { return s.uid < u; });
-    return at != index.slots.end() && at->uid == uid ? size_t(at - index.slots.begin()) : index.slots.size();
-}
-
-// Files a new entry; its uid is larger than any filed before.
-void fileUid(TreeUidIndex &index, TreeEntry *entry)
-{
-    // The nulls go before the array grows: a tree that keeps removing and inserting stays at its size.
-    if (index.slots.size() == index.slots.capacity() && index.removed > 0 && index.removed * 2 >= index.slots.size()) {
-        std::erase_if(index.slots, [](const TreeUidIndex::Slot &s) { return !s.entry; });
-        index.removed = 0;
-    }
-    index.slots.push_back({entry->uid, entry});
-}
-
-void unfileUid(TreeUidIndex &index, Word uid)
-{
-    const size_t at = uidSlot(index, uid);
-    if (at == index.slots.size() || !index.slots[at].entry) return;
-    index.slots[at].entry = nullptr;
-    ++index.removed;
 }
 
 bool isFolder(const TreeEntry *e) { return (e->flags & kTreeList) != 0; }
@@ -113,7 +98,6 @@ void destroy(Object *object, TreeModel &m, TreeEntry *entry)
         destroy(object, m, child);
         child = following;
     }
-    unfileUid(m.byUid, entry->uid);
     if (m.destruct && m.destruct->entry) m.destruct->entry(m.destruct, object, reinterpret_cast<void *>(entry->user));
     giveEntry(m.pool, entry);
 }
@@ -140,14 +124,17 @@ size_t treeCount(const TreeModel &m) { return m.pool.live; }
 
 bool treeHas(const TreeModel &m, const TreeEntry *entry)
 {
-    // A freed entry of the pool has uid 0.
-    return entry && inPool(m.pool, entry) && entry->uid != 0;
+    // A freed entry of the pool has no serial in its uid.
+    return entry && inPool(m.pool, entry) && isLive(entry);
 }
 
 TreeEntry *treeEntryOfUid(const TreeModel &m, Word uid)
 {
-    const size_t at = uidSlot(m.byUid, uid);
-    return at == m.byUid.slots.size() ? nullptr : m.byUid.slots[at].entry;
+    if ((uid >> kPlaceBits) == 0) return nullptr;
+    const Word place = uid & kPlaceMask, block = place / TreeEntryPool::kBlockEntries;
+    if (block >= m.pool.made.size()) return nullptr;
+    TreeEntry *entry = m.pool.made[block] + place % TreeEntryPool::kBlockEntries;
+    return entry->uid == uid ? entry : nullptr;
 }
 
 TreeEntry *treeFolder(TreeModel &m, SWord folder)
@@ -193,11 +180,12 @@ TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user,
     if (!(entry->flags & kTreeList)) entry->flags = 0;
     entry->user = user;
     entry->parent = folder;
-    // Uids count up for the whole process: a removed entry's uid never names a later one.
-    static Word lastUid = 0;
-    entry->uid = ++lastUid;
+    // Serials count up for the whole process (skipping 0), so a removed entry's uid names no later entry at
+    // its place until 2^32 - 1 more entries were made.
+    static uint32_t lastSerial = 0;
+    if (++lastSerial == 0) ++lastSerial;
+    entry->uid = Word(lastSerial) << kPlaceBits | placeOf(entry);
     link(folder, before, entry);
-    fileUid(m.byUid, entry);
     m.rowsStale = true;
     return entry;
 }
@@ -213,8 +201,6 @@ void treeClear(Object *object, TreeModel &m)
 {
     TreeEntry *e = m.root.first;
     m.root.first = m.root.last = nullptr;
-    // Every uid goes: none is looked up to be taken out one by one.
-    m.byUid = TreeUidIndex{};
     while (e) {
         TreeEntry *following = e->next;
         destroy(object, m, e);
