@@ -106,7 +106,9 @@ local function fillByInserts(folders, ids)
   for f = 1, folders do
     local id = "f" .. f
     tiko.DoMethod("tree", "InsertNode", id, "Root", "Tail", "Folder " .. f)
-    for l = 1, 100 do tiko.DoMethod("tree", "InsertLeaf", ids and id .. "l" .. l or "", id, "Tail", "file " .. l, tostring(l)) end
+    for l = 1, 100 do
+      tiko.DoMethod("tree", "InsertLeaf", ids and id .. "l" .. l or "", id, "Tail", "file " .. l, tostring(l))
+    end
   end
   robot.Pump()
   local took, cpu = Clock() - t0, os.clock() - c0
