@@ -10,7 +10,8 @@
 -- Then filling: a tree of 10 folders of 100 leaves against one of 100 (10x
 -- the entries), inserted one by one with InsertNode and InsertLeaf into the
 -- tree of an open window and drawn once at the end, in wall and CPU time
--- (target: at most 12x the CPU time), and the larger tree made from its
+-- (target: at most 12x the CPU time), the larger one again with an id for
+-- every leaf (CPU time), and the larger tree made from its
 -- description (CreateApp) and freed (FreeApp). Last, what a process holds
 -- with the larger tree made either way: the resident size (VmRSS in
 -- /proc/self/status) and the heap in use.
