@@ -10,7 +10,8 @@
 -- Then filling: a tree of 10 folders of 100 leaves against one of 100 (10x
 -- the entries), inserted one by one with InsertNode and InsertLeaf into the
 -- tree of an open window and drawn once at the end, in wall and CPU time
--- (target: at most 12x the CPU time), and the larger tree made from its
+-- (target: at most 12x the CPU time), the larger one again with an id for
+-- every leaf (CPU time), and the larger tree made from its
 -- description (CreateApp) and freed (FreeApp). Last, what a process holds
 -- with the larger tree made either way: the resident size (VmRSS in
 -- /proc/self/status) and the heap in use.
@@ -97,15 +98,18 @@ local emptyTree = [[
   </window>
 </application>]]
 
--- A tree of `folders` folders of 100 leaves each, inserted one by one, drawn once at the end.
-local function fillByInserts(folders)
+-- A tree of `folders` folders of 100 leaves each, inserted one by one, drawn once at the end; with `ids`,
+-- every leaf has an id (and so an element record of its own).
+local function fillByInserts(folders, ids)
   tiko.CreateApp(string.format(emptyTree, ""))
   robot.Pump()
   local t0, c0 = Clock(), os.clock()
   for f = 1, folders do
     local id = "f" .. f
     tiko.DoMethod("tree", "InsertNode", id, "Root", "Tail", "Folder " .. f)
-    for l = 1, 100 do tiko.DoMethod("tree", "InsertLeaf", "", id, "Tail", "file " .. l, tostring(l)) end
+    for l = 1, 100 do
+      tiko.DoMethod("tree", "InsertLeaf", ids and id .. "l" .. l or "", id, "Tail", "file " .. l, tostring(l))
+    end
   end
   robot.Pump()
   local took, cpu = Clock() - t0, os.clock() - c0
@@ -165,10 +169,11 @@ if arg[2] == "holding" then
 end
 
 local rounds = 5
-local fillSmall, fillLarge, cpuSmall, cpuLarge = {}, {}, {}, {}
+local fillSmall, fillLarge, cpuSmall, cpuLarge, cpuIds = {}, {}, {}, {}, {}
 for r = 1, rounds do
   fillSmall[r], cpuSmall[r] = fillByInserts(10)
   fillLarge[r], cpuLarge[r] = fillByInserts(100)
+  cpuIds[r] = select(2, fillByInserts(100, true))
 end
 local xml = description100(100)
 local made, freed = {}, {}
@@ -180,6 +185,7 @@ print(string.format("%-40s %12.5f %12.5f %7.1f", "InsertNode/InsertLeaf, drawn o
 small, large = median(cpuSmall), median(cpuLarge)
 print(string.format("%-40s %12.5f %12.5f %7.1f  (target <= 12)", "  the same, CPU time of the process", small, large,
   large / small))
+print(string.format("%-40s %12s %12.5f", "  every leaf with an id, CPU time", "", median(cpuIds)))
 print(string.format("%-40s %12s %12.5f", "from the description (CreateApp)", "", median(made)))
 print(string.format("%-40s %12s %12.5f", "FreeApp of it", "", median(freed)))
 -- The same host runs this script again in a process of its own for each way of filling.

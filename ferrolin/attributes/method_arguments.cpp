@@ -222,17 +222,24 @@ bool has_icon(const FlRecord *column) { return fl_tag_data(column, fl_tag::Colum
 
 bool is_column(const FlRecord *record) { return fl_class_is(record->classRow, FL_TRAIT_COLUMN); }
 
-// One cell: a copy of the text with, in a listview, the icon's image code in
-// front; its image codes resolved. 0 or an error id; *cell is null on failure.
-int cell_text(FlMethodCall *call, const char *value, int32_t brush, char **cell)
+// One cell: in a listview with an icon, a copy with the icon's image code in
+// front; a text with image codes, a copy with them resolved; any other text
+// as it is (*copied false). 0 or an error id; *cell is null on failure.
+int cell_text(FlMethodCall *call, const char *value, int32_t brush, char **cell, bool *copied)
 {
+    const bool listIcon = brush != -1 && fl_class_is(call->record->classRow, FL_TRAIT_LISTVIEW);
+    *copied = listIcon || fl_has_image_codes(value);
+    if (!*copied) {
+        *cell = const_cast<char *>(value);
+        return 0;
+    }
     *cell = fl_copy_text(value, std::strlen(value), "newentry");
     if (!*cell) return KS_ERR_MEMORY;
-    const bool listIcon = brush != -1 && fl_class_is(call->record->classRow, FL_TRAIT_LISTVIEW);
     int err = listIcon ? fl_prefix_list_icon(brush, cell) : fl_resolve_image_codes(cell);
     if (err) {
         fl_system().freeMem(*cell);
         *cell = nullptr;
+        *copied = false;
     }
     // A script's text has no line to name.
     return err == fl_error(FL_ERR_UNKNOWN_ESCAPE_LINE) ? fl_error(FL_ERR_UNKNOWN_ESCAPE) : err;
@@ -242,6 +249,32 @@ int cell_text(FlMethodCall *call, const char *value, int32_t brush, char **cell)
 // script inserted with ids) are not walked for every insertion.
 bool past_columns(const FlRecord *child) { return !child || fl_class_is(child->classRow, FL_TRAIT_TREE_ENTRY); }
 
+// The block of column texts for `columns` columns, cleared, kept by the call (in its own room when that is
+// free and large enough). Null when out of memory.
+FlColumnTexts *new_column_texts(FlMethodCall *call, size_t columns)
+{
+    if (call->columnTextCount == FL_METHOD_PARAMS) return nullptr;
+    const size_t textsAt = sizeof(FlColumnTexts);
+    const size_t iconsAt = textsAt + sizeof(char *) * (columns + 1);
+    const size_t copiedAt = iconsAt + sizeof(int32_t) * columns;
+    const size_t bytes = copiedAt + columns;
+    char *block;
+    if (call->columnTextCount == 0 && bytes <= sizeof call->columnRoom) {
+        block = reinterpret_cast<char *>(call->columnRoom);
+        std::memset(block, 0, bytes);
+    } else {
+        block = static_cast<char *>(fl_system().allocMem(bytes, 1, "entrytexts"));
+        if (!block) return nullptr;
+    }
+    auto *texts = reinterpret_cast<FlColumnTexts *>(block);
+    texts->count = columns;
+    texts->texts = reinterpret_cast<char **>(block + textsAt);
+    texts->icons = reinterpret_cast<int32_t *>(block + iconsAt);
+    texts->copied = reinterpret_cast<bool *>(block + copiedAt);
+    call->columnTexts[call->columnTextCount++] = texts;
+    return texts;
+}
+
 // One text per column of the target list or tree; an icon column reads its
 // brush number first.
 int column_texts(FlMethodCall *call, const MethodParam &, uintptr_t *word)
@@ -250,23 +283,18 @@ int column_texts(FlMethodCall *call, const MethodParam &, uintptr_t *word)
     size_t columns = 0;
     for (const FlRecord *child = target->firstChild; !past_columns(child); child = child->next)
         columns += is_column(child);
-    if (call->entryTextCount == FL_METHOD_PARAMS) return KS_ERR_MEMORY;
-    auto *texts = static_cast<char **>(fl_system().allocMem(sizeof(char *) * (columns + 1), 1, "entrytexts"));
+    FlColumnTexts *texts = new_column_texts(call, columns);
     if (!texts) return KS_ERR_MEMORY;
-    call->entryTexts[call->entryTextCount++] = texts;
-    auto *icons = static_cast<int32_t *>(fl_system().allocMem(sizeof(int32_t) * (columns + 1), 1, "entryicons"));
-    if (!icons || !fl_method_keep(call, icons)) return KS_ERR_MEMORY;
-    call->columnIcons = icons;
     size_t c = 0;
     for (const FlRecord *column = target->firstChild; !past_columns(column); column = column->next) {
         if (!is_column(column)) continue;
-        icons[c] = has_icon(column) ? read_number(call, take_position(call)) : -1;
+        texts->icons[c] = has_icon(column) ? read_number(call, take_position(call)) : -1;
         const char *value;
         if (int err = read_text(call, take_position(call), &value)) return err;
-        if (int err = cell_text(call, value, icons[c], &texts[c])) return err;
+        if (int err = cell_text(call, value, texts->icons[c], &texts->texts[c], &texts->copied[c])) return err;
         c++;
     }
-    *word = reinterpret_cast<uintptr_t>(texts);
+    *word = reinterpret_cast<uintptr_t>(texts->texts);
     return 0;
 }
 

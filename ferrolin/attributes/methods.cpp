@@ -18,16 +18,18 @@
 
 namespace {
 
-// Frees what the call owns: copies, entry text arrays, a kept reference.
+// Frees what the call owns: copies, column texts, a kept reference.
 void clean_up(FlMethodCall *call)
 {
     for (int i = 0; i < call->ownedCount; i++) fl_system().freeMem(call->owned[i]);
     call->ownedCount = 0;
-    for (int i = 0; i < call->entryTextCount; i++) {
-        for (char **text = call->entryTexts[i]; *text; text++) fl_system().freeMem(*text);
-        fl_system().freeMem(call->entryTexts[i]);
+    for (int i = 0; i < call->columnTextCount; i++) {
+        FlColumnTexts *texts = call->columnTexts[i];
+        for (size_t c = 0; c < texts->count; c++)
+            if (texts->copied[c]) fl_system().freeMem(texts->texts[c]);
+        if (static_cast<void *>(texts) != call->columnRoom) fl_system().freeMem(texts);
     }
-    call->entryTextCount = 0;
+    call->columnTextCount = 0;
     for (int i = 0; i < call->referenceCount; i++) fl_script().unreference(call->state, call->references[i]);
     call->referenceCount = 0;
 }
@@ -79,7 +81,7 @@ int fl_apply_method(ScriptState *state, FlRecord *record, const MethodRow *row, 
     *results = 0;
     // Each call has its own block (a handler may run script code that calls a method again), on the
     // stack: a heap block of this size per call would make the allocator tidy up its free lists each time.
-    FlMethodCall call{};
+    FlMethodCall call;
     call.state = state;
     call.record = record;
     call.row = row;

@@ -6,10 +6,15 @@
 #include <string>
 #include <strings.h>
 
+bool fl_same_name(const char *tableName, const char *name)
+{
+    return (tableName[0] | 0x20) == (name[0] | 0x20) && strcasecmp(tableName, name) == 0;
+}
+
 const EnumEntry *fl_find_name(const EnumEntry *table, const char *name)
 {
     for (const EnumEntry *e = table; e && e->name; e++)
-        if (strcasecmp(e->name, name) == 0) return e;
+        if (fl_same_name(e->name, name)) return e;
     return nullptr;
 }
 

@@ -4,6 +4,10 @@
 
 #include "../core/vocabulary.h"
 
+// Whether a table's name and a given one are the same, ignoring case (the C
+// library's comparison). The first bytes are compared first, with the ASCII
+// case bit cleared: most names of a table differ there already.
+bool fl_same_name(const char *tableName, const char *name);
 // The entry named `name` (ignoring case), or null.
 const EnumEntry *fl_find_name(const EnumEntry *table, const char *name);
 // The first name of `value`, or null.

@@ -2,6 +2,7 @@
 #include "table_search.h"
 
 #include "../core/class_registry.h"
+#include "named_values.h"
 
 #include <strings.h>
 
@@ -11,7 +12,7 @@ AttributeRow *fl_find_in_table(AttributeRow *table, const char *name, uint32_t n
     for (AttributeRow *row = table; row && row->tag; row++) {
         if (!row->name || !(row->access & need)) continue;
         if ((row->access & FL_ACCESS_OWN_CLASS_ONLY) && !ownTable) continue;
-        if (strcasecmp(row->name, name) == 0) return row;
+        if (fl_same_name(row->name, name)) return row;
     }
     return nullptr;
 }
@@ -31,7 +32,7 @@ const MethodRow *fl_find_method_in_table(const MethodRow *table, const char *nam
 {
     if (!name) return nullptr;
     for (const MethodRow *row = table; row && row->id; row++)
-        if (strcasecmp(row->name, name) == 0) return row;
+        if (fl_same_name(row->name, name)) return row;
     return nullptr;
 }
 

@@ -26,6 +26,18 @@ bool fl_method_keep(FlMethodCall *call, void *block)
     return true;
 }
 
+FlColumnTexts *fl_method_column_texts(FlMethodCall *call)
+{
+    return call->columnTextCount ? call->columnTexts[call->columnTextCount - 1] : nullptr;
+}
+
+void fl_method_set_column_text(FlColumnTexts *texts, size_t column, char *text)
+{
+    if (texts->copied[column]) fl_system().freeMem(texts->texts[column]);
+    texts->texts[column] = text;
+    texts->copied[column] = true;
+}
+
 int fl_method_push_text(FlMethodCall *call, const char *text)
 {
     const int pushed = fl_push_text(call->state, text);

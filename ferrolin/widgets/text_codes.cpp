@@ -67,9 +67,11 @@ bool inline_images()
 
 } // namespace
 
+bool fl_has_image_codes(const char *text) { return std::strstr(text, "\033A[") != nullptr; }
+
 int fl_resolve_image_codes(char **text)
 {
-    if (!*text || !std::strstr(*text, "\033A[")) return 0;
+    if (!*text || !fl_has_image_codes(*text)) return 0;
     const bool images = inline_images();
     std::string out;
     for (const char *p = *text; *p;) {

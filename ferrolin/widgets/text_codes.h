@@ -20,6 +20,8 @@ struct Object;
 // it was.
 int fl_unescape_markup_text(char **text);
 
+// Whether a text holds an image code ("\eA[").
+bool fl_has_image_codes(const char *text);
 // Replaces every image code that names a host brush by its decimal number
 // ("\eA[12]") with one that names the brush's inline image ("\eA[0000002a]",
 // the image's key as 8 lower-case hex digits), reading the brush into the

@@ -59,10 +59,10 @@ Word make_row(tk::Hook *, tk::Object *, void *data)
     auto *block = static_cast<char *>(fl_system().allocMem(idAt + idLength + 1 + textBytes, 1, "constructhook"));
     if (!block) return 0;
     auto *row = reinterpret_cast<FlTreeRow *>(block);
-    row->word0 = in->word0;
+    row->word0 = uint32_t(in->word0);
     row->id = static_cast<char *>(std::memcpy(block + idAt, id, idLength + 1));
-    row->word2 = in->word2;
-    row->word4 = in->word4;
+    row->word2 = uint32_t(in->word2);
+    row->word4 = int32_t(in->word4);
     if (!leaf) return reinterpret_cast<Word>(row);
     row->icons = reinterpret_cast<int32_t *>(block + iconsAt);
     row->texts = reinterpret_cast<char **>(block + textsAt);

@@ -20,12 +20,12 @@ struct FlRecord;
 // holding it, a leaf's icons and texts, and the id's copy. A leaf's item
 // changes by a new block (the tree's rename), never in place.
 struct FlTreeRow {
-    uintptr_t word0;   // insertion word 0: the entry's flags (folder or not)
     const char *id;    // the entry's id, empty when it has none
-    uintptr_t word2;   // insertion word 2: the tree's column count
-    intptr_t word4;    // insertion word 4: a folder's icon brush number, -1 for none
-    int32_t *icons;    // leaves: one brush number per column, -1 for none ("constructhook2")
+    int32_t *icons;    // leaves: one brush number per column, -1 for none
     char **texts;      // leaves: one text per column, null-ended, with the icon code in front of icon cells
+    uint32_t word0;    // insertion word 0: the entry's flags (folder or not)
+    uint32_t word2;    // insertion word 2: the tree's column count
+    int32_t word4;     // insertion word 4: a folder's icon brush number, -1 for none
     uint32_t disabled; // leaves: bit n, the item of column n is disabled
 };
 

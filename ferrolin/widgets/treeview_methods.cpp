@@ -67,14 +67,10 @@ int argument_text(FlMethodCall *call, int position, char **text)
     return 0;
 }
 
-// Texts the call made, freed when it ends.
-struct OwnedTexts {
-    std::vector<char *> texts;
-    ~OwnedTexts()
-    {
-        for (char *t : texts)
-            if (t) fl_system().freeMem(t);
-    }
+// A text the call made (host memory), freed when it ends.
+struct OwnedText {
+    char *text = nullptr;
+    ~OwnedText() { fl_system().freeMem(text); }
 };
 
 // The element record of an entry inserted with an id, under its folder's record (or the treeview's).
@@ -82,6 +78,11 @@ int register_entry(FlRecord *tree, FlRecord *folder, const char *id, bool node, 
 {
     FlRecord *record = fl_new_record(node ? FL_CLASS_NODE : FL_CLASS_LEAF);
     if (!record) return KS_ERR_MEMORY;
+    // The text buffer collects a declared element's content while it is read; an inserted entry has none,
+    // as a declared record keeps none once read.
+    fl_system().freeMem(record->text);
+    record->text = nullptr;
+    record->textCapacity = 0;
     if (fl_set_record_id(record, id)) {
         fl_upcalls.freeRecordTree(record);
         return KS_ERR_MEMORY;
@@ -171,31 +172,27 @@ int fl_treeview_insert(FlMethodCall *call, bool *)
     }
     const size_t columns = fl_tree_column_count(tree);
     FlTreeInsertion in{node ? tk::kTreeList : 0, id, columns, -1, nullptr, nullptr};
-    OwnedTexts owned;
-    std::vector<int32_t> icons(columns, -1);
-    char *name = nullptr;
+    OwnedText given, name;
     if (node) {
         // A node takes a name and, when the argument after it is a number, an icon. The column texts read
         // before may have turned that number into its text on the script stack: digits count as a number.
         constexpr int kName = 6;
         in.word4 = node_icon(call, kName + 1);
-        char *given;
-        if (int err = argument_text(call, kName, &given)) return err;
-        owned.texts.push_back(given);
-        if (int err = fl_tree_icon_cell(int32_t(in.word4), given, &name)) return err;
-        owned.texts.push_back(name);
-    } else {
-        auto *texts = reinterpret_cast<char **>(call->message[5]);
-        owned.texts.assign(columns + 1, nullptr);
+        if (int err = argument_text(call, kName, &given.text)) return err;
+        if (int err = fl_tree_icon_cell(int32_t(in.word4), given.text, &name.text)) return err;
+    } else if (FlColumnTexts *texts = fl_method_column_texts(call); texts && texts->count >= columns) {
+        // The cells are the call's texts; a cell with an icon takes its picture in front.
         for (size_t c = 0; c < columns; c++) {
-            icons[c] = call->columnIcons ? call->columnIcons[c] : -1;
-            if (int err = fl_tree_icon_cell(icons[c], texts ? texts[c] : "", &owned.texts[c])) return err;
+            if (texts->icons[c] == -1) continue;
+            char *cell;
+            if (int err = fl_tree_icon_cell(texts->icons[c], texts->texts[c], &cell)) return err;
+            fl_method_set_column_text(texts, c, cell);
         }
-        in.icons = icons.data();
-        in.texts = owned.texts.data();
+        in.icons = texts->icons;
+        in.texts = texts->texts;
     }
-    const Word entry = tk::doMethod(tree->object, tk::method::TreeInsert, word_of(name ? name : ""), word_of(&in),
-                                    word_of(folder), after, Word(in.word0));
+    const Word entry = tk::doMethod(tree->object, tk::method::TreeInsert, word_of(name.text ? name.text : ""),
+                                    word_of(&in), word_of(folder), after, Word(in.word0));
     if (!entry) return KS_ERR_MEMORY;
     if (!*id) return 0;
     if (int err = register_entry(tree, folderRecord, id, node, as_entry(entry))) {
@@ -378,10 +375,9 @@ static int replace_cell(FlRecord *tree, tk::TreeEntry *entry, size_t column, cha
 // A new record for the leaf with one item or icon changed.
 int fl_tree_rebuild_leaf(FlRecord *tree, tk::TreeEntry *entry, size_t column, const char *text, int32_t brush)
 {
-    OwnedTexts cell;
-    cell.texts.push_back(nullptr);
-    if (int err = fl_tree_icon_cell(brush, text, &cell.texts[0])) return err;
-    return replace_cell(tree, entry, column, cell.texts[0], brush);
+    OwnedText cell;
+    if (int err = fl_tree_icon_cell(brush, text, &cell.text)) return err;
+    return replace_cell(tree, entry, column, cell.text, brush);
 }
 
 int fl_leaf_set_item(FlMethodCall *call, bool *)

@@ -6,6 +6,8 @@
 #include "fixture.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tk::test {
 namespace {
@@ -128,6 +130,38 @@ TEST_F(Tree, KnowsItsLiveEntriesByAddressAndUid)
     EXPECT_EQ(rows(tree), "kept again");
     disposeObject(tree);
     disposeObject(other);
+}
+
+// Entries removed and inserted in turns, the freed places used again: every live entry answers to its uid,
+// no removed one does (nor 0).
+TEST_F(Tree, FindsEntriesByUidThroughRemovalsAndInsertions)
+{
+    Object *tree = make("Listtree.mcc");
+    std::vector<std::pair<Word, TreeEntry *>> live, gone;
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 300; ++i) {
+            TreeEntry *e = insert(tree, "entry", nullptr, method::kTreeTail);
+            live.push_back({e->uid, e});
+        }
+        // Two of every three live entries go.
+        std::vector<std::pair<Word, TreeEntry *>> kept;
+        for (size_t i = 0; i < live.size(); ++i) {
+            if (i % 3 == 0) {
+                kept.push_back(live[i]);
+                continue;
+            }
+            gone.push_back(live[i]);
+            doMethod(tree, method::TreeRemove, 0, w(live[i].second));
+        }
+        live = kept;
+    }
+    int found = 0, wrong = 0;
+    for (const auto &[uid, e] : live) found += doMethod(tree, method::TreeEntryOfUid, uid) == w(e);
+    for (const auto &[uid, e] : gone) wrong += doMethod(tree, method::TreeEntryOfUid, uid) != 0;
+    EXPECT_EQ(found, int(live.size()));
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(doMethod(tree, method::TreeEntryOfUid, 0), 0u);
+    disposeObject(tree);
 }
 
 TEST_F(Tree, RelationsOpeningAndRows)

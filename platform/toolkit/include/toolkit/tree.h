@@ -23,15 +23,15 @@ constexpr Word kTreeOpen = 1; // a folder whose entries show
 constexpr Word kTreeList = 2; // a folder (it may hold entries)
 
 struct TreeEntry {
-    std::string name; // shown in the first column of a folder (a copy)
-    Word flags = 0;
+    std::string name;            // shown in the first column of a folder (a copy)
+    uint32_t flags = 0;          // kTreeList, kTreeOpen
+    int32_t row = -1;            // the class's note of its row while it shows
     Word user = 0;               // what the construct hook made, or the word inserted
     TreeEntry *parent = nullptr; // the folder it is in; the class's root for a top-level entry
     // A folder's entries, in order, linked through their neighbours: inserting at either end or next to an
     // entry and taking one out cost the same however many the folder holds.
     TreeEntry *first = nullptr, *last = nullptr;
     TreeEntry *next = nullptr, *previous = nullptr; // its neighbours in its folder
-    long row = -1;                                  // the class's note of its row while it shows
     Word uid = 0;                                   // names the entry and no other while the process lives (never 0)
 };
 

@@ -12,8 +12,16 @@ namespace tk {
 
 namespace {
 
-// A cleared entry from the pool: the oldest freed one, else fresh room, else a new block. Null when no
-// memory is left.
+// A uid: a serial in the high half, the entry's place number in the low half.
+constexpr int kPlaceBits = 32;
+constexpr Word kPlaceMask = (Word(1) << kPlaceBits) - 1;
+static_assert(sizeof(Word) == 8, "a uid holds a serial and a place number");
+
+Word placeOf(const TreeEntry *entry) { return entry->uid & kPlaceMask; }
+bool isLive(const TreeEntry *entry) { return (entry->uid >> kPlaceBits) != 0; }
+
+// A cleared entry from the pool (its uid its place number): the oldest freed one, else fresh room, else a new
+// block. Null when no memory is left.
 TreeEntry *takeEntry(TreeEntryPool &p)
 {
     TreeEntry *entry = p.freeHead;
@@ -27,12 +35,14 @@ TreeEntry *takeEntry(TreeEntryPool &p)
             if (!block) return nullptr;
             p.fresh = block.get();
             p.freshEnd = p.fresh + TreeEntryPool::kBlockEntries;
+            p.made.push_back(p.fresh);
             const auto at =
                 std::upper_bound(p.blocks.begin(), p.blocks.end(), p.fresh,
                                  [](const TreeEntry *e, const auto &b) { return std::less<>()(e, b.get()); });
             p.blocks.insert(at, std::move(block));
         }
         entry = p.fresh++;
+        entry->uid = Word((p.made.size() - 1) * TreeEntryPool::kBlockEntries + size_t(entry - p.made.back()));
     }
     ++p.live;
     return entry;
@@ -41,8 +51,10 @@ TreeEntry *takeEntry(TreeEntryPool &p)
 void giveEntry(TreeEntryPool &p, TreeEntry *entry)
 {
     // Made anew in place: a long name's memory goes now, not when the entry is used again.
+    const Word place = placeOf(entry);
     entry->~TreeEntry();
     new (entry) TreeEntry{};
+    entry->uid = place;
     (p.freeTail ? p.freeTail->next : p.freeHead) = entry;
     p.freeTail = entry;
     --p.live;
@@ -86,7 +98,6 @@ void destroy(Object *object, TreeModel &m, TreeEntry *entry)
         destroy(object, m, child);
         child = following;
     }
-    m.byUid.erase(entry->uid);
     if (m.destruct && m.destruct->entry) m.destruct->entry(m.destruct, object, reinterpret_cast<void *>(entry->user));
     giveEntry(m.pool, entry);
 }
@@ -102,7 +113,7 @@ void setAll(TreeEntry *entry, bool open)
 {
     for (TreeEntry *child = entry->first; child; child = child->next) {
         if (!isFolder(child)) continue;
-        child->flags = open ? child->flags | kTreeOpen : child->flags & ~kTreeOpen;
+        child->flags = uint32_t(open ? child->flags | kTreeOpen : child->flags & ~kTreeOpen);
         setAll(child, open);
     }
 }
@@ -113,14 +124,17 @@ size_t treeCount(const TreeModel &m) { return m.pool.live; }
 
 bool treeHas(const TreeModel &m, const TreeEntry *entry)
 {
-    // A freed entry of the pool has uid 0.
-    return entry && inPool(m.pool, entry) && entry->uid != 0;
+    // A freed entry of the pool has no serial in its uid.
+    return entry && inPool(m.pool, entry) && isLive(entry);
 }
 
 TreeEntry *treeEntryOfUid(const TreeModel &m, Word uid)
 {
-    const auto found = m.byUid.find(uid);
-    return found == m.byUid.end() ? nullptr : found->second;
+    if ((uid >> kPlaceBits) == 0) return nullptr;
+    const Word place = uid & kPlaceMask, block = place / TreeEntryPool::kBlockEntries;
+    if (block >= m.pool.made.size()) return nullptr;
+    TreeEntry *entry = m.pool.made[block] + place % TreeEntryPool::kBlockEntries;
+    return entry->uid == uid ? entry : nullptr;
 }
 
 TreeEntry *treeFolder(TreeModel &m, SWord folder)
@@ -162,15 +176,16 @@ TreeEntry *treeInsert(Object *object, TreeModel &m, const char *name, Word user,
         }
     }
     entry->name = name ? name : "";
-    entry->flags = flags & (kTreeList | kTreeOpen);
+    entry->flags = uint32_t(flags & (kTreeList | kTreeOpen));
     if (!(entry->flags & kTreeList)) entry->flags = 0;
     entry->user = user;
     entry->parent = folder;
-    // Uids count up for the whole process: a removed entry's uid never names a later one.
-    static Word lastUid = 0;
-    entry->uid = ++lastUid;
+    // Serials count up for the whole process (skipping 0), so a removed entry's uid names no later entry at
+    // its place until 2^32 - 1 more entries were made.
+    static uint32_t lastSerial = 0;
+    if (++lastSerial == 0) ++lastSerial;
+    entry->uid = Word(lastSerial) << kPlaceBits | placeOf(entry);
     link(folder, before, entry);
-    m.byUid.emplace(entry->uid, entry);
     m.rowsStale = true;
     return entry;
 }
@@ -196,7 +211,6 @@ void treeClear(Object *object, TreeModel &m)
     m.rowsStale = false;
     // Every entry is gone: the blocks go too.
     m.pool = TreeEntryPool{};
-    m.byUid = {};
 }
 
 TreeEntry *treeRelative(TreeModel &m, TreeEntry *entry, SWord position)
@@ -215,7 +229,7 @@ TreeEntry *treeRelative(TreeModel &m, TreeEntry *entry, SWord position)
 void treeOpen(TreeModel &m, TreeEntry *entry, bool open, bool all)
 {
     if (entry != &m.root && isFolder(entry)) {
-        entry->flags = open ? entry->flags | kTreeOpen : entry->flags & ~kTreeOpen;
+        entry->flags = uint32_t(open ? entry->flags | kTreeOpen : entry->flags & ~kTreeOpen);
         if (open)
             for (TreeEntry *e = entry->parent; e && e != &m.root; e = e->parent) e->flags |= kTreeOpen;
     }
@@ -237,7 +251,7 @@ const std::vector<TreeEntry *> &treeRows(TreeModel &m)
     // Depth first without recursion: into an open folder's entries, else on to the next entry, else back up.
     TreeEntry *e = m.root.first;
     while (e) {
-        e->row = long(m.rows.size());
+        e->row = int32_t(m.rows.size());
         m.rows.push_back(e);
         if (isFolder(e) && (e->flags & kTreeOpen) && e->first) {
             e = e->first;

@@ -12,19 +12,22 @@
 #include "toolkit/tree.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace tk {
 
 // Where a model's entries live: blocks of entries of one size, sorted by
-// address. A freed entry is cleared in place (uid 0 marks it free) and used
-// again only after the entries freed before it; its memory stays with the
-// model, so reading a stale pointer's entry reads a cleared uid, never freed
-// memory.
+// address, and the same blocks in the order they were made, which numbers
+// every entry's place. A live entry's uid is a serial (never 0, counted for
+// the whole process) over its place number, so the entry of a uid is read
+// from its place. A freed entry is cleared in place with its place number
+// alone as its uid (serial 0: free) and used again only after the entries
+// freed before it; its memory stays with the model, so reading a stale
+// pointer's entry reads a free uid, never freed memory.
 struct TreeEntryPool {
     static constexpr size_t kBlockEntries = 256;
     std::vector<std::unique_ptr<TreeEntry[]>> blocks;   // sorted by address
+    std::vector<TreeEntry *> made;                      // the blocks in the order they were made
     TreeEntry *fresh = nullptr, *freshEnd = nullptr;    // never-used room in the newest block
     TreeEntry *freeHead = nullptr, *freeTail = nullptr; // freed entries, linked through `next`
     size_t live = 0;
@@ -33,7 +36,6 @@ struct TreeEntryPool {
 struct TreeModel {
     TreeEntry root; // its children are the top-level entries; always open
     TreeEntryPool pool;
-    std::unordered_map<Word, TreeEntry *> byUid; // the live entries by their uids
     std::vector<TreeEntry *> rows;
     bool rowsStale = false;
     TreeEntry *active = nullptr;
