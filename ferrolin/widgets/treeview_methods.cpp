@@ -78,11 +78,6 @@ int register_entry(FlRecord *tree, FlRecord *folder, const char *id, bool node, 
 {
     FlRecord *record = fl_new_record(node ? FL_CLASS_NODE : FL_CLASS_LEAF);
     if (!record) return KS_ERR_MEMORY;
-    // The text buffer collects a declared element's content while it is read; an inserted entry has none,
-    // as a declared record keeps none once read.
-    fl_system().freeMem(record->text);
-    record->text = nullptr;
-    record->textCapacity = 0;
     if (fl_set_record_id(record, id)) {
         fl_upcalls.freeRecordTree(record);
         return KS_ERR_MEMORY;
