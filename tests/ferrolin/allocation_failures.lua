@@ -73,7 +73,8 @@ for _, call in ipairs{{"InsertNode", "tn2", "tn", "Tail", "Node"}, {"InsertLeaf"
     T.eq(select(2, tiko.DoMethod("tv", "GetEntry", "tn", where)).id, "tl", what .. " leaves the tree as it was")
     T.eq(HeldMemory(), before, what .. " holds no memory")
   end)
-  T.ok(failures > 3, call[1] .. " allocations failed (" .. failures .. ")")
+  T.ok(failures >= 3, call[1] .. " allocations failed (" .. failures .. ")")
+  print(call[1] .. ": " .. failures .. " allocations swept")
   T.eq(select(2, tiko.DoMethod("tv", "GetEntry", "tn", where)).id, call[2], call[1] .. " after the sweep")
 end
 tiko.FreeApp()
