@@ -77,11 +77,6 @@ void FPDF_CloseDocument(Handle document)
 
 int FPDF_GetPageCount(Handle document) { return callInt(Op::FPDF_GetPageCount, {word(document)}); }
 
-Handle FPDF_LoadPage(Handle document, int pageIndex)
-{
-    return callWord(Op::FPDF_LoadPage, {word(document), integer(pageIndex)});
-}
-
 void FPDF_ClosePage(Handle page)
 {
     forgetTextPagesOf(page);

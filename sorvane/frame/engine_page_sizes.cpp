@@ -1,8 +1,10 @@
-// The width and height of pages, kept once the engine has answered them: a page's size
-// never changes while it is open, and a brush rendered again asks for it each time. The
-// first question about a page's size or media box asks for both in the same exchange,
-// since a renderer wants them all. Entries go with their page (FPDF_ClosePage) or document (FPDF_CloseDocument),
-// and one of another connection is never used.
+// The width, height and media box of pages, kept from the engine's answer to
+// FPDF_LoadPage (which gives them with the page, since a renderer asks for them next): a
+// page's size and box never change while it is open, and a brush rendered again asks for
+// them each time. A page whose load did not answer them has its size asked for with the
+// first question about its size or media box, both in the same exchange. Entries go with
+// their page (FPDF_ClosePage) or document (FPDF_CloseDocument), and one of another
+// connection is never used.
 #include "engine_cache.h"
 #include "engine_call.h"
 
@@ -18,6 +20,9 @@ struct PageSize {
     Handle page;
     uint64_t session;
     double width, height;
+    bool boxKept; // the media box below is the engine's answer
+    int hasBox;   // FPDFPage_GetMediaBox's result
+    float box[4]; // left, bottom, right, top
 };
 std::vector<PageSize> pageSizes;
 
@@ -42,7 +47,7 @@ PageSize askSize(Handle page, const Request *first, Outcome *firstOutcome)
     callAll(calls, n, answers);
     if (first) *firstOutcome = answers[0];
     const Outcome &width = answers[n - 2], &height = answers[n - 1];
-    PageSize size{page, client::lastSession(), asDouble(width), asDouble(height)};
+    PageSize size{page, client::lastSession(), asDouble(width), asDouble(height), false, 0, {}};
     if (width.performed && height.performed) pageSizes.push_back(size);
     return size;
 }
@@ -63,6 +68,19 @@ void binding::forgetPageSize(Handle page)
 
 void binding::forgetAllPageSizes() { pageSizes.clear(); }
 
+Handle FPDF_LoadPage(Handle document, int pageIndex)
+{
+    PageSize size{0, 0, 0, 0, true, 0, {}};
+    Outcome o = call(Op::FPDF_LoadPage, {word(document), integer(pageIndex), pointer(&size.width),
+                                         pointer(&size.height), pointer(&size.hasBox), pointer(size.box)});
+    if (!o.performed || !o.result) return 0;
+    size.page = o.result;
+    size.session = client::lastSession();
+    forgetPageSize(size.page); // a handle reused after its page closed elsewhere
+    pageSizes.push_back(size);
+    return o.result;
+}
+
 double FPDF_GetPageWidth(Handle page) { return sizeOf(page).width; }
 
 double FPDF_GetPageHeight(Handle page) { return sizeOf(page).height; }
@@ -70,8 +88,16 @@ double FPDF_GetPageHeight(Handle page) { return sizeOf(page).height; }
 int FPDFPage_GetMediaBox(Handle page, float *left, float *bottom, float *right, float *top)
 {
     const Value box[] = {word(page), pointer(left), pointer(bottom), pointer(right), pointer(top)};
-    if (findEntry(pageSizes, &PageSize::page, page))
-        return static_cast<int>(call(Op::FPDFPage_GetMediaBox, box).result);
+    if (const PageSize *kept = findEntry(pageSizes, &PageSize::page, page)) {
+        if (!kept->boxKept) return static_cast<int>(call(Op::FPDFPage_GetMediaBox, box).result);
+        // As the engine does: the box is written only when the page has one.
+        if (kept->hasBox) {
+            float *to[4] = {left, bottom, right, top};
+            for (int i = 0; i < 4; i++)
+                if (to[i]) *to[i] = kept->box[i];
+        }
+        return kept->hasBox;
+    }
     const Request mediaBox{Op::FPDFPage_GetMediaBox, box};
     Outcome outcome;
     askSize(page, &mediaBox, &outcome);

@@ -77,7 +77,7 @@ constexpr Row kRows[] = {
     ROW(FPDF_LoadDocument, Word, Document, kText, kText, kText),
     ROW(FPDF_CloseDocument, None, None, kDocument),
     ROW(FPDF_GetPageCount, Word, None, kDocument),
-    ROW(FPDF_LoadPage, Word, Page, kDocument, kInt),
+    ROW(FPDF_LoadPage, Word, Page, kDocument, kInt, kOutDouble, kOutDouble, kOutInt, kOutRect),
     ROW(FPDF_ClosePage, None, None, kPage),
     ROW(FPDF_GetPageWidth, Double, None, kPage),
     ROW(FPDF_GetPageHeight, Double, None, kPage),

@@ -13,7 +13,7 @@
 
 namespace engine::protocol {
 
-inline constexpr uint32_t kProtocolVersion = 3;
+inline constexpr uint32_t kProtocolVersion = 4;
 inline constexpr uint32_t kHelloMagic = 0x4B534547; // "KSEG"
 inline constexpr uint32_t kNullLength = 0xFFFFFFFFu;
 inline constexpr uint32_t kMaxMessage = 64u << 20;

@@ -128,6 +128,16 @@ bool loadPage(Call &c)
     Ref document = c.args[0].ref;
     PdfPage *page = FPDF_LoadPage(c.object<PdfDocument>(0), c.args[1].in.i);
     c.result = c.handles().add(Kind::Page, page, document, document, false);
+    // What a renderer asks next, answered in the same reply: the width, the height, and
+    // whether the page has a media box and what it is (left, bottom, right, top).
+    Argument *a = c.args;
+    if (page && c.result) {
+        if (a[2].present) a[2].out.d = FPDF_GetPageWidth(page);
+        if (a[3].present) a[3].out.d = FPDF_GetPageHeight(page);
+        float *box = a[5].out.f4;
+        int hasBox = FPDFPage_GetMediaBox(page, &box[0], &box[1], &box[2], &box[3]);
+        if (a[4].present) a[4].out.i = hasBox;
+    }
     return true;
 }
 
