@@ -90,12 +90,10 @@ int FPDFPage_GetMediaBox(Handle page, float *left, float *bottom, float *right, 
     const Value box[] = {word(page), pointer(left), pointer(bottom), pointer(right), pointer(top)};
     if (const PageSize *kept = findEntry(pageSizes, &PageSize::page, page)) {
         if (!kept->boxKept) return static_cast<int>(call(Op::FPDFPage_GetMediaBox, box).result);
-        // As the engine does: the box is written only when the page has one.
-        if (kept->hasBox) {
-            float *to[4] = {left, bottom, right, top};
-            for (int i = 0; i < 4; i++)
-                if (to[i]) *to[i] = kept->box[i];
-        }
+        // As the engine does: nothing is written, and the answer is 0, unless the page has
+        // a box and every output is given.
+        if (!kept->hasBox || !left || !bottom || !right || !top) return 0;
+        *left = kept->box[0], *bottom = kept->box[1], *right = kept->box[2], *top = kept->box[3];
         return kept->hasBox;
     }
     const Request mediaBox{Op::FPDFPage_GetMediaBox, box};
