@@ -178,11 +178,14 @@ bool FPDFPage_PrependObject(Handle page, Handle object)
 bool PrependFilledPath(Handle page, const float (*points)[2], int count, FillColour colour, int fillMode)
 {
     if (count < 2 || count > kMostPathPoints) return false;
-    Handle path = FPDFPageObj_CreateNewPath(points[0][0], points[0][1]);
-    if (!path) return false;
+    // One write: the path is made first, and the calls after it name it as the newest
+    // handle, so the whole background costs one round trip.
+    const Handle path = protocol::kNewestHandle;
+    const Value start[] = {real(points[0][0]), real(points[0][1])};
     Value lines[kMostPathPoints - 1][3];
-    Request calls[kMostPathPoints + 3];
+    Request calls[kMostPathPoints + 4];
     size_t n = 0;
+    calls[n++] = {Op::FPDFPageObj_CreateNewPath, start};
     for (int i = 1; i < count; ++i) {
         Value *line = lines[i - 1];
         line[0] = word(path), line[1] = real(points[i][0]), line[2] = real(points[i][1]);
@@ -197,7 +200,7 @@ bool PrependFilledPath(Handle page, const float (*points)[2], int count, FillCol
     calls[n++] = {Op::FPDFPath_SetFillColor, fill};
     calls[n++] = {Op::FPDFPath_SetDrawMode, mode};
     calls[n++] = {Op::FPDFPage_PrependObject, prepend};
-    Outcome outcomes[kMostPathPoints + 3];
+    Outcome outcomes[kMostPathPoints + 4];
     callAll(calls, n, outcomes);
     // The path calls answer non-zero when they succeed; the last is performed or not.
     for (size_t i = 0; i + 1 < n; ++i)

@@ -2,6 +2,7 @@
 // engine; anything else yields the defaults and leaves the caller's memory alone.
 #include "engine.h"
 #include "support.h"
+#include "wire.h"
 
 #include <csignal>
 #include <cstdint>
@@ -90,6 +91,22 @@ TEST_F(Handles, ObjectsStayWithTheirDocument)
     EXPECT_EQ(FPDFDest_GetPageIndex(other, dest), 0);
     EXPECT_EQ(FPDFBookmark_GetNextSibling(other, bookmark), 0u);
     EXPECT_EQ(FPDFBookmark_GetFirstChild(other, bookmark), 0u);
+}
+
+// The newest-handle word names what the latest handle-making call made, checked like any
+// handle: nothing after a making call that failed, and only an object of the right kind.
+TEST_F(Handles, TheNewestHandleNamesWhatTheLatestMakingCallMade)
+{
+    const Handle newest = protocol::kNewestHandle;
+    EXPECT_NE(FPDFPageObj_CreateNewPath(0, 0), 0u);
+    EXPECT_NE(FPDFPath_LineTo(newest, 5, 5), 0);
+    EXPECT_NE(FPDFPath_LineTo(newest, 5, 0), 0); // still the path: a line makes nothing
+    EXPECT_EQ(FPDF_LoadPage(doc, 9), 0u);
+    EXPECT_EQ(FPDFPath_LineTo(newest, 0, 5), 0);
+    EXPECT_EQ(FPDF_GetPageCount(newest), 0);
+    ASSERT_NE(FPDFText_LoadPage(page), 0u);
+    EXPECT_EQ(FPDFPath_LineTo(newest, 0, 5), 0);
+    EXPECT_GT(FPDFText_CountRects(newest, 0, -1), 0);
 }
 
 // Closing a document closes what hangs off it, searches before text pages before pages,

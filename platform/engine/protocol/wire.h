@@ -16,6 +16,10 @@ namespace engine::protocol {
 inline constexpr uint32_t kProtocolVersion = 4;
 inline constexpr uint32_t kHelloMagic = 0x4B534547; // "KSEG"
 inline constexpr uint32_t kNullLength = 0xFFFFFFFFu;
+// In a handle field: the handle that the connection's latest call of a handle-making
+// operation answered, so that calls sent in the same write as that one can name what it
+// makes. Refused when that call made nothing.
+inline constexpr uint64_t kNewestHandle = ~uint64_t{0};
 inline constexpr uint32_t kMaxMessage = 64u << 20;
 // The largest bitmap the server makes, in bytes (4 per pixel).
 inline constexpr uint64_t kMaxBitmapBytes = uint64_t{1} << 30;

@@ -61,6 +61,7 @@ bool decode(Call &call, Reader &in)
         const protocol::FieldLayout &f = protocol::layout(p.field);
         if (p.field == Field::Handle || p.field == Field::HandleOrNull) {
             uint64_t word = in.get<uint64_t>();
+            if (word == protocol::kNewestHandle && (word = call.session->newestHandle) == 0) return false;
             if (word == 0 && p.field == Field::HandleOrNull) continue;
             Slot *slot = handles.find(word, p.kind, &a.ref);
             if (!slot) return false;
@@ -148,6 +149,8 @@ void dispatchCall(Session &session, const uint8_t *body, size_t size, size_t nam
             encodeOutputs(call, out);
         }
     }
+    if (call.row && call.row->resultKind != Kind::None)
+        session.newestHandle = status == protocol::Status::Performed ? call.result : 0;
     if (status != protocol::Status::Performed && call.passFd >= 0) {
         close(call.passFd);
         call.passFd = -1;
