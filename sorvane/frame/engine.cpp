@@ -101,6 +101,30 @@ Handle FPDFBitmap_Create(int width, int height, int alpha)
     return static_cast<Handle>(o.result);
 }
 
+Handle RenderIntoNewBitmap(Handle page, int width, int height, const float matrix[6], const float clip[4], int flags,
+                           bool *rendered)
+{
+    *rendered = false;
+    const Value create[] = {integer(width), integer(height), integer(1)};
+    const Value render[] = {word(protocol::kNewestHandle), word(page), pointer(matrix), pointer(clip), integer(flags)};
+    const Request calls[] = {{Op::FPDFBitmap_Create, create}, {Op::FPDF_RenderPageBitmapWithMatrix, render}};
+    Outcome outcomes[2];
+    int fd = -1;
+    callAll(calls, 2, outcomes, &fd);
+    Handle bitmap = outcomes[0].performed ? static_cast<Handle>(outcomes[0].result) : 0;
+    if (!bitmap) {
+        if (fd >= 0) close(fd);
+        return 0;
+    }
+    // Without its pixels the bitmap is of no use here: give it back.
+    if (fd < 0 || client::mapPixels(bitmap, fd) != 0) {
+        callWord(Op::FPDFBitmap_Destroy, {word(bitmap)});
+        return 0;
+    }
+    *rendered = outcomes[1].performed;
+    return bitmap;
+}
+
 bool FPDFBitmap_FillRect(Handle bitmap, int left, int top, int width, int height, unsigned color)
 {
     return callRaw(Op::FPDFBitmap_FillRect,

@@ -57,6 +57,12 @@ bool FPDF_RenderPageBitmap(Handle bitmap, Handle page, int startX, int startY, i
                            int flags);
 bool FPDF_RenderPageBitmapWithMatrix(Handle bitmap, Handle page, const float matrix[6], const float clip[4], int flags);
 void FPDFBitmap_Destroy(Handle bitmap);
+// A new transparent bitmap (BGRA) with `page` rendered into it as
+// FPDF_RenderPageBitmapWithMatrix does, both in one round trip. Returns the bitmap (its
+// pixels mapped, as FPDFBitmap_Create's) or 0; *rendered tells whether the rendering was
+// done. The caller destroys the bitmap.
+Handle RenderIntoNewBitmap(Handle page, int width, int height, const float matrix[6], const float clip[4], int flags,
+                           bool *rendered);
 // Points at the same pixels the engine renders into; valid until FPDFBitmap_Destroy or Close.
 void *FPDFBitmap_GetBuffer(Handle bitmap);
 int FPDFBitmap_GetStride(Handle bitmap);

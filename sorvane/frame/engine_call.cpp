@@ -141,8 +141,11 @@ void exchangeAll(const Request *calls, size_t count, Outcome *outcomes, int *rec
         }
         at += header.size;
     }
-    // A descriptor comes only with the last call's reply (FPDFBitmap_Create).
-    if (receivedFd && outcomes[count - 1].performed)
+    // A descriptor comes only with the reply of FPDFBitmap_Create, one call at most.
+    size_t taker = 0;
+    while (taker < count && calls[taker].op != Op::FPDFBitmap_Create) ++taker;
+    if (taker == count) taker = count - 1;
+    if (receivedFd && outcomes[taker].performed)
         *receivedFd = fd;
     else if (fd >= 0)
         close(fd);

@@ -22,15 +22,18 @@ Outcome call(Op op, const Value *args, int *receivedFd = nullptr);
 inline Outcome call(Op op, std::initializer_list<Value> args) { return call(op, args.begin()); }
 
 // Calls sent together: their requests go out in one write and their replies come back in
-// order, so they cost about one round trip. Only the last may take a descriptor, and none
-// may need the result of another. A search close still deferred is the caller's to send
-// first (call does). outcomes[i] is what `call` would have given calls[i];
-// when the exchange fails, every outcome is the default.
+// order, so they cost about one round trip. One of them at most may take a descriptor
+// (FPDFBitmap_Create), and none may need the result of another, except as the newest
+// handle (protocol::kNewestHandle: what the latest handle-making call before it made). A
+// search close still deferred is the caller's to send first (call does). outcomes[i] is
+// what `call` would have given calls[i]; when the exchange fails, every outcome is the
+// default.
 struct Request {
     Op op;
     const Value *args;
 };
-// A descriptor that came with the last reply is handed to *receivedFd, as with `call`.
+// A descriptor that came with the reply of the call that takes one is handed to
+// *receivedFd when that call was performed, as with `call`.
 void callAll(const Request *calls, size_t count, Outcome *outcomes, int *receivedFd = nullptr);
 
 // A call nobody waits on (its result is not needed): it goes to the server with the next

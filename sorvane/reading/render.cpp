@@ -62,13 +62,15 @@ int sv_render_page(engine::Handle page, const float m[4], int width, int height,
     const float matrix[6] = {a, b, c, d, float(-minX), float(-minY)};
     const float clip[4] = {0, 0, float(width), float(height)};
 
-    // A new bitmap is fully transparent already, with packed rows.
-    engine::Handle bitmap = engine::FPDFBitmap_Create(width, height, 1);
+    // A new bitmap is fully transparent already, with packed rows; it is made and
+    // rendered into in one exchange.
+    bool done = false;
+    engine::Handle bitmap = engine::RenderIntoNewBitmap(page, width, height, matrix, clip, 0, &done);
     if (!bitmap) return KS_ERR_MEMORY;
     uint32_t *pixels = nullptr;
     const void *rendered = engine::MappedPixels(bitmap);
     // A rendering the engine did not do (a page it no longer has) gives no pixels.
-    if (rendered && engine::FPDF_RenderPageBitmapWithMatrix(bitmap, page, matrix, clip, 0)) {
+    if (rendered && done) {
         size_t bytes = size_t(width) * size_t(height) * 4;
         pixels = static_cast<uint32_t *>(sv_system().allocMem(bytes, 0, "rgbbuf"));
         // The engine keeps B, G, R, A in memory: a little-endian word that is A, R, G, B from the top byte down.

@@ -66,6 +66,33 @@ TEST_F(Rendering, RendersIntoPixelsTheClientReadsInPlace)
     EXPECT_EQ(FPDFBitmap_GetStride(bitmap), 0);
 }
 
+// A bitmap made and rendered into in one exchange: the page's line on transparent pixels,
+// the same bitmap's pixels as FPDFBitmap_Create's. A page the engine no longer has gives
+// a bitmap without a rendering; a size it refuses, none.
+TEST_F(Rendering, RendersIntoANewBitmapInOneExchange)
+{
+    const float identity[6] = {1, 0, 0, 1, 0, 0}, clip[4] = {0, 0, 300, 400};
+    bool rendered = false;
+    Handle bitmap = RenderIntoNewBitmap(page, 300, 400, identity, clip, 0, &rendered);
+    ASSERT_NE(bitmap, 0u);
+    EXPECT_TRUE(rendered);
+    const void *pixels = MappedPixels(bitmap);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(FPDFBitmap_GetBuffer(bitmap), pixels);
+    EXPECT_EQ(at(pixels, 1200, 150, 300).a, 255);
+    EXPECT_EQ(at(pixels, 1200, 150, 380).a, 0);
+    FPDFBitmap_Destroy(bitmap);
+
+    EXPECT_EQ(RenderIntoNewBitmap(page, 0, 400, identity, clip, 0, &rendered), 0u);
+    EXPECT_FALSE(rendered);
+    FPDF_ClosePage(page);
+    bitmap = RenderIntoNewBitmap(page, 300, 400, identity, clip, 0, &rendered);
+    ASSERT_NE(bitmap, 0u);
+    EXPECT_FALSE(rendered);
+    EXPECT_EQ(at(MappedPixels(bitmap), 1200, 150, 300).a, 0);
+    FPDFBitmap_Destroy(bitmap);
+}
+
 // A bitmap made after one of the same size was destroyed reuses its shared pages
 // (making them is the costly part), yet starts cleared like fresh memory; bitmaps of
 // other sizes and bitmaps alive at the same time never share pages.
