@@ -84,21 +84,32 @@ void FPDF_ClosePage(Handle page)
     callLater(Op::FPDF_ClosePage, page);
 }
 
+namespace {
+
+// The bitmap a performed FPDFBitmap_Create answered, with its pixels mapped from `fd`; 0
+// when there is none. Without its pixels the bitmap is of no use here: it is given back.
+Handle mappedBitmap(const Outcome &made, int fd)
+{
+    Handle bitmap = made.performed ? static_cast<Handle>(made.result) : 0;
+    if (!bitmap) {
+        if (fd >= 0) close(fd);
+        return 0;
+    }
+    if (fd < 0 || client::mapPixels(bitmap, fd) != 0) {
+        callWord(Op::FPDFBitmap_Destroy, {word(bitmap)});
+        return 0;
+    }
+    return bitmap;
+}
+
+} // namespace
+
 Handle FPDFBitmap_Create(int width, int height, int alpha)
 {
     const Value args[] = {integer(width), integer(height), integer(alpha)};
     int fd = -1;
-    Outcome o = call(Op::FPDFBitmap_Create, args, &fd);
-    if (!o.performed || o.result == 0) {
-        if (fd >= 0) close(fd);
-        return 0;
-    }
-    // Without its pixels the bitmap is of no use here: give it back.
-    if (fd < 0 || client::mapPixels(o.result, fd) != 0) {
-        callWord(Op::FPDFBitmap_Destroy, {word(o.result)});
-        return 0;
-    }
-    return static_cast<Handle>(o.result);
+    Outcome made = call(Op::FPDFBitmap_Create, args, &fd);
+    return mappedBitmap(made, fd);
 }
 
 Handle RenderIntoNewBitmap(Handle page, int width, int height, const float matrix[6], const float clip[4], int flags,
@@ -111,17 +122,8 @@ Handle RenderIntoNewBitmap(Handle page, int width, int height, const float matri
     Outcome outcomes[2];
     int fd = -1;
     callAll(calls, 2, outcomes, &fd);
-    Handle bitmap = outcomes[0].performed ? static_cast<Handle>(outcomes[0].result) : 0;
-    if (!bitmap) {
-        if (fd >= 0) close(fd);
-        return 0;
-    }
-    // Without its pixels the bitmap is of no use here: give it back.
-    if (fd < 0 || client::mapPixels(bitmap, fd) != 0) {
-        callWord(Op::FPDFBitmap_Destroy, {word(bitmap)});
-        return 0;
-    }
-    *rendered = outcomes[1].performed;
+    Handle bitmap = mappedBitmap(outcomes[0], fd);
+    *rendered = bitmap && outcomes[1].performed;
     return bitmap;
 }
 
