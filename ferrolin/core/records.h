@@ -52,8 +52,6 @@ struct FlRecord {
     uintptr_t widget[1];           // the word of the widget class (its own state, or a tree's entry)
     char **entries;                // null-terminated item texts (item lists)
     int32_t *icons;                // one brush number per entry (Leaf), -1 for none
-    AttributeRow *attributes;      // the class's attribute table
-    const MethodRow *methods;      // the class's method table
     FlNotification *notifications; // requested notifications
     char *userDataText;            // "userdata" from XML
     intptr_t userDataRef;          // a host reference to a script value; -1 for none
@@ -97,7 +95,8 @@ struct FlRegistry {
 
 extern FlRegistry fl_registry;
 
-// A new record of a class row, zero-filled, with its tables. Null when out of memory.
+// A new record of a class row, zero-filled (its attribute and method tables are
+// those of the class row, fl_classes). Null when out of memory.
 FlRecord *fl_new_record(int classRow);
 // Links a record as the last child of `owner`.
 void fl_append_child(FlRecord *owner, FlRecord *child);

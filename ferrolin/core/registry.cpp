@@ -122,8 +122,6 @@ FlRecord *make_record(int classRow, size_t extra)
     auto *record = static_cast<FlRecord *>(fl_system().allocMem(sizeof(FlRecord) + extra, 1, "tikoobj"));
     if (!record) return nullptr;
     record->classRow = classRow;
-    record->attributes = fl_classes[classRow].attributes;
-    record->methods = fl_classes[classRow].methods;
     record->userDataRef = -1;
     record->itemIcon = -1;
     record->groupIcon = -1;

@@ -544,8 +544,6 @@ int end_level(ParseContext *c, const char *name)
             rename_tag(record->tags, tk::attr::MenuEnabled, tk::attr::ItemEnabled);
             const int row = fl_class_def(record->classRow).submenuRow;
             record->classRow = row;
-            record->attributes = fl_classes[row].attributes;
-            record->methods = fl_classes[row].methods;
             record->submenu = 1;
         }
         return 0;
