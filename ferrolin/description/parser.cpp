@@ -166,11 +166,15 @@ int parse_attributes(ParseContext *c, FlRecord *record, const Attributes &attrib
     if (int err = fl_begin_tag_list(record->classRow, attributes.count, &list)) return err;
     record->tags = list; // zero-filled, so it is always ended and can always be freed
     KsTagItem *cursor = list;
+    bool idGiven = record->idInBlock; // the first id came with the record (add_element)
     for (int i = 0; i < attributes.count; i++) {
         const char *name = attributes.name(i);
         const char *value = attributes.values[i];
         if (strcasecmp(name, "id") == 0) {
-            if (record->idInBlock) continue; // given when the record was made (add_element)
+            if (idGiven) {
+                idGiven = false;
+                continue;
+            }
             if (fl_find_object(value)) return fl_error_with_string(FL_ERR_ID_IN_USE, value);
             if (int err = fl_set_record_id(record, value)) return err;
         } else if (strcasecmp(name, "userdata") == 0 || strcasecmp(name, "notifydata") == 0) {
