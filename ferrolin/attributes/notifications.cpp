@@ -63,7 +63,7 @@ int append(FlRecord *record, AttributeRow *row, FlNotification **added)
 int fl_add_notification(AttributeRow *table, const char *name, FlRecord *record, FlNotification **added)
 {
     // A row for the object's own class only counts in the object's own table.
-    const bool ownTable = table == record->attributes;
+    const bool ownTable = table == fl_classes[record->classRow].attributes;
     for (AttributeRow *row = table; row && row->tag; row++) {
         if (!(row->access & FL_ACCESS_NOTIFY) || !row->name || fl_runtime().compareNoCase(row->name, name) != 0)
             continue;
@@ -81,7 +81,7 @@ int fl_add_notification_row(FlRecord *record, AttributeRow *row)
 
 int fl_add_notification_by_tag(FlRecord *record, uint32_t tag, bool generic)
 {
-    AttributeRow *table = generic ? fl_generic_attributes : record->attributes;
+    AttributeRow *table = generic ? fl_generic_attributes : fl_classes[record->classRow].attributes;
     for (FlNotification *n = record->notifications; n; n = n->next)
         if (n->row && n->row->tag == tag) return 0;
     for (AttributeRow *row = table; row && row->tag; row++)
@@ -92,7 +92,7 @@ int fl_add_notification_by_tag(FlRecord *record, uint32_t tag, bool generic)
 int fl_add_notification_named(FlRecord *record, const char *name, FlNotification **added)
 {
     AttributeRow *tables[3];
-    fl_search_tables(record->attributes, record->classRow, tables);
+    fl_search_tables(fl_classes[record->classRow].attributes, record->classRow, tables);
     int result = FL_NOT_FOUND;
     for (AttributeRow *table : tables) {
         if (table) result = fl_add_notification(table, name, record, added);

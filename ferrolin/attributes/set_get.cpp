@@ -91,7 +91,7 @@ bool remembered(int classRow, uint32_t tag)
 AttributeRow *find_row(const FlRecord *record, const char *name, uint32_t need)
 {
     AttributeRow *tables[3];
-    fl_search_tables(record->attributes, record->classRow, tables);
+    fl_search_tables(fl_classes[record->classRow].attributes, record->classRow, tables);
     for (int i = 0; i < 3; i++)
         if (AttributeRow *row = fl_find_in_table(tables[i], name, need, i == 0)) return row;
     return nullptr;

@@ -39,38 +39,39 @@ struct FlNotification {
 // Use states of a record.
 enum : int { FL_DETACHED = 0, FL_ATTACHED = 1, FL_CONTEXT_MENU = 2 };
 
+// The fields are ordered so that the record packs without holes: a tree
+// holds one record per entry, so every word here is paid once per entry.
 struct FlRecord {
     FlRecord *next; // next sibling, or next in the window list
     FlRecord *firstChild;
-    FlRecord *parent; // the record it is attached to (set when built or attached)
-    int classRow;
+    FlRecord *parent;              // the record it is attached to (set when built or attached)
     char *id;                      // owned copy of "id", or null
     KsTagItem *tags;               // the creation tag list (owned, with the values it owns)
     tk::Object *object;            // the toolkit object
     tk::Object *outer;             // what is placed in the parent when it differs from `object`
-    uintptr_t widget[8];           // words of the widget classes
+    uintptr_t widget[1];           // the word of the widget class (its own state, or a tree's entry)
     char **entries;                // null-terminated item texts (item lists)
     int32_t *icons;                // one brush number per entry (Leaf), -1 for none
-    int32_t itemIcon;              // the icon of the <item> being read (Leaf)
-    AttributeRow *attributes;      // the class's attribute table
-    const MethodRow *methods;      // the class's method table
     FlNotification *notifications; // requested notifications
     char *userDataText;            // "userdata" from XML
     intptr_t userDataRef;          // a host reference to a script value; -1 for none
     char *notifyData;              // "notifydata"
-    int useState;                  // FL_DETACHED, FL_ATTACHED or FL_CONTEXT_MENU
     FlRecord *owner;               // the record it was declared in (null for roots)
     const char *foldedId;          // the id folded to lower case: in `foldedShort` or in the block of `id`
     char foldedShort[16];          // a folded id that fits, beside `owner`: a found id reads one place of the record
-    int32_t groupIcon;             // the brush number of a group's "Icon" (-1 for none)
     size_t entryCount;             // entries in `entries`
-    int submenu;                   // a <menu> turned into a menu item with a submenu
     FlHashLink idLink;             // its link in the id index
     FlDynamicNode *dynamicNode;    // its node in the dynamic object list, or null
     FlRecord *lastChild;           // the last of the declared children (appending needs no walk)
     size_t entryCapacity;          // entries `entries` has room for before the terminator (0: entryCount)
-    int entriesInBlock;            // `entries` is one block with the icons and texts (a declared leaf)
-    int tagsInBlock;               // `tags` (plain values only) begins that block, before `entries`
+    int classRow;
+    int32_t itemIcon;       // the icon of the <item> being read (Leaf)
+    int32_t groupIcon;      // the brush number of a group's "Icon" (-1 for none)
+    int useState;           // FL_DETACHED, FL_ATTACHED or FL_CONTEXT_MENU
+    uint8_t submenu;        // a <menu> turned into a menu item with a submenu
+    uint8_t entriesInBlock; // `entries` is one block with the icons and texts (a declared leaf)
+    uint8_t tagsInBlock;    // `tags` (plain values only) begins that block, before `entries`
+    uint8_t idInBlock;      // `id` lies in the record's own block, after the record
 };
 
 struct FlDynamicNode {
@@ -94,7 +95,8 @@ struct FlRegistry {
 
 extern FlRegistry fl_registry;
 
-// A new record of a class row, zero-filled, with its tables. Null when out of memory.
+// A new record of a class row, zero-filled (its attribute and method tables are
+// those of the class row, fl_classes). Null when out of memory.
 FlRecord *fl_new_record(int classRow);
 // Links a record as the last child of `owner`.
 void fl_append_child(FlRecord *owner, FlRecord *child);
@@ -120,6 +122,10 @@ uintptr_t fl_tag_data(const FlRecord *record, uint32_t tag, uintptr_t fallback =
 
 // Gives a record its id (an owned copy) and makes it findable. 0 or 1000.
 int fl_set_record_id(FlRecord *record, const char *id);
+// A new record of a class row (as fl_new_record) with its id, findable; the
+// id is kept in the record's own block, so the record is one allocation.
+// Null when out of memory.
+FlRecord *fl_new_record_with_id(int classRow, const char *id);
 
 // Takes a record out of the id index (before its id changes or it is freed).
 void fl_unindex_record(FlRecord *record);

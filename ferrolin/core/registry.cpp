@@ -113,18 +113,24 @@ FlRecord *search_in_order(const char *id)
 
 } // namespace
 
-FlRecord *fl_new_record(int classRow)
+namespace {
+
+// A zero-filled record of a class row with its tables, and `extra` bytes of
+// room after it in the same block.
+FlRecord *make_record(int classRow, size_t extra)
 {
-    auto *record = static_cast<FlRecord *>(fl_system().allocMem(sizeof(FlRecord), 1, "tikoobj"));
+    auto *record = static_cast<FlRecord *>(fl_system().allocMem(sizeof(FlRecord) + extra, 1, "tikoobj"));
     if (!record) return nullptr;
     record->classRow = classRow;
-    record->attributes = fl_classes[classRow].attributes;
-    record->methods = fl_classes[classRow].methods;
     record->userDataRef = -1;
     record->itemIcon = -1;
     record->groupIcon = -1;
     return record;
 }
+
+} // namespace
+
+FlRecord *fl_new_record(int classRow) { return make_record(classRow, 0); }
 
 void fl_append_child(FlRecord *owner, FlRecord *child)
 {
@@ -235,15 +241,25 @@ uintptr_t fl_tag_data(const FlRecord *record, uint32_t tag, uintptr_t fallback)
     return item ? item->data : fallback;
 }
 
-int fl_set_record_id(FlRecord *record, const char *id)
+namespace {
+
+// The room an id takes in host memory: the id as given and, when its folded
+// form (which the index compares) does not fit in the record, that form after
+// it; a look-up then reads the record only for most ids.
+size_t id_room(const char *id, bool *inRecord)
 {
-    // The folded form, which the index compares, goes into the record when it
-    // fits (a look-up then reads the record only), else after the id as given
-    // in one block.
     const size_t length = std::strlen(id), foldedLength = folded_length(id);
-    const bool inRecord = foldedLength < sizeof record->foldedShort;
-    auto *copy = static_cast<char *>(fl_system().allocMem(length + 1 + (inRecord ? 0 : foldedLength + 1), 0, "tikoid"));
-    if (!copy) return KS_ERR_MEMORY;
+    *inRecord = foldedLength < sizeof(FlRecord::foldedShort);
+    return length + 1 + (*inRecord ? 0 : foldedLength + 1);
+}
+
+// Copies the id into `copy` (room from id_room), folds it and files the
+// record under the folded form's hash; a record that had an id keeps its
+// place in the index under the new hash and lets its old copy go. 0 or 1000
+// (the record is unchanged then and `copy` is the caller's).
+int store_id(FlRecord *record, const char *id, char *copy, bool inRecord)
+{
+    const size_t length = std::strlen(id);
     std::memcpy(copy, id, length + 1);
     char *folded = inRecord ? record->foldedShort : copy + length + 1;
     size_t at = 0;
@@ -255,14 +271,41 @@ int fl_set_record_id(FlRecord *record, const char *id)
     const uint32_t hash = fl_hash_bytes(FL_HASH_START, folded, at); // what folded_hash(id) gives
     if (record->id) {
         fl_hash_move(&g_ids, &record->idLink, hash);
-        fl_system().freeMem(record->id);
+        if (!record->idInBlock) fl_system().freeMem(record->id);
     } else if (int err = fl_hash_link(&g_ids, &record->idLink, record, hash)) {
-        fl_system().freeMem(copy);
         return err;
     }
     record->id = copy;
     record->foldedId = folded;
+    record->idInBlock = 0;
     return 0;
+}
+
+} // namespace
+
+int fl_set_record_id(FlRecord *record, const char *id)
+{
+    bool inRecord = false;
+    auto *copy = static_cast<char *>(fl_system().allocMem(id_room(id, &inRecord), 0, "tikoid"));
+    if (!copy) return KS_ERR_MEMORY;
+    if (int err = store_id(record, id, copy, inRecord)) {
+        fl_system().freeMem(copy);
+        return err;
+    }
+    return 0;
+}
+
+FlRecord *fl_new_record_with_id(int classRow, const char *id)
+{
+    bool inRecord = false;
+    FlRecord *record = make_record(classRow, id_room(id, &inRecord));
+    if (!record) return nullptr;
+    if (store_id(record, id, reinterpret_cast<char *>(record + 1), inRecord)) {
+        fl_system().freeMem(record);
+        return nullptr;
+    }
+    record->idInBlock = 1;
+    return record;
 }
 
 bool fl_has_searched_children(const FlRecord *record)

@@ -166,10 +166,15 @@ int parse_attributes(ParseContext *c, FlRecord *record, const Attributes &attrib
     if (int err = fl_begin_tag_list(record->classRow, attributes.count, &list)) return err;
     record->tags = list; // zero-filled, so it is always ended and can always be freed
     KsTagItem *cursor = list;
+    bool idGiven = record->idInBlock; // the first id came with the record (add_element)
     for (int i = 0; i < attributes.count; i++) {
         const char *name = attributes.name(i);
         const char *value = attributes.values[i];
         if (strcasecmp(name, "id") == 0) {
+            if (idGiven) {
+                idGiven = false;
+                continue;
+            }
             if (fl_find_object(value)) return fl_error_with_string(FL_ERR_ID_IN_USE, value);
             if (int err = fl_set_record_id(record, value)) return err;
         } else if (strcasecmp(name, "userdata") == 0 || strcasecmp(name, "notifydata") == 0) {
@@ -203,7 +208,12 @@ int add_element(ParseContext *c, int row, const Attributes &attributes)
         (!parent->firstChild || !fl_class_is(parent->firstChild->classRow, FL_TRAIT_TREE_COLUMN)))
         return fl_error(FL_ERR_COLUMN_EXPECTED);
 
-    FlRecord *record = fl_new_record(row);
+    // A free id goes into the record's own block; one in use is left to
+    // parse_attributes, which reports it in the order of the attributes.
+    const char *id = nullptr;
+    for (int i = 0; i < attributes.count && !id; i++)
+        if (strcasecmp(attributes.name(i), "id") == 0) id = attributes.values[i];
+    FlRecord *record = id && !fl_find_object(id) ? fl_new_record_with_id(row, id) : fl_new_record(row);
     if (!record) return KS_ERR_MEMORY;
     const bool menuish = fl_class_is(row, FL_TRAIT_APPLICATION_PART);
     if (parentKind == FL_KIND_DYNAMIC_ROOT || (menuish && parentKind == FL_KIND_APPLICATION)) {
@@ -538,8 +548,6 @@ int end_level(ParseContext *c, const char *name)
             rename_tag(record->tags, tk::attr::MenuEnabled, tk::attr::ItemEnabled);
             const int row = fl_class_def(record->classRow).submenuRow;
             record->classRow = row;
-            record->attributes = fl_classes[row].attributes;
-            record->methods = fl_classes[row].methods;
             record->submenu = 1;
         }
         return 0;

@@ -34,8 +34,8 @@ void free_record(FlRecord *record)
     fl_free_declared_values(record);
     const KsSystemServices &sys = fl_system();
     if (record->userDataRef >= 0 && fl.state) fl_script().unreference(fl.state, int(record->userDataRef));
-    for (void *owned : {static_cast<void *>(record->id), static_cast<void *>(record->userDataText),
-                        static_cast<void *>(record->notifyData)})
+    for (void *owned : {static_cast<void *>(record->idInBlock ? nullptr : record->id),
+                        static_cast<void *>(record->userDataText), static_cast<void *>(record->notifyData)})
         if (owned) sys.freeMem(owned);
     sys.freeMem(record);
 }

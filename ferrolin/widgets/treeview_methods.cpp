@@ -76,12 +76,8 @@ struct OwnedText {
 // The element record of an entry inserted with an id, under its folder's record (or the treeview's).
 int register_entry(FlRecord *tree, FlRecord *folder, const char *id, bool node, tk::TreeEntry *entry)
 {
-    FlRecord *record = fl_new_record(node ? FL_CLASS_NODE : FL_CLASS_LEAF);
+    FlRecord *record = fl_new_record_with_id(node ? FL_CLASS_NODE : FL_CLASS_LEAF, id);
     if (!record) return KS_ERR_MEMORY;
-    if (fl_set_record_id(record, id)) {
-        fl_upcalls.freeRecordTree(record);
-        return KS_ERR_MEMORY;
-    }
     fl_append_child(folder ? folder : tree, record);
     record->widget[0] = reinterpret_cast<uintptr_t>(entry);
     return 0;

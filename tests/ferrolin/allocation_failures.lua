@@ -63,7 +63,8 @@ T.ok(failures > 5, "CreateObject allocations failed (" .. failures .. ")")
 print("CreateObject: " .. failures .. " allocations swept")
 tiko.FreeObject("new")
 
--- An entry inserted into a tree at run time: a failed allocation leaves neither the entry nor its id behind.
+-- An entry inserted into a tree at run time (two allocations: the entry, and the record with its id): a failed
+-- allocation leaves neither the entry nor its id behind.
 for _, call in ipairs{{"InsertNode", "tn2", "tn", "Tail", "Node"}, {"InsertLeaf", "tl2", "tn", "Head", "x", "y"}} do
   local before = HeldMemory()
   local where = call[4]
@@ -73,7 +74,7 @@ for _, call in ipairs{{"InsertNode", "tn2", "tn", "Tail", "Node"}, {"InsertLeaf"
     T.eq(select(2, tiko.DoMethod("tv", "GetEntry", "tn", where)).id, "tl", what .. " leaves the tree as it was")
     T.eq(HeldMemory(), before, what .. " holds no memory")
   end)
-  T.ok(failures >= 3, call[1] .. " allocations failed (" .. failures .. ")")
+  T.ok(failures >= 2, call[1] .. " allocations failed (" .. failures .. ")")
   print(call[1] .. ": " .. failures .. " allocations swept")
   T.eq(select(2, tiko.DoMethod("tv", "GetEntry", "tn", where)).id, call[2], call[1] .. " after the sweep")
 end

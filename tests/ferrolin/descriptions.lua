@@ -170,6 +170,15 @@ for _, id in ipairs{"k", string.rep("Ab", 7) .. "c", string.rep("Ab", 8), string
   tiko.FreeObject(id:lower())
   T.eq(tiko.HaveObject(id), 0, id .. " freed")
 end
+-- An element given its id twice (the attribute's name in two cases) is known by
+-- the later one, a short id after a long one and the other way round.
+for _, ids in ipairs{{"twice", string.rep("Lo", 12)}, {string.rep("Lo", 12), "twice"}} do
+  tiko.CreateObject(string.format('<button id="%s" ID="%s">x</button>', ids[1], ids[2]), "main")
+  T.eq(tiko.HaveObject(ids[2]), 1, ids[2] .. " names the button")
+  T.eq(tiko.HaveObject(ids[1]), 0, ids[1] .. " names nothing")
+  tiko.FreeObject(ids[2])
+  T.eq(tiko.HaveObject(ids[2]), 0, ids[2] .. " freed")
+end
 T.fails('Cannot find TIKO object "main"!', tiko.FreeObject, "main")
 T.fails('Cannot find TIKO object "nope"!', tiko.FreeObject, "nope")
 T.fails("Cannot free object while it is still attached!", tiko.FreeObject, "bar")
