@@ -4,11 +4,18 @@
 # command finds in KS_ORCA_LOG; what orca would speak is logged there as
 # "SPEECH OUTPUT" lines. Orca reads and writes its settings in a home of its
 # own that is thrown away afterwards. Exits 77 (the test is skipped) when orca
-# is not installed; otherwise with the command's status.
+# is not installed or another orca runs for this user (orca allows one per
+# user, and a person's own screen reader is never replaced); otherwise with the
+# command's status.
 #   xsession.sh a11y_session.sh orca_session.sh COMMAND [ARGS...]
 set -u
 if ! command -v orca >/dev/null 2>&1; then
   echo "SKIPPED: orca is not installed (scripts/setup.sh installs it)"
+  exit 77
+fi
+another="SKIPPED: another orca runs for this user (one screen reader per user; it is left alone)"
+if pgrep -u "$(id -u)" -x orca >/dev/null 2>&1; then
+  echo "$another"
   exit 77
 fi
 home=$(mktemp -d)
@@ -45,6 +52,11 @@ reader=$!
 for _ in $(seq 600); do
   grep -q "SPEECH OUTPUT" "$KS_ORCA_LOG" 2>/dev/null && break
   if ! kill -0 "$reader" 2>/dev/null; then
+    # One started between the check above and this one.
+    if grep -q "Another screen reader process is already running" "$home/orca.out"; then
+      echo "$another"
+      exit 77
+    fi
     echo "orca ended at its start: $(tail -n 5 "$home/orca.out" | tr '\n' ' ')" >&2
     exit 1
   fi
