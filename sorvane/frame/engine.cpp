@@ -166,6 +166,22 @@ void *FPDFBitmap_GetBuffer(Handle bitmap)
 
 void *MappedPixels(Handle bitmap) { return client::pixelsOf(bitmap); }
 
+void *KeepPixels(Handle bitmap)
+{
+    void *pixels = client::pixelsOf(bitmap);
+    if (pixels) client::lendPixels(bitmap);
+    return pixels;
+}
+
+void ReleaseKeptPixels(Handle bitmap, void *pixels)
+{
+    // The handle names the bitmap only on the connection it came from.
+    if (pixels && client::pixelsOf(bitmap) == pixels)
+        FPDFBitmap_Destroy(bitmap);
+    else
+        client::unmapPixelsAt(pixels);
+}
+
 int FPDFBitmap_GetStride(Handle bitmap) { return callInt(Op::FPDFBitmap_GetStride, {word(bitmap)}); }
 
 Handle FPDFPageObj_CreateNewPath(float x, float y)

@@ -63,6 +63,15 @@ void FPDFBitmap_Destroy(Handle bitmap);
 // done. The caller destroys the bitmap.
 Handle RenderIntoNewBitmap(Handle page, int width, int height, const float matrix[6], const float clip[4], int flags,
                            bool *rendered);
+// Pixels kept past later calls: those of `bitmap` (made by this process), readable until
+// ReleaseKeptPixels or Close even when the connection ends meanwhile; null for a bitmap
+// without them. The bitmap is no longer given to FPDFBitmap_Destroy, only to
+// ReleaseKeptPixels with these pixels.
+void *KeepPixels(Handle bitmap);
+// Gives back what KeepPixels handed out: the bitmap is destroyed as FPDFBitmap_Destroy
+// does while its connection lasts; after that only the pixels' mapping goes (the server
+// let go of the bitmap with the connection).
+void ReleaseKeptPixels(Handle bitmap, void *pixels);
 // Points at the same pixels the engine renders into; valid until FPDFBitmap_Destroy or Close.
 void *FPDFBitmap_GetBuffer(Handle bitmap);
 int FPDFBitmap_GetStride(Handle bitmap);

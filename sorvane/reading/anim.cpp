@@ -30,8 +30,9 @@ struct SvFrame {
     int height;
     int transparent;
     int rotated;
-    uint32_t *pixels; // host block ("rgbbuf")
+    uint32_t *pixels; // host block ("rgbbuf"), or the engine bitmap's pixels
     uint64_t session;
+    engine::Handle bitmap; // the engine bitmap holding the pixels, or 0 (SvRendering)
 };
 
 bool vector_frames() { return sv.hostVersion > 8 && !sv.noVectorAnim; }
@@ -121,7 +122,7 @@ void *LoadFrame(void *anim, int index, uint32_t *request)
         engine::FPDF_ClosePage(page);
         return nullptr;
     }
-    *f = {page, r.width, r.height, transparent, r.rotated, r.pixels, a->session};
+    *f = {page, r.width, r.height, transparent, r.rotated, r.pixels, a->session, r.bitmap};
     return f;
 }
 
@@ -140,7 +141,7 @@ void FreeVectorFrame(void *frame)
 {
     auto *f = static_cast<SvFrame *>(frame);
     engine::FPDF_ClosePage(f->page);
-    sv_system().freeMem(f->pixels);
+    sv_release_pixels(f->pixels, f->bitmap);
     sv_system().freeMem(f);
 }
 

@@ -14,9 +14,10 @@ struct SvBrush {
     int height;
     int transparent;
     int rotated;
-    SvPage *node;     // the page node of LoadPage whose page this brush draws, or null for a page of its own
-    uint32_t *pixels; // host block ("rgbbuf")
-    uint64_t session; // the engine connection the page came from
+    SvPage *node;          // the page node of LoadPage whose page this brush draws, or null for a page of its own
+    uint32_t *pixels;      // host block ("rgbbuf"), or the engine bitmap's pixels
+    uint64_t session;      // the engine connection the page came from
+    engine::Handle bitmap; // the engine bitmap holding the pixels, or 0 (SvRendering)
 };
 
 extern SvBrush *sv_brushes;

@@ -31,7 +31,7 @@ void brush_free(void *record)
     } else if (--b->node->brushes == 0 && b->node->number == 0) {
         sv_release_page(b->node); // FreePage left it to the last brush
     }
-    sv_system().freeMem(b->pixels);
+    sv_release_pixels(b->pixels, b->bitmap);
     sv_system().freeMem(b);
 }
 
@@ -88,10 +88,11 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
     if (int err = sv_render_page(page, identity, 0, 0, &r)) return fail(err);
     auto *b = static_cast<SvBrush *>(sv_system().allocMem(sizeof(SvBrush), 1, "brushinfo"));
     if (!b) {
-        sv_system().freeMem(r.pixels);
+        sv_release_pixels(r.pixels, r.bitmap);
         return fail(KS_ERR_MEMORY);
     }
-    *b = {nullptr, nullptr, doc, page, r.width, r.height, transparent ? 1 : 0, r.rotated, node, r.pixels, doc->session};
+    *b = {nullptr,   nullptr, doc,      page,         r.width, r.height, transparent ? 1 : 0,
+          r.rotated, node,    r.pixels, doc->session, r.bitmap};
 
     KsVectorBrushRequest request{};
     request.pixels = r.pixels;
@@ -104,7 +105,7 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
     void *autoId = nullptr;
     int err = sv.api->graphics->createVectorBrush(&brid, r.width, r.height, &request, &autoId);
     if (err) {
-        sv_system().freeMem(r.pixels);
+        sv_release_pixels(r.pixels, r.bitmap);
         sv_system().freeMem(b);
         return fail(err);
     }

@@ -37,6 +37,41 @@ uint32_t *sv_copy_bitmap(engine::Handle bitmap, int width, int height)
     return pixels;
 }
 
+namespace {
+
+// Renderings of at least this size keep their engine bitmap, at most this many at a
+// time: each holds a descriptor in the engine server and a mapping here, so a script
+// with thousands of brushes has them copied.
+constexpr size_t kKeptBitmapMinBytes = size_t{64} << 10;
+constexpr int kMostKeptBitmaps = 8;
+int keptBitmaps = 0;
+
+// Takes the pixels of a new rendered bitmap into *out, in place or copied (the bitmap
+// then destroyed). A rendering the engine did not do (a page it no longer has) gives
+// no pixels: host code 1000, as when memory fails.
+int take_pixels(engine::Handle bitmap, bool rendered, int width, int height, int rotated, SvRendering *out)
+{
+    size_t bytes = size_t(width) * size_t(height) * 4;
+    const void *mapped = rendered ? engine::MappedPixels(bitmap) : nullptr;
+    if (mapped && bytes >= kKeptBitmapMinBytes && keptBitmaps < kMostKeptBitmaps) {
+        // The engine keeps B, G, R, A in memory: a little-endian word that is A, R, G, B from the top byte down.
+        *out = {static_cast<uint32_t *>(engine::KeepPixels(bitmap)), width, height, rotated, bitmap};
+        keptBitmaps++;
+        return 0;
+    }
+    uint32_t *pixels = nullptr;
+    if (mapped) {
+        pixels = static_cast<uint32_t *>(sv_system().allocMem(bytes, 0, "rgbbuf"));
+        if (pixels) std::memcpy(pixels, mapped, bytes);
+    }
+    engine::FPDFBitmap_Destroy(bitmap);
+    if (!pixels) return KS_ERR_MEMORY;
+    *out = {pixels, width, height, rotated, 0};
+    return 0;
+}
+
+} // namespace
+
 int sv_render_page(engine::Handle page, const float m[4], int width, int height, SvRendering *out)
 {
     double pageWidth = std::trunc(engine::FPDF_GetPageWidth(page));
@@ -67,17 +102,15 @@ int sv_render_page(engine::Handle page, const float m[4], int width, int height,
     bool done = false;
     engine::Handle bitmap = engine::RenderIntoNewBitmap(page, width, height, matrix, clip, 0, &done);
     if (!bitmap) return KS_ERR_MEMORY;
-    uint32_t *pixels = nullptr;
-    const void *rendered = engine::MappedPixels(bitmap);
-    // A rendering the engine did not do (a page it no longer has) gives no pixels.
-    if (rendered && done) {
-        size_t bytes = size_t(width) * size_t(height) * 4;
-        pixels = static_cast<uint32_t *>(sv_system().allocMem(bytes, 0, "rgbbuf"));
-        // The engine keeps B, G, R, A in memory: a little-endian word that is A, R, G, B from the top byte down.
-        if (pixels) std::memcpy(pixels, rendered, bytes);
+    return take_pixels(bitmap, done, width, height, (b != 0 || c != 0) ? 1 : 0, out);
+}
+
+void sv_release_pixels(uint32_t *pixels, engine::Handle bitmap)
+{
+    if (!bitmap) {
+        sv_system().freeMem(pixels);
+        return;
     }
-    engine::FPDFBitmap_Destroy(bitmap);
-    if (!pixels) return KS_ERR_MEMORY;
-    *out = {pixels, width, height, (b != 0 || c != 0) ? 1 : 0};
-    return 0;
+    engine::ReleaseKeptPixels(bitmap, pixels);
+    keptBitmaps--;
 }

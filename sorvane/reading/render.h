@@ -4,15 +4,22 @@
 #include "../frame/plugin.h"
 #include "document.h"
 
-// Rendered pixels in a host block ("rgbbuf"): width x height words 0xAARRGGBB, rows
-// packed. The engine's bitmap is given back at once, so a live brush or frame holds
-// no engine resources besides its page.
+// Rendered pixels: width x height words 0xAARRGGBB, rows packed. Small renderings are
+// copied into a host block ("rgbbuf") and the engine's bitmap is given back at once, so
+// that any number of small brushes or frames hold no engine resources besides their
+// page. A large one keeps the engine's bitmap and uses its pixels where the engine
+// wrote them (copying megabytes written on another processor costs a fair part of a
+// rendering), for a few renderings at a time; the rest are copied.
 struct SvRendering {
     uint32_t *pixels;
     int width;
     int height;
-    int rotated; // the transform had rotation or shear
+    int rotated;           // the transform had rotation or shear
+    engine::Handle bitmap; // the engine bitmap whose pixels these are, or 0 for a host block
 };
+
+// Lets go of rendered pixels, whichever way they are held.
+void sv_release_pixels(uint32_t *pixels, engine::Handle bitmap);
 
 // Renders the page under the 2x2 transform m (brush coordinates, y down) at the
 // requested size, or at the transformed page's bounding box when either size is 0.
@@ -40,8 +47,9 @@ template <typename Record> int sv_record_render_again(Record *r, const double ma
     const float m[4] = {float(matrix[0]), float(matrix[1]), float(matrix[2]), float(matrix[3])};
     SvRendering fresh;
     if (sv_render_page(r->page, m, width, height, &fresh) != 0) return 0;
-    sv_system().freeMem(r->pixels);
+    sv_release_pixels(r->pixels, r->bitmap);
     r->pixels = fresh.pixels;
+    r->bitmap = fresh.bitmap;
     r->width = fresh.width;
     r->height = fresh.height;
     r->rotated = fresh.rotated;

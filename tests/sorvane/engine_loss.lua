@@ -91,14 +91,18 @@ FreeAnim(anim)
 
 -- Pages and documents of the lost engine can still be let go of.
 pdf.FreePage(1, 1)
-FreeBrush(brush)
 pdf.FreePage(1, 2)
 
--- A fresh open works again; the old document stays lost but closes cleanly.
+-- A fresh open works again; the old document stays lost but closes cleanly. A brush of
+-- the lost engine keeps its pixels while the fresh server renders others.
 pdf.OpenDocument(2, fx .. "/basic.pdf")
 pdf.LoadPage(2, 2)
 local b = pdf.GetBrush(2, 1, nil)
 T.eq(GetBrushSize(b), 200, "brush from the fresh server")
+ScaleBrush(b, 400, 600)
+T.eq(ReadPixel(brush, 100, 100), before, "the old brush keeps its pixels beside the fresh server's")
+FreeBrush(brush)
+T.eq(GetBrushSize(b), 400, "a brush of the fresh server rendered again")
 FreeBrush(b)
 T.eq(pdf.GetLastError(), 0, "last error of the open on the fresh server")
 T.fails(LOST, pdf.LoadPage, 1, 1)

@@ -1,5 +1,7 @@
 #include "mappings.h"
 
+#include "connection.h"
+
 #include <cerrno>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -10,7 +12,9 @@ namespace engine::client {
 namespace {
 
 struct Mapping {
-    uint64_t bitmap; // 0 for a spare
+    uint64_t bitmap;  // 0 for a spare
+    uint64_t session; // the connection the bitmap was made on: its handle names it there only
+    bool lent;        // the caller keeps the pixels past later calls (lendPixels)
     void *pixels;
     size_t bytes;
     dev_t device; // the shared memory's identity: a reused one comes again with these
@@ -53,7 +57,7 @@ void keepOrUnmap(const Mapping &m)
         munmap(spares.front().pixels, spares.front().bytes);
         spares.erase(spares.begin());
     }
-    spares.push_back({0, m.pixels, m.bytes, m.device, m.inode});
+    spares.push_back({0, 0, false, m.pixels, m.bytes, m.device, m.inode});
 }
 
 } // namespace
@@ -74,34 +78,69 @@ int mapPixels(uint64_t bitmap, int fd)
     close(fd);
     if (e) return e;
     unmapPixels(bitmap);
-    mappings.push_back({bitmap, pixels, static_cast<size_t>(st.st_size), st.st_dev, st.st_ino});
+    mappings.push_back({bitmap, lastSession(), false, pixels, static_cast<size_t>(st.st_size), st.st_dev, st.st_ino});
     return 0;
 }
 
+namespace {
+
+// The mapping of `bitmap` on the live connection, or null.
+Mapping *findMapping(uint64_t bitmap)
+{
+    uint64_t session = lastSession();
+    for (Mapping &m : mappings)
+        if (m.bitmap == bitmap && m.session == session) return &m;
+    return nullptr;
+}
+
+// The same, or else a mapping of a connection that has gone, under that handle and not
+// lent out (a caller that made a bitmap and lost the connection before destroying it).
+Mapping *findMappingToDrop(uint64_t bitmap)
+{
+    if (Mapping *m = findMapping(bitmap)) return m;
+    for (Mapping &m : mappings)
+        if (m.bitmap == bitmap && !m.lent) return &m;
+    return nullptr;
+}
+
+void removeMapping(Mapping *m, bool mayKeep)
+{
+    if (mayKeep)
+        keepOrUnmap(*m);
+    else
+        munmap(m->pixels, m->bytes);
+    *m = mappings.back();
+    mappings.pop_back();
+}
+
+} // namespace
+
 void *pixelsOf(uint64_t bitmap)
 {
-    for (const Mapping &m : mappings)
-        if (m.bitmap == bitmap) return m.pixels;
-    return nullptr;
+    const Mapping *m = findMapping(bitmap);
+    return m ? m->pixels : nullptr;
 }
 
 size_t mappedBytes(uint64_t bitmap)
 {
-    for (const Mapping &m : mappings)
-        if (m.bitmap == bitmap) return m.bytes;
-    return 0;
+    const Mapping *m = findMapping(bitmap);
+    return m ? m->bytes : 0;
 }
 
 void unmapPixels(uint64_t bitmap)
 {
-    for (size_t i = 0; i < mappings.size(); ++i) {
-        if (mappings[i].bitmap == bitmap) {
-            keepOrUnmap(mappings[i]);
-            mappings[i] = mappings.back();
-            mappings.pop_back();
-            return;
-        }
-    }
+    if (Mapping *m = findMappingToDrop(bitmap)) removeMapping(m, true);
+}
+
+void lendPixels(uint64_t bitmap)
+{
+    if (Mapping *m = findMapping(bitmap)) m->lent = true;
+}
+
+void unmapPixelsAt(const void *pixels)
+{
+    for (Mapping &m : mappings)
+        if (m.pixels == pixels) return removeMapping(&m, false);
 }
 
 void unmapAllPixels()
