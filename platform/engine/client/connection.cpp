@@ -217,7 +217,7 @@ int exchange(const std::vector<uint8_t> &request, std::vector<uint8_t> &reply, i
     // (see handover.h); a server that takes longer, has stopped or died is waited for
     // and noticed on the socket as before.
     if (!e && watching) {
-        for (size_t i = 0; i < count; ++i) protocol::countSent(handover->requests);
+        protocol::countSent(handover->requests, static_cast<uint32_t>(count));
         if (watch) protocol::watchFor(handover->replies, repliesTaken, protocol::kWatchNs);
     }
     if (!e) e = protocol::receiveMessages(serverFd, reply, count, sizeof(protocol::ReplyHeader), receivedFd, &patience);

@@ -43,8 +43,11 @@ inline constexpr int64_t kWatchNs = 50000;
 // watching would only keep the peer from running.
 bool watchingPays();
 
-// Counts one message sent whole.
-inline void countSent(std::atomic<uint32_t> &counter) { counter.fetch_add(1, std::memory_order_release); }
+// Counts messages sent whole.
+inline void countSent(std::atomic<uint32_t> &counter, uint32_t count = 1)
+{
+    counter.fetch_add(count, std::memory_order_release);
+}
 
 // Watches `counter` for up to `ns` nanoseconds until it has gone past `seen` (the
 // messages already taken); true when it did. The peer bumps the counter only after the

@@ -22,6 +22,8 @@ namespace {
 constexpr size_t kMaxSessions = 256;
 constexpr int kSendTimeoutMs = 10000;
 constexpr size_t kInitialInput = 4096;
+// Replies gathered beyond this size go out at once.
+constexpr size_t kGatherBytes = size_t{1} << 20;
 
 struct Server {
     Instance *instance = nullptr;
@@ -33,6 +35,11 @@ struct Server {
     std::vector<epoll_event> events;
     Call call;
     std::vector<uint8_t> reply;
+    // Replies to the calls read so far, sent together once the input holds no further
+    // whole call (see gatherReply), with the one descriptor among them.
+    std::vector<uint8_t> replies;
+    uint32_t gathered = 0;
+    int gatheredFd = -1;
     uint32_t tagBase = 0;
     uint32_t connections = 0;
 };
@@ -106,8 +113,54 @@ bool answerHello(Session &session, const uint8_t *body, size_t size)
     return true;
 }
 
-// Handles every complete message in the session's input; false drops the connection.
-bool handleMessages(Server &server, Session &session)
+// Sends the gathered replies in one write and counts them in the hand-over area; false
+// when the client does not take them.
+bool sendReplies(Server &server, Session &session)
+{
+    if (server.gathered == 0) return true;
+    int sent = protocol::sendMessage(session.fd, server.replies.data(), server.replies.size(), server.gatheredFd,
+                                     kSendTimeoutMs);
+    if (server.gatheredFd >= 0) close(server.gatheredFd);
+    server.gatheredFd = -1;
+    uint32_t count = server.gathered;
+    server.gathered = 0;
+    server.replies.clear();
+    if (sent != 0) return false;
+    session.calls += count;
+    if (session.handover) protocol::countSent(session.handover->replies, count);
+    return true;
+}
+
+void dropReplies(Server &server)
+{
+    if (server.gatheredFd >= 0) close(server.gatheredFd);
+    server.gatheredFd = -1;
+    server.gathered = 0;
+    server.replies.clear();
+}
+
+// Adds the reply of the call just dispatched to those gathered. Calls that came in one
+// write (a batch) are answered in one write: a client waiting for the last reply then
+// wakes once, not once for every reply sent while it sleeps, and the descriptor of a new
+// bitmap no longer splits the replies into two reads (the kernel ends a read after a
+// descriptor). A second descriptor, or a large pile, sends what was gathered first.
+bool gatherReply(Server &server, Session &session)
+{
+    Call &call = server.call;
+    if (call.passFd >= 0 && server.gatheredFd >= 0 && !sendReplies(server, session)) return false;
+    if (server.replies.empty())
+        server.replies.swap(server.reply);
+    else
+        server.replies.insert(server.replies.end(), server.reply.begin(), server.reply.end());
+    if (call.passFd >= 0) server.gatheredFd = call.passFd;
+    call.passFd = -1;
+    server.gathered++;
+    return server.replies.size() < kGatherBytes || sendReplies(server, session);
+}
+
+// Handles every complete message in the session's input, gathering the replies; false
+// drops the connection.
+bool readMessages(Server &server, Session &session)
 {
     while (session.have >= sizeof(protocol::RequestHeader)) {
         protocol::RequestHeader header;
@@ -120,16 +173,10 @@ bool handleMessages(Server &server, Session &session)
         const uint8_t *body = session.input.data() + sizeof header;
         size_t bodySize = header.size - sizeof header;
         if (header.type == protocol::MessageType::Hello) {
-            if (!answerHello(session, body, bodySize)) return false;
+            if (!sendReplies(server, session) || !answerHello(session, body, bodySize)) return false;
         } else if (header.type == protocol::MessageType::Call && session.greeted) {
             dispatchCall(session, body, bodySize, header.nameLength, server.call, server.reply);
-            int sent = protocol::sendMessage(session.fd, server.reply.data(), server.reply.size(), server.call.passFd,
-                                             kSendTimeoutMs);
-            if (server.call.passFd >= 0) close(server.call.passFd);
-            server.call.passFd = -1;
-            if (sent != 0) return false;
-            session.calls++;
-            if (session.handover) protocol::countSent(session.handover->replies);
+            if (!gatherReply(server, session)) return false;
         } else {
             return false;
         }
@@ -138,6 +185,13 @@ bool handleMessages(Server &server, Session &session)
         session.have = rest;
     }
     return true;
+}
+
+bool handleMessages(Server &server, Session &session)
+{
+    if (readMessages(server, session) && sendReplies(server, session)) return true;
+    dropReplies(server);
+    return false;
 }
 
 // Whether the client's next call comes within the watch (see handover.h): a client that
