@@ -100,7 +100,7 @@ double socketFloor(int batches, int calls)
 
 void stopServer(const std::string &runtime)
 {
-    FILE *f = std::fopen((runtime + "/sorvane-v4.pid").c_str(), "r");
+    FILE *f = std::fopen((runtime + "/sorvane-v5.pid").c_str(), "r");
     long pid = 0;
     if (f) {
         if (std::fscanf(f, "%ld", &pid) != 1) pid = 0;

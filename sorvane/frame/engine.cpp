@@ -217,37 +217,100 @@ bool FPDFPage_PrependObject(Handle page, Handle object)
     return callRaw(Op::FPDFPage_PrependObject, {word(page), word(object)});
 }
 
-bool PrependFilledPath(Handle page, const float (*points)[2], int count, FillColour colour, int fillMode)
-{
-    if (count < 2 || count > kMostPathPoints) return false;
-    // One write: the path is made first, and the calls after it name it as the newest
-    // handle, so the whole background costs one round trip.
-    const Handle path = protocol::kNewestHandle;
-    const Value start[] = {real(points[0][0]), real(points[0][1])};
+namespace {
+
+// The argument values of the calls that make a filled path and put it on a page.
+struct PathValues {
+    Value start[2];
     Value lines[kMostPathPoints - 1][3];
-    Request calls[kMostPathPoints + 4];
+    Value closing[1], fill[5], mode[3], prepend[2];
+};
+
+// Adds the calls of PrependFilledPath to `calls` (at most kMostPathPoints + 4) and returns
+// their number. The path is made first and the calls after it name it as the newest
+// handle; `page` is a handle, or the recent handle that names it once the path is made.
+size_t addFilledPath(Handle page, const float (*points)[2], int count, FillColour colour, int fillMode, PathValues &v,
+                     Request *calls)
+{
+    const Handle path = protocol::kNewestHandle;
     size_t n = 0;
-    calls[n++] = {Op::FPDFPageObj_CreateNewPath, start};
+    v.start[0] = real(points[0][0]), v.start[1] = real(points[0][1]);
+    calls[n++] = {Op::FPDFPageObj_CreateNewPath, v.start};
     for (int i = 1; i < count; ++i) {
-        Value *line = lines[i - 1];
+        Value *line = v.lines[i - 1];
         line[0] = word(path), line[1] = real(points[i][0]), line[2] = real(points[i][1]);
         calls[n++] = {Op::FPDFPath_LineTo, line};
     }
-    const Value closing[] = {word(path)};
-    const Value fill[] = {word(path), unsignedInt(colour.r), unsignedInt(colour.g), unsignedInt(colour.b),
-                          unsignedInt(colour.a)};
-    const Value mode[] = {word(path), integer(fillMode), integer(0)};
-    const Value prepend[] = {word(page), word(path)};
-    calls[n++] = {Op::FPDFPath_Close, closing};
-    calls[n++] = {Op::FPDFPath_SetFillColor, fill};
-    calls[n++] = {Op::FPDFPath_SetDrawMode, mode};
-    calls[n++] = {Op::FPDFPage_PrependObject, prepend};
-    Outcome outcomes[kMostPathPoints + 4];
-    callAll(calls, n, outcomes);
-    // The path calls answer non-zero when they succeed; the last is performed or not.
+    v.closing[0] = word(path);
+    v.fill[0] = word(path), v.fill[1] = unsignedInt(colour.r), v.fill[2] = unsignedInt(colour.g);
+    v.fill[3] = unsignedInt(colour.b), v.fill[4] = unsignedInt(colour.a);
+    v.mode[0] = word(path), v.mode[1] = integer(fillMode), v.mode[2] = integer(0);
+    v.prepend[0] = word(page), v.prepend[1] = word(path);
+    calls[n++] = {Op::FPDFPath_Close, v.closing};
+    calls[n++] = {Op::FPDFPath_SetFillColor, v.fill};
+    calls[n++] = {Op::FPDFPath_SetDrawMode, v.mode};
+    calls[n++] = {Op::FPDFPage_PrependObject, v.prepend};
+    return n;
+}
+
+// Whether each of the `n` calls addFilledPath made succeeded: the path calls answer
+// non-zero when they do; the last is performed or not.
+bool filledPathDone(const Outcome *outcomes, size_t n)
+{
     for (size_t i = 0; i + 1 < n; ++i)
         if (!outcomes[i].performed || outcomes[i].result == 0) return false;
     return outcomes[n - 1].performed;
+}
+
+} // namespace
+
+bool PrependFilledPath(Handle page, const float (*points)[2], int count, FillColour colour, int fillMode)
+{
+    if (count < 2 || count > kMostPathPoints) return false;
+    // One write: the whole background costs one round trip.
+    PathValues values;
+    Request calls[kMostPathPoints + 4];
+    size_t n = addFilledPath(page, points, count, colour, fillMode, values, calls);
+    Outcome outcomes[kMostPathPoints + 4];
+    callAll(calls, n, outcomes);
+    return filledPathDone(outcomes, n);
+}
+
+PageRendering LoadPageRendered(Handle document, int pageIndex, const PageBackground *background, int width, int height,
+                               const float matrix[6], const float clip[4], int flags)
+{
+    PageRendering got{0, background == nullptr, 0, false};
+    if (background && (background->count < 2 || background->count > kMostPathPoints)) return got;
+    // The page is the newest handle until the path is made, then the one before it; the
+    // bitmap is the newest after its making, the page two (or, without a path, one) before.
+    LoadedPage answer;
+    const Value load[] = {word(document),          integer(pageIndex),      pointer(&answer.width),
+                          pointer(&answer.height), pointer(&answer.hasBox), pointer(answer.box)};
+    PathValues path;
+    const Value create[] = {integer(width), integer(height), integer(1)};
+    const Value render[] = {word(protocol::kNewestHandle), word(protocol::recentHandle(background ? 2 : 1)),
+                            pointer(matrix), pointer(clip), integer(flags)};
+    Request calls[kMostPathPoints + 7];
+    size_t n = 0;
+    calls[n++] = {Op::FPDF_LoadPage, load};
+    size_t pathCalls = 0;
+    if (background)
+        pathCalls = addFilledPath(protocol::recentHandle(1), background->points, background->count, background->colour,
+                                  background->fillMode, path, calls + n);
+    n += pathCalls;
+    calls[n++] = {Op::FPDFBitmap_Create, create};
+    calls[n++] = {Op::FPDF_RenderPageBitmapWithMatrix, render};
+    Outcome outcomes[kMostPathPoints + 7];
+    int fd = -1;
+    callAll(calls, n, outcomes, &fd);
+    if (outcomes[0].performed && outcomes[0].result) {
+        got.page = outcomes[0].result;
+        keepLoadedPage(document, pageIndex, got.page, answer);
+    }
+    if (background) got.background = filledPathDone(outcomes + 1, pathCalls);
+    got.bitmap = mappedBitmap(outcomes[n - 2], fd);
+    got.rendered = got.bitmap && outcomes[n - 1].performed;
+    return got;
 }
 
 int FPDFPage_GetCropBox(Handle page, float *left, float *bottom, float *right, float *top)

@@ -46,6 +46,12 @@ void FPDF_ClosePage(Handle page);
 double FPDF_GetPageWidth(Handle page);
 double FPDF_GetPageHeight(Handle page);
 
+// A fill colour, and the most points of a filled path (PrependFilledPath).
+struct FillColour {
+    unsigned r, g, b, a;
+};
+inline constexpr int kMostPathPoints = 8;
+
 // Bitmaps: the pixels are shared with the server (4 bytes per pixel, B, G, R, A in memory).
 // A new bitmap's pixels are all 0 and its rows are packed (stride width x 4).
 Handle FPDFBitmap_Create(int width, int height, int alpha);
@@ -72,6 +78,32 @@ void *KeepPixels(Handle bitmap);
 // does while its connection lasts; after that only the pixels' mapping goes (the server
 // let go of the bitmap with the connection).
 void ReleaseKeptPixels(Handle bitmap, void *pixels);
+// What FPDF_LoadPage answered the last time page `pageIndex` of `document` was loaded
+// on the live connection (FPDF_GetPageWidth, FPDF_GetPageHeight and FPDFPage_GetMediaBox
+// of that page; box and hasBox as the media box call gives them); false when it is not
+// known. Kept until the document closes.
+bool KnownPageSize(Handle document, int pageIndex, double *width, double *height, float box[4], int *hasBox);
+// FPDF_LoadPage, PrependFilledPath on the new page (when `background` has points: 2 to
+// kMostPathPoints), and RenderIntoNewBitmap of it, all in one exchange. Every step is
+// checked by the engine as on its own; a step that names the page is refused when the
+// load failed. `page` is the loaded page (0 when the load failed; the caller closes
+// it), `bitmap` the new bitmap (as RenderIntoNewBitmap gives it; the caller destroys
+// it), `background` whether every step of the background succeeded and `rendered`
+// whether the rendering was done.
+struct PageRendering {
+    Handle page;
+    bool background;
+    Handle bitmap;
+    bool rendered;
+};
+struct PageBackground {
+    const float (*points)[2];
+    int count;
+    FillColour colour;
+    int fillMode;
+};
+PageRendering LoadPageRendered(Handle document, int pageIndex, const PageBackground *background, int width, int height,
+                               const float matrix[6], const float clip[4], int flags);
 // Points at the same pixels the engine renders into; valid until FPDFBitmap_Destroy or Close.
 void *FPDFBitmap_GetBuffer(Handle bitmap);
 int FPDFBitmap_GetStride(Handle bitmap);
@@ -90,10 +122,6 @@ bool FPDFPage_PrependObject(Handle page, Handle object);
 // FPDFPath_SetFillColor, FPDFPath_SetDrawMode and FPDFPage_PrependObject do, with every
 // call after the first sent together (one round trip instead of one each). True when
 // each of them succeeded.
-struct FillColour {
-    unsigned r, g, b, a;
-};
-inline constexpr int kMostPathPoints = 8;
 bool PrependFilledPath(Handle page, const float (*points)[2], int count, FillColour colour, int fillMode);
 int FPDFPage_GetMediaBox(Handle page, float *left, float *bottom, float *right, float *top);
 int FPDFPage_GetCropBox(Handle page, float *left, float *bottom, float *right, float *top);

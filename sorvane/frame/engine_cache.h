@@ -41,7 +41,16 @@ template <typename Entry> Entry *findEntry(std::vector<Entry> &list, Handle Entr
     return nullptr;
 }
 
-// Pages: forgets the size kept of `page`, or of every page (a document closed).
+// Pages: what FPDF_LoadPage answers with a page (its size and media box, as
+// FPDFPage_GetMediaBox gives it), kept for the page while it is open and for its place
+// in its document until the document closes; forgets the size kept of `page` (its place
+// keeps it), or everything kept (a document closed).
+struct LoadedPage {
+    double width = 0, height = 0;
+    int hasBox = 0;    // FPDFPage_GetMediaBox's result
+    float box[4] = {}; // left, bottom, right, top
+};
+void keepLoadedPage(Handle document, int pageIndex, Handle page, const LoadedPage &answer);
 void forgetPageSize(Handle page);
 void forgetAllPageSizes();
 

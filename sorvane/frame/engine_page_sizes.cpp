@@ -4,11 +4,14 @@
 // them each time. A page whose load did not answer them has its size asked for with the
 // first question about its size or media box, both in the same exchange. Entries go with
 // their page (FPDF_ClosePage) or document (FPDF_CloseDocument), and one of another
-// connection is never used.
+// connection is never used. What a load answered is also kept by the page's place in its
+// document (the latest few places), so that a page loaded again can be rendered in the
+// same exchange that loads it (KnownPageSize).
 #include "engine_cache.h"
 #include "engine_call.h"
 
 #include <cstring>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +28,16 @@ struct PageSize {
     float box[4]; // left, bottom, right, top
 };
 std::vector<PageSize> pageSizes;
+
+struct PlaceSize {
+    Handle document;
+    int pageIndex;
+    uint64_t session;
+    LoadedPage answer;
+};
+// Newest last; the oldest go beyond this many (a viewer renders again the few pages it shows).
+constexpr size_t kMostPlaces = 32;
+std::vector<PlaceSize> placeSizes;
 
 double asDouble(const Outcome &o)
 {
@@ -66,19 +79,47 @@ void binding::forgetPageSize(Handle page)
     dropWhere(pageSizes, [page](const PageSize &s) { return s.page == page; });
 }
 
-void binding::forgetAllPageSizes() { pageSizes.clear(); }
+void binding::forgetAllPageSizes()
+{
+    pageSizes.clear();
+    placeSizes.clear();
+}
+
+void binding::keepLoadedPage(Handle document, int pageIndex, Handle page, const LoadedPage &answer)
+{
+    uint64_t session = client::lastSession();
+    PageSize size{page, session, answer.width, answer.height, true, answer.hasBox, {}};
+    std::memcpy(size.box, answer.box, sizeof size.box);
+    forgetPageSize(page); // a handle reused after its page closed elsewhere
+    pageSizes.push_back(size);
+    std::erase_if(placeSizes, [&](const PlaceSize &p) {
+        return p.session != session || (p.document == document && p.pageIndex == pageIndex);
+    });
+    if (placeSizes.size() == kMostPlaces) placeSizes.erase(placeSizes.begin());
+    placeSizes.push_back({document, pageIndex, session, answer});
+}
 
 Handle FPDF_LoadPage(Handle document, int pageIndex)
 {
-    PageSize size{0, 0, 0, 0, true, 0, {}};
-    Outcome o = call(Op::FPDF_LoadPage, {word(document), integer(pageIndex), pointer(&size.width),
-                                         pointer(&size.height), pointer(&size.hasBox), pointer(size.box)});
+    LoadedPage answer;
+    Outcome o = call(Op::FPDF_LoadPage, {word(document), integer(pageIndex), pointer(&answer.width),
+                                         pointer(&answer.height), pointer(&answer.hasBox), pointer(answer.box)});
     if (!o.performed || !o.result) return 0;
-    size.page = o.result;
-    size.session = client::lastSession();
-    forgetPageSize(size.page); // a handle reused after its page closed elsewhere
-    pageSizes.push_back(size);
+    keepLoadedPage(document, pageIndex, o.result, answer);
     return o.result;
+}
+
+bool KnownPageSize(Handle document, int pageIndex, double *width, double *height, float box[4], int *hasBox)
+{
+    uint64_t session = client::lastSession();
+    for (size_t i = placeSizes.size(); i-- > 0;) {
+        const PlaceSize &p = placeSizes[i];
+        if (p.document != document || p.pageIndex != pageIndex || p.session != session) continue;
+        *width = p.answer.width, *height = p.answer.height, *hasBox = p.answer.hasBox;
+        std::memcpy(box, p.answer.box, sizeof p.answer.box);
+        return true;
+    }
+    return false;
 }
 
 double FPDF_GetPageWidth(Handle page) { return sizeOf(page).width; }

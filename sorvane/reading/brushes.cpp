@@ -60,9 +60,10 @@ bool brush_id_usable(const ScriptId &brid, int automatic) { return automatic || 
 
 // Makes a vector brush of a page and pushes the results. `node` is the page node of
 // LoadPage whose page the brush draws, or null when `page` was loaded for this brush
-// alone; such a page is closed on every failure.
+// alone; such a page is closed on every failure. `rendered`, when given, is the page
+// already rendered with its background (only without links).
 int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engine::Handle page, SvPage *node,
-               int pageNumber)
+               int pageNumber, const SvRendering *rendered)
 {
     const KsScriptServices &s = sv_script();
     ScriptId brid = args.brid;
@@ -82,10 +83,14 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
         if (int err = sv_push_page_links(state, doc, page, pageNumber)) return fail(err);
         linksAt = s.top(state);
     }
-    if (!transparent && !sv_add_white_background(page)) return fail(KS_ERR_MEMORY);
-    const float identity[4] = {1, 0, 0, 1};
     SvRendering r;
-    if (int err = sv_render_page(page, identity, 0, 0, &r)) return fail(err);
+    if (rendered) {
+        r = *rendered;
+    } else {
+        if (!transparent && !sv_add_white_background(page)) return fail(KS_ERR_MEMORY);
+        const float identity[4] = {1, 0, 0, 1};
+        if (int err = sv_render_page(page, identity, 0, 0, &r)) return fail(err);
+    }
     auto *b = static_cast<SvBrush *>(sv_system().allocMem(sizeof(SvBrush), 1, "brushinfo"));
     if (!b) {
         sv_release_pixels(r.pixels, r.bitmap);
@@ -130,6 +135,25 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
     return sv_unless_lost(doc, results);
 }
 
+// A brush of page `number` loaded for it alone: a page loaded before is loaded, given its
+// background and rendered in one exchange.
+int brush_of_new_page(ScriptState *state, const BrushArgs &args, SvDocument *doc, int number)
+{
+    if (!args.links && brush_id_usable(args.brid, args.automatic)) {
+        engine::Handle page = 0;
+        SvRendering r;
+        int err = sv_load_rendered_page(doc->document, number - 1, !args.transparent, &page, &r);
+        if (err != kSvSizeNotKnown) {
+            if (!err) return make_brush(state, args, doc, page, nullptr, number, &r);
+            if (page) engine::FPDF_ClosePage(page);
+            return sv_unless_lost(doc, err);
+        }
+    }
+    engine::Handle page = engine::FPDF_LoadPage(doc->document, number - 1);
+    if (!page) return sv_unless_lost(doc, sv_error(SV_ERR_LOAD_PAGE));
+    return make_brush(state, args, doc, page, nullptr, number, nullptr);
+}
+
 } // namespace
 
 // [id]=pdf.GetBrush(id,page,brid[,transparent]) -- with an unnamed fifth argument, links
@@ -139,10 +163,7 @@ int sv_GetBrush(ScriptState *state)
     int number;
     int err = sv_lookup(state, 1, 2, &doc, &number);
     if (err) return err;
-    BrushArgs args = read_args(state, true);
-    engine::Handle page = engine::FPDF_LoadPage(doc->document, number - 1);
-    if (!page) return sv_unless_lost(doc, sv_error(SV_ERR_LOAD_PAGE));
-    return make_brush(state, args, doc, page, nullptr, number);
+    return brush_of_new_page(state, read_args(state, true), doc, number);
 }
 
 // [id]=pdf.GetBrushFromPage(id,page,brid[,transparent]): a transparent brush draws the
@@ -156,8 +177,6 @@ int sv_GetBrushFromPage(ScriptState *state)
     int err = sv_lookup_page(state, 1, 2, false, &doc, &node);
     if (err) return err;
     BrushArgs args = read_args(state, false);
-    if (args.transparent) return make_brush(state, args, doc, node->page, node, node->number);
-    engine::Handle page = engine::FPDF_LoadPage(doc->document, node->number - 1);
-    if (!page) return sv_unless_lost(doc, sv_error(SV_ERR_LOAD_PAGE));
-    return make_brush(state, args, doc, page, nullptr, node->number);
+    if (args.transparent) return make_brush(state, args, doc, node->page, node, node->number, nullptr);
+    return brush_of_new_page(state, args, doc, node->number);
 }

@@ -7,14 +7,29 @@
 #include <cmath>
 #include <cstring>
 
+namespace {
+
+// The white background over the media box `box` (left, bottom, right, top; all 0 for a
+// page without one). The path starts at (left, bottom): a second move there would keep
+// the engine from seeing a plain rectangle, and it would fill it the slow, general way.
+struct WhiteBackground {
+    float corners[4][2];
+    explicit WhiteBackground(const float box[4])
+        : corners{{box[0], box[1]}, {box[0], box[3]}, {box[2], box[3]}, {box[2], box[1]}}
+    {
+    }
+    engine::PageBackground path() const { return {corners, 4, {255, 255, 255, 255}, 2}; }
+};
+
+} // namespace
+
 bool sv_add_white_background(engine::Handle page)
 {
-    float left = 0, bottom = 0, right = 0, top = 0;
-    engine::FPDFPage_GetMediaBox(page, &left, &bottom, &right, &top);
-    // The path starts at (left, bottom): a second move there would keep the engine
-    // from seeing a plain rectangle, and it would fill it the slow, general way.
-    const float corners[4][2] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
-    return engine::PrependFilledPath(page, corners, 4, {255, 255, 255, 255}, 2);
+    float box[4] = {};
+    engine::FPDFPage_GetMediaBox(page, &box[0], &box[1], &box[2], &box[3]);
+    const WhiteBackground white(box);
+    const engine::PageBackground path = white.path();
+    return engine::PrependFilledPath(page, path.points, path.count, path.colour, path.fillMode);
 }
 
 bool sv_page_size_fits(double width, double height)
@@ -72,10 +87,22 @@ int take_pixels(engine::Handle bitmap, bool rendered, int width, int height, int
 
 } // namespace
 
-int sv_render_page(engine::Handle page, const float m[4], int width, int height, SvRendering *out)
+namespace {
+
+// Where and at what size a page of `pageWidth` x `pageHeight` points (as the engine
+// gives them) is rendered under the 2x2 transform m, at the requested size or at the
+// transformed page's bounding box when either size is 0.
+struct RenderPlan {
+    int width, height;
+    float matrix[6];
+    float clip[4];
+    int rotated;
+};
+
+int plan_rendering(double pageWidth, double pageHeight, const float m[4], int width, int height, RenderPlan *plan)
 {
-    double pageWidth = std::trunc(engine::FPDF_GetPageWidth(page));
-    double pageHeight = std::trunc(engine::FPDF_GetPageHeight(page));
+    pageWidth = std::trunc(pageWidth);
+    pageHeight = std::trunc(pageHeight);
     if (!sv_page_size_fits(pageWidth, pageHeight)) return sv_error(SV_ERR_PAGE_SIZE);
     // The engine applies the page's own orientation (y flipped to grow downward)
     // before this matrix, so the brush-space transform is handed over as it is.
@@ -94,15 +121,66 @@ int sv_render_page(engine::Handle page, const float m[4], int width, int height,
         height = int(h);
     }
     if (!sv_page_size_fits(width, height)) return sv_error(SV_ERR_PAGE_SIZE);
-    const float matrix[6] = {a, b, c, d, float(-minX), float(-minY)};
-    const float clip[4] = {0, 0, float(width), float(height)};
+    *plan = {width,
+             height,
+             {a, b, c, d, float(-minX), float(-minY)},
+             {0, 0, float(width), float(height)},
+             (b != 0 || c != 0) ? 1 : 0};
+    return 0;
+}
 
+} // namespace
+
+int sv_render_page(engine::Handle page, const float m[4], int width, int height, SvRendering *out)
+{
+    RenderPlan plan;
+    if (int err =
+            plan_rendering(engine::FPDF_GetPageWidth(page), engine::FPDF_GetPageHeight(page), m, width, height, &plan))
+        return err;
     // A new bitmap is fully transparent already, with packed rows; it is made and
     // rendered into in one exchange.
     bool done = false;
-    engine::Handle bitmap = engine::RenderIntoNewBitmap(page, width, height, matrix, clip, 0, &done);
+    engine::Handle bitmap =
+        engine::RenderIntoNewBitmap(page, plan.width, plan.height, plan.matrix, plan.clip, 0, &done);
     if (!bitmap) return KS_ERR_MEMORY;
-    return take_pixels(bitmap, done, width, height, (b != 0 || c != 0) ? 1 : 0, out);
+    return take_pixels(bitmap, done, plan.width, plan.height, plan.rotated, out);
+}
+
+int sv_load_rendered_page(engine::Handle document, int pageIndex, bool background, engine::Handle *page,
+                          SvRendering *out)
+{
+    *page = 0;
+    double width = 0, height = 0;
+    float box[4] = {};
+    int hasBox = 0;
+    RenderPlan plan;
+    const float identity[4] = {1, 0, 0, 1};
+    if (!engine::KnownPageSize(document, pageIndex, &width, &height, box, &hasBox) ||
+        plan_rendering(width, height, identity, 0, 0, &plan) != 0)
+        return kSvSizeNotKnown;
+    if (!hasBox) std::fill(box, box + 4, 0.0f); // as the media box call leaves the caller's values
+    const WhiteBackground white(box);
+    const engine::PageBackground path = white.path();
+    engine::PageRendering got = engine::LoadPageRendered(document, pageIndex, background ? &path : nullptr, plan.width,
+                                                         plan.height, plan.matrix, plan.clip, 0);
+    auto fail = [&](int err) {
+        if (got.bitmap) engine::FPDFBitmap_Destroy(got.bitmap);
+        return err;
+    };
+    if (!got.page) return fail(sv_error(SV_ERR_LOAD_PAGE));
+    // The page answers its size and box with the load: one that differs from what was
+    // planned for (a page's size does not change while its document is open) is let go
+    // of, for the caller to render it the usual way.
+    float now[4] = {};
+    int nowHasBox = engine::FPDFPage_GetMediaBox(got.page, &now[0], &now[1], &now[2], &now[3]);
+    if (engine::FPDF_GetPageWidth(got.page) != width || engine::FPDF_GetPageHeight(got.page) != height ||
+        nowHasBox != hasBox || std::memcmp(now, box, sizeof box) != 0) {
+        engine::FPDF_ClosePage(got.page);
+        return fail(kSvSizeNotKnown);
+    }
+    *page = got.page;
+    if (!got.background || !got.bitmap) return fail(KS_ERR_MEMORY);
+    return take_pixels(got.bitmap, got.rendered, plan.width, plan.height, plan.rotated, out);
 }
 
 void sv_release_pixels(uint32_t *pixels, engine::Handle bitmap)

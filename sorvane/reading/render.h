@@ -18,6 +18,16 @@ struct SvRendering {
     engine::Handle bitmap; // the engine bitmap whose pixels these are, or 0 for a host block
 };
 
+// A page brush's page loaded, given its white background (when `background`) and
+// rendered at one pixel per point, all in one exchange with the engine: possible when
+// the page was loaded before, so that its size is known. Returns 0 with *page and *out
+// set; an error as the steps one by one give it (the page-load error with *page 0,
+// others with *page loaded, for the caller to close); or kSvSizeNotKnown, *page 0,
+// when the page is to be loaded and rendered the usual way.
+inline constexpr int kSvSizeNotKnown = -1;
+int sv_load_rendered_page(engine::Handle document, int pageIndex, bool background, engine::Handle *page,
+                          SvRendering *out);
+
 // Lets go of rendered pixels, whichever way they are held.
 void sv_release_pixels(uint32_t *pixels, engine::Handle bitmap);
 

@@ -109,6 +109,32 @@ TEST_F(Handles, TheNewestHandleNamesWhatTheLatestMakingCallMade)
     EXPECT_GT(FPDFText_CountRects(newest, 0, -1), 0);
 }
 
+// The recent-handle words name what the latest few making calls made, newest first, a
+// failed one included (it names nothing), checked for kind like any handle; beyond the
+// few, the word is no handle at all.
+TEST_F(Handles, RecentHandlesNameWhatTheLatestMakingCallsMade)
+{
+    using protocol::recentHandle;
+    int x = 0, y = 0;
+    auto isPage = [&](Handle h) { return FPDF_PageToDevice(h, 0, 0, 100, 100, 0, 1, 1, &x, &y); };
+    ASSERT_NE(FPDF_LoadPage(doc, 1), 0u);
+    ASSERT_NE(FPDFPageObj_CreateNewPath(0, 0), 0u);
+    EXPECT_TRUE(FPDFPage_PrependObject(recentHandle(1), recentHandle(0)));
+    EXPECT_EQ(FPDF_LoadPage(doc, 9), 0u);
+    // Newest first: the failed load, the path, the page.
+    EXPECT_FALSE(isPage(recentHandle(0)));
+    EXPECT_NE(FPDFPath_LineTo(recentHandle(1), 5, 5), 0);
+    EXPECT_FALSE(isPage(recentHandle(1))); // a path is no page
+    EXPECT_TRUE(isPage(recentHandle(2)));
+    EXPECT_FALSE(isPage(recentHandle(protocol::kRecentHandles)));
+    // A text page of the page: the page is now three calls back, then out of reach.
+    ASSERT_NE(FPDFText_LoadPage(recentHandle(2)), 0u);
+    EXPECT_GT(FPDFText_CountRects(recentHandle(0), 0, -1), 0);
+    EXPECT_TRUE(isPage(recentHandle(3)));
+    ASSERT_NE(FPDFPageObj_CreateNewPath(0, 0), 0u);
+    EXPECT_FALSE(isPage(recentHandle(3)));
+}
+
 // Closing a document closes what hangs off it, searches before text pages before pages,
 // and the server lives on.
 TEST_F(Handles, ClosingADocumentReleasesWhatItOwns)

@@ -35,7 +35,7 @@ TEST_F(Lifecycle, StartsOnePrivateServerOnFirstUse)
     struct stat st;
     ASSERT_EQ(lstat(runtime.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    ASSERT_EQ(lstat((runtime + "/sorvane-v4.kpl").c_str(), &st), 0);
+    ASSERT_EQ(lstat((runtime + "/sorvane-v5.kpl").c_str(), &st), 0);
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     // Detached: not in the client's session.
@@ -167,8 +167,8 @@ TEST_F(Lifecycle, ExitsWhenIdleWithoutClients)
 
     Close();
     EXPECT_TRUE(support::waitGone(server, 5000));
-    EXPECT_FALSE(support::exists(runtime + "/sorvane-v4.kpl"));
-    EXPECT_FALSE(support::exists(runtime + "/sorvane-v4.pid"));
+    EXPECT_FALSE(support::exists(runtime + "/sorvane-v5.kpl"));
+    EXPECT_FALSE(support::exists(runtime + "/sorvane-v5.pid"));
     // And a later call brings a new one.
     EXPECT_NE(FPDF_LoadDocument(twoPages.c_str(), nullptr), 0u);
 }

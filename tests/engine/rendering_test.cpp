@@ -93,6 +93,61 @@ TEST_F(Rendering, RendersIntoANewBitmapInOneExchange)
     FPDFBitmap_Destroy(bitmap);
 }
 
+// A page loaded before is known by its place until its document closes, so it can be
+// loaded, given a background and rendered in one exchange. Each step is checked as on
+// its own: a page that does not load gives no page, no background and no rendering; a
+// colour the engine refuses, no background.
+TEST_F(Rendering, LoadsAPageWithItsBackgroundAndRendersItInOneExchange)
+{
+    double width = 0, height = 0;
+    float box[4] = {};
+    int hasBox = 0;
+    EXPECT_FALSE(KnownPageSize(doc, 1, &width, &height, box, &hasBox));
+    ASSERT_TRUE(KnownPageSize(doc, 0, &width, &height, box, &hasBox));
+    EXPECT_EQ(width, 300.0);
+    EXPECT_EQ(height, 400.0);
+    EXPECT_EQ(hasBox, 1);
+    EXPECT_EQ(box[2], 300.0f);
+    EXPECT_EQ(box[3], 400.0f);
+
+    const float half[4][2] = {{0, 0}, {0, 200}, {300, 200}, {300, 0}};
+    const float identity[6] = {1, 0, 0, 1, 0, 0}, clip[4] = {0, 0, 300, 400};
+    const PageBackground blue{half, 4, {0, 0, 255, 255}, 2}, refused{half, 4, {256, 0, 255, 255}, 2};
+    struct {
+        int index;
+        const PageBackground *background;
+        bool loaded, backgroundDone, rendered;
+        uint8_t lowerAlpha; // the pixel below the line, in the half the background covers
+    } cases[] = {
+        {0, &blue, true, true, true, 255},
+        {0, nullptr, true, true, true, 0},
+        {0, &refused, true, false, true, 255}, // the path goes on, in the default colour
+        {9, &blue, false, false, false, 0},
+    };
+    for (const auto &c : cases) {
+        PageRendering got = LoadPageRendered(doc, c.index, c.background, 300, 400, identity, clip, 0);
+        EXPECT_EQ(got.page != 0, c.loaded) << c.index;
+        EXPECT_EQ(got.background, c.backgroundDone) << c.index;
+        EXPECT_EQ(got.rendered, c.rendered) << c.index;
+        ASSERT_NE(got.bitmap, 0u);
+        const void *pixels = MappedPixels(got.bitmap);
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(at(pixels, 1200, 150, 380).a, c.lowerAlpha) << c.index;
+        EXPECT_EQ(at(pixels, 1200, 150, 100).a, 0) << c.index; // above the background
+        EXPECT_EQ(at(pixels, 1200, 150, 300).a, c.rendered ? 255 : 0) << c.index;
+        if (c.background == &blue && c.backgroundDone) {
+            EXPECT_EQ(at(pixels, 1200, 150, 380).b, 255);
+        }
+        FPDFBitmap_Destroy(got.bitmap);
+        if (got.page) {
+            EXPECT_NE(FPDFText_LoadPage(got.page), 0u); // a live page the engine knows
+            FPDF_ClosePage(got.page);
+        }
+    }
+    FPDF_CloseDocument(doc);
+    EXPECT_FALSE(KnownPageSize(doc, 0, &width, &height, box, &hasBox));
+}
+
 // A bitmap made after one of the same size was destroyed reuses its shared pages
 // (making them is the costly part), yet starts cleared like fresh memory; bitmaps of
 // other sizes and bitmaps alive at the same time never share pages.

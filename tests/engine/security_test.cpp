@@ -59,8 +59,8 @@ TEST_F(Security, RefusesRuntimeFoldersOthersCouldEnter)
         EXPECT_EQ(FPDF_LoadDocument(twoPages.c_str(), nullptr), 0u) << c.name;
         EXPECT_EQ(FPDF_GetLastError(), 0u) << c.name; // no server to ask
         EXPECT_TRUE(support::serversFor(dir).empty()) << c.name;
-        EXPECT_FALSE(support::exists(dir + "/sorvane-v4.kpl")) << c.name;
-        EXPECT_FALSE(support::exists(good + "/sorvane-v4.kpl")) << c.name;
+        EXPECT_FALSE(support::exists(dir + "/sorvane-v5.kpl")) << c.name;
+        EXPECT_FALSE(support::exists(good + "/sorvane-v5.kpl")) << c.name;
     }
     setenv("KS_RUNTIME_DIR", runtime.c_str(), 1);
 }
@@ -83,7 +83,7 @@ TEST_F(Security, ServerRefusesAFolderOpenToOthers)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_FALSE(support::exists(open + "/sorvane-v4.kpl"));
+    EXPECT_FALSE(support::exists(open + "/sorvane-v5.kpl"));
 }
 
 // With the folder and socket opened up on purpose, a process of another user reaches
@@ -93,7 +93,7 @@ TEST_F(Security, HangsUpOnOtherUsers)
     if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
     Handle doc = FPDF_LoadDocument(twoPages.c_str(), nullptr);
     ASSERT_NE(doc, 0u);
-    std::string socketPath = runtime + "/sorvane-v4.kpl";
+    std::string socketPath = runtime + "/sorvane-v5.kpl";
     ASSERT_EQ(chmod(scratch.c_str(), 0711), 0);
     ASSERT_EQ(chmod(runtime.c_str(), 0711), 0);
     ASSERT_EQ(chmod(socketPath.c_str(), 0666), 0);

@@ -100,7 +100,7 @@ size_t waitServerCount(const std::string &runtime, size_t count, int ms)
 
 pid_t pidFile(const std::string &runtime)
 {
-    std::string text = readFile(runtime + "/sorvane-v4.pid");
+    std::string text = readFile(runtime + "/sorvane-v5.pid");
     return static_cast<pid_t>(std::atol(text.c_str()));
 }
 

@@ -7,7 +7,7 @@ Require("sorvane")
 local LOST = "Lost the connection to the PDF engine!"
 
 local function serverPid()
-  local f = assert(io.open(os.getenv("KS_RUNTIME_DIR") .. "/sorvane-v4.pid"))
+  local f = assert(io.open(os.getenv("KS_RUNTIME_DIR") .. "/sorvane-v5.pid"))
   local pid = assert(tonumber(f:read("l")))
   f:close()
   return pid

@@ -9,7 +9,7 @@ local LOST = "Lost the connection to the PDF engine!"
 
 pdf.OpenDocument(1, fx .. "/basic.pdf")
 pdf.LoadPage(1, 1, 1)
-local f = assert(io.open(os.getenv("KS_RUNTIME_DIR") .. "/sorvane-v4.pid"))
+local f = assert(io.open(os.getenv("KS_RUNTIME_DIR") .. "/sorvane-v5.pid"))
 local pid = assert(tonumber(f:read("l")))
 f:close()
 

@@ -16,7 +16,7 @@ end
 
 pdf.OpenDocument(1, path)
 pdf.LoadPage(1, 1)
-local f = assert(io.open(os.getenv("KS_RUNTIME_DIR") .. "/sorvane-v4.pid"))
+local f = assert(io.open(os.getenv("KS_RUNTIME_DIR") .. "/sorvane-v5.pid"))
 local server = assert(tonumber(f:read("l")))
 f:close()
 -- The shell popen starts is the host's child: $PPID is the host. The shell may list the

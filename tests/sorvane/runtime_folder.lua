@@ -7,7 +7,7 @@ local dir = os.getenv("KS_RUNTIME_DIR")
 Require("sorvane")
 
 local function readPid()
-  local f = io.open(dir .. "/sorvane-v4.pid")
+  local f = io.open(dir .. "/sorvane-v5.pid")
   if not f then return nil end
   local pid = tonumber(f:read("l"))
   f:close()
@@ -48,7 +48,7 @@ local ok, err = pcall(function()
   end
   T.ok(not alive(first), "the first server has exited")
   T.eq(readPid(), second, "the successor's pid file is still there")
-  T.ok(os.execute("test -S '" .. dir .. "/sorvane-v4.kpl'"), "the successor's socket is still there")
+  T.ok(os.execute("test -S '" .. dir .. "/sorvane-v5.kpl'"), "the successor's socket is still there")
   code, out = openInOtherHost()
   T.eq(code, 0, "a later host opens with the successor: " .. out)
   T.eq(readPid(), second, "and uses the successor")

@@ -13,13 +13,23 @@
 
 namespace engine::protocol {
 
-inline constexpr uint32_t kProtocolVersion = 4;
+inline constexpr uint32_t kProtocolVersion = 5;
 inline constexpr uint32_t kHelloMagic = 0x4B534547; // "KSEG"
 inline constexpr uint32_t kNullLength = 0xFFFFFFFFu;
 // In a handle field: the handle that the connection's latest call of a handle-making
 // operation answered, so that calls sent in the same write as that one can name what it
-// makes. Refused when that call made nothing.
+// makes. Refused when that call made nothing. recentHandle(n) names what the making call
+// n calls before that one answered (recentHandle(0) is kNewestHandle), for n below
+// kRecentHandles, so that a call can name objects made by two or three calls in the same
+// write (a page, then a path to put on it, then a bitmap to render the page into).
 inline constexpr uint64_t kNewestHandle = ~uint64_t{0};
+inline constexpr unsigned kRecentHandles = 4;
+constexpr uint64_t recentHandle(unsigned n) { return kNewestHandle - n; }
+// Which recent handle a handle word names: its n, or kRecentHandles for an ordinary word.
+constexpr unsigned recentIndex(uint64_t word)
+{
+    return word > kNewestHandle - kRecentHandles ? static_cast<unsigned>(kNewestHandle - word) : kRecentHandles;
+}
 inline constexpr uint32_t kMaxMessage = 64u << 20;
 // The largest bitmap the server makes, in bytes (4 per pixel).
 inline constexpr uint64_t kMaxBitmapBytes = uint64_t{1} << 30;

@@ -61,7 +61,8 @@ bool decode(Call &call, Reader &in)
         const protocol::FieldLayout &f = protocol::layout(p.field);
         if (p.field == Field::Handle || p.field == Field::HandleOrNull) {
             uint64_t word = in.get<uint64_t>();
-            if (word == protocol::kNewestHandle && (word = call.session->newestHandle) == 0) return false;
+            if (unsigned n = protocol::recentIndex(word); n < protocol::kRecentHandles)
+                if ((word = call.session->recentHandles[n]) == 0) return false;
             if (word == 0 && p.field == Field::HandleOrNull) continue;
             Slot *slot = handles.find(word, p.kind, &a.ref);
             if (!slot) return false;
@@ -149,8 +150,11 @@ void dispatchCall(Session &session, const uint8_t *body, size_t size, size_t nam
             encodeOutputs(call, out);
         }
     }
-    if (call.row && call.row->resultKind != Kind::None)
-        session.newestHandle = status == protocol::Status::Performed ? call.result : 0;
+    if (call.row && call.row->resultKind != Kind::None) {
+        uint64_t *recent = session.recentHandles;
+        std::memmove(recent + 1, recent, (protocol::kRecentHandles - 1) * sizeof *recent);
+        recent[0] = status == protocol::Status::Performed ? call.result : 0;
+    }
     if (status != protocol::Status::Performed && call.passFd >= 0) {
         close(call.passFd);
         call.passFd = -1;

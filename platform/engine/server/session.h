@@ -3,6 +3,7 @@
 
 #include "handles.h"
 #include "handover.h"
+#include "wire.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +20,9 @@ struct Session {
     // document load (the library's own value is shared by all clients, so it is captured
     // right after the load that produced it).
     unsigned long lastError = 0;
-    // What the latest call of a handle-making operation answered (0 when it made nothing),
-    // named by protocol::kNewestHandle.
-    uint64_t newestHandle = 0;
+    // What the latest calls of a handle-making operation answered, newest first (0 where
+    // one made nothing), named by protocol::recentHandle.
+    uint64_t recentHandles[protocol::kRecentHandles] = {};
     std::vector<uint8_t> input; // bytes received, possibly a partial message
     size_t have = 0;
     // The area shared with this client (null when it could not be made), and the calls
