@@ -1,6 +1,6 @@
--- Many live page brushes at once: their pixels live in host memory, so neither the host
--- nor the engine server holds a descriptor per brush, and the count stays flat however
--- many brushes live. Brush pixels come from the host's allocator, whose failures the
+-- Many live page brushes at once: small brushes' pixels live in host memory (only a few
+-- large ones use the engine's pixels in place), so neither the host nor the engine server
+-- holds a descriptor per brush, and the count stays flat however many brushes live. Brush pixels come from the host's allocator, whose failures the
 -- host can provoke.
 local T = dofile(os.getenv("KS_TESTLIB"))
 Require("sorvane")
