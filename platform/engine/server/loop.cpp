@@ -1,6 +1,7 @@
 #include "loop.h"
 
 #include "dispatch.h"
+#include "memory.h"
 #include "session.h"
 #include "wire.h"
 
@@ -255,12 +256,19 @@ int serve(Instance &instance, int idleMs, const volatile sig_atomic_t *stop, con
     }
 
     int64_t idleSince = nowMs();
+    // When the freed memory goes back (see memory.h): a while after the latest call; 0
+    // once it has gone back, so an idle server waits without a timeout.
+    int64_t giveBackAt = 0;
     while (!*stop) {
         int timeoutMs = -1;
         if (server.sessions.empty()) {
             int64_t left = idleSince + idleMs - nowMs();
             if (left <= 0) break;
             timeoutMs = static_cast<int>(std::min<int64_t>(left, INT_MAX));
+        }
+        if (giveBackAt) {
+            int64_t left = std::max<int64_t>(giveBackAt - nowMs(), 0);
+            if (timeoutMs < 0 || left < timeoutMs) timeoutMs = static_cast<int>(std::min<int64_t>(left, INT_MAX));
         }
         server.events.resize(server.sessions.size() + 1);
         int ready = epoll_pwait(server.poller, server.events.data(), static_cast<int>(server.events.size()), timeoutMs,
@@ -271,6 +279,11 @@ int serve(Instance &instance, int idleMs, const volatile sig_atomic_t *stop, con
             close(server.poller);
             return e;
         }
+        if (ready == 0 && giveBackAt && nowMs() >= giveBackAt) {
+            giveBackFreedMemory();
+            giveBackAt = 0;
+        }
+        if (ready > 0) giveBackAt = nowMs() + kGiveBackAfterMs;
         bool newcomers = false;
         for (int i = 0; i < ready; ++i) {
             if (auto *s = static_cast<Session *>(server.events[static_cast<size_t>(i)].data.ptr))

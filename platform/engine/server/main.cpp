@@ -4,6 +4,7 @@
 #include "call.h"
 #include "instance.h"
 #include "loop.h"
+#include "memory.h"
 #include "pdfium.h"
 #include "runtime_dir.h"
 
@@ -76,6 +77,7 @@ int main()
         return 1;
     }
 
+    server::keepFreedMemory();
     FPDF_InitLibrary();
     int result = server::serve(instance, idleMilliseconds(), &stopRequested, &waitMask);
     FPDF_DestroyLibrary();
