@@ -112,21 +112,6 @@ Handle FPDFBitmap_Create(int width, int height, int alpha)
     return mappedBitmap(made, fd);
 }
 
-Handle RenderIntoNewBitmap(Handle page, int width, int height, const float matrix[6], const float clip[4], int flags,
-                           bool *rendered)
-{
-    *rendered = false;
-    const Value create[] = {integer(width), integer(height), integer(1)};
-    const Value render[] = {word(protocol::kNewestHandle), word(page), pointer(matrix), pointer(clip), integer(flags)};
-    const Request calls[] = {{Op::FPDFBitmap_Create, create}, {Op::FPDF_RenderPageBitmapWithMatrix, render}};
-    Outcome outcomes[2];
-    int fd = -1;
-    callAll(calls, 2, outcomes, &fd);
-    Handle bitmap = mappedBitmap(outcomes[0], fd);
-    *rendered = bitmap && outcomes[1].performed;
-    return bitmap;
-}
-
 bool FPDFBitmap_FillRect(Handle bitmap, int left, int top, int width, int height, unsigned color)
 {
     return callRaw(Op::FPDFBitmap_FillRect,
@@ -276,40 +261,69 @@ bool PrependFilledPath(Handle page, const float (*points)[2], int count, FillCol
     return filledPathDone(outcomes, n);
 }
 
-PageRendering LoadPageRendered(Handle document, int pageIndex, const PageBackground *background, int width, int height,
-                               const float matrix[6], const float clip[4], int flags)
+namespace {
+
+// One exchange: FPDF_LoadPage with the `load` arguments (when given; its outputs land in
+// the caller's memory) or the page `page`, the background path put on it (when given),
+// FPDFBitmap_Create and FPDF_RenderPageBitmapWithMatrix. The loaded page is the newest
+// handle until the path is made, then the one before it; the bitmap is the newest after
+// its making, with a loaded page two (or, without a path, one) before it.
+PageRendering renderExchange(const Value *load, Handle page, const PageBackground *background, int width, int height,
+                             const float matrix[6], const float clip[4], int flags)
 {
-    PageRendering got{0, background == nullptr, 0, false};
+    PageRendering got{load ? 0 : page, background == nullptr, 0, false};
     if (background && (background->count < 2 || background->count > kMostPathPoints)) return got;
-    // The page is the newest handle until the path is made, then the one before it; the
-    // bitmap is the newest after its making, the page two (or, without a path, one) before.
-    LoadedPage answer;
-    const Value load[] = {word(document),          integer(pageIndex),      pointer(&answer.width),
-                          pointer(&answer.height), pointer(&answer.hasBox), pointer(answer.box)};
+    const Handle pathsPage = load ? protocol::recentHandle(1) : page;
+    const Handle renderedPage = load ? protocol::recentHandle(background ? 2 : 1) : page;
     PathValues path;
     const Value create[] = {integer(width), integer(height), integer(1)};
-    const Value render[] = {word(protocol::kNewestHandle), word(protocol::recentHandle(background ? 2 : 1)),
-                            pointer(matrix), pointer(clip), integer(flags)};
+    const Value render[] = {word(protocol::kNewestHandle), word(renderedPage), pointer(matrix), pointer(clip),
+                            integer(flags)};
     Request calls[kMostPathPoints + 7];
     size_t n = 0;
-    calls[n++] = {Op::FPDF_LoadPage, load};
+    if (load) calls[n++] = {Op::FPDF_LoadPage, load};
     size_t pathCalls = 0;
     if (background)
-        pathCalls = addFilledPath(protocol::recentHandle(1), background->points, background->count, background->colour,
+        pathCalls = addFilledPath(pathsPage, background->points, background->count, background->colour,
                                   background->fillMode, path, calls + n);
+    size_t pathAt = n;
     n += pathCalls;
     calls[n++] = {Op::FPDFBitmap_Create, create};
     calls[n++] = {Op::FPDF_RenderPageBitmapWithMatrix, render};
     Outcome outcomes[kMostPathPoints + 7];
     int fd = -1;
     callAll(calls, n, outcomes, &fd);
-    if (outcomes[0].performed && outcomes[0].result) {
-        got.page = outcomes[0].result;
-        keepLoadedPage(document, pageIndex, got.page, answer);
-    }
-    if (background) got.background = filledPathDone(outcomes + 1, pathCalls);
+    if (load && outcomes[0].performed) got.page = outcomes[0].result;
+    if (background) got.background = filledPathDone(outcomes + pathAt, pathCalls);
     got.bitmap = mappedBitmap(outcomes[n - 2], fd);
     got.rendered = got.bitmap && outcomes[n - 1].performed;
+    return got;
+}
+
+} // namespace
+
+Handle RenderIntoNewBitmap(Handle page, int width, int height, const float matrix[6], const float clip[4], int flags,
+                           bool *rendered)
+{
+    PageRendering got = renderExchange(nullptr, page, nullptr, width, height, matrix, clip, flags);
+    *rendered = got.rendered;
+    return got.bitmap;
+}
+
+PageRendering RenderWithBackground(Handle page, const PageBackground *background, int width, int height,
+                                   const float matrix[6], const float clip[4], int flags)
+{
+    return renderExchange(nullptr, page, background, width, height, matrix, clip, flags);
+}
+
+PageRendering LoadPageRendered(Handle document, int pageIndex, const PageBackground *background, int width, int height,
+                               const float matrix[6], const float clip[4], int flags)
+{
+    LoadedPage answer;
+    const Value load[] = {word(document),          integer(pageIndex),      pointer(&answer.width),
+                          pointer(&answer.height), pointer(&answer.hasBox), pointer(answer.box)};
+    PageRendering got = renderExchange(load, 0, background, width, height, matrix, clip, flags);
+    if (got.page) keepLoadedPage(document, pageIndex, got.page, answer);
     return got;
 }
 

@@ -104,6 +104,10 @@ struct PageBackground {
 };
 PageRendering LoadPageRendered(Handle document, int pageIndex, const PageBackground *background, int width, int height,
                                const float matrix[6], const float clip[4], int flags);
+// The same for a page already loaded: the background (when given) and the rendering in
+// one exchange; `page` in the answer is the page given.
+PageRendering RenderWithBackground(Handle page, const PageBackground *background, int width, int height,
+                                   const float matrix[6], const float clip[4], int flags);
 // Points at the same pixels the engine renders into; valid until FPDFBitmap_Destroy or Close.
 void *FPDFBitmap_GetBuffer(Handle bitmap);
 int FPDFBitmap_GetStride(Handle bitmap);

@@ -117,7 +117,7 @@ void *LoadFrame(void *anim, int index, uint32_t *request)
     }
     const float identity[4] = {1, 0, 0, 1};
     SvRendering r;
-    if ((!transparent && !sv_add_white_background(page)) || sv_render_page(page, identity, 0, 0, &r) != 0) {
+    if (sv_render_page(page, identity, 0, 0, !transparent, &r) != 0) {
         sv_system().freeMem(f);
         engine::FPDF_ClosePage(page);
         return nullptr;

@@ -87,9 +87,8 @@ int make_brush(ScriptState *state, const BrushArgs &args, SvDocument *doc, engin
     if (rendered) {
         r = *rendered;
     } else {
-        if (!transparent && !sv_add_white_background(page)) return fail(KS_ERR_MEMORY);
         const float identity[4] = {1, 0, 0, 1};
-        if (int err = sv_render_page(page, identity, 0, 0, &r)) return fail(err);
+        if (int err = sv_render_page(page, identity, 0, 0, !transparent, &r)) return fail(err);
     }
     auto *b = static_cast<SvBrush *>(sv_system().allocMem(sizeof(SvBrush), 1, "brushinfo"));
     if (!b) {

@@ -131,19 +131,28 @@ int plan_rendering(double pageWidth, double pageHeight, const float m[4], int wi
 
 } // namespace
 
-int sv_render_page(engine::Handle page, const float m[4], int width, int height, SvRendering *out)
+int sv_render_page(engine::Handle page, const float m[4], int width, int height, bool background, SvRendering *out)
 {
     RenderPlan plan;
-    if (int err =
-            plan_rendering(engine::FPDF_GetPageWidth(page), engine::FPDF_GetPageHeight(page), m, width, height, &plan))
+    if (int err = plan_rendering(engine::FPDF_GetPageWidth(page), engine::FPDF_GetPageHeight(page), m, width, height,
+                                 &plan)) {
+        // The background goes on first, as a failure to add it is told before the size.
+        if (background && !sv_add_white_background(page)) return KS_ERR_MEMORY;
         return err;
-    // A new bitmap is fully transparent already, with packed rows; it is made and
-    // rendered into in one exchange.
-    bool done = false;
-    engine::Handle bitmap =
-        engine::RenderIntoNewBitmap(page, plan.width, plan.height, plan.matrix, plan.clip, 0, &done);
-    if (!bitmap) return KS_ERR_MEMORY;
-    return take_pixels(bitmap, done, plan.width, plan.height, plan.rotated, out);
+    }
+    float box[4] = {};
+    if (background) engine::FPDFPage_GetMediaBox(page, &box[0], &box[1], &box[2], &box[3]);
+    const WhiteBackground white(box);
+    const engine::PageBackground path = white.path();
+    // A new bitmap is fully transparent already, with packed rows; the background, the
+    // bitmap and the rendering go in one exchange.
+    engine::PageRendering got = engine::RenderWithBackground(page, background ? &path : nullptr, plan.width,
+                                                             plan.height, plan.matrix, plan.clip, 0);
+    if (!got.background || !got.bitmap) {
+        if (got.bitmap) engine::FPDFBitmap_Destroy(got.bitmap);
+        return KS_ERR_MEMORY;
+    }
+    return take_pixels(got.bitmap, got.rendered, plan.width, plan.height, plan.rotated, out);
 }
 
 int sv_load_rendered_page(engine::Handle document, int pageIndex, bool background, engine::Handle *page,

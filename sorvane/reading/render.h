@@ -32,10 +32,12 @@ int sv_load_rendered_page(engine::Handle document, int pageIndex, bool backgroun
 void sv_release_pixels(uint32_t *pixels, engine::Handle bitmap);
 
 // Renders the page under the 2x2 transform m (brush coordinates, y down) at the
-// requested size, or at the transformed page's bounding box when either size is 0.
+// requested size, or at the transformed page's bounding box when either size is 0; with
+// `background`, first puts an opaque white rectangle over the media box behind
+// everything on the page (as sv_add_white_background), in the same exchange.
 // Returns 0, or an error: the page-size error for a size no bitmap can have (bigger
 // than the engine's limit, or empty), host code 1000 when memory or the engine fails.
-int sv_render_page(engine::Handle page, const float m[4], int width, int height, SvRendering *out);
+int sv_render_page(engine::Handle page, const float m[4], int width, int height, bool background, SvRendering *out);
 
 // What brush and vector frame records share: the page, its pixels and their size,
 // the transparent and rotated flags, and the engine connection the page came from.
@@ -56,7 +58,7 @@ template <typename Record> int sv_record_render_again(Record *r, const double ma
     if (sv_engine_lost(r->session)) return 0;
     const float m[4] = {float(matrix[0]), float(matrix[1]), float(matrix[2]), float(matrix[3])};
     SvRendering fresh;
-    if (sv_render_page(r->page, m, width, height, &fresh) != 0) return 0;
+    if (sv_render_page(r->page, m, width, height, false, &fresh) != 0) return 0;
     sv_release_pixels(r->pixels, r->bitmap);
     r->pixels = fresh.pixels;
     r->bitmap = fresh.bitmap;
