@@ -85,10 +85,6 @@ int take_pixels(engine::Handle bitmap, bool rendered, int width, int height, int
     return 0;
 }
 
-} // namespace
-
-namespace {
-
 // Where and at what size a page of `pageWidth` x `pageHeight` points (as the engine
 // gives them) is rendered under the 2x2 transform m, at the requested size or at the
 // transformed page's bounding box when either size is 0.
@@ -129,6 +125,17 @@ int plan_rendering(double pageWidth, double pageHeight, const float m[4], int wi
     return 0;
 }
 
+// The pixels of a rendering made in one exchange: host code 1000 when the background,
+// the bitmap or the rendering failed (a bitmap made is given back).
+int take_rendering(const engine::PageRendering &got, const RenderPlan &plan, SvRendering *out)
+{
+    if (!got.background || !got.bitmap) {
+        if (got.bitmap) engine::FPDFBitmap_Destroy(got.bitmap);
+        return KS_ERR_MEMORY;
+    }
+    return take_pixels(got.bitmap, got.rendered, plan.width, plan.height, plan.rotated, out);
+}
+
 } // namespace
 
 int sv_render_page(engine::Handle page, const float m[4], int width, int height, bool background, SvRendering *out)
@@ -148,11 +155,7 @@ int sv_render_page(engine::Handle page, const float m[4], int width, int height,
     // bitmap and the rendering go in one exchange.
     engine::PageRendering got = engine::RenderWithBackground(page, background ? &path : nullptr, plan.width,
                                                              plan.height, plan.matrix, plan.clip, 0);
-    if (!got.background || !got.bitmap) {
-        if (got.bitmap) engine::FPDFBitmap_Destroy(got.bitmap);
-        return KS_ERR_MEMORY;
-    }
-    return take_pixels(got.bitmap, got.rendered, plan.width, plan.height, plan.rotated, out);
+    return take_rendering(got, plan, out);
 }
 
 int sv_load_rendered_page(engine::Handle document, int pageIndex, bool background, engine::Handle *page,
@@ -188,8 +191,7 @@ int sv_load_rendered_page(engine::Handle document, int pageIndex, bool backgroun
         return fail(kSvSizeNotKnown);
     }
     *page = got.page;
-    if (!got.background || !got.bitmap) return fail(KS_ERR_MEMORY);
-    return take_pixels(got.bitmap, got.rendered, plan.width, plan.height, plan.rotated, out);
+    return take_rendering(got, plan, out);
 }
 
 void sv_release_pixels(uint32_t *pixels, engine::Handle bitmap)
