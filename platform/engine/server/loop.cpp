@@ -43,6 +43,8 @@ struct Server {
     int gatheredFd = -1;
     uint32_t tagBase = 0;
     uint32_t connections = 0;
+    GiveBackTimer giveBack; // watched with data.ptr pointing at it
+    uint64_t wakes = 0;     // wake-ups for clients (calls, hang-ups, newcomers)
 };
 
 int64_t nowMs()
@@ -255,10 +257,15 @@ int serve(Instance &instance, int idleMs, const volatile sig_atomic_t *stop, con
         return e;
     }
 
+    // Without the timer the freed memory is only kept (see memory.h).
+    epoll_event timer{};
+    timer.events = EPOLLIN;
+    timer.data.ptr = &server.giveBack;
+    if (openGiveBackTimer(server.giveBack) == 0 &&
+        epoll_ctl(server.poller, EPOLL_CTL_ADD, server.giveBack.fd, &timer) != 0)
+        closeGiveBackTimer(server.giveBack);
+
     int64_t idleSince = nowMs();
-    // When the freed memory goes back (see memory.h): a while after the latest call; 0
-    // once it has gone back, so an idle server waits without a timeout.
-    int64_t giveBackAt = 0;
     while (!*stop) {
         int timeoutMs = -1;
         if (server.sessions.empty()) {
@@ -266,31 +273,28 @@ int serve(Instance &instance, int idleMs, const volatile sig_atomic_t *stop, con
             if (left <= 0) break;
             timeoutMs = static_cast<int>(std::min<int64_t>(left, INT_MAX));
         }
-        if (giveBackAt) {
-            int64_t left = std::max<int64_t>(giveBackAt - nowMs(), 0);
-            if (timeoutMs < 0 || left < timeoutMs) timeoutMs = static_cast<int>(std::min<int64_t>(left, INT_MAX));
-        }
-        server.events.resize(server.sessions.size() + 1);
+        server.events.resize(server.sessions.size() + 2);
         int ready = epoll_pwait(server.poller, server.events.data(), static_cast<int>(server.events.size()), timeoutMs,
                                 waitMask);
         if (ready < 0) {
             if (errno == EINTR) continue;
             int e = errno;
+            closeGiveBackTimer(server.giveBack);
             close(server.poller);
             return e;
         }
-        if (ready == 0 && giveBackAt && nowMs() >= giveBackAt) {
-            giveBackFreedMemory();
-            giveBackAt = 0;
-        }
-        if (ready > 0) giveBackAt = nowMs() + kGiveBackAfterMs;
-        bool newcomers = false;
+        bool newcomers = false, expired = false;
         for (int i = 0; i < ready; ++i) {
-            if (auto *s = static_cast<Session *>(server.events[static_cast<size_t>(i)].data.ptr))
-                s->ready = true;
+            void *source = server.events[static_cast<size_t>(i)].data.ptr;
+            if (source == &server.giveBack)
+                expired = true;
+            else if (source)
+                static_cast<Session *>(source)->ready = true;
             else
                 newcomers = true;
         }
+        if (ready > (expired ? 1 : 0)) noteWake(server.giveBack, ++server.wakes);
+        if (expired) timerExpired(server.giveBack, server.wakes);
         // Clients first, in the order they came; newcomers join the next round.
         size_t count = server.sessions.size();
         size_t kept = 0;
@@ -315,6 +319,7 @@ int serve(Instance &instance, int idleMs, const volatile sig_atomic_t *stop, con
     stopListening(instance);
     for (auto &s : server.sessions) closeSession(server, *s);
     server.sessions.clear();
+    closeGiveBackTimer(server.giveBack);
     close(server.poller);
     return 0;
 }

@@ -4,6 +4,8 @@
 // with the process while clients keep calling, and goes back once they have paused.
 #pragma once
 
+#include <cstdint>
+
 namespace engine::server {
 
 // Keeps freed blocks for reuse: large blocks come from the heap rather than mappings of
@@ -11,10 +13,23 @@ namespace engine::server {
 // starts.
 void keepFreedMemory();
 
-// How long after the last call the server gives its freed memory back.
+// Gives the freed memory back once a whole period has passed without the server waking
+// for a client: a timer descriptor the server's wait watches, armed at most once a
+// period, so that calls cost no more system calls and an idle server no wake-ups.
+struct GiveBackTimer {
+    int fd = -1;
+    bool armed = false;
+    uint64_t wakesAtArm = 0; // the server's wake-ups for clients when the timer was armed
+};
 inline constexpr int kGiveBackAfterMs = 1000;
 
-// Gives the freed memory back to the system (pages of free blocks anywhere in the heap).
-void giveBackFreedMemory();
+// Makes the timer descriptor (close-on-exec, non-blocking). Returns 0 or an errno value.
+int openGiveBackTimer(GiveBackTimer &timer);
+void closeGiveBackTimer(GiveBackTimer &timer);
+// After a wake-up for clients (`wakes` counts them): arms the timer unless it is armed.
+void noteWake(GiveBackTimer &timer, uint64_t wakes);
+// When the timer's descriptor is readable: gives the memory back if the server did not
+// wake for clients during the period, else arms the timer for another period.
+void timerExpired(GiveBackTimer &timer, uint64_t wakes);
 
 } // namespace engine::server
