@@ -6,6 +6,7 @@
 #include "presenter.h"
 #include "a11y/a11y.h"
 
+#include "desktop/scale.h"
 #include "interact/keyboard.h"
 #include "menus/menubar.h"
 #include "text/fonts.h"
@@ -310,10 +311,11 @@ Presenter *startPresenter()
     // an update sends only the rectangles that changed.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
-    if (busOff) {
-        takeFonts();
-        sessionBusBack();
-    }
+    // The window is laid out next: the fonts are the pumping thread's now, and
+    // with them the look's scale, read on their thread.
+    takeFonts();
+    if (busOff) sessionBusBack();
+    dropDpiConnection();
     if (started != 0) {
         std::fprintf(stderr, "desktop: no display (%s); running headless\n", SDL_GetError());
         return nullptr;
