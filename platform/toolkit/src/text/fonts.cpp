@@ -8,6 +8,8 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <locale.h>
+
 #include <cmath>
 #include <string>
 #include <thread>
@@ -134,13 +136,22 @@ void warmFonts()
 {
     Warmup &w = warmup();
     if (w.taken || w.thread.joinable()) return;
-    w.thread = std::thread([&w] {
+    // The thread reads numbers in the locale of now, whatever the caller sets
+    // meanwhile (SDL switches the process's locale while it opens the X input
+    // method; fontconfig reads its configuration's numbers by the locale).
+    locale_t now = duplocale(LC_GLOBAL_LOCALE);
+    w.thread = std::thread([&w, now] {
+        if (now) uselocale(now);
         // The look's scale (the sizes depend on it) may ask the display on a
         // connection of its own: that waits here too, not on the caller.
         build(w.fonts);
         // What every window draws first: its title and its widgets' text.
         measure(w.fonts, kFontTitle);
         measure(w.fonts, kFontNormal);
+        if (now) {
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(now);
+        }
     });
 }
 
