@@ -311,8 +311,9 @@ Presenter *startPresenter()
     // an update sends only the rectangles that changed.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
-    // The window is laid out next: the fonts are the pumping thread's now, and
-    // with them the look's scale, read on their thread.
+    // The window is laid out next, with the fonts: they are the pumping
+    // thread's now. SDL has its display: the connection the look's scale was
+    // read through may go (scale.cpp).
     takeFonts();
     if (busOff) sessionBusBack();
     dropDpiConnection();
