@@ -58,6 +58,8 @@ gboolean tooLong(gpointer)
 
 } // namespace
 
+Clock::time_point beforeInit;
+
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 GtkWidget *showWindow(GtkWidget *child, int width, int height, bool scrolled)

@@ -10,6 +10,11 @@ namespace peer {
 
 using Clock = std::chrono::steady_clock;
 
+// When main began, before gtk_init opened the display: a clock that takes in
+// the opening of a window from nothing starts here, as ours (tree.lua's
+// description) takes in SDL's start on the display.
+extern Clock::time_point beforeInit;
+
 double msSince(Clock::time_point t0);
 
 // A top-level window of the given size holding `child` (in a scrolled window when `scrolled`), shown and drawn once.

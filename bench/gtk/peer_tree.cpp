@@ -2,7 +2,8 @@
 // "tree-insert" appends every folder and leaf to the store the shown view
 // holds, to the first frame after it; "tree-description" builds the window
 // from a GtkBuilder description, fills the store in one go before the view
-// takes it, and shows it. Then the resident size.
+// takes it, and shows it, timed from before gtk_init opened the display.
+// Then the resident size.
 #include "peer_common.h"
 
 #include <cstdlib>
@@ -68,7 +69,8 @@ int peerTree(int argc, char **argv)
         t0 = peer::Clock::now();
         fill(store, folders, leaves);
     } else {
-        t0 = peer::Clock::now();
+        // From nothing to the first frame, the display's opening included (ours includes SDL's start).
+        t0 = peer::beforeInit;
         builder = gtk_builder_new_from_string(kDescription, -1);
         store = GTK_TREE_STORE(g_object_ref(gtk_builder_get_object(builder, "store")));
         view = GTK_WIDGET(gtk_builder_get_object(builder, "view"));

@@ -33,6 +33,7 @@ const Mode kModes[] = {
 
 int main(int argc, char **argv)
 {
+    peer::beforeInit = peer::Clock::now();
     gtk_init(&argc, &argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: widgets_peer MODE [ARGS...]\n");

@@ -3,11 +3,13 @@
 // title, activation, iconification, the busy pointer of sleeping windows,
 // and the pixels the screen reports as damaged). It hangs on the screen's
 // observer; the application's pump calls desktopInput and desktopOutput.
-#include "a11y/a11y.h"
 #include "presenter.h"
+#include "a11y/a11y.h"
 
+#include "desktop/scale.h"
 #include "interact/keyboard.h"
 #include "menus/menubar.h"
+#include "text/fonts.h"
 
 #include "gfx/pixman_view.h"
 
@@ -295,6 +297,11 @@ Presenter *startPresenter()
     if (d.mode >= 0) return d.presenter;
     d.mode = 0;
     if (!displayWanted()) return nullptr;
+    // The environment changes only while no other thread of the layer's reads it.
+    const bool busOff = sessionBusOff();
+    // The window is laid out with its fonts after SDL started: they are built
+    // meanwhile on a thread of their own.
+    warmFonts();
     // The host handles its own signals (the break); SDL must leave them alone.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -303,7 +310,14 @@ Presenter *startPresenter()
     // Window surfaces go straight to the display (shared memory images), so
     // an update sends only the rectangles that changed.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    // The window is laid out next, with the fonts: they are the pumping
+    // thread's now. SDL has its display: the connection the look's scale was
+    // read through may go (scale.cpp).
+    takeFonts();
+    if (busOff) sessionBusBack();
+    dropDpiConnection();
+    if (started != 0) {
         std::fprintf(stderr, "desktop: no display (%s); running headless\n", SDL_GetError());
         return nullptr;
     }

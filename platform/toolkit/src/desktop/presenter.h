@@ -84,6 +84,12 @@ void desktopSleepChanged();
 // The pointer is over a link (an HTML view's): the desktop shows the hand.
 void setLinkPointer(bool on);
 bool displayWanted();
+// SDL's start is to go without the session bus when the environment names
+// none and launching one would serve it nothing (session_bus.cpp): the
+// environment names an unusable bus until sessionBusBack. True when it does.
+// Called before any other thread of the layer's runs.
+bool sessionBusOff();
+void sessionBusBack();
 // The screen has a window: the presenter starts and follows the screen (gfx/upcalls.h).
 void desktopAttach(Screen &s);
 ShownWindow *shownFor(Presenter *p, Object *window);
