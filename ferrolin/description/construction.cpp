@@ -16,6 +16,7 @@
 #include "../widgets/pageview.h"
 #include "parser.h"
 #include "preparation.h"
+#include "reading_memory.h"
 #include "record_freeing.h"
 #include "toolkit/attributes.h"
 #include "toolkit/desktop.h"
@@ -445,6 +446,7 @@ int create_app(const char *xml)
 
 int fl_create_app(const char *xml)
 {
+    FlReadingMemory memory; // what the reading keeps for the build lives until the application is built
     fl_free_everything();
     if (int err = create_app(xml)) {
         fl_free_everything();

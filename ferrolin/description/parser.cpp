@@ -17,6 +17,7 @@
 #include "../widgets/styled_text.h"
 #include "../widgets/text_codes.h"
 #include "levels.h"
+#include "reading_memory.h"
 #include "record_freeing.h"
 #include "toolkit/attributes.h"
 
@@ -36,12 +37,9 @@
 
 namespace {
 
-// The collected character data of the open elements with text, one after
-// the other: an element's text starts where its level's `textStart` says and
-// ends at `length` while it is the innermost. Closing the element copies its
-// text out at its exact size and gives the room back to the element around it.
 // The class rows of the element names met last, under the kind of level they
-// stood under: a description repeats a few names many times.
+// stood under, -1 for a name no class row takes there (an <item>, or a name
+// that is an error): a description repeats a few names many times.
 struct ClassMemo {
     char name[24];
     uint32_t kind;
@@ -49,6 +47,11 @@ struct ClassMemo {
 };
 constexpr int kClassMemos = 8;
 
+// The collected character data of the open elements with text, one after
+// the other, in the reading's memory: an element's text starts where its
+// level's `textStart` says and ends at `length` while it is the innermost.
+// Closing the element copies its text out at its exact size and gives the
+// room back to the element around it.
 struct ParseContext {
     XML_Parser parser = nullptr;
     int error = 0;
@@ -59,10 +62,6 @@ struct ParseContext {
     // The items of the tree leaf being read: where each text starts in `text`
     // (they stay there until the leaf closes) and its icon.
     std::vector<std::pair<size_t, int32_t>> leafItems;
-    ~ParseContext()
-    {
-        if (text) fl_system().freeMem(text);
-    }
 };
 
 constexpr size_t kTextStep = 64;
@@ -283,7 +282,7 @@ int class_row(ParseContext *c, const char *name, uint32_t kind)
         if (m.kind == kind && std::strcmp(m.name, name) == 0) return m.row;
     int row = fl_alias_row(name, kind);
     if (row < 0) row = fl_find_class_row(name, kind);
-    if (row < 0 || std::strlen(name) >= sizeof c->memos[0].name) return row;
+    if (std::strlen(name) >= sizeof c->memos[0].name) return row;
     ClassMemo &m = c->memos[c->nextMemo];
     c->nextMemo = (c->nextMemo + 1) % kClassMemos;
     std::strcpy(m.name, name);
@@ -311,17 +310,15 @@ void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **gi
 }
 
 // Makes room for `add` more bytes of text and its terminator. Doubling keeps
-// a long text's collection linear.
+// a long text's collection linear (and the rooms left behind, at most as
+// large as the last, in the reading's memory).
 int reserve_text(ParseContext *c, size_t add)
 {
     if (c->length + add < c->capacity) return 0;
     const size_t capacity = std::max(c->capacity * 2, c->length + add + kTextStep);
-    auto *grown = static_cast<char *>(fl_system().allocMem(capacity, 0, "textbuf"));
+    auto *grown = static_cast<char *>(fl_reading_alloc(capacity));
     if (!grown) return KS_ERR_MEMORY;
-    if (c->text) {
-        std::memcpy(grown, c->text, c->length);
-        fl_system().freeMem(c->text);
-    }
+    if (c->text) std::memcpy(grown, c->text, c->length);
     c->text = grown;
     c->capacity = capacity;
     return 0;
@@ -449,8 +446,9 @@ size_t tree_columns(const FlRecord *record)
 
 // A leaf has an item for each column of its tree (the missing ones empty):
 // its creation tag list (when its values are plain numbers), entries, their
-// icons and their texts go into one block, and the list's own block is freed
-// at once, so the next leaf's list takes its place.
+// icons and their texts go into one block of the reading's memory (the tree
+// copies them when it is filled), and the list's own block is freed at once,
+// so the next leaf's list takes its place.
 int end_leaf(ParseContext *c, FlRecord *record)
 {
     const size_t count = c->leafItems.size(), columns = tree_columns(record);
@@ -462,7 +460,7 @@ int end_leaf(ParseContext *c, FlRecord *record)
     for (const auto &[start, icon] : c->leafItems) textBytes += std::strlen(c->text + start) + 1;
     const size_t tagsAt = 0, entriesAt = tags ? sizeof(KsTagItem) * (tags + 1) : 0;
     const size_t iconsAt = entriesAt + sizeof(char *) * (columns + 1), textsAt = iconsAt + sizeof(int32_t) * columns;
-    auto *block = static_cast<char *>(fl_system().allocMem(textsAt + textBytes, 0, "entries"));
+    auto *block = static_cast<char *>(fl_reading_alloc(textsAt + textBytes));
     if (!block) return KS_ERR_MEMORY;
     if (tags) {
         auto *list = reinterpret_cast<KsTagItem *>(block + tagsAt);
@@ -566,26 +564,67 @@ int end_level(ParseContext *c, const char *name)
     }
 }
 
-void XMLCALL end_element(void *data, const XML_Char *name)
+void close_level(ParseContext *c, const char *name)
 {
-    auto *c = static_cast<ParseContext *>(data);
-    if (c->error) return;
-    if (strcasecmp(name, "Scrollgroup") == 0) {
-        end_element(data, "_Virtgroup");
-        if (c->error) return;
-    }
     if (fl_level == 0) return; // expat only reports end tags it has seen open
     if (int err = end_level(c, name)) return fail(c, err);
     fl_level--;
 }
 
+// Whether the current level is the virtual group the parser opened inside an
+// element of a class with one (start_element): nothing else stands directly
+// in such an element, and the group closes with it.
+bool in_inner_group()
+{
+    const auto *outer = fl_level >= 2 ? static_cast<const FlRecord *>(fl_levels[fl_level - 1].record) : nullptr;
+    return outer && fl_class_is(outer->classRow, FL_TRAIT_INNER_GROUP);
+}
+
+void XMLCALL end_element(void *data, const XML_Char *name)
+{
+    auto *c = static_cast<ParseContext *>(data);
+    if (c->error) return;
+    if (in_inner_group()) close_level(c, "_Virtgroup");
+    if (!c->error) close_level(c, name);
+}
+
+// Expat's own memory is the reading's: a block keeps its size in front of it,
+// so that growing it can copy it; nothing is given back before the whole.
+constexpr size_t kSizeRoom = 16;
+
+void *reading_malloc(size_t size)
+{
+    auto *block = static_cast<char *>(fl_reading_alloc(kSizeRoom + size));
+    if (!block) return nullptr;
+    *reinterpret_cast<size_t *>(block) = size;
+    return block + kSizeRoom;
+}
+
+void *reading_realloc(void *block, size_t size)
+{
+    const size_t old = block ? *reinterpret_cast<size_t *>(static_cast<char *>(block) - kSizeRoom) : 0;
+    if (block && size <= old) return block;
+    void *grown = reading_malloc(size);
+    if (grown && block) std::memcpy(grown, block, old);
+    return grown;
+}
+
+void reading_free(void *) {}
+
+const XML_Memory_Handling_Suite kReadingMemory = {reading_malloc, reading_realloc, reading_free};
+
+// Expat copies what it is given into a buffer of its own: given in pieces of
+// this size, the buffer stays small however long the description is.
+constexpr size_t kPiece = 64 * 1024;
+
 } // namespace
 
 int fl_parse_description(const char *xml, uint32_t rootKind)
 {
+    FlReadingMemory memory;
     fl_level = 0;
     fl_levels[0] = FlLevel{rootKind, nullptr, 0};
-    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_Parser parser = XML_ParserCreate_MM(nullptr, &kReadingMemory, nullptr);
     if (!parser) return fl_error(FL_ERR_XML_PARSER_CREATE);
     ParseContext context;
     context.parser = parser;
@@ -597,11 +636,13 @@ int fl_parse_description(const char *xml, uint32_t rootKind)
     XML_SetElementHandler(parser, start_element, end_element);
     XML_SetCharacterDataHandler(parser, character_data);
     const size_t length = std::strlen(xml);
-    if (length > size_t(INT32_MAX)) {
-        XML_ParserFree(parser);
-        return KS_ERR_MEMORY;
+    XML_Status status = XML_STATUS_OK;
+    for (size_t at = 0; status == XML_STATUS_OK && !context.error;) {
+        const size_t piece = std::min(kPiece, length - at);
+        status = XML_Parse(parser, xml + at, int(piece), XML_FALSE);
+        at += piece;
+        if (at == length) break;
     }
-    const XML_Status status = XML_Parse(parser, xml, int(length), XML_FALSE);
     if (status != XML_STATUS_ERROR && !context.error) {
         XML_ParserFree(parser);
         return fl_level != 0 ? fl_error(FL_ERR_DECLARATIONS_UNBALANCED) : 0;

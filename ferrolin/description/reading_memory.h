@@ -1,0 +1,23 @@
+// The memory of reading a description: what lives only until the objects it
+// declares are built (expat's own memory, the collected text, the values of
+// declared tree entries) is cut from a few large host blocks, apart from the
+// records that stay, and given back in one go when the command ends. The many
+// short-lived pieces then cost no allocation each and leave no gaps between
+// the records that stay.
+#pragma once
+
+#include <cstddef>
+
+// Bytes of the reading's memory (aligned for any value), kept until the
+// outermost FlReadingMemory ends; null when the host has no memory.
+void *fl_reading_alloc(size_t size);
+
+// Opens the reading's memory for the span of a command that reads a
+// description and builds what it declares; the outermost one gives the
+// memory back when it ends (a nested one, the parser's own, leaves it).
+struct FlReadingMemory {
+    FlReadingMemory();
+    ~FlReadingMemory();
+    FlReadingMemory(const FlReadingMemory &) = delete;
+    FlReadingMemory &operator=(const FlReadingMemory &) = delete;
+};
