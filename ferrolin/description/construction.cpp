@@ -415,8 +415,12 @@ void install_notifications()
         if (node->record->useState != FL_DETACHED) fl_install_notifications(node->record);
 }
 
-int create_app(const char *xml)
+// Reads the description and builds its dynamic objects and windows: every
+// value the reading kept for the build has been used then, so its memory goes
+// back before the application and its windows open, which take the room.
+int read_and_build(const char *xml)
 {
+    FlReadingMemory memory;
     if (int err = fl_parse_description(xml, FL_KIND_ROOT)) return err;
     bool anyWindow = false;
     for (FlRecord *window = fl_registry.windows; window; window = window->next)
@@ -434,6 +438,12 @@ int create_app(const char *xml)
                 if (int err = check_parent(window)) return err;
             if (int err = fl_build_window(window)) return err;
         }
+    return 0;
+}
+
+int create_app(const char *xml)
+{
+    if (int err = read_and_build(xml)) return err;
     if (int err = build_application()) return err;
     install_notifications();
     open_windows(false);
@@ -446,7 +456,6 @@ int create_app(const char *xml)
 
 int fl_create_app(const char *xml)
 {
-    FlReadingMemory memory; // what the reading keeps for the build lives until the application is built
     fl_free_everything();
     if (int err = create_app(xml)) {
         fl_free_everything();

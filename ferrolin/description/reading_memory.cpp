@@ -17,7 +17,7 @@ struct Block {
 constexpr size_t kAlign = 16;
 constexpr size_t kHeader = (sizeof(Block) + kAlign - 1) & ~(kAlign - 1);
 // A small description fits the first block; each further block doubles the room, up to this.
-constexpr size_t kFirstBlock = 16 * 1024, kLargestBlock = 1024 * 1024;
+constexpr size_t kFirstBlock = 16 * 1024, kLargestBlock = 256 * 1024;
 
 Block *g_last = nullptr;
 size_t g_nextSize = kFirstBlock;

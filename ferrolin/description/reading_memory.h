@@ -1,9 +1,10 @@
 // The memory of reading a description: what lives only until the objects it
 // declares are built (expat's own memory, the collected text, the values of
 // declared tree entries) is cut from a few large host blocks, apart from the
-// records that stay, and given back in one go when the command ends. The many
+// records that stay, and given back in one go once they are built. The many
 // short-lived pieces then cost no allocation each and leave no gaps between
-// the records that stay.
+// the records that stay; the room they leave is whole blocks, which what is
+// made next takes.
 #pragma once
 
 #include <cstddef>
@@ -12,9 +13,11 @@
 // outermost FlReadingMemory ends; null when the host has no memory.
 void *fl_reading_alloc(size_t size);
 
-// Opens the reading's memory for the span of a command that reads a
-// description and builds what it declares; the outermost one gives the
-// memory back when it ends (a nested one, the parser's own, leaves it).
+// Opens the reading's memory for the span that reads a description and
+// builds what it declares; the outermost one gives the memory back when it
+// ends (a nested one, the parser's own, leaves it). After a failure the
+// records may still point into it until they are freed: freeing them never
+// reads those values (fl_free_declared_values).
 struct FlReadingMemory {
     FlReadingMemory();
     ~FlReadingMemory();
