@@ -39,10 +39,12 @@ elseif mode == "description" then
   end
   parts[#parts + 1] = tail
   local xml = table.concat(parts)
+  parts = nil
+  collectgarbage() -- outside the measured span
   local t0 = Clock()
   M.show(xml, "w")
   M.report("fill_ms", (Clock() - t0) * 1000)
-  parts, xml = nil, nil
+  xml = nil
   collectgarbage()
 else
   error("mode: insert or description", 0)
