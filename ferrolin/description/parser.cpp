@@ -60,8 +60,12 @@ struct ParseContext {
     ClassMemo memos[kClassMemos] = {};
     int nextMemo = 0;
     // The items of the tree leaf being read: where each text starts in `text`
-    // (they stay there until the leaf closes) and its icon.
-    std::vector<std::pair<size_t, int32_t>> leafItems;
+    // (they stay there until the leaf closes), its length and its icon.
+    struct LeafItem {
+        size_t start, length;
+        int32_t icon;
+    };
+    std::vector<LeafItem> leafItems;
 };
 
 constexpr size_t kTextStep = 64;
@@ -159,6 +163,13 @@ struct Attributes {
 
 char *copy_text(const char *text) { return fl_copy_text(text, std::strlen(text), "xmltext"); }
 
+// Whether a name is `lower` (in lower case), ignoring case. Most names differ
+// from it in their first byte, which is compared first.
+bool is_name(const char *name, const char *lower)
+{
+    return (name[0] | 0x20) == lower[0] && strcasecmp(name, lower) == 0;
+}
+
 int parse_attributes(ParseContext *c, FlRecord *record, const Attributes &attributes)
 {
     KsTagItem *list = nullptr;
@@ -169,18 +180,18 @@ int parse_attributes(ParseContext *c, FlRecord *record, const Attributes &attrib
     for (int i = 0; i < attributes.count; i++) {
         const char *name = attributes.name(i);
         const char *value = attributes.values[i];
-        if (strcasecmp(name, "id") == 0) {
+        if (is_name(name, "id")) {
             if (idGiven) {
                 idGiven = false;
                 continue;
             }
             if (fl_find_object(value)) return fl_error_with_string(FL_ERR_ID_IN_USE, value);
             if (int err = fl_set_record_id(record, value)) return err;
-        } else if (strcasecmp(name, "userdata") == 0 || strcasecmp(name, "notifydata") == 0) {
-            char *&slot = strcasecmp(name, "userdata") == 0 ? record->userDataText : record->notifyData;
+        } else if (is_name(name, "userdata") || is_name(name, "notifydata")) {
+            char *&slot = is_name(name, "userdata") ? record->userDataText : record->notifyData;
             if (slot) fl_system().freeMem(slot);
             if (!(slot = copy_text(value))) return KS_ERR_MEMORY;
-        } else if (strcasecmp(name, "notify") == 0) {
+        } else if (is_name(name, "notify")) {
             if (int err = fl_add_notify_list(record, value, line_of(c))) return err;
         } else {
             AttributeRow *row = fl_find_attribute(record->classRow, name, FL_ACCESS_INIT);
@@ -211,7 +222,7 @@ int add_element(ParseContext *c, int row, const Attributes &attributes)
     // parse_attributes, which reports it in the order of the attributes.
     const char *id = nullptr;
     for (int i = 0; i < attributes.count && !id; i++)
-        if (strcasecmp(attributes.name(i), "id") == 0) id = attributes.values[i];
+        if (is_name(attributes.name(i), "id")) id = attributes.values[i];
     FlRecord *record = id && !fl_find_object(id) ? fl_new_record_with_id(row, id) : fl_new_record(row);
     if (!record) return KS_ERR_MEMORY;
     const bool menuish = fl_class_is(row, FL_TRAIT_APPLICATION_PART);
@@ -251,7 +262,7 @@ int item_step(ParseContext *c, const Attributes &attributes)
     owner->itemIcon = -1;
     for (int i = 0; i < attributes.count; i++) {
         const char *name = attributes.name(i);
-        if (fl_class_is(owner->classRow, FL_TRAIT_ITEM_ICONS) && strcasecmp(name, "Icon") == 0) {
+        if (fl_class_is(owner->classRow, FL_TRAIT_ITEM_ICONS) && is_name(name, "icon")) {
             const int32_t brush = int32_t(std::strtol(attributes.values[i], nullptr, 10));
             if (int err = fl_cache_brush_image(brush)) return err;
             owner->itemIcon = brush;
@@ -267,7 +278,7 @@ int item_step(ParseContext *c, const Attributes &attributes)
 int unexpected(ParseContext *c, const char *name, const Attributes &attributes)
 {
     const uint32_t kind = current().typeBit;
-    if (kind == FL_KIND_ITEM_LIST && strcasecmp(name, "item") == 0) return item_step(c, attributes);
+    if (kind == FL_KIND_ITEM_LIST && is_name(name, "item")) return item_step(c, attributes);
     for (const UnexpectedRow &row : kUnexpected)
         if (row.kinds & kind) return fl_error(row.error);
     char argument[256];
@@ -376,15 +387,20 @@ void XMLCALL character_data(void *data, const XML_Char *bytes, int length)
 // The current level's collected text, taken through the escape codes (in
 // place: they only shorten it); single-line kinds refuse control characters.
 // The text stays where it is; the room after the level's start is free again.
-int finish_text(ParseContext *c, bool singleLine, char **own)
+// Collecting made every line break and tab a space, so only an escape code
+// can bring one back: a text without a backslash is finished as it is.
+int finish_text(ParseContext *c, bool singleLine, char **own, size_t *length)
 {
     const size_t start = current().textStart;
     if (int err = reserve_text(c, 0)) return err;
     c->text[c->length] = 0;
     *own = c->text + start;
+    *length = c->length - start;
     c->length = start;
+    if (!std::memchr(*own, '\\', *length)) return 0;
     if (int err = fl_unescape_markup_text(own)) return err;
     if (singleLine && fl_has_control_characters(*own)) return fl_error(FL_ERR_INVALID_ELEMENT_CHARACTERS);
+    *length = std::strlen(*own);
     return 0;
 }
 
@@ -393,8 +409,9 @@ int take_text(ParseContext *c, bool singleLine, char **text)
 {
     *text = nullptr;
     char *own = nullptr;
-    if (int err = finish_text(c, singleLine, &own)) return err;
-    *text = copy_text(own);
+    size_t length = 0;
+    if (int err = finish_text(c, singleLine, &own, &length)) return err;
+    *text = fl_copy_text(own, length, "xmltext");
     return *text ? 0 : KS_ERR_MEMORY;
 }
 
@@ -417,10 +434,11 @@ int end_item(ParseContext *c)
     if (fl_class_is(owner->classRow, FL_TRAIT_TREE_ENTRY)) {
         // A leaf's item stays in the collected text until the leaf closes.
         char *own = nullptr;
-        if (int err = finish_text(c, true, &own)) return err;
+        size_t length = 0;
+        if (int err = finish_text(c, true, &own, &length)) return err;
         const size_t start = size_t(own - c->text);
-        c->length = start + std::strlen(own) + 1;
-        c->leafItems.emplace_back(start, owner->itemIcon);
+        c->length = start + length + 1;
+        c->leafItems.push_back({start, length, owner->itemIcon});
         return 0;
     }
     char *text = nullptr;
@@ -457,7 +475,7 @@ int end_leaf(ParseContext *c, FlRecord *record)
     if (fl_tag_values_plain(record->classRow, record->tags))
         while (record->tags[tags].tag) tags++;
     size_t textBytes = columns - count;
-    for (const auto &[start, icon] : c->leafItems) textBytes += std::strlen(c->text + start) + 1;
+    for (const auto &item : c->leafItems) textBytes += item.length + 1;
     const size_t tagsAt = 0, entriesAt = tags ? sizeof(KsTagItem) * (tags + 1) : 0;
     const size_t iconsAt = entriesAt + sizeof(char *) * (columns + 1), textsAt = iconsAt + sizeof(int32_t) * columns;
     auto *block = static_cast<char *>(fl_reading_alloc(textsAt + textBytes));
@@ -475,10 +493,10 @@ int end_leaf(ParseContext *c, FlRecord *record)
     record->entryCount = columns;
     char *next = block + textsAt;
     for (size_t i = 0; i < columns; i++) {
-        const char *text = i < count ? c->text + c->leafItems[i].first : "";
-        const size_t length = std::strlen(text) + 1;
+        const char *text = i < count ? c->text + c->leafItems[i].start : "";
+        const size_t length = (i < count ? c->leafItems[i].length : 0) + 1;
         record->entries[i] = static_cast<char *>(std::memcpy(next, text, length));
-        record->icons[i] = i < count ? c->leafItems[i].second : -1;
+        record->icons[i] = i < count ? c->leafItems[i].icon : -1;
         next += length;
     }
     record->entries[columns] = nullptr;
@@ -541,7 +559,7 @@ int end_level(ParseContext *c, const char *name)
     case FL_KIND_MULTILINE_TEXT:
     case FL_KIND_MENU_ITEM: return end_text(c, record, kind);
     case FL_KIND_MENU:
-        if (fl_levels[fl_level - 1].typeBit == FL_KIND_MENU || strcasecmp(name, "submenu") == 0) {
+        if (fl_levels[fl_level - 1].typeBit == FL_KIND_MENU || is_name(name, "submenu")) {
             rename_tag(record->tags, tk::attr::MenuTitle, tk::attr::ItemTitle);
             rename_tag(record->tags, tk::attr::MenuEnabled, tk::attr::ItemEnabled);
             const int row = fl_class_def(record->classRow).submenuRow;
