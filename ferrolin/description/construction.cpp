@@ -81,7 +81,9 @@ bool unreachable_entry(const FlRecord *record)
 
 // Once a treeview is filled, the records of its entries that nothing can
 // reach go (the tree keeps the entries themselves), in one pass over each
-// folder's records; a folder whose records all went may go after them.
+// folder's records; a folder whose records all went may go after them. Only
+// an entry without an id can go, so a tree whose entries all have one is
+// not walked (the parser marks the others' trees).
 void drop_unreachable_entries(FlRecord *owner)
 {
     FlRecord *kept = nullptr;
@@ -106,7 +108,7 @@ int build_widget(FlRecord *record)
     const FlClassDef &def = fl_class_def(record->classRow);
     if (def.build) {
         if (int err = def.build(record, &creation)) return err;
-        if (fl_class_is(record->classRow, FL_TRAIT_TREEVIEW)) drop_unreachable_entries(record);
+        if (record->entryWithoutId) drop_unreachable_entries(record);
         AttributeRow *row = def.builtNotification ? def.builtNotification(record) : nullptr;
         return row ? fl_add_notification_row(record, row) : 0;
     }

@@ -251,6 +251,11 @@ int add_element(ParseContext *c, int row, const Attributes &attributes)
     }
     // From here the record belongs to the registry, which frees it after a failure.
     if (int err = parse_attributes(c, record, attributes)) return err;
+    if (fl_class_is(row, FL_TRAIT_TREE_ENTRY) && !record->id) {
+        FlRecord *tree = parent;
+        while (!fl_class_is(tree->classRow, FL_TRAIT_TREEVIEW)) tree = tree->owner;
+        tree->entryWithoutId = 1;
+    }
     fl_level++;
     fl_levels[fl_level] = FlLevel{fl_classes[row].typeBit, record, c->length};
     return 0;
