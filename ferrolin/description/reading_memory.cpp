@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 struct Block {
@@ -23,10 +27,34 @@ Block *g_last = nullptr;
 size_t g_nextSize = kFirstBlock;
 int g_depth = 0;
 
+char *room_of(Block *block) { return reinterpret_cast<char *>(block) + kHeader; }
+
+// Under the address sanitizer the room of a block not yet handed out is
+// poisoned, so reading or writing past a piece is caught as it would be past
+// a block of its own.
+void poison(const char *at, size_t size)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(at, size);
+#else
+    (void)at, (void)size;
+#endif
+}
+
+void unpoison(const char *at, size_t size)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(at, size);
+#else
+    (void)at, (void)size;
+#endif
+}
+
 void give_back()
 {
     while (Block *block = g_last) {
         g_last = block->previous;
+        unpoison(room_of(block), block->size);
         fl_system().freeMem(block);
     }
     g_nextSize = kFirstBlock;
@@ -36,18 +64,20 @@ void give_back()
 
 void *fl_reading_alloc(size_t size)
 {
-    size = (size + kAlign - 1) & ~(kAlign - 1);
-    if (!size) size = kAlign;
-    if (!g_last || g_last->size - g_last->used < size) {
-        const size_t room = std::max(g_nextSize, size);
+    if (size > (SIZE_MAX >> 2)) return nullptr; // more than any host block can be
+    const size_t taken = size ? (size + kAlign - 1) & ~(kAlign - 1) : kAlign;
+    if (!g_last || g_last->size - g_last->used < taken) {
+        const size_t room = std::max(g_nextSize, taken);
         auto *block = static_cast<Block *>(fl_system().allocMem(kHeader + room, 0, "reading"));
         if (!block) return nullptr;
         *block = Block{g_last, room, 0};
+        poison(room_of(block), room);
         g_last = block;
         g_nextSize = std::min(g_nextSize * 2, kLargestBlock);
     }
-    char *at = reinterpret_cast<char *>(g_last) + kHeader + g_last->used;
-    g_last->used += size;
+    char *at = room_of(g_last) + g_last->used;
+    g_last->used += taken;
+    unpoison(at, size);
     return at;
 }
 
