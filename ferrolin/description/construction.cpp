@@ -83,22 +83,25 @@ bool unreachable_entry(const FlRecord *record)
 // reach go (the tree keeps the entries themselves), in one pass over each
 // folder's records; a folder whose records all went may go after them. Only
 // an entry without an id can go, so a tree whose entries all have one is
-// not walked (the parser marks the others' trees).
-void drop_unreachable_entries(FlRecord *owner)
+// not walked (the parser marks the others' trees). The number of records freed.
+long drop_unreachable_entries(FlRecord *owner)
 {
+    long dropped = 0;
     FlRecord *kept = nullptr;
     for (FlRecord *child = owner->firstChild, *next = nullptr; child; child = next) {
         next = child->next;
-        if (fl_class_is(child->classRow, FL_TRAIT_TREE_ENTRY)) drop_unreachable_entries(child);
+        if (fl_class_is(child->classRow, FL_TRAIT_TREE_ENTRY)) dropped += drop_unreachable_entries(child);
         if (unreachable_entry(child)) {
             (kept ? kept->next : owner->firstChild) = next;
             child->next = nullptr;
             fl_free_record_tree(child);
+            dropped++;
             continue;
         }
         kept = child;
     }
     owner->lastChild = kept;
+    return dropped;
 }
 
 int build_widget(FlRecord *record)
@@ -108,7 +111,7 @@ int build_widget(FlRecord *record)
     const FlClassDef &def = fl_class_def(record->classRow);
     if (def.build) {
         if (int err = def.build(record, &creation)) return err;
-        if (record->entryWithoutId) drop_unreachable_entries(record);
+        if (record->entryWithoutId) fl_reading_let_go(drop_unreachable_entries(record));
         AttributeRow *row = def.builtNotification ? def.builtNotification(record) : nullptr;
         return row ? fl_add_notification_row(record, row) : 0;
     }

@@ -3,6 +3,7 @@
 #include "reading_memory.h"
 
 #include "../core/plugin.h"
+#include "toolkit/memory.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,6 +27,7 @@ constexpr size_t kFirstBlock = 16 * 1024, kLargestBlock = 256 * 1024;
 Block *g_last = nullptr;
 size_t g_nextSize = kFirstBlock;
 int g_depth = 0;
+long g_letGo = 0; // records the build freed since the reading began
 
 char *room_of(Block *block) { return reinterpret_cast<char *>(block) + kHeader; }
 
@@ -83,7 +85,12 @@ void *fl_reading_alloc(size_t size)
 
 FlReadingMemory::FlReadingMemory() { g_depth++; }
 
+void fl_reading_let_go(long records) { g_letGo += records; }
+
 FlReadingMemory::~FlReadingMemory()
 {
-    if (--g_depth == 0) give_back();
+    if (--g_depth != 0) return;
+    give_back();
+    tk::returnFreedMemory(g_letGo);
+    g_letGo = 0;
 }

@@ -13,6 +13,12 @@
 // outermost FlReadingMemory ends; null when the host has no memory.
 void *fl_reading_alloc(size_t size);
 
+// Notes that the build freed `records` declared records (of tree entries
+// nothing can reach). When the reading's memory goes back after many of
+// them, the C library's allocator is asked to hand its free pages back to
+// the system, which it would keep otherwise.
+void fl_reading_let_go(long records);
+
 // Opens the reading's memory for the span that reads a description and
 // builds what it declares; the outermost one gives the memory back when it
 // ends (a nested one, the parser's own, leaves it). After a failure the
