@@ -33,22 +33,16 @@ char *room_of(Block *block) { return reinterpret_cast<char *>(block) + kHeader; 
 
 // Under the address sanitizer the room of a block not yet handed out is
 // poisoned, so reading or writing past a piece is caught as it would be past
-// a block of its own.
-void poison(const char *at, size_t size)
+// a block of its own; a piece handed out, or a block given back, is usable.
+void mark_usable(const char *at, size_t size, bool usable)
 {
 #if defined(__SANITIZE_ADDRESS__)
-    ASAN_POISON_MEMORY_REGION(at, size);
+    if (usable)
+        ASAN_UNPOISON_MEMORY_REGION(at, size);
+    else
+        ASAN_POISON_MEMORY_REGION(at, size);
 #else
-    (void)at, (void)size;
-#endif
-}
-
-void unpoison(const char *at, size_t size)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    ASAN_UNPOISON_MEMORY_REGION(at, size);
-#else
-    (void)at, (void)size;
+    (void)at, (void)size, (void)usable;
 #endif
 }
 
@@ -56,7 +50,7 @@ void give_back()
 {
     while (Block *block = g_last) {
         g_last = block->previous;
-        unpoison(room_of(block), block->size);
+        mark_usable(room_of(block), block->size, true);
         fl_system().freeMem(block);
     }
     g_nextSize = kFirstBlock;
@@ -73,13 +67,13 @@ void *fl_reading_alloc(size_t size)
         auto *block = static_cast<Block *>(fl_system().allocMem(kHeader + room, 0, "reading"));
         if (!block) return nullptr;
         *block = Block{g_last, room, 0};
-        poison(room_of(block), room);
+        mark_usable(room_of(block), room, false);
         g_last = block;
         g_nextSize = std::min(g_nextSize * 2, kLargestBlock);
     }
     char *at = room_of(g_last) + g_last->used;
     g_last->used += taken;
-    unpoison(at, size);
+    mark_usable(at, size, true);
     return at;
 }
 

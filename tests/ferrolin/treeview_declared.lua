@@ -7,23 +7,9 @@ local T = dofile(os.getenv("KS_TESTLIB"))
 Require("ferrolin")
 Require("robot")
 
-local head = '<application><window id="main" title="Declared" width="300" height="260"><vgroup>' ..
-             '<treeview id="tree"><column title="Name"/><column title="Size"/>'
-local tail = '</treeview></vgroup></window></application>'
 -- 100 folders of 100 leaves, every entry with an id or only the folders.
-local function description(leafIds)
-  local parts = {head}
-  for f = 1, 100 do
-    parts[#parts + 1] = string.format('<node id="f%d" name="Folder %d">', f, f)
-    for l = 1, 100 do
-      local id = leafIds and string.format(' id="f%dl%d"', f, l) or ""
-      parts[#parts + 1] = string.format('<leaf%s><item>leaf  %d</item><item>%d</item></leaf>', id, l, l)
-    end
-    parts[#parts + 1] = "</node>"
-  end
-  parts[#parts + 1] = tail
-  return table.concat(parts)
-end
+local D = dofile("declared_tree.lua")
+local head, tail, description = D.head, D.tail, D.description
 local xml = description(true)
 
 tiko.CreateApp(xml)

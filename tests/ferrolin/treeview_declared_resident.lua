@@ -9,9 +9,7 @@ local T = dofile(os.getenv("KS_TESTLIB"))
 Require("ferrolin")
 Require("robot")
 
-local head = '<application><window id="main" title="Declared" width="300" height="260"><vgroup>' ..
-             '<treeview id="tree"><column title="Name"/><column title="Size"/>'
-local tail = '</treeview></vgroup></window></application>'
+local D = dofile("declared_tree.lua")
 
 -- The resident size in KB (VmRSS).
 local function resident()
@@ -23,22 +21,14 @@ end
 
 -- In a process of its own: the growth of the resident size, in KB, from the empty tree to the filled one.
 local function growth(how)
-  local parts = {head}
-  for f = 1, 100 do
-    parts[#parts + 1] = string.format('<node id="f%d" name="Folder %d">', f, f)
-    for l = 1, 100 do parts[#parts + 1] = string.format("<leaf><item>leaf %d</item><item>%d</item></leaf>", l, l) end
-    parts[#parts + 1] = "</node>"
-  end
-  parts[#parts + 1] = tail
-  local xml = table.concat(parts)
-  parts = nil
-  tiko.CreateApp(head .. tail)
+  local xml = D.description(false)
+  tiko.CreateApp(D.head .. D.tail)
   robot.Pump()
   tiko.FreeApp()
   collectgarbage()
   local before = resident()
   if how == "inserted" then
-    tiko.CreateApp(head .. tail)
+    tiko.CreateApp(D.head .. D.tail)
     for f = 1, 100 do
       tiko.DoMethod("tree", "InsertNode", "f" .. f, "Root", "Tail", "Folder " .. f)
       for l = 1, 100 do tiko.DoMethod("tree", "InsertLeaf", "", "f" .. f, "Tail", "leaf " .. l, tostring(l)) end
