@@ -2,7 +2,10 @@
 -- on a shown window by InsertNode/InsertLeaf ("insert") or built from its
 -- description by CreateApp ("description"), to the first frame after it on
 -- the X server; then the resident size. compare.sh runs it beside the GTK
--- peer's GtkTreeStore in a GtkTreeView.
+-- peer's GtkTreeStore in a GtkTreeView. The GTK peer's description is a
+-- constant in its program, so the text this script builds for CreateApp is
+-- dropped and collected before the resident size is read: both sides then
+-- count the tree, not the script's input.
 --   kestrune tree.lua insert|description FOLDERS LEAVES
 local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "./"
 local M = dofile(here .. "measure.lua")
@@ -36,9 +39,13 @@ elseif mode == "description" then
   end
   parts[#parts + 1] = tail
   local xml = table.concat(parts)
+  parts = nil
+  collectgarbage() -- outside the measured span
   local t0 = Clock()
   M.show(xml, "w")
   M.report("fill_ms", (Clock() - t0) * 1000)
+  xml = nil
+  collectgarbage()
 else
   error("mode: insert or description", 0)
 end

@@ -69,9 +69,10 @@ struct FlRecord {
     int32_t groupIcon;      // the brush number of a group's "Icon" (-1 for none)
     int useState;           // FL_DETACHED, FL_ATTACHED or FL_CONTEXT_MENU
     uint8_t submenu;        // a <menu> turned into a menu item with a submenu
-    uint8_t entriesInBlock; // `entries` is one block with the icons and texts (a declared leaf)
+    uint8_t entriesInBlock; // `entries` is one block with the icons and texts in the reading's memory (a declared leaf)
     uint8_t tagsInBlock;    // `tags` (plain values only) begins that block, before `entries`
     uint8_t idInBlock;      // `id` lies in the record's own block, after the record
+    uint8_t entryWithoutId; // a treeview: one of its declared entries has no id (its record may go once it is filled)
 };
 
 struct FlDynamicNode {

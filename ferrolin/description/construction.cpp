@@ -16,6 +16,7 @@
 #include "../widgets/pageview.h"
 #include "parser.h"
 #include "preparation.h"
+#include "reading_memory.h"
 #include "record_freeing.h"
 #include "toolkit/attributes.h"
 #include "toolkit/desktop.h"
@@ -80,22 +81,27 @@ bool unreachable_entry(const FlRecord *record)
 
 // Once a treeview is filled, the records of its entries that nothing can
 // reach go (the tree keeps the entries themselves), in one pass over each
-// folder's records; a folder whose records all went may go after them.
-void drop_unreachable_entries(FlRecord *owner)
+// folder's records; a folder whose records all went may go after them. Only
+// an entry without an id can go, so a tree whose entries all have one is
+// not walked (the parser marks the others' trees). The number of records freed.
+long drop_unreachable_entries(FlRecord *owner)
 {
+    long dropped = 0;
     FlRecord *kept = nullptr;
     for (FlRecord *child = owner->firstChild, *next = nullptr; child; child = next) {
         next = child->next;
-        if (fl_class_is(child->classRow, FL_TRAIT_TREE_ENTRY)) drop_unreachable_entries(child);
+        if (fl_class_is(child->classRow, FL_TRAIT_TREE_ENTRY)) dropped += drop_unreachable_entries(child);
         if (unreachable_entry(child)) {
             (kept ? kept->next : owner->firstChild) = next;
             child->next = nullptr;
             fl_free_record_tree(child);
+            dropped++;
             continue;
         }
         kept = child;
     }
     owner->lastChild = kept;
+    return dropped;
 }
 
 int build_widget(FlRecord *record)
@@ -105,7 +111,7 @@ int build_widget(FlRecord *record)
     const FlClassDef &def = fl_class_def(record->classRow);
     if (def.build) {
         if (int err = def.build(record, &creation)) return err;
-        if (fl_class_is(record->classRow, FL_TRAIT_TREEVIEW)) drop_unreachable_entries(record);
+        if (record->entryWithoutId) fl_reading_let_go(drop_unreachable_entries(record));
         AttributeRow *row = def.builtNotification ? def.builtNotification(record) : nullptr;
         return row ? fl_add_notification_row(record, row) : 0;
     }
@@ -414,8 +420,12 @@ void install_notifications()
         if (node->record->useState != FL_DETACHED) fl_install_notifications(node->record);
 }
 
-int create_app(const char *xml)
+// Reads the description and builds its dynamic objects and windows: every
+// value the reading kept for the build has been used then, so its memory goes
+// back before the application and its windows open, which take the room.
+int read_and_build(const char *xml)
 {
+    FlReadingMemory memory;
     if (int err = fl_parse_description(xml, FL_KIND_ROOT)) return err;
     bool anyWindow = false;
     for (FlRecord *window = fl_registry.windows; window; window = window->next)
@@ -433,6 +443,12 @@ int create_app(const char *xml)
                 if (int err = check_parent(window)) return err;
             if (int err = fl_build_window(window)) return err;
         }
+    return 0;
+}
+
+int create_app(const char *xml)
+{
+    if (int err = read_and_build(xml)) return err;
     if (int err = build_application()) return err;
     install_notifications();
     open_windows(false);

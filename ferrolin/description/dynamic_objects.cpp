@@ -12,6 +12,7 @@
 #include "../widgets/modal_state.h"
 #include "construction.h"
 #include "parser.h"
+#include "reading_memory.h"
 #include "record_freeing.h"
 #include "toolkit/attributes.h"
 #include "toolkit/methods.h"
@@ -94,6 +95,7 @@ int create_object(ScriptState *state, bool dialog)
             return fl_error_with_string(FL_ERR_NO_VALID_PARENT, parentId);
     }
     FlDynamicNode *before = fl_registry.lastDynamic;
+    FlReadingMemory memory; // what the reading keeps for the build lives until the object is built
     int err = fl_parse_description(xml, FL_KIND_DYNAMIC_ROOT);
     FlDynamicNode *added = before ? before->next : fl_registry.dynamics;
     if (!err && !added) err = KS_ERR_USAGE; // the text held no element

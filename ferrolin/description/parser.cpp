@@ -17,6 +17,7 @@
 #include "../widgets/styled_text.h"
 #include "../widgets/text_codes.h"
 #include "levels.h"
+#include "reading_memory.h"
 #include "record_freeing.h"
 #include "toolkit/attributes.h"
 
@@ -36,12 +37,9 @@
 
 namespace {
 
-// The collected character data of the open elements with text, one after
-// the other: an element's text starts where its level's `textStart` says and
-// ends at `length` while it is the innermost. Closing the element copies its
-// text out at its exact size and gives the room back to the element around it.
 // The class rows of the element names met last, under the kind of level they
-// stood under: a description repeats a few names many times.
+// stood under, -1 for a name no class row takes there (an <item>, or a name
+// that is an error): a description repeats a few names many times.
 struct ClassMemo {
     char name[24];
     uint32_t kind;
@@ -49,6 +47,11 @@ struct ClassMemo {
 };
 constexpr int kClassMemos = 8;
 
+// The collected character data of the open elements with text, one after
+// the other, in the reading's memory: an element's text starts where its
+// level's `textStart` says and ends at `length` while it is the innermost.
+// Closing the element copies its text out at its exact size and gives the
+// room back to the element around it.
 struct ParseContext {
     XML_Parser parser = nullptr;
     int error = 0;
@@ -57,12 +60,12 @@ struct ParseContext {
     ClassMemo memos[kClassMemos] = {};
     int nextMemo = 0;
     // The items of the tree leaf being read: where each text starts in `text`
-    // (they stay there until the leaf closes) and its icon.
-    std::vector<std::pair<size_t, int32_t>> leafItems;
-    ~ParseContext()
-    {
-        if (text) fl_system().freeMem(text);
-    }
+    // (they stay there until the leaf closes), its length and its icon.
+    struct LeafItem {
+        size_t start, length;
+        int32_t icon;
+    };
+    std::vector<LeafItem> leafItems;
 };
 
 constexpr size_t kTextStep = 64;
@@ -160,6 +163,13 @@ struct Attributes {
 
 char *copy_text(const char *text) { return fl_copy_text(text, std::strlen(text), "xmltext"); }
 
+// Whether a name is `lower` (in lower case), ignoring case. Most names differ
+// from it in their first byte, which is compared first.
+bool is_name(const char *name, const char *lower)
+{
+    return (name[0] | 0x20) == lower[0] && strcasecmp(name, lower) == 0;
+}
+
 int parse_attributes(ParseContext *c, FlRecord *record, const Attributes &attributes)
 {
     KsTagItem *list = nullptr;
@@ -170,18 +180,18 @@ int parse_attributes(ParseContext *c, FlRecord *record, const Attributes &attrib
     for (int i = 0; i < attributes.count; i++) {
         const char *name = attributes.name(i);
         const char *value = attributes.values[i];
-        if (strcasecmp(name, "id") == 0) {
+        if (is_name(name, "id")) {
             if (idGiven) {
                 idGiven = false;
                 continue;
             }
             if (fl_find_object(value)) return fl_error_with_string(FL_ERR_ID_IN_USE, value);
             if (int err = fl_set_record_id(record, value)) return err;
-        } else if (strcasecmp(name, "userdata") == 0 || strcasecmp(name, "notifydata") == 0) {
-            char *&slot = strcasecmp(name, "userdata") == 0 ? record->userDataText : record->notifyData;
+        } else if (is_name(name, "userdata") || is_name(name, "notifydata")) {
+            char *&slot = is_name(name, "userdata") ? record->userDataText : record->notifyData;
             if (slot) fl_system().freeMem(slot);
             if (!(slot = copy_text(value))) return KS_ERR_MEMORY;
-        } else if (strcasecmp(name, "notify") == 0) {
+        } else if (is_name(name, "notify")) {
             if (int err = fl_add_notify_list(record, value, line_of(c))) return err;
         } else {
             AttributeRow *row = fl_find_attribute(record->classRow, name, FL_ACCESS_INIT);
@@ -212,7 +222,7 @@ int add_element(ParseContext *c, int row, const Attributes &attributes)
     // parse_attributes, which reports it in the order of the attributes.
     const char *id = nullptr;
     for (int i = 0; i < attributes.count && !id; i++)
-        if (strcasecmp(attributes.name(i), "id") == 0) id = attributes.values[i];
+        if (is_name(attributes.name(i), "id")) id = attributes.values[i];
     FlRecord *record = id && !fl_find_object(id) ? fl_new_record_with_id(row, id) : fl_new_record(row);
     if (!record) return KS_ERR_MEMORY;
     const bool menuish = fl_class_is(row, FL_TRAIT_APPLICATION_PART);
@@ -241,6 +251,11 @@ int add_element(ParseContext *c, int row, const Attributes &attributes)
     }
     // From here the record belongs to the registry, which frees it after a failure.
     if (int err = parse_attributes(c, record, attributes)) return err;
+    if (fl_class_is(row, FL_TRAIT_TREE_ENTRY) && !record->id) {
+        FlRecord *tree = parent;
+        while (!fl_class_is(tree->classRow, FL_TRAIT_TREEVIEW)) tree = tree->owner;
+        tree->entryWithoutId = 1;
+    }
     fl_level++;
     fl_levels[fl_level] = FlLevel{fl_classes[row].typeBit, record, c->length};
     return 0;
@@ -252,7 +267,7 @@ int item_step(ParseContext *c, const Attributes &attributes)
     owner->itemIcon = -1;
     for (int i = 0; i < attributes.count; i++) {
         const char *name = attributes.name(i);
-        if (fl_class_is(owner->classRow, FL_TRAIT_ITEM_ICONS) && strcasecmp(name, "Icon") == 0) {
+        if (fl_class_is(owner->classRow, FL_TRAIT_ITEM_ICONS) && is_name(name, "icon")) {
             const int32_t brush = int32_t(std::strtol(attributes.values[i], nullptr, 10));
             if (int err = fl_cache_brush_image(brush)) return err;
             owner->itemIcon = brush;
@@ -268,7 +283,7 @@ int item_step(ParseContext *c, const Attributes &attributes)
 int unexpected(ParseContext *c, const char *name, const Attributes &attributes)
 {
     const uint32_t kind = current().typeBit;
-    if (kind == FL_KIND_ITEM_LIST && strcasecmp(name, "item") == 0) return item_step(c, attributes);
+    if (kind == FL_KIND_ITEM_LIST && is_name(name, "item")) return item_step(c, attributes);
     for (const UnexpectedRow &row : kUnexpected)
         if (row.kinds & kind) return fl_error(row.error);
     char argument[256];
@@ -283,7 +298,7 @@ int class_row(ParseContext *c, const char *name, uint32_t kind)
         if (m.kind == kind && std::strcmp(m.name, name) == 0) return m.row;
     int row = fl_alias_row(name, kind);
     if (row < 0) row = fl_find_class_row(name, kind);
-    if (row < 0 || std::strlen(name) >= sizeof c->memos[0].name) return row;
+    if (std::strlen(name) >= sizeof c->memos[0].name) return row;
     ClassMemo &m = c->memos[c->nextMemo];
     c->nextMemo = (c->nextMemo + 1) % kClassMemos;
     std::strcpy(m.name, name);
@@ -311,17 +326,15 @@ void XMLCALL start_element(void *data, const XML_Char *name, const XML_Char **gi
 }
 
 // Makes room for `add` more bytes of text and its terminator. Doubling keeps
-// a long text's collection linear.
+// a long text's collection linear (and the rooms left behind, at most as
+// large as the last, in the reading's memory).
 int reserve_text(ParseContext *c, size_t add)
 {
     if (c->length + add < c->capacity) return 0;
     const size_t capacity = std::max(c->capacity * 2, c->length + add + kTextStep);
-    auto *grown = static_cast<char *>(fl_system().allocMem(capacity, 0, "textbuf"));
+    auto *grown = static_cast<char *>(fl_reading_alloc(capacity));
     if (!grown) return KS_ERR_MEMORY;
-    if (c->text) {
-        std::memcpy(grown, c->text, c->length);
-        fl_system().freeMem(c->text);
-    }
+    if (c->text) std::memcpy(grown, c->text, c->length);
     c->text = grown;
     c->capacity = capacity;
     return 0;
@@ -379,15 +392,20 @@ void XMLCALL character_data(void *data, const XML_Char *bytes, int length)
 // The current level's collected text, taken through the escape codes (in
 // place: they only shorten it); single-line kinds refuse control characters.
 // The text stays where it is; the room after the level's start is free again.
-int finish_text(ParseContext *c, bool singleLine, char **own)
+// Collecting made every line break and tab a space, so only an escape code
+// can bring one back: a text without a backslash is finished as it is.
+int finish_text(ParseContext *c, bool singleLine, char **own, size_t *length)
 {
     const size_t start = current().textStart;
     if (int err = reserve_text(c, 0)) return err;
     c->text[c->length] = 0;
     *own = c->text + start;
+    *length = c->length - start;
     c->length = start;
+    if (!std::memchr(*own, '\\', *length)) return 0;
     if (int err = fl_unescape_markup_text(own)) return err;
     if (singleLine && fl_has_control_characters(*own)) return fl_error(FL_ERR_INVALID_ELEMENT_CHARACTERS);
+    *length = std::strlen(*own);
     return 0;
 }
 
@@ -396,8 +414,9 @@ int take_text(ParseContext *c, bool singleLine, char **text)
 {
     *text = nullptr;
     char *own = nullptr;
-    if (int err = finish_text(c, singleLine, &own)) return err;
-    *text = copy_text(own);
+    size_t length = 0;
+    if (int err = finish_text(c, singleLine, &own, &length)) return err;
+    *text = fl_copy_text(own, length, "xmltext");
     return *text ? 0 : KS_ERR_MEMORY;
 }
 
@@ -420,10 +439,11 @@ int end_item(ParseContext *c)
     if (fl_class_is(owner->classRow, FL_TRAIT_TREE_ENTRY)) {
         // A leaf's item stays in the collected text until the leaf closes.
         char *own = nullptr;
-        if (int err = finish_text(c, true, &own)) return err;
+        size_t length = 0;
+        if (int err = finish_text(c, true, &own, &length)) return err;
         const size_t start = size_t(own - c->text);
-        c->length = start + std::strlen(own) + 1;
-        c->leafItems.emplace_back(start, owner->itemIcon);
+        c->length = start + length + 1;
+        c->leafItems.push_back({start, length, owner->itemIcon});
         return 0;
     }
     char *text = nullptr;
@@ -449,8 +469,9 @@ size_t tree_columns(const FlRecord *record)
 
 // A leaf has an item for each column of its tree (the missing ones empty):
 // its creation tag list (when its values are plain numbers), entries, their
-// icons and their texts go into one block, and the list's own block is freed
-// at once, so the next leaf's list takes its place.
+// icons and their texts go into one block of the reading's memory (the tree
+// copies them when it is filled), and the list's own block is freed at once,
+// so the next leaf's list takes its place.
 int end_leaf(ParseContext *c, FlRecord *record)
 {
     const size_t count = c->leafItems.size(), columns = tree_columns(record);
@@ -459,10 +480,10 @@ int end_leaf(ParseContext *c, FlRecord *record)
     if (fl_tag_values_plain(record->classRow, record->tags))
         while (record->tags[tags].tag) tags++;
     size_t textBytes = columns - count;
-    for (const auto &[start, icon] : c->leafItems) textBytes += std::strlen(c->text + start) + 1;
+    for (const auto &item : c->leafItems) textBytes += item.length + 1;
     const size_t tagsAt = 0, entriesAt = tags ? sizeof(KsTagItem) * (tags + 1) : 0;
     const size_t iconsAt = entriesAt + sizeof(char *) * (columns + 1), textsAt = iconsAt + sizeof(int32_t) * columns;
-    auto *block = static_cast<char *>(fl_system().allocMem(textsAt + textBytes, 0, "entries"));
+    auto *block = static_cast<char *>(fl_reading_alloc(textsAt + textBytes));
     if (!block) return KS_ERR_MEMORY;
     if (tags) {
         auto *list = reinterpret_cast<KsTagItem *>(block + tagsAt);
@@ -477,10 +498,10 @@ int end_leaf(ParseContext *c, FlRecord *record)
     record->entryCount = columns;
     char *next = block + textsAt;
     for (size_t i = 0; i < columns; i++) {
-        const char *text = i < count ? c->text + c->leafItems[i].first : "";
-        const size_t length = std::strlen(text) + 1;
+        const char *text = i < count ? c->text + c->leafItems[i].start : "";
+        const size_t length = (i < count ? c->leafItems[i].length : 0) + 1;
         record->entries[i] = static_cast<char *>(std::memcpy(next, text, length));
-        record->icons[i] = i < count ? c->leafItems[i].second : -1;
+        record->icons[i] = i < count ? c->leafItems[i].icon : -1;
         next += length;
     }
     record->entries[columns] = nullptr;
@@ -543,7 +564,7 @@ int end_level(ParseContext *c, const char *name)
     case FL_KIND_MULTILINE_TEXT:
     case FL_KIND_MENU_ITEM: return end_text(c, record, kind);
     case FL_KIND_MENU:
-        if (fl_levels[fl_level - 1].typeBit == FL_KIND_MENU || strcasecmp(name, "submenu") == 0) {
+        if (fl_levels[fl_level - 1].typeBit == FL_KIND_MENU || is_name(name, "submenu")) {
             rename_tag(record->tags, tk::attr::MenuTitle, tk::attr::ItemTitle);
             rename_tag(record->tags, tk::attr::MenuEnabled, tk::attr::ItemEnabled);
             const int row = fl_class_def(record->classRow).submenuRow;
@@ -566,26 +587,67 @@ int end_level(ParseContext *c, const char *name)
     }
 }
 
-void XMLCALL end_element(void *data, const XML_Char *name)
+void close_level(ParseContext *c, const char *name)
 {
-    auto *c = static_cast<ParseContext *>(data);
-    if (c->error) return;
-    if (strcasecmp(name, "Scrollgroup") == 0) {
-        end_element(data, "_Virtgroup");
-        if (c->error) return;
-    }
     if (fl_level == 0) return; // expat only reports end tags it has seen open
     if (int err = end_level(c, name)) return fail(c, err);
     fl_level--;
 }
 
+// Whether the current level is the virtual group the parser opened inside an
+// element of a class with one (start_element): nothing else stands directly
+// in such an element, and the group closes with it.
+bool in_inner_group()
+{
+    const auto *outer = fl_level >= 2 ? static_cast<const FlRecord *>(fl_levels[fl_level - 1].record) : nullptr;
+    return outer && fl_class_is(outer->classRow, FL_TRAIT_INNER_GROUP);
+}
+
+void XMLCALL end_element(void *data, const XML_Char *name)
+{
+    auto *c = static_cast<ParseContext *>(data);
+    if (c->error) return;
+    if (in_inner_group()) close_level(c, "_Virtgroup");
+    if (!c->error) close_level(c, name);
+}
+
+// Expat's own memory is the reading's: a block keeps its size in front of it,
+// so that growing it can copy it; nothing is given back before the whole.
+constexpr size_t kSizeRoom = 16;
+
+void *reading_malloc(size_t size)
+{
+    auto *block = static_cast<char *>(fl_reading_alloc(kSizeRoom + size));
+    if (!block) return nullptr;
+    *reinterpret_cast<size_t *>(block) = size;
+    return block + kSizeRoom;
+}
+
+void *reading_realloc(void *block, size_t size)
+{
+    const size_t old = block ? *reinterpret_cast<size_t *>(static_cast<char *>(block) - kSizeRoom) : 0;
+    if (block && size <= old) return block;
+    void *grown = reading_malloc(size);
+    if (grown && block) std::memcpy(grown, block, old);
+    return grown;
+}
+
+void reading_free(void *) {}
+
+const XML_Memory_Handling_Suite kReadingMemory = {reading_malloc, reading_realloc, reading_free};
+
+// Expat copies what it is given into a buffer of its own: given in pieces of
+// this size, the buffer stays small however long the description is.
+constexpr size_t kPiece = 64 * 1024;
+
 } // namespace
 
 int fl_parse_description(const char *xml, uint32_t rootKind)
 {
+    FlReadingMemory memory;
     fl_level = 0;
     fl_levels[0] = FlLevel{rootKind, nullptr, 0};
-    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_Parser parser = XML_ParserCreate_MM(nullptr, &kReadingMemory, nullptr);
     if (!parser) return fl_error(FL_ERR_XML_PARSER_CREATE);
     ParseContext context;
     context.parser = parser;
@@ -597,11 +659,13 @@ int fl_parse_description(const char *xml, uint32_t rootKind)
     XML_SetElementHandler(parser, start_element, end_element);
     XML_SetCharacterDataHandler(parser, character_data);
     const size_t length = std::strlen(xml);
-    if (length > size_t(INT32_MAX)) {
-        XML_ParserFree(parser);
-        return KS_ERR_MEMORY;
+    XML_Status status = XML_STATUS_OK;
+    for (size_t at = 0; status == XML_STATUS_OK && !context.error;) {
+        const size_t piece = std::min(kPiece, length - at);
+        status = XML_Parse(parser, xml + at, int(piece), XML_FALSE);
+        at += piece;
+        if (at == length) break;
     }
-    const XML_Status status = XML_Parse(parser, xml, int(length), XML_FALSE);
     if (status != XML_STATUS_ERROR && !context.error) {
         XML_ParserFree(parser);
         return fl_level != 0 ? fl_error(FL_ERR_DECLARATIONS_UNBALANCED) : 0;

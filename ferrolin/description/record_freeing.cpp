@@ -44,15 +44,11 @@ void free_record(FlRecord *record)
 
 void fl_free_declared_values(FlRecord *record)
 {
-    // A declared leaf's entries, icons and texts are one block, which begins
-    // with its tag list when the list is in it.
-    if (record->tagsInBlock)
-        fl_system().freeMem(record->tags);
-    else
-        fl_free_tag_list(record->classRow, record->tags);
-    if (record->entriesInBlock) {
-        if (!record->tagsInBlock) fl_system().freeMem(record->entries);
-    } else {
+    // A declared leaf's entries, icons and texts are one block of the
+    // reading's memory, which begins with its tag list when the list is in
+    // it: the reading gives it back with the rest.
+    if (!record->tagsInBlock) fl_free_tag_list(record->classRow, record->tags);
+    if (!record->entriesInBlock) {
         free_text_array(record->entries, record->entryCount);
         if (record->icons) fl_system().freeMem(record->icons);
     }

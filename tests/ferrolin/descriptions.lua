@@ -7,6 +7,10 @@ Require("ferrolin")
 local function app(body) return "<application>\n" .. body .. "\n</application>" end
 local function window(body) return app('<window id="w">\n<vgroup>\n' .. body .. '\n</vgroup>\n</window>') end
 
+-- About 160 KB of lines before the fault: a long description reaches the parser in pieces, and the line is
+-- still counted from the start.
+local filler = string.rep("<text>filler</text>\n", 8000)
+
 -- Descriptions that must fail, with their messages.
 local refused = {
   {"", "Need at least one <window> element!"},
@@ -26,6 +30,9 @@ local refused = {
   {window("stray text"), "Syntax error in line 4!"},
   {window("<text><button/></text>"), "This element is not allowed here! (line 4)"},
   {window("<frobnicate/>"), 'Unknown element <frobnicate> in line 4!'},
+  {window(filler .. "<frobnicate/>"), 'Unknown element <frobnicate> in line 8004!'},
+  {window(filler .. '<button blink="1"/>'), 'Unknown attribute "blink" in line 8004!'},
+  {window(filler .. "<text>a</vgroup>"), "Error parsing XML: mismatched tag (line: 8004)"},
   {window('<button weight="x" blink="1"/>'), 'Unknown attribute "blink" in line 4!'},
   {window('<slider notify="Level;Blink"/>'), 'Unknown notification "Blink" in line 4!'},
   {window('<slider notify="Level; level"/>'), 'Double notification on event type "level"!'},

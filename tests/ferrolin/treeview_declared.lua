@@ -7,27 +7,24 @@ local T = dofile(os.getenv("KS_TESTLIB"))
 Require("ferrolin")
 Require("robot")
 
-local head = '<application><window id="main" title="Declared" width="300" height="260"><vgroup>' ..
-             '<treeview id="tree"><column title="Name"/><column title="Size"/>'
-local tail = '</treeview></vgroup></window></application>'
 -- 100 folders of 100 leaves, every entry with an id or only the folders.
-local function description(leafIds)
-  local parts = {head}
-  for f = 1, 100 do
-    parts[#parts + 1] = string.format('<node id="f%d" name="Folder %d">', f, f)
-    for l = 1, 100 do
-      local id = leafIds and string.format(' id="f%dl%d"', f, l) or ""
-      parts[#parts + 1] = string.format('<leaf%s><item>leaf  %d</item><item>%d</item></leaf>', id, l, l)
-    end
-    parts[#parts + 1] = "</node>"
-  end
-  parts[#parts + 1] = tail
-  return table.concat(parts)
-end
+local D = dofile("declared_tree.lua")
+local head, tail, description = D.head, D.tail, D.description
 local xml = description(true)
 
 tiko.CreateApp(xml)
 robot.Pump()
+-- The description (about 700 KB) reaches the parser in pieces: every leaf's items are whole, wherever a piece ends.
+local wrong = {}
+for f = 1, 100 do
+  for l = 1, 100 do
+    local id = "f" .. f .. "l" .. l
+    local items = tiko.DoMethod(id, "GetItem", 0) .. "|" .. tiko.DoMethod(id, "GetItem", 1)
+    if items ~= "leaf " .. l .. "|" .. l then wrong[#wrong + 1] = id .. ": " .. items end
+  end
+end
+T.eq(table.concat(wrong, ", "), "", "every declared leaf's items")
+T.eq(HeldMemory("reading"), 0, "what the reading kept for the build is given back once the tree is filled")
 T.eq(tiko.Get("f7", "Name"), "Folder 7", "a declared folder's name")
 T.eq(tiko.DoMethod("f7l42", "GetItem", 0) .. "|" .. tiko.DoMethod("f7l42", "GetItem", 1), "leaf 42|42",
      "a declared leaf's items, white space folded")
@@ -37,6 +34,14 @@ T.eq(tiko.Get("f7", "Name") .. "|" .. tiko.DoMethod("f7l42", "GetItem", 1), "Box
 T.eq(select(2, tiko.DoMethod("tree", "GetEntry", "f7", "Tail")).id, "f7l100", "the last leaf of a folder")
 tiko.DoMethod("tree", "Remove", "f7")
 T.eq(tiko.HaveObject("f7") + tiko.HaveObject("f7l1"), 0, "a removed folder goes with its leaves")
+
+-- A tree made by CreateObject is filled from its description as well.
+tiko.CreateObject('<vgroup id="more"><treeview id="t2"><column/><column/><node id="n2" name="N">' ..
+                  '<leaf id="l2"><item>one</item><item>two</item></leaf></node><leaf id="l3"><item>three</item></leaf>' ..
+                  '</treeview></vgroup>', "main")
+T.eq(tiko.DoMethod("l2", "GetItem", 1) .. "|" .. tiko.DoMethod("l3", "GetItem", 0) .. "|" .. tiko.Get("n2", "Name"),
+     "two|three|N", "the entries of a tree made by CreateObject")
+T.eq(HeldMemory("reading"), 0, "and CreateObject gives the reading's memory back")
 tiko.FreeApp()
 
 -- The heap a filled tree holds over its empty application, filled either way.
