@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -21,17 +22,25 @@ namespace {
 
 // Ids compare ignoring case: the index is keyed by the id folded to lower
 // case, character by character in the system character set. `emit` receives
-// the folded text piece by piece, so that folding needs no memory of its own.
+// the folded text piece by piece (runs of ASCII characters lowered together
+// in a small buffer), so that folding needs no memory of its own.
 template <class Emit> void fold(std::string_view text, Emit emit)
 {
+    char run[32];
+    size_t inRun = 0;
     for (size_t at = 0; at < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[at]);
         if (c < 0x80) { // most ids are ASCII: lowered byte by byte
-            const char lower = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
-            emit(&lower, 1);
+            run[inRun++] = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
             at++;
+            if (inRun == sizeof run) {
+                emit(run, inRun);
+                inRun = 0;
+            }
             continue;
         }
+        if (inRun) emit(run, inRun);
+        inRun = 0;
         const size_t length = tk::charLength(text, at);
         const uint32_t code = tk::charAt(text, at);
         const std::string lower = tk::encodeChar(tk::lowerChar(code)); // one character: no heap memory
@@ -41,6 +50,7 @@ template <class Emit> void fold(std::string_view text, Emit emit)
             emit(lower.data(), lower.size());
         at += length;
     }
+    if (inRun) emit(run, inRun);
 }
 
 uint32_t folded_hash(std::string_view id)
@@ -73,9 +83,59 @@ bool folds_to(std::string_view id, const char *folded)
 // unique; a record the search cannot reach may share its id.
 FlHashIndex g_ids = {nullptr, 0, 0, "tikoidindex"};
 
+// The ids found last, as the script wrote them, and the record each named.
+// Scripts name the same few objects call after call (a tree, the folder being
+// filled): such an id is answered by comparing its bytes, without folding it
+// or reading the index. Only an id that named one reachable record is kept;
+// an answer can change only when a record under the same folded id is filed,
+// renamed or taken out, or becomes reachable or not, and each of these
+// forgets the ids under that hash (a record appended with children of its own
+// changes what lies under it: everything is forgotten then).
+struct FoundId {
+    uint32_t hash;
+    uint32_t length; // bytes of `id`; 0: an empty place
+    char id[32];
+    FlRecord *record;
+};
+FoundId g_found[4];
+size_t g_nextFound = 0;
+
+FlRecord *recall_found(const char *id, size_t length)
+{
+    for (const FoundId &f : g_found)
+        if (f.length == length && std::memcmp(f.id, id, length) == 0) return f.record;
+    return nullptr;
+}
+
+void remember_found(const char *id, size_t length, uint32_t hash, FlRecord *record)
+{
+    if (length == 0 || length > sizeof FoundId::id) return;
+    FoundId &f = g_found[g_nextFound];
+    g_nextFound = (g_nextFound + 1) % std::size(g_found);
+    f.hash = hash;
+    f.length = uint32_t(length);
+    std::memcpy(f.id, id, length);
+    f.record = record;
+}
+
+void forget_found(uint32_t hash)
+{
+    for (FoundId &f : g_found)
+        if (f.hash == hash) f.length = 0;
+}
+
+void forget_all_found()
+{
+    for (FoundId &f : g_found) f.length = 0;
+}
+
 } // namespace
 
-void fl_unindex_record(FlRecord *record) { fl_hash_unlink(&g_ids, &record->idLink); }
+void fl_unindex_record(FlRecord *record)
+{
+    if (record->idLink.entry) forget_found(record->idLink.hash);
+    fl_hash_unlink(&g_ids, &record->idLink);
+}
 
 namespace {
 
@@ -134,6 +194,11 @@ FlRecord *fl_new_record(int classRow) { return make_record(classRow, 0); }
 
 void fl_append_child(FlRecord *owner, FlRecord *child)
 {
+    // The child (and what lies under it) becomes reachable or not under its new owner.
+    if (child->firstChild)
+        forget_all_found();
+    else if (child->idLink.entry)
+        forget_found(child->idLink.hash);
     child->owner = owner;
     FlRecord **link = owner->lastChild ? &owner->lastChild->next : &owner->firstChild;
     while (*link) link = &(*link)->next;
@@ -269,7 +334,9 @@ int store_id(FlRecord *record, const char *id, char *copy, bool inRecord)
     });
     folded[at] = 0;
     const uint32_t hash = fl_hash_bytes(FL_HASH_START, folded, at); // what folded_hash(id) gives
+    forget_found(hash);
     if (record->id) {
+        forget_found(record->idLink.hash);
         fl_hash_move(&g_ids, &record->idLink, hash);
         if (!record->idInBlock) fl_system().freeMem(record->id);
     } else if (int err = fl_hash_link(&g_ids, &record->idLink, record, hash)) {
@@ -336,6 +403,8 @@ bool fl_has_searched_children(const FlRecord *record)
 FlRecord *fl_find_object(const char *id)
 {
     if (!id) return nullptr;
+    const size_t length = std::strlen(id);
+    if (FlRecord *recalled = recall_found(id, length)) return recalled;
     const uint32_t hash = folded_hash(id);
     FlRecord *found = nullptr;
     size_t cursor = 0;
@@ -345,6 +414,7 @@ FlRecord *fl_find_object(const char *id)
         if (found) return search_in_order(id); // more than one: the search order decides
         found = record;
     }
+    if (found) remember_found(id, length, hash, found);
     return found;
 }
 
