@@ -279,7 +279,8 @@ FlColumnTexts *new_column_texts(FlMethodCall *call, size_t columns)
 // brush number first.
 int column_texts(FlMethodCall *call, const MethodParam &, uintptr_t *word)
 {
-    const FlRecord *target = tree_of(call->record) ? tree_of(call->record) : call->record;
+    const FlRecord *tree = tree_of(call->record);
+    const FlRecord *target = tree ? tree : call->record;
     size_t columns = 0;
     for (const FlRecord *child = target->firstChild; !past_columns(child); child = child->next)
         columns += is_column(child);
