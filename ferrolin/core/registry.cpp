@@ -53,23 +53,48 @@ template <class Emit> void fold(std::string_view text, Emit emit)
     if (inRun) emit(run, inRun);
 }
 
-uint32_t folded_hash(std::string_view id)
-{
+// An id folded once: its length and hash, and the folded text itself when it
+// fits in the buffer (most ids do; a longer one is folded again where its
+// text is needed).
+struct FoldedId {
+    char text[64];
+    size_t length = 0; // bytes of the folded form
     uint32_t hash = FL_HASH_START;
-    fold(id, [&](const char *bytes, size_t n) { hash = fl_hash_bytes(hash, bytes, n); });
-    return hash;
+    bool fits = true; // `text` holds the folded form, ended by a zero byte
+};
+
+FoldedId fold_id(std::string_view id)
+{
+    FoldedId f;
+    // Most ids are short and ASCII: lowered straight into the buffer, then hashed at once.
+    size_t at = 0;
+    for (; at < id.size() && at < sizeof f.text - 1; at++) {
+        const unsigned char c = static_cast<unsigned char>(id[at]);
+        if (c >= 0x80) break;
+        f.text[at] = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+    if (at == id.size()) {
+        f.text[at] = 0;
+        f.length = at;
+        f.hash = fl_hash_bytes(FL_HASH_START, f.text, at);
+        return f;
+    }
+    fold(id, [&](const char *bytes, size_t n) {
+        if (f.length + n < sizeof f.text)
+            std::memcpy(f.text + f.length, bytes, n);
+        else
+            f.fits = false;
+        f.length += n;
+        f.hash = fl_hash_bytes(f.hash, bytes, n);
+    });
+    if (f.fits) f.text[f.length] = 0;
+    return f;
 }
 
-size_t folded_length(std::string_view id)
+// Whether `id`, folded as `f`, is the folded text `folded`.
+bool folds_to(std::string_view id, const FoldedId &f, const char *folded)
 {
-    size_t length = 0;
-    fold(id, [&](const char *, size_t n) { length += n; });
-    return length;
-}
-
-// Whether `id` folds to the folded text `folded`.
-bool folds_to(std::string_view id, const char *folded)
-{
+    if (f.fits) return std::strcmp(f.text, folded) == 0;
     size_t at = 0;
     bool same = true;
     fold(id, [&](const char *bytes, size_t n) {
@@ -311,35 +336,37 @@ namespace {
 // The room an id takes in host memory: the id as given and, when its folded
 // form (which the index compares) does not fit in the record, that form after
 // it; a look-up then reads the record only for most ids.
-size_t id_room(const char *id, bool *inRecord)
+size_t id_room(const char *id, const FoldedId &f, bool *inRecord)
 {
-    const size_t length = std::strlen(id), foldedLength = folded_length(id);
-    *inRecord = foldedLength < sizeof(FlRecord::foldedShort);
-    return length + 1 + (*inRecord ? 0 : foldedLength + 1);
+    *inRecord = f.length < sizeof(FlRecord::foldedShort);
+    return std::strlen(id) + 1 + (*inRecord ? 0 : f.length + 1);
 }
 
-// Copies the id into `copy` (room from id_room), folds it and files the
-// record under the folded form's hash; a record that had an id keeps its
-// place in the index under the new hash and lets its old copy go. 0 or 1000
-// (the record is unchanged then and `copy` is the caller's).
-int store_id(FlRecord *record, const char *id, char *copy, bool inRecord)
+// Copies the id (folded as `f`) into `copy` (room from id_room) with its
+// folded form and files the record under the folded form's hash; a record
+// that had an id keeps its place in the index under the new hash and lets its
+// old copy go. 0 or 1000 (the record is unchanged then and `copy` is the caller's).
+int store_id(FlRecord *record, const char *id, const FoldedId &f, char *copy, bool inRecord)
 {
     const size_t length = std::strlen(id);
     std::memcpy(copy, id, length + 1);
     char *folded = inRecord ? record->foldedShort : copy + length + 1;
-    size_t at = 0;
-    fold(id, [&](const char *bytes, size_t n) {
-        std::memcpy(folded + at, bytes, n);
-        at += n;
-    });
-    folded[at] = 0;
-    const uint32_t hash = fl_hash_bytes(FL_HASH_START, folded, at); // what folded_hash(id) gives
-    forget_found(hash);
+    if (f.fits) {
+        std::memcpy(folded, f.text, f.length + 1);
+    } else {
+        size_t at = 0;
+        fold(id, [&](const char *bytes, size_t n) {
+            std::memcpy(folded + at, bytes, n);
+            at += n;
+        });
+        folded[at] = 0;
+    }
+    forget_found(f.hash);
     if (record->id) {
         forget_found(record->idLink.hash);
-        fl_hash_move(&g_ids, &record->idLink, hash);
+        fl_hash_move(&g_ids, &record->idLink, f.hash);
         if (!record->idInBlock) fl_system().freeMem(record->id);
-    } else if (int err = fl_hash_link(&g_ids, &record->idLink, record, hash)) {
+    } else if (int err = fl_hash_link(&g_ids, &record->idLink, record, f.hash)) {
         return err;
     }
     record->id = copy;
@@ -353,9 +380,10 @@ int store_id(FlRecord *record, const char *id, char *copy, bool inRecord)
 int fl_set_record_id(FlRecord *record, const char *id)
 {
     bool inRecord = false;
-    auto *copy = static_cast<char *>(fl_system().allocMem(id_room(id, &inRecord), 0, "tikoid"));
+    const FoldedId f = fold_id(id);
+    auto *copy = static_cast<char *>(fl_system().allocMem(id_room(id, f, &inRecord), 0, "tikoid"));
     if (!copy) return KS_ERR_MEMORY;
-    if (int err = store_id(record, id, copy, inRecord)) {
+    if (int err = store_id(record, id, f, copy, inRecord)) {
         fl_system().freeMem(copy);
         return err;
     }
@@ -365,9 +393,10 @@ int fl_set_record_id(FlRecord *record, const char *id)
 FlRecord *fl_new_record_with_id(int classRow, const char *id)
 {
     bool inRecord = false;
-    FlRecord *record = make_record(classRow, id_room(id, &inRecord));
+    const FoldedId f = fold_id(id);
+    FlRecord *record = make_record(classRow, id_room(id, f, &inRecord));
     if (!record) return nullptr;
-    if (store_id(record, id, reinterpret_cast<char *>(record + 1), inRecord)) {
+    if (store_id(record, id, f, reinterpret_cast<char *>(record + 1), inRecord)) {
         fl_system().freeMem(record);
         return nullptr;
     }
@@ -405,16 +434,16 @@ FlRecord *fl_find_object(const char *id)
     if (!id) return nullptr;
     const size_t length = std::strlen(id);
     if (FlRecord *recalled = recall_found(id, length)) return recalled;
-    const uint32_t hash = folded_hash(id);
+    const FoldedId f = fold_id({id, length});
     FlRecord *found = nullptr;
     size_t cursor = 0;
-    while (void *entry = fl_hash_next(&g_ids, hash, &cursor)) {
+    while (void *entry = fl_hash_next(&g_ids, f.hash, &cursor)) {
         auto *record = static_cast<FlRecord *>(entry);
-        if (!folds_to(id, record->foldedId) || !reachable(record)) continue;
+        if (!folds_to(id, f, record->foldedId) || !reachable(record)) continue;
         if (found) return search_in_order(id); // more than one: the search order decides
         found = record;
     }
-    if (found) remember_found(id, length, hash, found);
+    if (found) remember_found(id, length, f.hash, found);
     return found;
 }
 
