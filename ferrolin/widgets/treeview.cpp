@@ -71,9 +71,8 @@ Word make_row(tk::Hook *, tk::Object *, void *data)
     char *next = block + idAt + idLength + 1;
     for (size_t c = 0; c < columns; c++) {
         row->icons[c] = in->icons ? in->icons[c] : -1;
-        const size_t length = std::strlen(text(c));
-        row->texts[c] = static_cast<char *>(std::memcpy(next, text(c), length + 1));
-        next += length + 1;
+        row->texts[c] = next;
+        next = stpcpy(next, text(c)) + 1;
     }
     row->icons[columns] = -1;
     row->texts[columns] = nullptr;
