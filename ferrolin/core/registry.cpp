@@ -66,17 +66,20 @@ struct FoldedId {
 FoldedId fold_id(std::string_view id)
 {
     FoldedId f;
-    // Most ids are short and ASCII: lowered straight into the buffer, then hashed at once.
+    // Most ids are short and ASCII: lowered straight into the buffer and hashed as they go.
     size_t at = 0;
+    uint32_t hash = FL_HASH_START;
     for (; at < id.size() && at < sizeof f.text - 1; at++) {
         const unsigned char c = static_cast<unsigned char>(id[at]);
         if (c >= 0x80) break;
-        f.text[at] = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        const char lower = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        f.text[at] = lower;
+        hash = fl_hash_bytes(hash, &lower, 1);
     }
     if (at == id.size()) {
         f.text[at] = 0;
         f.length = at;
-        f.hash = fl_hash_bytes(FL_HASH_START, f.text, at);
+        f.hash = hash;
         return f;
     }
     fold(id, [&](const char *bytes, size_t n) {
