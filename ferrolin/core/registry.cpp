@@ -130,6 +130,7 @@ size_t g_nextFound = 0;
 
 FlRecord *recall_found(const char *id, size_t length)
 {
+    if (length == 0) return nullptr; // an empty place has length 0: the empty id is never kept
     for (const FoundId &f : g_found)
         if (f.length == length && std::memcmp(f.id, id, length) == 0) return f.record;
     return nullptr;
@@ -149,12 +150,12 @@ void remember_found(const char *id, size_t length, uint32_t hash, FlRecord *reco
 void forget_found(uint32_t hash)
 {
     for (FoundId &f : g_found)
-        if (f.hash == hash) f.length = 0;
+        if (f.hash == hash) f = FoundId{};
 }
 
 void forget_all_found()
 {
-    for (FoundId &f : g_found) f.length = 0;
+    for (FoundId &f : g_found) f = FoundId{};
 }
 
 } // namespace

@@ -208,6 +208,7 @@ for _, names in ipairs{{"again", "again"}, {"again", "AGAIN"}, {"Ärger", "äRGE
     T.eq(tiko.DoMethod(spelling, "GetItem", 0), "in " .. place[1], spelling .. " names the leaf in " .. place[1])
     tiko.DoMethod("tree", "Remove", place[2])
     T.fails('Cannot find TIKO object "' .. spelling .. '"!', tiko.DoMethod, spelling, "GetItem", 0)
+    T.fails('Cannot find TIKO object ""!', tiko.DoMethod, "", "GetItem", 0)
   end
 end
 tiko.Set("tree", "Active", "w")
