@@ -14,6 +14,7 @@
 #include "named_values.h"
 #include "text_limit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -37,14 +38,15 @@ int type_at(const FlMethodCall *call, int position)
 int read_text(FlMethodCall *call, int position, const char **text)
 {
     *text = "";
-    const int type = type_at(call, position);
-    if (type != KS_TYPE_STRING && type != KS_TYPE_NUMBER) return 0;
+    if (!given(call, position)) return 0;
+    // Only strings and numbers have a text: anything else answers none.
     size_t length = 0;
     const char *raw = fl_script().toString(call->state, position, &length);
     if (!raw) return 0;
     if (int err = fl_check_text_length(length)) return err;
     *text = raw;
-    if (!fl.utf8 || !fl_has_high_bytes(raw)) return 0;
+    const auto high = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    if (!fl.utf8 || std::none_of(raw, raw + length, high)) return 0;
     char *converted = fl_utf8_to_system(raw, length);
     if (!converted || !fl_method_keep(call, converted)) return KS_ERR_MEMORY;
     *text = converted;
@@ -279,7 +281,8 @@ FlColumnTexts *new_column_texts(FlMethodCall *call, size_t columns)
 // brush number first.
 int column_texts(FlMethodCall *call, const MethodParam &, uintptr_t *word)
 {
-    const FlRecord *target = tree_of(call->record) ? tree_of(call->record) : call->record;
+    const FlRecord *tree = tree_of(call->record);
+    const FlRecord *target = tree ? tree : call->record;
     size_t columns = 0;
     for (const FlRecord *child = target->firstChild; !past_columns(child); child = child->next)
         columns += is_column(child);

@@ -8,7 +8,14 @@
 
 bool fl_same_name(const char *tableName, const char *name)
 {
-    return (tableName[0] | 0x20) == (name[0] | 0x20) && strcasecmp(tableName, name) == 0;
+    // ASCII letters ignoring case, as strcasecmp compares them in the C locale the host runs in, inline:
+    // names are short and most differ early, where a library call would cost more than the comparing.
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : int(c); };
+    for (;; tableName++, name++) {
+        const auto a = static_cast<unsigned char>(*tableName), b = static_cast<unsigned char>(*name);
+        if (a != b && lower(a) != lower(b)) return false;
+        if (!a) return true;
+    }
 }
 
 const EnumEntry *fl_find_name(const EnumEntry *table, const char *name)

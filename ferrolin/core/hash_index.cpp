@@ -120,10 +120,3 @@ void *fl_hash_next(const FlHashIndex *index, uint32_t hash, size_t *cursor)
     }
     return nullptr;
 }
-
-uint32_t fl_hash_bytes(uint32_t hash, const void *bytes, size_t length)
-{
-    const auto *p = static_cast<const unsigned char *>(bytes);
-    for (size_t i = 0; i < length; i++) hash = (hash ^ p[i]) * 16777619u;
-    return hash;
-}

@@ -47,5 +47,11 @@ void fl_hash_move(FlHashIndex *index, FlHashLink *link, uint32_t hash);
 void *fl_hash_next(const FlHashIndex *index, uint32_t hash, size_t *cursor);
 
 // The hash of a sequence of bytes, continued from `hash` (start with FL_HASH_START).
+// Inline: its callers hash a few bytes at a time, where a call would cost more than the hashing.
 constexpr uint32_t FL_HASH_START = 2166136261u;
-uint32_t fl_hash_bytes(uint32_t hash, const void *bytes, size_t length);
+inline uint32_t fl_hash_bytes(uint32_t hash, const void *bytes, size_t length)
+{
+    const auto *p = static_cast<const unsigned char *>(bytes);
+    for (size_t i = 0; i < length; i++) hash = (hash ^ p[i]) * 16777619u;
+    return hash;
+}

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -21,17 +22,25 @@ namespace {
 
 // Ids compare ignoring case: the index is keyed by the id folded to lower
 // case, character by character in the system character set. `emit` receives
-// the folded text piece by piece, so that folding needs no memory of its own.
+// the folded text piece by piece (runs of ASCII characters lowered together
+// in a small buffer), so that folding needs no memory of its own.
 template <class Emit> void fold(std::string_view text, Emit emit)
 {
+    char run[32];
+    size_t inRun = 0;
     for (size_t at = 0; at < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[at]);
         if (c < 0x80) { // most ids are ASCII: lowered byte by byte
-            const char lower = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
-            emit(&lower, 1);
+            run[inRun++] = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
             at++;
+            if (inRun == sizeof run) {
+                emit(run, inRun);
+                inRun = 0;
+            }
             continue;
         }
+        if (inRun) emit(run, inRun);
+        inRun = 0;
         const size_t length = tk::charLength(text, at);
         const uint32_t code = tk::charAt(text, at);
         const std::string lower = tk::encodeChar(tk::lowerChar(code)); // one character: no heap memory
@@ -41,25 +50,54 @@ template <class Emit> void fold(std::string_view text, Emit emit)
             emit(lower.data(), lower.size());
         at += length;
     }
+    if (inRun) emit(run, inRun);
 }
 
-uint32_t folded_hash(std::string_view id)
-{
+// An id folded once: its length and hash, and the folded text itself when it
+// fits in the buffer (most ids do; a longer one is folded again where its
+// text is needed).
+struct FoldedId {
+    char text[64];
+    size_t length = 0; // bytes of the folded form
     uint32_t hash = FL_HASH_START;
-    fold(id, [&](const char *bytes, size_t n) { hash = fl_hash_bytes(hash, bytes, n); });
-    return hash;
+    bool fits = true; // `text` holds the folded form, ended by a zero byte
+};
+
+FoldedId fold_id(std::string_view id)
+{
+    FoldedId f;
+    // Most ids are short and ASCII: lowered straight into the buffer and hashed as they go.
+    size_t at = 0;
+    uint32_t hash = FL_HASH_START;
+    for (; at < id.size() && at < sizeof f.text - 1; at++) {
+        const unsigned char c = static_cast<unsigned char>(id[at]);
+        if (c >= 0x80) break;
+        const char lower = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        f.text[at] = lower;
+        hash = fl_hash_bytes(hash, &lower, 1);
+    }
+    if (at == id.size()) {
+        f.text[at] = 0;
+        f.length = at;
+        f.hash = hash;
+        return f;
+    }
+    fold(id, [&](const char *bytes, size_t n) {
+        if (f.length + n < sizeof f.text)
+            std::memcpy(f.text + f.length, bytes, n);
+        else
+            f.fits = false;
+        f.length += n;
+        f.hash = fl_hash_bytes(f.hash, bytes, n);
+    });
+    if (f.fits) f.text[f.length] = 0;
+    return f;
 }
 
-size_t folded_length(std::string_view id)
+// Whether `id`, folded as `f`, is the folded text `folded`.
+bool folds_to(std::string_view id, const FoldedId &f, const char *folded)
 {
-    size_t length = 0;
-    fold(id, [&](const char *, size_t n) { length += n; });
-    return length;
-}
-
-// Whether `id` folds to the folded text `folded`.
-bool folds_to(std::string_view id, const char *folded)
-{
+    if (f.fits) return std::strcmp(f.text, folded) == 0;
     size_t at = 0;
     bool same = true;
     fold(id, [&](const char *bytes, size_t n) {
@@ -73,9 +111,60 @@ bool folds_to(std::string_view id, const char *folded)
 // unique; a record the search cannot reach may share its id.
 FlHashIndex g_ids = {nullptr, 0, 0, "tikoidindex"};
 
+// The ids found last, as the script wrote them, and the record each named.
+// Scripts name the same few objects call after call (a tree, the folder being
+// filled): such an id is answered by comparing its bytes, without folding it
+// or reading the index. Only an id that named one reachable record is kept;
+// an answer can change only when a record under the same folded id is filed,
+// renamed or taken out, or becomes reachable or not, and each of these
+// forgets the ids under that hash (a record appended with children of its own
+// changes what lies under it: everything is forgotten then).
+struct FoundId {
+    uint32_t hash;
+    uint32_t length; // bytes of `id`; 0: an empty place
+    char id[32];
+    FlRecord *record;
+};
+FoundId g_found[4];
+size_t g_nextFound = 0;
+
+FlRecord *recall_found(const char *id, size_t length)
+{
+    if (length == 0) return nullptr; // an empty place has length 0: the empty id is never kept
+    for (const FoundId &f : g_found)
+        if (f.length == length && std::memcmp(f.id, id, length) == 0) return f.record;
+    return nullptr;
+}
+
+void remember_found(const char *id, size_t length, uint32_t hash, FlRecord *record)
+{
+    if (length == 0 || length > sizeof FoundId::id) return;
+    FoundId &f = g_found[g_nextFound];
+    g_nextFound = (g_nextFound + 1) % std::size(g_found);
+    f.hash = hash;
+    f.length = uint32_t(length);
+    std::memcpy(f.id, id, length);
+    f.record = record;
+}
+
+void forget_found(uint32_t hash)
+{
+    for (FoundId &f : g_found)
+        if (f.hash == hash) f = FoundId{};
+}
+
+void forget_all_found()
+{
+    for (FoundId &f : g_found) f = FoundId{};
+}
+
 } // namespace
 
-void fl_unindex_record(FlRecord *record) { fl_hash_unlink(&g_ids, &record->idLink); }
+void fl_unindex_record(FlRecord *record)
+{
+    if (record->idLink.entry) forget_found(record->idLink.hash);
+    fl_hash_unlink(&g_ids, &record->idLink);
+}
 
 namespace {
 
@@ -134,6 +223,11 @@ FlRecord *fl_new_record(int classRow) { return make_record(classRow, 0); }
 
 void fl_append_child(FlRecord *owner, FlRecord *child)
 {
+    // The child (and what lies under it) becomes reachable or not under its new owner.
+    if (child->firstChild)
+        forget_all_found();
+    else if (child->idLink.entry)
+        forget_found(child->idLink.hash);
     child->owner = owner;
     FlRecord **link = owner->lastChild ? &owner->lastChild->next : &owner->firstChild;
     while (*link) link = &(*link)->next;
@@ -246,33 +340,37 @@ namespace {
 // The room an id takes in host memory: the id as given and, when its folded
 // form (which the index compares) does not fit in the record, that form after
 // it; a look-up then reads the record only for most ids.
-size_t id_room(const char *id, bool *inRecord)
+size_t id_room(const char *id, const FoldedId &f, bool *inRecord)
 {
-    const size_t length = std::strlen(id), foldedLength = folded_length(id);
-    *inRecord = foldedLength < sizeof(FlRecord::foldedShort);
-    return length + 1 + (*inRecord ? 0 : foldedLength + 1);
+    *inRecord = f.length < sizeof(FlRecord::foldedShort);
+    return std::strlen(id) + 1 + (*inRecord ? 0 : f.length + 1);
 }
 
-// Copies the id into `copy` (room from id_room), folds it and files the
-// record under the folded form's hash; a record that had an id keeps its
-// place in the index under the new hash and lets its old copy go. 0 or 1000
-// (the record is unchanged then and `copy` is the caller's).
-int store_id(FlRecord *record, const char *id, char *copy, bool inRecord)
+// Copies the id (folded as `f`) into `copy` (room from id_room) with its
+// folded form and files the record under the folded form's hash; a record
+// that had an id keeps its place in the index under the new hash and lets its
+// old copy go. 0 or 1000 (the record is unchanged then and `copy` is the caller's).
+int store_id(FlRecord *record, const char *id, const FoldedId &f, char *copy, bool inRecord)
 {
     const size_t length = std::strlen(id);
     std::memcpy(copy, id, length + 1);
     char *folded = inRecord ? record->foldedShort : copy + length + 1;
-    size_t at = 0;
-    fold(id, [&](const char *bytes, size_t n) {
-        std::memcpy(folded + at, bytes, n);
-        at += n;
-    });
-    folded[at] = 0;
-    const uint32_t hash = fl_hash_bytes(FL_HASH_START, folded, at); // what folded_hash(id) gives
+    if (f.fits) {
+        std::memcpy(folded, f.text, f.length + 1);
+    } else {
+        size_t at = 0;
+        fold(id, [&](const char *bytes, size_t n) {
+            std::memcpy(folded + at, bytes, n);
+            at += n;
+        });
+        folded[at] = 0;
+    }
+    forget_found(f.hash);
     if (record->id) {
-        fl_hash_move(&g_ids, &record->idLink, hash);
+        forget_found(record->idLink.hash);
+        fl_hash_move(&g_ids, &record->idLink, f.hash);
         if (!record->idInBlock) fl_system().freeMem(record->id);
-    } else if (int err = fl_hash_link(&g_ids, &record->idLink, record, hash)) {
+    } else if (int err = fl_hash_link(&g_ids, &record->idLink, record, f.hash)) {
         return err;
     }
     record->id = copy;
@@ -286,9 +384,10 @@ int store_id(FlRecord *record, const char *id, char *copy, bool inRecord)
 int fl_set_record_id(FlRecord *record, const char *id)
 {
     bool inRecord = false;
-    auto *copy = static_cast<char *>(fl_system().allocMem(id_room(id, &inRecord), 0, "tikoid"));
+    const FoldedId f = fold_id(id);
+    auto *copy = static_cast<char *>(fl_system().allocMem(id_room(id, f, &inRecord), 0, "tikoid"));
     if (!copy) return KS_ERR_MEMORY;
-    if (int err = store_id(record, id, copy, inRecord)) {
+    if (int err = store_id(record, id, f, copy, inRecord)) {
         fl_system().freeMem(copy);
         return err;
     }
@@ -298,9 +397,10 @@ int fl_set_record_id(FlRecord *record, const char *id)
 FlRecord *fl_new_record_with_id(int classRow, const char *id)
 {
     bool inRecord = false;
-    FlRecord *record = make_record(classRow, id_room(id, &inRecord));
+    const FoldedId f = fold_id(id);
+    FlRecord *record = make_record(classRow, id_room(id, f, &inRecord));
     if (!record) return nullptr;
-    if (store_id(record, id, reinterpret_cast<char *>(record + 1), inRecord)) {
+    if (store_id(record, id, f, reinterpret_cast<char *>(record + 1), inRecord)) {
         fl_system().freeMem(record);
         return nullptr;
     }
@@ -336,15 +436,18 @@ bool fl_has_searched_children(const FlRecord *record)
 FlRecord *fl_find_object(const char *id)
 {
     if (!id) return nullptr;
-    const uint32_t hash = folded_hash(id);
+    const size_t length = std::strlen(id);
+    if (FlRecord *recalled = recall_found(id, length)) return recalled;
+    const FoldedId f = fold_id({id, length});
     FlRecord *found = nullptr;
     size_t cursor = 0;
-    while (void *entry = fl_hash_next(&g_ids, hash, &cursor)) {
+    while (void *entry = fl_hash_next(&g_ids, f.hash, &cursor)) {
         auto *record = static_cast<FlRecord *>(entry);
-        if (!folds_to(id, record->foldedId) || !reachable(record)) continue;
+        if (!folds_to(id, f, record->foldedId) || !reachable(record)) continue;
         if (found) return search_in_order(id); // more than one: the search order decides
         found = record;
     }
+    if (found) remember_found(id, length, f.hash, found);
     return found;
 }
 

@@ -67,7 +67,11 @@ bool inline_images()
 
 } // namespace
 
-bool fl_has_image_codes(const char *text) { return std::strstr(text, "\033A[") != nullptr; }
+bool fl_has_image_codes(const char *text)
+{
+    // Most texts have no escape at all: a search for its byte alone is the cheaper test.
+    return std::strchr(text, '\033') && std::strstr(text, "\033A[") != nullptr;
+}
 
 int fl_resolve_image_codes(char **text)
 {

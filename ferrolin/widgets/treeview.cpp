@@ -56,9 +56,11 @@ Word make_row(tk::Hook *, tk::Object *, void *data)
     const size_t iconsAt = sizeof(FlTreeRow);
     const size_t textsAt = aligned(iconsAt + (leaf ? sizeof(int32_t) * (columns + 1) : 0));
     const size_t idAt = textsAt + (leaf ? sizeof(char *) * (columns + 1) : 0);
-    auto *block = static_cast<char *>(fl_system().allocMem(idAt + idLength + 1 + textBytes, 1, "constructhook"));
+    // Every field of the block is written below: it needs no clearing first.
+    auto *block = static_cast<char *>(fl_system().allocMem(idAt + idLength + 1 + textBytes, 0, "constructhook"));
     if (!block) return 0;
     auto *row = reinterpret_cast<FlTreeRow *>(block);
+    *row = FlTreeRow{};
     row->word0 = uint32_t(in->word0);
     row->id = static_cast<char *>(std::memcpy(block + idAt, id, idLength + 1));
     row->word2 = uint32_t(in->word2);
@@ -69,9 +71,8 @@ Word make_row(tk::Hook *, tk::Object *, void *data)
     char *next = block + idAt + idLength + 1;
     for (size_t c = 0; c < columns; c++) {
         row->icons[c] = in->icons ? in->icons[c] : -1;
-        const size_t length = std::strlen(text(c));
-        row->texts[c] = static_cast<char *>(std::memcpy(next, text(c), length + 1));
-        next += length + 1;
+        row->texts[c] = next;
+        next = stpcpy(next, text(c)) + 1;
     }
     row->icons[columns] = -1;
     row->texts[columns] = nullptr;

@@ -197,6 +197,20 @@ T.fails("Cannot find TIKO object \"u\"!", tiko.Get, "u", "UID")
 T.fails("Cannot find TIKO object \"v\"!", tiko.DoMethod, "v", "Edit")
 tiko.DoMethod("tree", "InsertNode", "v", "Root", "Head", "Vole again")
 T.eq(entry("Root", "Head"), "v", "a removed id is free again")
+-- An id named call after call answers for what it names now, in any letter case (ASCII or not, short or
+-- long): not for a removed leaf, nor one that went with its folder, but for the leaf that took the id next.
+local long = string.rep("Ab", 35) .. "Ö"
+for _, names in ipairs{{"again", "again"}, {"again", "AGAIN"}, {"Ärger", "äRGER"}, {long, string.rep("aB", 35) .. "ö"}} do
+  local id, spelling = names[1], names[2]
+  tiko.DoMethod("tree", "InsertNode", "pen", "Root", "Tail", "Pen")
+  for _, place in ipairs{{"Root", id}, {"pen", "pen"}} do
+    tiko.DoMethod("tree", "InsertLeaf", id, place[1], "Tail", -1, "in " .. place[1], "")
+    T.eq(tiko.DoMethod(spelling, "GetItem", 0), "in " .. place[1], spelling .. " names the leaf in " .. place[1])
+    tiko.DoMethod("tree", "Remove", place[2])
+    T.fails('Cannot find TIKO object "' .. spelling .. '"!', tiko.DoMethod, spelling, "GetItem", 0)
+    T.fails('Cannot find TIKO object ""!', tiko.DoMethod, "", "GetItem", 0)
+  end
+end
 tiko.Set("tree", "Active", "w")
 tiko.DoMethod("tree", "Remove", "Active")
 T.eq(tiko.Get("tree", "Active"), "y", "the entry after the removed active one becomes active")
