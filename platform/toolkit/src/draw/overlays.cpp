@@ -192,9 +192,10 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
     const int width = 2 * kPad + kCheckColumn + labelWidth + (shortcutWidth ? kShortcutGap + shortcutWidth : 0) +
                       (submenus ? kArrowColumn : 0) + kPad;
 
-    // Taller than the screen: as tall as the screen less a margin, its rows
-    // between two scroll arrows.
-    const int tallest = screen().height - 2 * kScreenMargin;
+    // Taller than the screen: as tall as the screen less a margin (on a tiny
+    // screen, room for one row), its rows between two scroll arrows.
+    const int tallest =
+        std::max(screen().height - 2 * kScreenMargin, headerHeight + 2 * kPad + 2 * kScrollStrip + rowHeight);
     const bool scrolls = height > tallest;
     int first = 0, end = int(heights.size());
     Rect scrollUp, scrollDown;
