@@ -41,6 +41,9 @@ struct Overlay {
     Object *context = nullptr; // ... and the widget whose context menu it is, or null for a strip's menu
     int highlight = -1;        // a menu overlay: the row under the pointer or chosen by keys, -1 none
     bool fromBar = false;      // ... opened from its window's menu bar (its title there is lit)
+    int first = 0;             // ... taller than the screen: the first row in view (rows out of view have empty parts)
+    Rect scrollUp, scrollDown; // ... and its scroll arrows, in the picture's coordinates (empty when it fits)
+    bool pointed = false;      // ... the pointer moved or was pressed in it since it opened (a release then picks)
 };
 
 struct Screen {

@@ -222,7 +222,11 @@ void handle(Presenter *p, const SDL_Event &ev)
         return;
     }
     case SDL_MOUSEWHEEL: {
-        Object *window = windowOfEvent(p, ev.wheel.windowID);
+        // The wheel over the open menu's pop-up goes to its window, at the pop-up's place there.
+        int px = 0, py = 0;
+        Object *window = nullptr;
+        const bool overMenu = popupToWindow(p, ev.wheel.windowID, ev.wheel.mouseX, ev.wheel.mouseY, &window, &px, &py);
+        if (!overMenu) window = windowOfEvent(p, ev.wheel.windowID);
         // A sideways wheel turns as the wheel with Shift does (right as down).
         const bool sideways = ev.wheel.y == 0;
         int y = sideways ? ev.wheel.x : ev.wheel.y;
@@ -234,6 +238,10 @@ void handle(Presenter *p, const SDL_Event &ev)
         for (int i = 0; i < (y > 0 ? y : -y); ++i) {
             InputEvent e =
                 pointerAt(window, InputEvent::Wheel, code, ev.wheel.mouseX, ev.wheel.mouseY, ev.wheel.timestamp);
+            if (overMenu) {
+                e.x = px;
+                e.y = py;
+            }
             if (sideways) e.qualifier |= kQualLShift;
             pointerEvent(window, e);
         }

@@ -34,6 +34,8 @@ constexpr Scaled kSeparatorHeight{8};
 constexpr Scaled kMargin{10}; // inside a requester
 constexpr Scaled kIconSize{32};
 constexpr Scaled kButtonGap{8};
+constexpr Scaled kScreenMargin{8}; // kept free above and below a menu as tall as the screen
+constexpr Scaled kScrollStrip{14}; // a long menu's scroll arrow, above and below its rows
 
 const char *textOf(Object *object, Word attribute)
 {
@@ -63,6 +65,34 @@ Rect placeOnScreen(int x, int y, int width, int height)
     x = std::max(0, std::min(x, s.width - width));
     y = std::max(0, std::min(y, s.height - height));
     return Rect{x, y, width, height};
+}
+
+// The rows of a menu in view, from `first` as many as fill `room` (one at the least).
+int viewEnd(const std::vector<int> &heights, int first, int room)
+{
+    const int n = int(heights.size());
+    int end = first, used = 0;
+    while (end < n && used + heights[size_t(end)] <= room) used += heights[size_t(end++)];
+    return std::min(n, std::max(end, first + 1));
+}
+
+// The first row in view of a menu scrolled as far as it goes.
+int lastFirst(const std::vector<int> &heights, int room)
+{
+    int first = int(heights.size()), used = 0;
+    while (first > 0 && used + heights[size_t(first - 1)] <= room) used += heights[size_t(--first)];
+    return std::min(first, std::max(0, int(heights.size()) - 1));
+}
+
+// The first row in view: as asked, kept from scrolling past either end, and
+// moved (when asked) so the lit row is in view.
+int firstInView(const std::vector<int> &heights, int room, const MenuLook &look)
+{
+    int first = std::clamp(look.first, 0, lastFirst(heights, room));
+    if (!look.reveal || look.highlight < 0 || look.highlight >= int(heights.size())) return first;
+    if (look.highlight < first) return look.highlight;
+    while (viewEnd(heights, first, room) <= look.highlight) ++first;
+    return first;
 }
 
 struct ButtonSpec {
@@ -149,12 +179,11 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
     int labelWidth = measureText(title.c_str(), titleOptions).width, shortcutWidth = 0,
         height = headerHeight + 2 * kPad;
     bool submenus = false;
+    std::vector<int> heights;
     for (Object *item : menu->children) {
-        if (isSeparator(item)) {
-            height += kSeparatorHeight;
-            continue;
-        }
-        height += rowHeight;
+        heights.push_back(isSeparator(item) ? int(kSeparatorHeight) : rowHeight);
+        height += heights.back();
+        if (isSeparator(item)) continue;
         labelWidth =
             std::max(labelWidth, measureText(shownText(textOf(item, attr::Label), true).c_str(), normal).width);
         shortcutWidth = std::max(shortcutWidth, measureText(menuShortcutText(item).c_str(), normal).width);
@@ -163,11 +192,36 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
     const int width = 2 * kPad + kCheckColumn + labelWidth + (shortcutWidth ? kShortcutGap + shortcutWidth : 0) +
                       (submenus ? kArrowColumn : 0) + kPad;
 
+    // Taller than the screen: as tall as the screen less a margin (on a tiny
+    // screen, room for one row), its rows between two scroll arrows.
+    const int tallest =
+        std::max(screen().height - 2 * kScreenMargin, headerHeight + 2 * kPad + 2 * kScrollStrip + rowHeight);
+    const bool scrolls = height > tallest;
+    int first = 0, end = int(heights.size());
+    Rect scrollUp, scrollDown;
+    if (scrolls) {
+        height = tallest;
+        const int room = height - headerHeight - 2 * kPad - 2 * kScrollStrip;
+        first = firstInView(heights, room, look);
+        end = viewEnd(heights, first, room);
+        scrollUp = Rect{kPad, headerHeight + kPad, width - 2 * kPad, kScrollStrip};
+        scrollDown = Rect{kPad, height - kPad - kScrollStrip, width - 2 * kPad, kScrollStrip};
+    }
+
     BitMap *picture = newPicture(width, height);
     if (!picture) return kErrNoMemory;
     RastPort rp;
     rp.bitmap = picture;
     rectFill(&rp, 0, 0, width - 1, height - 1, kColBackground);
+    if (scrolls) {
+        // Each arrow is ghosted when the menu cannot scroll further its way.
+        const int a = scaled(10);
+        drawArrow(&rp, Rect{scrollUp.x + (scrollUp.width - a) / 2, scrollUp.y + (scrollUp.height - a) / 2, a, a}, 2,
+                  first > 0 ? kColText : kColGhost);
+        drawArrow(&rp,
+                  Rect{scrollDown.x + (scrollDown.width - a) / 2, scrollDown.y + (scrollDown.height - a) / 2, a, a}, 3,
+                  end < int(heights.size()) ? kColText : kColGhost);
+    }
     if (look.header) {
         rectFill(&rp, 0, 0, width - 1, headerHeight - 1, kColFill);
         drawText(&rp, Rect{kPad + scaled(2), 0, width - 2 * kPad, headerHeight}, title.c_str(), titleOptions);
@@ -176,8 +230,13 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
     outline(&rp, Rect{0, 0, width, height}, kColText);
 
     std::vector<Rect> rows;
-    int top = headerHeight + kPad;
+    int top = headerHeight + kPad + (scrolls ? int(kScrollStrip) : 0);
     for (Object *item : menu->children) {
+        // Rows scrolled out of view have no place.
+        if (int(rows.size()) < first || int(rows.size()) >= end) {
+            rows.push_back(Rect{});
+            continue;
+        }
         if (isSeparator(item)) {
             const Rect row{kPad, top, width - 2 * kPad, kSeparatorHeight};
             const int line = scaled(1), mid = top + kSeparatorHeight / 2 - line;
@@ -227,10 +286,16 @@ int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLo
         rows.push_back(row);
         top += rowHeight;
     }
-    showMenuPicture(picture, placeOnScreen(x, y, width, height), rows, window);
     Screen &s = screen();
+    // The same menu drawn again keeps what the pointer did in it.
+    const bool pointed = s.menu.shown && s.menu.menu == menu && s.menu.pointed;
+    showMenuPicture(picture, placeOnScreen(x, y, width, height), rows, window);
+    s.menu.pointed = pointed;
     s.menu.highlight = look.highlight;
     s.menu.fromBar = !look.header;
+    s.menu.first = first;
+    s.menu.scrollUp = scrollUp;
+    s.menu.scrollDown = scrollDown;
     return 0;
 }
 

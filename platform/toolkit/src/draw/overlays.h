@@ -15,13 +15,21 @@ struct Object;
 // How an opened menu looks: the row lit (under the pointer or chosen by
 // keys, -1 none) and whether the menu's title heads it (a pop-up menu) or
 // not (a menu dropped from its window's menu bar, whose title is lit there).
+// A menu taller than the screen shows as many rows as fit from `first`, with
+// scroll arrows above and below them; `reveal` moves them so the lit row is
+// in view.
 struct MenuLook {
     int highlight = -1;
     bool header = true;
+    int first = 0;
+    bool reveal = true;
 };
 
 // Draws a Menu.mui (or a Menuitem.mui that holds items) and shows it with
-// its top left corner at (x, y) on the screen, kept inside the screen.
+// its top left corner at (x, y) on the screen, kept inside the screen; a
+// menu taller than the screen (less a margin) is as tall as that and
+// scrolls. The screen's menu overlay keeps the first row shown and the
+// arrows' places.
 // `window` is the window the menu belongs to. 0 or an error code.
 int openMenuPicture(Object *menu, int x, int y, const void *window, const MenuLook &look = MenuLook{});
 

@@ -4,9 +4,11 @@
 // menu, Alt and a title's underlined key opens that menu. In an open menu a
 // letter picks the item whose underlined key it is, the arrows move (Up/Down
 // between the items that can be chosen, Left/Right between the bar's menus
-// and into and out of submenus), Return or Space picks, Escape closes; the
-// row under the pointer is lit, a release on an item picks it, a press
-// outside closes the menu without picking. Picks go through the input queue
+// and into and out of submenus), Home/End and Page Up/Down jump, Return or
+// Space picks, Escape closes; the row under the pointer is lit, a release on
+// an item picks it, a press outside closes the menu without picking. A menu
+// taller than the screen scrolls: by the wheel, by the pointer on its arrows,
+// and to keep the row lit by keys in view. Picks go through the input queue
 // as the robot's do.
 #include "menu_lookup.h"
 #include "menubar.h"
@@ -22,9 +24,13 @@
 #include "toolkit/object.h"
 #include "toolkit/screen.h"
 
+#include <algorithm>
+
 namespace tk {
 
 namespace {
+
+constexpr int kWheelRows = 3; // rows a step of the wheel scrolls a long menu
 
 Object *stripOf(Object *window)
 {
@@ -59,18 +65,71 @@ int openBarIndex(Object *window)
     return -1;
 }
 
-// The open menu drawn again with another row lit.
-void light(int row)
+// The open menu drawn again with `row` lit, scrolled to `first` (a menu
+// taller than the screen), moved so the lit row is in view when `reveal`.
+void redraw(int row, int first, bool reveal)
 {
     Screen &s = screen();
-    if (!s.menu.shown || row == s.menu.highlight) return;
     Object *menu = s.menu.menu, *context = s.menu.context;
     MenuLook look;
     look.highlight = row;
     look.header = !s.menu.fromBar;
+    look.first = first;
+    look.reveal = reveal;
     if (openMenuPicture(menu, s.menu.box.x, s.menu.box.y, s.menu.owner, look) != 0) return;
     s.menu.menu = menu;
     s.menu.context = context;
+}
+
+// The open menu drawn again with another row lit, scrolled to show it.
+void light(int row)
+{
+    Screen &s = screen();
+    if (!s.menu.shown || row == s.menu.highlight) return;
+    redraw(row, s.menu.first, true);
+}
+
+// A menu taller than the screen scrolled by `rows` (down when positive), its lit row kept.
+void scroll(int rows)
+{
+    Screen &s = screen();
+    if (!s.menu.shown || s.menu.scrollUp.empty()) return;
+    const int first = std::max(0, s.menu.first + rows);
+    if (first != s.menu.first) redraw(s.menu.highlight, first, false);
+}
+
+// The rows in view of the open menu.
+int rowsInView(const Overlay &menu)
+{
+    return int(std::count_if(menu.parts.begin(), menu.parts.end(), [](const Rect &r) { return !r.empty(); }));
+}
+
+// The row Home, End, Page Up or Page Down lights: the first or last that can
+// be chosen, or the one a page of rows up or down (the nearest that can be
+// chosen, looking on in the same direction and then back). -1 for other keys.
+int jumpRow(Object *menu, uint32_t code)
+{
+    const Overlay &open = screen().menu;
+    const int n = int(menu->children.size()), page = std::max(1, rowsInView(open) - 1);
+    const int from = std::max(0, open.highlight);
+    struct Jump {
+        uint32_t code;
+        int target, step;
+    };
+    const Jump kJumps[] = {
+        {kKeyHome, 0, 1},
+        {kKeyEnd, n - 1, -1},
+        {kKeyPageUp, std::max(0, from - page), -1},
+        {kKeyPageDown, std::min(n - 1, from + page), 1},
+    };
+    for (const Jump &j : kJumps) {
+        if (j.code != code) continue;
+        for (int row = j.target; row >= 0 && row < n; row += j.step)
+            if (choosable(menu->children[size_t(row)])) return row;
+        for (int row = j.target; row >= 0 && row < n; row -= j.step)
+            if (choosable(menu->children[size_t(row)])) return row;
+    }
+    return -1;
 }
 
 // The submenu of the open menu's row `row`, beside that row, its first item lit when chosen by keys.
@@ -236,6 +295,10 @@ void menuKey(const InputEvent &e)
         if (!menu->children.empty()) light(nextChoosable(menu, from, code == kKeyDown ? 1 : -1));
         return;
     }
+    if (code == kKeyHome || code == kKeyEnd || code == kKeyPageUp || code == kKeyPageDown) {
+        if (!menu->children.empty()) light(jumpRow(menu, code));
+        return;
+    }
     if (code == kKeyRight || code == kKeyLeft) return sideways(code == kKeyRight ? 1 : -1);
     if (code == kKeyReturn || e.character == ' ') return pickRow(s.menu.highlight, true);
     if (!e.character || (e.qualifier & (kQualControl | kQualCommand))) return;
@@ -281,6 +344,14 @@ void menuRawKey(Object *window, const InputEvent &e)
 bool menuPointer(Object *window, const InputEvent &e)
 {
     Screen &s = screen();
+    if (e.kind == InputEvent::Wheel) {
+        // While a menu is open the wheel is its own: over a long menu it scrolls it.
+        if (!s.menu.shown || !isAlive(s.menu.menu)) return false;
+        const Rect at = screenPoint(window, e);
+        if (s.menu.box.contains(at.x, at.y) && windowOf(openOwner()) == windowOf(window))
+            scroll(e.code == kWheelUp ? -kWheelRows : kWheelRows);
+        return true;
+    }
     if (e.kind != InputEvent::Button && e.kind != InputEvent::Move) return false;
     const int title = menuBarHeight(window) ? titleAt(window, e) : -1;
     if (!s.menu.shown || !isAlive(s.menu.menu)) {
@@ -291,11 +362,22 @@ bool menuPointer(Object *window, const InputEvent &e)
     }
     const Rect at = screenPoint(window, e);
     if (s.menu.box.contains(at.x, at.y) && windowOf(openOwner()) == windowOf(window)) {
+        // The pointer moved onto or pressed on a scroll arrow scrolls a row.
+        const int x = at.x - s.menu.box.x, y = at.y - s.menu.box.y;
+        const int arrow = s.menu.scrollUp.contains(x, y) ? -1 : s.menu.scrollDown.contains(x, y) ? 1 : 0;
+        if (arrow && (e.kind == InputEvent::Move || isPress(e))) {
+            scroll(arrow);
+            return true;
+        }
+        // A release picks once the pointer moved or was pressed in the menu: the
+        // release of the press that opened a menu over the pointer (a long
+        // choice's list) leaves it open.
+        if (e.kind == InputEvent::Move || isPress(e)) s.menu.pointed = true;
         const int row = rowAt(s.menu, at.x, at.y);
         Object *item = row >= 0 ? s.menu.menu->children[size_t(row)] : nullptr;
         if (e.kind == InputEvent::Move)
             light(item && choosable(item) ? row : -1);
-        else if (isRelease(e) && item) {
+        else if (isRelease(e) && item && s.menu.pointed) {
             pickRow(row, false);
         }
         return true;
