@@ -6,6 +6,10 @@
 
 namespace tk {
 
+// The C library's allocator hands the free pages it keeps back to the system
+// (a pass over its free lists: worth it only after much was freed).
+void returnFreedPages();
+
 // After `entries` rows or entries were freed together: when they were many,
 // the C library's allocator hands its free pages back to the system (it
 // keeps them for reuse otherwise, and the process stays as large as it was
