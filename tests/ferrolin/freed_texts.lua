@@ -1,8 +1,8 @@
--- A big list and the text editor, each drawn at every one of its rows, hold
--- the texts they laid out and drew only while an application is there to
--- show them: after FreeApp of the last application the heap in use is back
--- where it stood after a small application of the same kind. (Run with
--- glib's slice allocator off, so that freed blocks leave the count.)
+-- A big list, a big tree and the text editor, each drawn at every one of
+-- its rows, hold the texts they laid out and drew only while an application
+-- is there to show them: after FreeApp of the last application the heap in
+-- use is back where it stood after a small application of the same kind.
+-- (Run with glib's slice allocator off, so that freed blocks leave the count.)
 local T = dofile(os.getenv("KS_TESTLIB"))
 Require("ferrolin")
 Require("robot")
@@ -20,6 +20,25 @@ local kinds = {
       for r = 0, rows - 1, 8 do tiko.DoMethod("list", "Jump", r) end
     end,
     big = 20000,
+  },
+  {
+    what = "a tree of 100 folders of 50 leaves, each opened and shown",
+    xml = [[<treeview id="tree"><column title="Name"/><column title="Size"/></treeview>]],
+    show = function(folders)
+      for f = 1, folders do
+        local node = "f" .. f
+        tiko.DoMethod("tree", "InsertNode", node, "Root", "Tail", "Folder " .. f)
+        for l = 1, 50 do
+          tiko.DoMethod("tree", "InsertLeaf", node .. "l" .. l, node, "Tail", "file " .. f .. "-" .. l, tostring(l * 17))
+        end
+      end
+      for f = 1, folders do
+        tiko.DoMethod("tree", "Open", "f" .. f)
+        tiko.Set("tree", "Active", "f" .. f .. "l50")
+        robot.Pump()
+      end
+    end,
+    big = 100,
   },
   {
     what = "an editor of 3,000 styled lines paged through",
@@ -46,7 +65,7 @@ local function round(kind, size)
 end
 
 for _, kind in ipairs(kinds) do
-  round(kind, 40) -- fonts and what else lasts are made here
+  round(kind, 2) -- fonts and what else lasts are made here
   local heap = HeapInUse()
   round(kind, kind.big)
   local over = HeapInUse() - heap
