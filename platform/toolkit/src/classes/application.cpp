@@ -34,7 +34,7 @@ struct AppData {
 };
 
 // Applications made and not yet disposed of: when the last goes, nothing is
-// left to draw the text runs kept laid out for it.
+// left to draw the texts kept laid out and drawn for its windows.
 int liveApplications = 0;
 
 // Keeps the application's signal set exactly while it has something for the pump.
