@@ -95,8 +95,6 @@ const CachedRun &laidRun(const TextRun &run, int font, bool antialias)
     return cache.byKey.emplace(std::move(key), laid).first->second;
 }
 
-size_t laidRunBytes() { return runCache().bytes; }
-
 void releaseLaidRuns()
 {
     RunCache &cache = runCache();

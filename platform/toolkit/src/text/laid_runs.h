@@ -26,9 +26,6 @@ struct CachedRun {
 // reference holds until the next call.
 const CachedRun &laidRun(const TextRun &run, int font, bool antialias);
 
-// The bytes the cache holds by its estimate (of every run it keeps).
-size_t laidRunBytes();
-
 // Every cached layout freed, for when no application is left to draw them.
 void releaseLaidRuns();
 
