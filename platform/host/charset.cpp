@@ -148,6 +148,7 @@ char *convert_text(const char *text, int from, int to)
     if (from == to) {
         out = text;
     } else if (from == KS_ENCODING_UTF8 && to == KS_ENCODING_SYSTEM) {
+        out.reserve(std::strlen(text)); // a character takes no more bytes in either set than in UTF-8
         while (*p) {
             uint32_t c;
             const size_t n = decode_utf8(p, &c);
@@ -159,6 +160,7 @@ char *convert_text(const char *text, int from, int to)
             p += n;
         }
     } else if (from == KS_ENCODING_SYSTEM && to == KS_ENCODING_UTF8) {
+        out.reserve(std::strlen(text) * (latin1 ? 2 : 1)); // an ISO-8859-1 character takes at most two in UTF-8
         for (; *p; p++) {
             if (!latin1) {
                 uint32_t c;

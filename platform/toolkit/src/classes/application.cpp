@@ -4,7 +4,10 @@
 #include "base/class_support.h"
 #include "base/signal_bits.h"
 #include "base/world.h"
+#include "classes/list_memory.h"
 #include "classes/upcalls.h"
+#include "text/laid_runs.h"
+#include "text/render.h"
 #include "toolkit/input.h"
 
 #include <deque>
@@ -29,6 +32,10 @@ struct AppData {
     std::deque<ReturnId> returnIds;
     ReturnId last; // what AppNewInput answered last
 };
+
+// Applications made and not yet disposed of: when the last goes, nothing is
+// left to draw the texts kept laid out and drawn for its windows.
+int liveApplications = 0;
 
 // Keeps the application's signal set exactly while it has something for the pump.
 void updateSignal(AppData *d)
@@ -134,13 +141,23 @@ Word appNew(Class *cls, Object *object, AppData *, const Word *msg)
     }
     applySet(object, d, msgTags(msg), true);
     for (size_t i = 0; i < object->children.size(); ++i) doMethod(object->children[i], kMethodWindowAttached);
+    ++liveApplications;
     return reinterpret_cast<Word>(object);
 }
 
+// The windows go with the application; after the last application the laid-out
+// runs and the pictures of drawn texts go too, and the pages all of it held
+// back to the system.
 Word appDispose(Class *cls, Object *object, AppData *d, const Word *msg)
 {
     freeSignal(d->signal);
-    return destroyData(cls, object, d, msg);
+    const Word done = destroyData(cls, object, d, msg);
+    if (--liveApplications == 0) {
+        releaseLaidRuns();
+        releaseTextPictures();
+        returnFreedPages();
+    }
+    return done;
 }
 
 Word appGet(Class *cls, Object *object, AppData *d, const Word *msg)

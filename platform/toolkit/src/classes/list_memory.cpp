@@ -17,23 +17,23 @@ constexpr long kManyEntries = 10000;
 // Nor do shorter texts: their copies fit in the pages the allocator keeps anyway.
 constexpr size_t kLongText = 256 * 1024;
 
-void trimFreeLists()
+} // namespace
+
+void returnFreedPages()
 {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
 }
 
-} // namespace
-
 void returnFreedMemory(long entries)
 {
-    if (entries >= kManyEntries) trimFreeLists();
+    if (entries >= kManyEntries) returnFreedPages();
 }
 
 void returnFreedText(size_t bytes)
 {
-    if (bytes >= kLongText) trimFreeLists();
+    if (bytes >= kLongText) returnFreedPages();
 }
 
 } // namespace tk

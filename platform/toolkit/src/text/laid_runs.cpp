@@ -27,25 +27,52 @@ PangoLayout *runLayout(PangoContext *context, const TextRun &run, int font, cons
     return layout;
 }
 
-// A layout holds its text's glyphs, so the cache is bounded by the text it
-// holds as well as by the number of runs; past either it starts again. A run
-// longer than a widget's usual text is laid out each time it is measured
-// (the picture of the text it is drawn in is still kept).
+// A layout holds its text's glyphs, so the cache is bounded by an estimate
+// of the bytes it holds as well as by the number of runs; past either it
+// starts again. A run longer than a widget's usual text is laid out each time
+// it is measured (the picture of the text it is drawn in is still kept).
 constexpr size_t kCachedRuns = 16384;
-constexpr size_t kCachedTextBytes = size_t(512) << 10;
+constexpr size_t kCachedBytes = size_t(4) << 20;
 constexpr size_t kLongestCachedRun = size_t(4) << 10;
+
+// What a cached run holds: pango's layout (its object, lines and items, about
+// 250 bytes) with about 32 bytes for each byte of text (its glyphs, their
+// clusters and the text's character attributes, measured with the allocator's
+// statistics), and the key twice (the map's and the layout's copy of the
+// text) in a node of the map.
+constexpr size_t kLayoutBytes = 256, kLayoutBytesPerTextByte = 32, kEntryBytes = 64;
+
+size_t entryBytes(const std::string &key)
+{
+    return kLayoutBytes + kEntryBytes + key.size() * (kLayoutBytesPerTextByte + 2);
+}
 
 struct RunCache {
     std::unordered_map<std::string, CachedRun> byKey;
-    size_t textBytes = 0;
+    size_t bytes = 0;   // estimated, of every entry in byKey
     CachedRun uncached; // the last long run, freed when the next one comes
+    void dropRuns();
 };
+
+// Every entry goes; the map keeps its buckets for the runs that come next.
+void RunCache::dropRuns()
+{
+    for (auto &entry : byKey) g_object_unref(entry.second.layout);
+    byKey.clear();
+    bytes = 0;
+}
+
+RunCache &runCache()
+{
+    static RunCache cache;
+    return cache;
+}
 
 } // namespace
 
 const CachedRun &laidRun(const TextRun &run, int font, bool antialias)
 {
-    static RunCache cache;
+    RunCache &cache = runCache();
     std::string key{char('0' + font), char('0' + (run.bold ? 1 : 0) + (run.italic ? 2 : 0) + (run.underline ? 4 : 0) +
                                            (antialias ? 8 : 0))};
     const std::string utf8 = toUtf8(run.text); // the system character set may change between calls
@@ -62,13 +89,19 @@ const CachedRun &laidRun(const TextRun &run, int font, bool antialias)
         cache.uncached = laid;
         return cache.uncached;
     }
-    if (cache.byKey.size() >= kCachedRuns || cache.textBytes + key.size() > kCachedTextBytes) {
-        for (auto &entry : cache.byKey) g_object_unref(entry.second.layout);
-        cache.byKey.clear();
-        cache.textBytes = 0;
-    }
-    cache.textBytes += key.size();
+    const size_t bytes = entryBytes(key);
+    if (cache.byKey.size() >= kCachedRuns || cache.bytes + bytes > kCachedBytes) cache.dropRuns();
+    cache.bytes += bytes;
     return cache.byKey.emplace(std::move(key), laid).first->second;
+}
+
+void releaseLaidRuns()
+{
+    RunCache &cache = runCache();
+    cache.dropRuns();
+    std::unordered_map<std::string, CachedRun>().swap(cache.byKey); // its buckets too
+    if (cache.uncached.layout) g_object_unref(cache.uncached.layout);
+    cache.uncached = {};
 }
 
 LaidLine measureLine(const TextLine &line, int font)

@@ -26,6 +26,9 @@ struct CachedRun {
 // reference holds until the next call.
 const CachedRun &laidRun(const TextRun &run, int font, bool antialias);
 
+// Every cached layout freed, for when no application is left to draw them.
+void releaseLaidRuns();
+
 struct LaidRun {
     int width = 0;
     const InlineImage *image = nullptr;

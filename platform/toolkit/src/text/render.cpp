@@ -125,7 +125,23 @@ struct TextPictures {
     std::unordered_map<std::string, TextPicture> byKey;
     std::unordered_map<TextPlace, std::string, TextPlaceHash> byPlace; // the key of the picture each place shows
     size_t bytes = 0;
+    void dropPictures();
 };
+
+// Every picture goes; the maps keep their buckets.
+void TextPictures::dropPictures()
+{
+    for (auto &entry : byKey) cairo_surface_destroy(entry.second.surface);
+    byKey.clear();
+    byPlace.clear();
+    bytes = 0;
+}
+
+TextPictures &textPictures()
+{
+    static TextPictures pictures;
+    return pictures;
+}
 
 // A place now shows the picture of `key`: the picture it showed before is
 // freed when no other place shows it.
@@ -172,7 +188,7 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
 {
     if (!rp || box.empty() || visiblePieces(rp, box).empty()) return;
     const bool antialias = rp->bitmap && rp->bitmap->format != kPixLut8;
-    static TextPictures pictures;
+    TextPictures &pictures = textPictures();
     const std::string key = pictureKey(box, text, options, antialias);
     TextPicture kept;
     if (auto found = pictures.byKey.find(key); found != pictures.byKey.end()) {
@@ -190,18 +206,22 @@ void drawText(RastPort *rp, const Rect &box, const char *text, const TextOptions
             return;
         }
         const size_t size = size_t(box.width) * size_t(box.height) * 4 + key.size();
-        if (pictures.bytes + size > kTextPictureBytes) {
-            for (auto &entry : pictures.byKey) cairo_surface_destroy(entry.second.surface);
-            pictures.byKey.clear();
-            pictures.byPlace.clear();
-            pictures.bytes = 0;
-        }
+        if (pictures.bytes + size > kTextPictureBytes) pictures.dropPictures();
         kept = TextPicture{picture, inkBounds(picture), size, 0};
         pictures.byKey.emplace(key, kept);
         pictures.bytes += size;
     }
     showAt(pictures, TextPlace{rp->bitmap, box.x, box.y}, key);
     blendSurface(rp, box, kept.surface, kept.ink);
+}
+
+void releaseTextPictures()
+{
+    TextPictures &pictures = textPictures();
+    pictures.dropPictures();
+    // The maps' buckets too.
+    decltype(pictures.byKey)().swap(pictures.byKey);
+    decltype(pictures.byPlace)().swap(pictures.byPlace);
 }
 
 void drawLines(RastPort *rp, const Rect &box, const TextLine *lines, size_t count, const TextOptions &options)
